@@ -1,0 +1,23 @@
+#include "platform/headless/recording_dialogs.h"
+
+namespace platform {
+
+MessageAnswer RecordingDialogs::ShowMessage(const std::string& title, const std::string& text,
+                                            MessageButtons buttons, MessageAnswer defaultAnswer) {
+    Message message{title, text, buttons, defaultAnswer, defaultAnswer, false};
+    if (!answers_.empty()) {
+        message.answer = answers_.front();
+        message.answered = true;
+        answers_.pop_front();
+    }
+    messages_.push_back(message);
+    return message.answer;
+}
+
+void RecordingDialogs::Clear() {
+    answers_.clear();
+    messages_.clear();
+    beeps_.clear();
+}
+
+} // namespace platform
