@@ -16,12 +16,6 @@ bool IsVisual(const Control& control) {
     }
 }
 
-void TakeFocusOnPress(VisualControl& control) {
-    if (control.kind() == ControlKind::ListBox || control.kind() == ControlKind::TextBox) {
-        control.SetFocus();
-    }
-}
-
 } // namespace
 
 VisualControl* ControlAt(const Form& form, int x, int y) {
@@ -39,21 +33,28 @@ VisualControl* ControlAt(const Form& form, int x, int y) {
     return nullptr;
 }
 
+void PointerDown(VisualControl& control, int button, int x, int y) {
+    if (control.kind() == ControlKind::ListBox || control.kind() == ControlKind::TextBox) {
+        control.SetFocus();
+    }
+    control.RaiseMouseDown(button, 0, x - control.Left(), y - control.Top());
+}
+
+void PointerUp(VisualControl& control, int button, int x, int y, bool click) {
+    control.RaiseMouseUp(button, 0, x - control.Left(), y - control.Top());
+    if (click) {
+        control.RaiseClick();
+    }
+}
+
 void ClickControl(VisualControl& control, int button, int x, int y) {
-    int localX = x - control.Left();
-    int localY = y - control.Top();
-    TakeFocusOnPress(control);
-    control.RaiseMouseDown(button, 0, localX, localY);
-    control.RaiseMouseUp(button, 0, localX, localY);
-    control.RaiseClick();
+    PointerDown(control, button, x, y);
+    PointerUp(control, button, x, y, true);
 }
 
 void DoubleClickControl(VisualControl& control, int button, int x, int y) {
-    int localX = x - control.Left();
-    int localY = y - control.Top();
-    TakeFocusOnPress(control);
-    control.RaiseMouseDown(button, 0, localX, localY);
-    control.RaiseMouseUp(button, 0, localX, localY);
+    PointerDown(control, button, x, y);
+    PointerUp(control, button, x, y, false);
     control.RaiseDblClick();
 }
 

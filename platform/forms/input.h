@@ -11,8 +11,11 @@ namespace forms {
 // mouse handler lets the pointer through to what lies beneath it), or null.
 VisualControl* ControlAt(const Form& form, int x, int y);
 
-// A button pressed and released over `control`: MouseDown, MouseUp, then Click. List boxes and
-// text boxes take the focus on the press.
+// A button went down over `control`: list boxes and text boxes take the focus, then MouseDown.
+void PointerDown(VisualControl& control, int button, int x, int y);
+// The button came up: MouseUp, then Click when it came up over the control it went down on.
+void PointerUp(VisualControl& control, int button, int x, int y, bool click);
+// A button pressed and released over `control`: MouseDown, MouseUp, then Click.
 void ClickControl(VisualControl& control, int button, int x, int y);
 // A double click: MouseDown, MouseUp, DblClick.
 void DoubleClickControl(VisualControl& control, int button, int x, int y);
