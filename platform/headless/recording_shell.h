@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Shell service for tests: records every document it is asked to open and answers with a result
-// chosen by the test (Opened unless told otherwise).
+// Shell service for tests and scripted runs: records every path it is asked to open and answers
+// with a result the test chooses (Opened unless told otherwise).
 class RecordingShell : public ShellService {
   public:
     ShellOpenResult Open(const std::string& path) override {
