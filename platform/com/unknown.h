@@ -72,6 +72,7 @@ class ComPtr {
 
     T* Get() const { return pointer_; }
     T* operator->() const { return pointer_; }
+    T& operator*() const { return *pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
 
     void Reset() {
