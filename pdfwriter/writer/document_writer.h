@@ -12,7 +12,7 @@ class FontService;
 
 namespace pdfwriter {
 
-class DocumentState;
+struct DocumentState;
 
 // Header version of the file; the control always writes 1.3.
 enum class PdfVersion { V12 = 12, V13 = 13, V14 = 14 };
@@ -110,6 +110,7 @@ class DocumentWriter {
 
   private:
     explicit DocumentWriter(std::unique_ptr<DocumentState> state);
+    void ShowText(float x, float y, std::string_view text);
     std::unique_ptr<DocumentState> state_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/system/font_service.h"
 
+typedef struct _FcConfig FcConfig;
+
 namespace platform {
 
 // Resolves face names through fontconfig. Only a font whose family is the name asked for is
@@ -9,7 +11,15 @@ namespace platform {
 // any other substitution counts as "not found".
 class FontconfigFonts : public FontService {
   public:
+    FontconfigFonts();
+    ~FontconfigFonts() override;
+    FontconfigFonts(const FontconfigFonts&) = delete;
+    FontconfigFonts& operator=(const FontconfigFonts&) = delete;
+
     std::optional<FontFace> FindFace(const std::string& faceName) override;
+
+  private:
+    FcConfig* config_;
 };
 
 } // namespace platform
