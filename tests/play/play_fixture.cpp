@@ -1,5 +1,7 @@
 #include "tests/play/play_fixture.h"
 
+#include "tests/support/source_paths.h"
+
 #include <cstdio>
 
 namespace playtest {
@@ -81,6 +83,16 @@ std::vector<std::string> PlayRig::Messages() const {
 
 std::unique_ptr<PlayRig> MakeRig() {
     return std::make_unique<PlayRig>();
+}
+
+std::filesystem::path CopyShippedContent(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = testsupport::SourceDir() / "content";
+    fs::create_directories(root / "code");
+    fs::create_directories(root / "content");
+    fs::copy_file(shipped / "directoryname.txt", root / "code" / "directoryname.txt");
+    fs::copy(shipped / "Quorrin", root / "content" / "Quorrin", fs::copy_options::recursive);
+    return root / "code";
 }
 
 namespace {

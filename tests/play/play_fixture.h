@@ -89,7 +89,12 @@ struct PlayRig {
 
     void Press(int keyAscii) { forms::PressKey(form(), keyAscii); }
     void KeyDown(int keyCode) { forms::KeyDown(form(), keyCode, 0); }
+    // A control clicked with the left button; a menu item chosen.
     void Click(forms::Control& control) {
+        if (control.kind() == forms::ControlKind::Menu) {
+            control.RaiseClick();
+            return;
+        }
         auto& visual = static_cast<forms::VisualControl&>(control);
         forms::ClickControl(visual, forms::LeftButton, visual.Left(), visual.Top());
     }
@@ -120,6 +125,10 @@ struct PlayRig {
 };
 
 std::unique_ptr<PlayRig> MakeRig();
+
+// A copy of the shipped endless edition's content tree: `root`/code holds directoryname.txt and
+// `root`/content/Quorrin the tree. Returns the code folder, which ContentTree::Open takes.
+std::filesystem::path CopyShippedContent(const std::filesystem::path& root);
 
 // The text of a puzzle file in the layout the game writes.
 std::string PuzzleFileText(const std::string& serial, Shape shape, const std::string& solution,
