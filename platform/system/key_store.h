@@ -34,7 +34,8 @@ class KeyStore {
 
     // Writers create missing keys on the way and replace the hive's file only once the new one is
     // complete, so a failure leaves the store as it was. They answer whether the change was stored.
-    bool SetValue(Hive hive, const std::string& key, const std::string& name, const KeyValue& value);
+    bool SetValue(Hive hive, const std::string& key, const std::string& name,
+                  const KeyValue& value);
     bool DeleteValue(Hive hive, const std::string& key, const std::string& name);
     // Removes the key with its values and every key below it.
     bool DeleteKey(Hive hive, const std::string& key);

@@ -48,11 +48,11 @@ bool CanExecute(const std::string& program) {
         if (end == std::string::npos) {
             end = dirs.size();
         }
-        std::string dir = dirs.substr(start, end - start);
-        if (dir.empty()) {
-            dir = ".";
-        }
-        if (access((dir + "/" + program).c_str(), X_OK) == 0) {
+        // An empty entry means the current folder.
+        std::string candidate = end > start ? dirs.substr(start, end - start) : ".";
+        candidate += '/';
+        candidate += program;
+        if (access(candidate.c_str(), X_OK) == 0) {
             return true;
         }
         start = end + 1;

@@ -1,0 +1,176 @@
+#include "pdfwriter/writer/byte_reader.h"
+#include "pdfwriter/writer/image_readers.h"
+
+#include <array>
+
+namespace pdfwriter {
+
+namespace {
+
+struct BmpHeader {
+    size_t pixelOffset = 0;
+    size_t paletteOffset = 0;
+    int width = 0;
+    int height = 0; // rows; stored bottom-up unless topDown
+    bool topDown = false;
+    int bits = 0;
+    uint32_t compression = 0;
+    uint32_t colorsUsed = 0;
+};
+
+std::optional<BmpHeader> ReadHeader(ByteReader& in) {
+    BmpHeader h;
+    h.pixelOffset = in.U32LE(10);
+    uint32_t infoSize = in.U32LE(14);
+    auto width = static_cast<int32_t>(in.U32LE(18));
+    auto height = static_cast<int32_t>(in.U32LE(22));
+    uint16_t planes = in.U16LE(26);
+    h.bits = in.U16LE(28);
+    h.compression = in.U32LE(30);
+    h.colorsUsed = in.U32LE(46);
+    if (in.failed() || infoSize < 40 || infoSize > in.size() || planes != 1 || width <= 0 ||
+        height == 0 || height == INT32_MIN) {
+        return std::nullopt;
+    }
+    bool bitsOk = h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 24;
+    bool compressionOk = h.compression == 0 || (h.compression == 1 && h.bits == 8) ||
+                         (h.compression == 2 && h.bits == 4);
+    h.width = width;
+    h.topDown = height < 0;
+    h.height = height < 0 ? -height : height;
+    if (!bitsOk || !compressionOk || (h.topDown && h.compression != 0) ||
+        int64_t{h.width} * h.height > kMaxImagePixels) {
+        return std::nullopt;
+    }
+    h.paletteOffset = 14 + static_cast<size_t>(infoSize);
+    return h;
+}
+
+// Palette entries are blue, green, red and a spare byte; entries the file lacks stay black.
+std::array<std::array<uint8_t, 3>, 256> ReadPalette(ByteReader& in, const BmpHeader& h) {
+    std::array<std::array<uint8_t, 3>, 256> palette{};
+    size_t entries = size_t{1} << h.bits;
+    if (h.colorsUsed != 0 && h.colorsUsed < entries) {
+        entries = h.colorsUsed;
+    }
+    for (size_t i = 0; i < entries; ++i) {
+        size_t at = h.paletteOffset + 4 * i;
+        if (!in.Has(at, 4)) {
+            break;
+        }
+        palette[i] = {in.U8(at + 2), in.U8(at + 1), in.U8(at)};
+    }
+    return palette;
+}
+
+// Palette indexes of a run-length encoded bitmap (RLE8 or RLE4), bottom row first. Pixels the
+// data never reaches keep index 0.
+std::optional<std::vector<uint8_t>> DecodeRle(ByteReader& in, const BmpHeader& h) {
+    std::vector<uint8_t> indexes(static_cast<size_t>(h.width) * h.height, 0);
+    bool four = h.bits == 4;
+    size_t at = h.pixelOffset;
+    int64_t x = 0, y = 0;
+    auto put = [&](uint8_t index) {
+        if (x < h.width && y < h.height) {
+            indexes[static_cast<size_t>(y) * h.width + x] = index;
+        }
+        ++x;
+    };
+    while (y < h.height) {
+        if (!in.Has(at, 2)) {
+            return std::nullopt;
+        }
+        uint8_t count = in.U8(at), value = in.U8(at + 1);
+        at += 2;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i) {
+                put(four ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
+            }
+        } else if (value == 0) { // end of line
+            x = 0;
+            ++y;
+        } else if (value == 1) { // end of bitmap
+            break;
+        } else if (value == 2) { // delta
+            if (!in.Has(at, 2)) {
+                return std::nullopt;
+            }
+            x += in.U8(at);
+            y += in.U8(at + 1);
+            at += 2;
+        } else { // absolute run of `value` pixels, padded to an even number of bytes
+            size_t bytes = four ? (value + 1) / 2 : value;
+            if (!in.Has(at, bytes)) {
+                return std::nullopt;
+            }
+            for (int i = 0; i < value; ++i) {
+                uint8_t b = in.U8(at + (four ? i / 2 : i));
+                put(four ? (i % 2 == 0 ? b >> 4 : b & 15) : b);
+            }
+            at += bytes + (bytes & 1);
+        }
+    }
+    return indexes;
+}
+
+} // namespace
+
+std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
+    ByteReader in(file);
+    auto header = ReadHeader(in);
+    if (!header) {
+        return std::nullopt;
+    }
+    const BmpHeader& h = *header;
+    auto palette = ReadPalette(in, h);
+    DecodedImage image{h.width, h.height, 24, {}};
+    image.pixels.resize(static_cast<size_t>(h.width) * h.height * 3);
+    auto outRow = [&](int storedRow) {
+        int row = h.topDown ? storedRow : h.height - 1 - storedRow;
+        return image.pixels.data() + static_cast<size_t>(row) * h.width * 3;
+    };
+
+    if (h.compression != 0) {
+        auto indexes = DecodeRle(in, h);
+        if (!indexes) {
+            return std::nullopt;
+        }
+        for (int y = 0; y < h.height; ++y) {
+            uint8_t* dst = outRow(y);
+            for (int x = 0; x < h.width; ++x, dst += 3) {
+                const auto& c = palette[(*indexes)[static_cast<size_t>(y) * h.width + x]];
+                dst[0] = c[0];
+                dst[1] = c[1];
+                dst[2] = c[2];
+            }
+        }
+        return image;
+    }
+
+    size_t rowBytes = (static_cast<size_t>(h.width) * h.bits + 31) / 32 * 4;
+    if (!in.Has(h.pixelOffset, rowBytes * h.height)) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < h.height; ++y) {
+        const uint8_t* src = file.data() + h.pixelOffset + rowBytes * y;
+        uint8_t* dst = outRow(y);
+        for (int x = 0; x < h.width; ++x, dst += 3) {
+            if (h.bits == 24) {
+                dst[0] = src[3 * x + 2];
+                dst[1] = src[3 * x + 1];
+                dst[2] = src[3 * x];
+                continue;
+            }
+            int bitOffset = x * h.bits;
+            uint8_t byte = src[bitOffset / 8];
+            int shift = 8 - h.bits - bitOffset % 8;
+            const auto& c = palette[(byte >> shift) & ((1 << h.bits) - 1)];
+            dst[0] = c[0];
+            dst[1] = c[1];
+            dst[2] = c[2];
+        }
+    }
+    return image;
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "pdfwriter/writer/document_writer.h"
+#include "pdfwriter/writer/font_record.h"
+#include "pdfwriter/writer/pdf_output.h"
+#include "pdfwriter/writer/security.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pdfwriter {
+
+struct ColorSlot {
+    bool rgb = false; // false: the page default, gray 0 (black)
+    std::array<float, 3> rgbValue{};
+};
+
+// Everything one save level holds: graphics, colour and text state, and the lazily emitted
+// settings still owed to the stream (a restore brings back what the stream had at the save).
+struct StateLevel {
+    std::array<float, 6> ctm{1, 0, 0, 1, 0, 0};
+    float x = 0, y = 0, subpathX = 0, subpathY = 0;
+    float lineWidth = 1;
+    int lineCap = 0, lineJoin = 0;
+    float miterLimit = 10;
+
+    ColorSlot fill, stroke;
+    bool textColorPending = true, fillColorPending = true, strokeColorPending = true;
+    bool lineWidthPending = true;
+
+    float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
+    int fontId = -1;
+    float fontSize = 0;
+    std::array<float, 6> tm{1, 0, 0, 1, 0, 0};
+    int renderMode = 0;
+    float rise = 0;
+    float lineX = 0, lineY = 0;
+};
+
+enum class Mode { None, Path, Text };
+enum class PageState { NoPageYet, PageOpen, AfterPage };
+
+inline constexpr int kMaxLevels = 10;
+
+struct DocumentState {
+    explicit DocumentState(std::FILE* file) : out(file) {}
+
+    PdfOutput out;
+    platform::FontService* fontService = nullptr;
+    PdfVersion version = PdfVersion::V13;
+    std::string creationTime; // 14 digits
+    bool closed = false;
+
+    std::vector<int64_t> objects{0}; // offsets by number; -1 reserved, not yet written
+    int64_t catalog = 2, info = 3;
+
+    std::vector<int64_t> pages;       // page object numbers
+    std::vector<int64_t> bottomNodes; // bottom-level page-tree nodes
+    int pagesInNode = 0;
+
+    PageState pageState = PageState::NoPageYet;
+    float pageWidth = 0, pageHeight = 0;
+    std::vector<int64_t> contents;
+    bool procImageB = false, procImageC = false, procText = false;
+    bool streamOpen = false;
+    int64_t streamLengthObject = 0, streamStart = 0;
+    Mode mode = Mode::None;
+
+    std::array<std::optional<std::string>, 5> infoEntries;
+
+    std::vector<FontRecord> fonts;
+    bool fontChanged = false;
+    bool lineSettingsWritten = false;
+    bool underline = false;
+
+    struct XObject {
+        int64_t objectNumber = 0;
+        bool usedOnPage = false;
+    };
+    std::vector<XObject> xobjects;
+
+    std::array<StateLevel, kMaxLevels> levels;
+    int level = 0;
+
+    std::optional<std::array<uint8_t, 16>> fileId;
+    std::unique_ptr<SecurityHandler> security;
+    Rc4Cipher streamCipher;
+
+    StateLevel& cur() { return levels[level]; }
+    const StateLevel& cur() const { return levels[level]; }
+    bool Drawing() const { return pageState == PageState::PageOpen && streamOpen; }
+
+    // Object numbers and objects.
+    int64_t Reserve();
+    int64_t BeginObject(int64_t number = 0);
+
+    // Streams: "<<" and the entries before /Length are the caller's; this writes the /Length
+    // reference, `extra` entries, ">>", "stream" and starts the compressor. EndStream finishes the
+    // data, "endstream", "endobj" and the length object.
+    // With `length1`, a /Length1 object is reserved after the /Length one and its number stored.
+    void BeginStream(int64_t number, std::string_view extra, int64_t* length1 = nullptr);
+    void EndStream();
+
+    // Page content streams.
+    void BeginContentStream();
+    void EndContentStream();
+
+    // Text objects and state (text.cpp).
+    void BeginTextObject();
+    void EndTextObject();
+    void WriteTextState();
+    void ResetPageState();
+};
+
+// Parts of the writer kept in their own files.
+void WriteFonts(DocumentState& doc);
+void WriteInfoValue(DocumentState& doc, std::string_view value);
+std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);
+
+} // namespace pdfwriter

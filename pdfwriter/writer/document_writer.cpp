@@ -1,0 +1,399 @@
+#include "pdfwriter/writer/document_writer.h"
+
+#include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/pdf_strings.h"
+
+#include <chrono>
+#include <ctime>
+#include <nettle/md5.h>
+#include <random>
+
+namespace pdfwriter {
+
+namespace {
+
+constexpr const char* kInfoKeys[] = {"/Keywords ", "/Subject ", "/Title ", "/Creator ", "/Author "};
+constexpr int kPagesPerNode = 10;
+
+std::string CreationTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string text;
+    AppendFormatted(text, "%04d%02d%02d%02d%02d%02d",
+                    {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                     local.tm_min, local.tm_sec});
+    return text;
+}
+
+void WriteNode(DocumentState& doc, int64_t node, int64_t parent, int count,
+               const std::vector<int64_t>& kids) {
+    doc.BeginObject(node);
+    doc.out.Format("<<\n/Type /Pages\n/Count %d\n", {count});
+    if (parent != 0) {
+        doc.out.Format("/Parent %d 0 R\n", {parent});
+    }
+    doc.out.Write("/Kids [");
+    for (int64_t kid : kids) {
+        doc.out.Format("%ld 0 R\n", {kid});
+    }
+    doc.out.Write("]>>\nendobj\n");
+}
+
+// Writes the pages [first, first + count) as one subtree and returns its node. Groups of at most
+// ten pages are the bottom-level nodes the pages already name as their parent.
+int64_t WriteTree(DocumentState& doc, size_t first, size_t count, int64_t parent,
+                  size_t& nextBottom) {
+    if (count <= kPagesPerNode) {
+        int64_t node = doc.bottomNodes[nextBottom++];
+        std::vector<int64_t> kids(doc.pages.begin() + first, doc.pages.begin() + first + count);
+        WriteNode(doc, node, parent, static_cast<int>(count), kids);
+        return node;
+    }
+    int64_t node = doc.Reserve();
+    size_t groupSize = kPagesPerNode;
+    while (groupSize * 10 < count) {
+        groupSize *= 10;
+    }
+    std::vector<int64_t> kids;
+    for (size_t start = 0; start < count; start += groupSize) {
+        kids.push_back(
+            WriteTree(doc, first + start, std::min(groupSize, count - start), node, nextBottom));
+    }
+    WriteNode(doc, node, parent, static_cast<int>(count), kids);
+    return node;
+}
+
+void WriteInfo(DocumentState& doc) {
+    doc.BeginObject(doc.info);
+    doc.out.Write("<<\n");
+    for (size_t i = 0; i < doc.infoEntries.size(); ++i) {
+        if (doc.infoEntries[i]) {
+            doc.out.Write(kInfoKeys[i]);
+            WriteInfoValue(doc, *doc.infoEntries[i]);
+            doc.out.Write("\n");
+        }
+    }
+    doc.out.Write("/CreationDate ");
+    WriteInfoValue(doc, "D:" + doc.creationTime);
+    doc.out.Write("\n/Producer ");
+    WriteInfoValue(doc, "Corvantis PDF Generator");
+    doc.out.Write("\n>>\nendobj\n");
+}
+
+void WriteEncryptionDictionary(DocumentState& doc) {
+    const SecurityHandler& security = *doc.security;
+    int64_t number = doc.BeginObject();
+    doc.security->dictionaryObject = number;
+    std::string hexO, hexU;
+    AppendHex(hexO, security.ownerValue().data(), security.ownerValue().size());
+    AppendHex(hexU, security.userValue().data(), security.userValue().size());
+    doc.out.Format("<<\n/Filter /Standard\n/V 2\n/Length %d\n/R 3\n/P %d\n/O<%s>\n/U<%s>\n>>\n"
+                   "endobj\n",
+                   {SecurityHandler::kKeyLength * 8, security.permissions(), hexO, hexU});
+}
+
+void WriteXrefAndTrailer(DocumentState& doc) {
+    int64_t xref = doc.out.Offset();
+    auto count = static_cast<int64_t>(doc.objects.size());
+    doc.out.Format("xref\n0 %ld\n0000000000 65535 f \n", {count});
+    for (int64_t number = 1; number < count; ++number) {
+        doc.out.Format("%010ld 00000 n \n", {doc.objects[number]});
+    }
+    doc.out.Format("trailer\n<<\n/Size %ld\n/Info %ld 0 R\n/Root %ld 0 R\n",
+                   {count, doc.info, doc.catalog});
+    if (doc.security) {
+        doc.out.Format("/Encrypt %ld 0 R\n", {doc.security->dictionaryObject});
+    }
+    if (!doc.fileId) {
+        doc.fileId = ComputeFileId(doc);
+    }
+    std::string id;
+    AppendHex(id, doc.fileId->data(), doc.fileId->size());
+    doc.out.Format("/ID[<%s><%s>]\n>>\nstartxref\n%ld\n%%%%EOF\n", {id, id, xref});
+}
+
+} // namespace
+
+int64_t DocumentState::Reserve() {
+    if (objects.size() == objects.capacity()) {
+        objects.reserve(objects.capacity() * 2);
+    }
+    objects.push_back(-1);
+    return static_cast<int64_t>(objects.size()) - 1;
+}
+
+int64_t DocumentState::BeginObject(int64_t number) {
+    if (number == 0) {
+        number = Reserve();
+    }
+    objects[number] = out.Offset();
+    out.Format("%ld 0 obj\n", {number});
+    return number;
+}
+
+void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
+    streamLengthObject = Reserve();
+    out.Format("/Length %ld 0 R\n", {streamLengthObject});
+    if (length1 != nullptr) {
+        *length1 = Reserve();
+        out.Format("/Length1 %ld 0 R\n", {*length1});
+    }
+    out.Write(extra);
+    out.Write(">>\nstream\n");
+    streamStart = out.Offset();
+    Rc4Cipher* cipher = nullptr;
+    if (security) {
+        security->KeyFor(number, streamCipher);
+        cipher = &streamCipher;
+    }
+    out.BeginStream(cipher);
+}
+
+void DocumentState::EndStream() {
+    out.EndStream();
+    int64_t length = out.Offset() - streamStart;
+    out.Write("endstream\nendobj\n");
+    BeginObject(streamLengthObject);
+    out.Format("%ld\nendobj\n", {length});
+}
+
+void DocumentState::BeginContentStream() {
+    int64_t number = Reserve();
+    if (contents.size() == contents.capacity()) {
+        contents.reserve(std::max<size_t>(64, contents.capacity() * 2));
+    }
+    contents.push_back(number);
+    BeginObject(number);
+    out.Write("<<\n");
+    BeginStream(number, "/Filter /FlateDecode\n");
+    streamOpen = true;
+}
+
+void DocumentState::EndContentStream() {
+    if (!streamOpen) {
+        return;
+    }
+    EndTextObject();
+    EndStream();
+    streamOpen = false;
+}
+
+std::array<uint8_t, 16> ComputeFileId(DocumentState& doc) {
+    md5_ctx ctx;
+    md5_init(&ctx);
+    for (const auto& entry : doc.infoEntries) {
+        if (entry) {
+            md5_update(&ctx, entry->size(), reinterpret_cast<const uint8_t*>(entry->data()));
+        }
+    }
+    md5_update(&ctx, doc.creationTime.size(),
+               reinterpret_cast<const uint8_t*>(doc.creationTime.data()));
+    // The writer's state at this moment: where it stands in the file, and a clock and random
+    // value so that two documents with equal information still differ.
+    struct {
+        int64_t offset, objects, pages, clock;
+        uint32_t random;
+    } snapshot{doc.out.Offset(), static_cast<int64_t>(doc.objects.size()),
+               static_cast<int64_t>(doc.pages.size()),
+               std::chrono::steady_clock::now().time_since_epoch().count(), std::random_device{}()};
+    md5_update(&ctx, sizeof snapshot, reinterpret_cast<const uint8_t*>(&snapshot));
+    std::array<uint8_t, 16> id;
+    md5_digest(&ctx, id.size(), id.data());
+    return id;
+}
+
+void WriteInfoValue(DocumentState& doc, std::string_view value) {
+    std::string text;
+    if (!doc.security) {
+        AppendLiteralString(text, value);
+    } else {
+        std::string bytes(value);
+        Rc4Cipher cipher;
+        doc.security->KeyFor(doc.info, cipher);
+        cipher.Apply(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+        text.push_back('<');
+        AppendHex(text, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        text.push_back('>');
+    }
+    doc.out.Write(text);
+}
+
+DocumentWriter::DocumentWriter(std::unique_ptr<DocumentState> state) : state_(std::move(state)) {}
+
+DocumentWriter::~DocumentWriter() = default;
+
+std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
+                                                     platform::FontService& fonts,
+                                                     PdfVersion version) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    auto doc = std::make_unique<DocumentState>(file);
+    doc->fontService = &fonts;
+    doc->version = version;
+    doc->creationTime = CreationTime();
+    doc->objects.reserve(2048);
+    doc->bottomNodes.push_back(doc->Reserve());
+    doc->catalog = doc->Reserve();
+    doc->info = doc->Reserve();
+    doc->fonts.reserve(16);
+    doc->xobjects.reserve(128);
+    doc->ResetPageState();
+    doc->out.Format("%%PDF-1.%d\n", {static_cast<int>(version) % 10});
+    const uint8_t binaryComment[] = {0x25, 0xE4, 0xE3, 0xCF, 0xD2, 0x0A, 0, 0, 0, 0};
+    doc->out.Write(binaryComment, sizeof binaryComment);
+    return std::unique_ptr<DocumentWriter>(new DocumentWriter(std::move(doc)));
+}
+
+void DocumentWriter::Close() {
+    DocumentState& doc = *state_;
+    if (doc.closed) {
+        return;
+    }
+    doc.closed = true;
+    if (doc.pages.empty()) {
+        doc.out.Discard();
+        doc.out.Close();
+        return;
+    }
+    if (doc.pageState == PageState::PageOpen) {
+        doc.level = 0;
+        EndPage();
+    }
+    WriteInfo(doc);
+    WriteFonts(doc);
+    size_t nextBottom = 0;
+    int64_t root = WriteTree(doc, 0, doc.pages.size(), 0, nextBottom);
+    doc.BeginObject(doc.catalog);
+    doc.out.Format("<<\n/Type /Catalog\n/Pages %ld 0 R\n>>\nendobj\n", {root});
+    for (size_t number = 1; number < doc.objects.size(); ++number) {
+        if (doc.objects[number] == -1) {
+            doc.BeginObject(static_cast<int64_t>(number));
+            doc.out.Write("endobj\n");
+        }
+    }
+    if (doc.security) {
+        WriteEncryptionDictionary(doc);
+    }
+    WriteXrefAndTrailer(doc);
+    doc.out.Close();
+}
+
+bool DocumentWriter::NewPage(float width, float height) {
+    DocumentState& doc = *state_;
+    if (doc.closed || !(width > 0 && height > 0)) {
+        return false;
+    }
+    float low = doc.version == PdfVersion::V12 ? 72 : 3;
+    float high = doc.version == PdfVersion::V12 ? 3240 : 14400;
+    if (width < low || width > high || height < low || height > high) {
+        return false;
+    }
+    if (doc.pageState == PageState::PageOpen) {
+        doc.level = 0;
+        EndPage();
+    }
+    doc.pages.push_back(doc.Reserve());
+    doc.pageWidth = width;
+    doc.pageHeight = height;
+    doc.contents.clear();
+    doc.mode = Mode::None;
+    doc.procImageB = doc.procImageC = doc.procText = false;
+    doc.ResetPageState();
+    doc.lineSettingsWritten = false;
+    doc.pageState = PageState::PageOpen;
+    doc.BeginContentStream();
+    return true;
+}
+
+void DocumentWriter::EndPage() {
+    DocumentState& doc = *state_;
+    if (doc.pageState != PageState::PageOpen || doc.level > 0) {
+        return;
+    }
+    doc.EndContentStream();
+    doc.ResetPageState();
+    if (doc.pagesInNode == kPagesPerNode) {
+        doc.bottomNodes.push_back(doc.Reserve());
+        doc.pagesInNode = 0;
+    }
+    ++doc.pagesInNode;
+    doc.BeginObject(doc.pages.back());
+    int64_t resources = doc.Reserve();
+    doc.out.Format("<<\n/Type /Page\n/Parent %ld 0 R\n/Resources %ld 0 R\n/MediaBox [0 0 %f %f]\n"
+                   "/Contents [",
+                   {doc.bottomNodes.back(), resources, doc.pageWidth, doc.pageHeight});
+    for (int64_t stream : doc.contents) {
+        doc.out.Format("%ld 0 R ", {stream});
+    }
+    doc.out.Write("]\n>>\nendobj\n");
+
+    doc.BeginObject(resources);
+    doc.out.Write("<<\n/ProcSet [/PDF");
+    if (doc.procImageB) {
+        doc.out.Write("/ImageB");
+    }
+    if (doc.procImageC) {
+        doc.out.Write("/ImageC");
+    }
+    if (doc.procText) {
+        doc.out.Write("/Text");
+    }
+    doc.out.Write("]\n");
+    bool anyFont = false;
+    for (size_t id = 0; id < doc.fonts.size(); ++id) {
+        FontRecord& font = doc.fonts[id];
+        if (font.usedOnPage) {
+            if (!anyFont) {
+                doc.out.Write("/Font<<\n");
+                anyFont = true;
+            }
+            doc.out.Format("/F%d %ld 0 R\n", {static_cast<int>(id), font.objectNumber});
+            font.usedOnPage = false;
+        }
+    }
+    if (anyFont) {
+        doc.out.Write(">>\n");
+    }
+    bool anyImage = false;
+    for (size_t id = 0; id < doc.xobjects.size(); ++id) {
+        auto& xobject = doc.xobjects[id];
+        if (xobject.usedOnPage) {
+            if (!anyImage) {
+                doc.out.Write("/XObject<<\n");
+                anyImage = true;
+            }
+            doc.out.Format("/I%d %ld 0 R\n", {static_cast<int>(id), xobject.objectNumber});
+            xobject.usedOnPage = false;
+        }
+    }
+    if (anyImage) {
+        doc.out.Write(">>\n");
+    }
+    doc.out.Write(">>\nendobj\n");
+    doc.pageState = PageState::AfterPage;
+    doc.out.Flush();
+}
+
+void DocumentWriter::SetInfo(InfoEntry entry, std::string_view text) {
+    if (!text.empty() && !state_->closed) {
+        state_->infoEntries[static_cast<size_t>(entry)] = std::string(text);
+    }
+}
+
+bool DocumentWriter::Encrypt(int32_t permission, std::string_view ownerPassword,
+                             std::string_view userPassword) {
+    DocumentState& doc = *state_;
+    // Streams already written would stay plain while the dictionary claims them enciphered.
+    if (doc.closed || !doc.pages.empty()) {
+        return false;
+    }
+    doc.fileId = ComputeFileId(doc);
+    doc.security =
+        std::make_unique<SecurityHandler>(permission, ownerPassword, userPassword, *doc.fileId);
+    return true;
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class FontService;
+}
+
+namespace pdfwriter {
+
+struct DocumentState;
+
+// Header version of the file; the control always writes 1.3.
+enum class PdfVersion { V12 = 12, V13 = 13, V14 = 14 };
+
+// The five standard entries of the document information dictionary.
+enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
+
+// Writes one PDF document, page by page, straight to its file: each page is handed to the file
+// when it ends, so memory follows the largest page. One object per document; failures are
+// reported by return values (-1, false) or by doing nothing, never by exceptions.
+//
+// Coordinates are PDF points in default user space (origin bottom-left). Text arrives as bytes
+// in the system code page (Windows-1252 for simple fonts; the font's own multi-byte character set
+// for East Asian fonts).
+class DocumentWriter {
+  public:
+    // Creates (or truncates) `path` and starts a document. Nothing when the file cannot be
+    // created. `fonts` must outlive the writer.
+    static std::unique_ptr<DocumentWriter> Open(const std::filesystem::path& path,
+                                                platform::FontService& fonts,
+                                                PdfVersion version = PdfVersion::V13);
+    // A writer dropped without Close leaves its file unfinished.
+    ~DocumentWriter();
+    DocumentWriter(const DocumentWriter&) = delete;
+    DocumentWriter& operator=(const DocumentWriter&) = delete;
+
+    // Writes fonts, page tree, catalog, information, cross-reference table and trailer and closes
+    // the file. A document without pages leaves the file empty. Later calls do nothing.
+    void Close();
+
+    // Pages. NewPage refuses sizes outside 3..14400 points (72..3240 for 1.2) and returns false.
+    bool NewPage(float width, float height);
+    // Does nothing while no page is open or a graphics state is saved.
+    void EndPage();
+
+    // Document information; an empty text keeps the earlier value.
+    void SetInfo(InfoEntry entry, std::string_view text);
+
+    // Paths and painting. Fill and StrokeAndFill use the even-odd rule.
+    void MoveTo(float x, float y);
+    void LineTo(float x, float y);
+    void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
+    void Rectangle(float x, float y, float width, float height);
+    void Stroke();
+    void Fill();
+    void StrokeAndFill();
+
+    // Colours, components 0..1 (clamped). The fill colour is also the text colour.
+    void SetFillColor(float r, float g, float b);
+    void SetStrokeColor(float r, float g, float b);
+
+    // Line settings; out-of-range or unchanged values are ignored.
+    void SetLineWidth(float width);
+    void SetLineCap(int cap);
+    void SetLineJoin(int join);
+    void SetMiterLimit(float limit);
+
+    // Graphics state. SaveState is refused (false) beyond nine saved levels.
+    bool SaveState();
+    void RestoreState();
+    void ConcatMatrix(float a, float b, float c, float d, float e, float f);
+
+    // Fonts. AddFont returns the id of the face (the same id for a name already added) or -1.
+    int AddFont(std::string_view faceName, bool embed);
+    // 0, or -1 when the id is unknown, the size is 0 or nothing changes.
+    int SelectFont(int fontId, float size);
+    // Selects (creating when needed) the bold and/or italic variant of the current font.
+    void SelectStyle(bool bold, int italicAngle);
+
+    // Text state.
+    void SetCharSpacing(float spacing);
+    void SetWordSpacing(float spacing);
+    void SetLeading(float leading);
+    void SetRise(float rise);
+    void SetRotation(float degrees);
+    void SetUnderline(bool on);
+
+    // Text output in the current font; nothing while no font is selected.
+    void TextOutXY(float x, float y, std::string_view text);
+    void TextOut(std::string_view text);
+    // Advance width in points including spacing and the text matrix scale; 0 without a font.
+    float StringWidth(std::string_view text) const;
+
+    // Images, lower-left corner at (x, y), one point per pixel times the scales. ImageOut reads a
+    // BMP, TGA, JPEG or PNG file; false (nothing drawn) when it cannot be read. ImageOutMem takes
+    // width x height RGB pixels, 3 bytes each, rows from the top.
+    bool ImageOut(float x, float y, const std::filesystem::path& file, float scaleX = 1.0f,
+                  float scaleY = 1.0f);
+    bool ImageOutMem(float x, float y, const uint8_t* rgb, int width, int height,
+                     float scaleX = 1.0f, float scaleY = 1.0f);
+
+    // Standard security handler, revision 3, 128-bit key. Call before the first page; false
+    // (encryption stays off) once a page has been begun.
+    bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
+
+  private:
+    explicit DocumentWriter(std::unique_ptr<DocumentState> state);
+    void ShowText(float x, float y, std::string_view text);
+    std::unique_ptr<DocumentState> state_;
+};
+
+} // namespace pdfwriter

@@ -1,0 +1,230 @@
+// Font dictionaries, descriptors, font files and ToUnicode maps, written at Close.
+#include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/font_subset.h"
+#include "pdfwriter/writer/pdf_strings.h"
+#include "platform/system/font_service.h"
+
+#include <string>
+
+namespace pdfwriter {
+
+namespace {
+
+constexpr const char* kSubsetTag = "ABCDEF+";
+
+std::string Name(const std::string& faceName) {
+    std::string name;
+    AppendNameText(name, faceName);
+    return name;
+}
+
+const char* StyleSuffix(const FontRecord& font) {
+    bool italic = font.flags & kFlagItalic;
+    bool bold = font.flags & kFlagForceBold;
+    return italic && bold ? ",BoldItalic" : italic ? ",Italic" : bold ? ",Bold" : "";
+}
+
+void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t>& program) {
+    doc.BeginObject(number);
+    doc.out.Write("<<\n");
+    int64_t length1 = 0;
+    doc.BeginStream(number, "/Filter /FlateDecode\n", &length1);
+    doc.out.Write(program.data(), program.size());
+    doc.EndStream();
+    doc.BeginObject(length1);
+    doc.out.Format("%ld\nendobj\n", {static_cast<int64_t>(program.size())});
+}
+
+void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
+    std::string name = Name(font.faceName);
+    const char* suffix = StyleSuffix(font);
+    doc.BeginObject(font.objectNumber);
+    doc.out.Format("<<\n/Type /Font\n/Subtype /TrueType\n/Name /F%d\n/BaseFont /%s%s",
+                   {id, name, font.embed ? "" : suffix});
+    std::string widths = "/FirstChar 0\n/LastChar 255\n/Widths [\n";
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            AppendFormatted(widths, " %d", {font.widths[row * 16 + column]});
+        }
+        widths += "\n";
+    }
+    widths += "]\n";
+    doc.out.Write(widths);
+    if (!font.symbolic) {
+        doc.out.Format("/Encoding /%s\n", {"WinAnsiEncoding"});
+    }
+    int64_t descriptor = doc.Reserve();
+    doc.out.Format("/FontDescriptor %ld 0 R\n>>\nendobj\n", {descriptor});
+
+    doc.BeginObject(descriptor);
+    doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
+                   "/FontBBox [%d %d %d %d]\n/Ascent %d\n/CapHeight %d\n/Descent %d\n"
+                   "/ItalicAngle %d\n/StemV %d\n",
+                   {name, suffix, font.embed ? kFlagSymbolic : font.flags, font.bbox[0],
+                    font.bbox[1], font.bbox[2], font.bbox[3], font.ascent, font.capHeight,
+                    font.descent, font.italicAngle, font.stemV});
+    if (font.xHeight > 0) {
+        doc.out.Format("/XHeight %d\n", {font.xHeight});
+    }
+    int64_t fontFile = 0;
+    if (font.embed) {
+        fontFile = doc.Reserve();
+        doc.out.Format("/FontFile2 %ld 0 R\n", {fontFile});
+    }
+    doc.out.Write(">>\nendobj\n");
+    if (font.embed) {
+        WriteFontFile(doc, fontFile, font.font->program());
+    }
+}
+
+struct CidCollection {
+    const char* encoding;
+    const char* ordering;
+    int supplement;
+};
+
+CidCollection CollectionFor(int charset) {
+    switch (charset) {
+    case platform::kShiftJisCharset:
+        return {"90ms-RKSJ-H", "Japan1", 2};
+    case platform::kHangulCharset:
+        return {"KSCms-UHC-H", "Korea1", 1};
+    case platform::kBig5Charset:
+        return {"ETen-B5-H", "CNS1", 0};
+    default:
+        return {"GBK-EUC-H", "GB1", 2};
+    }
+}
+
+void WriteCompositeFont(DocumentState& doc, const FontRecord& font) {
+    std::string name = Name(font.faceName);
+    CidCollection collection = CollectionFor(font.charset);
+    doc.BeginObject(font.objectNumber);
+    int64_t descendant = doc.Reserve();
+    doc.out.Format("<<\n/Type /Font\n/Subtype /Type0\n/BaseFont /%s/DescendantFonts [%d 0 R]\n"
+                   "/Encoding /%s\n>>\nendobj\n",
+                   {name, descendant, collection.encoding});
+
+    doc.BeginObject(descendant);
+    int64_t descriptor = doc.Reserve();
+    doc.out.Format("<<\n/Type /Font\n/Subtype /CIDFontType2\n/BaseFont /%s/WinCharSet %d"
+                   "/FontDescriptor %d 0 R\n/CIDSystemInfo\n<<\n/Registry(Adobe)\n"
+                   "/Ordering(%s)\n/Supplement %d\n>>\n>>\nendobj\n",
+                   {name, font.charset, descriptor, collection.ordering, collection.supplement});
+
+    doc.BeginObject(descriptor);
+    doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s/Flags %ld\n"
+                   "/FontBBox [%d %d %d %d]\n/MissingWidth 500\n/ItalicAngle %d\n/StemV %d\n",
+                   {name, font.flags, font.bbox[0], font.bbox[1], font.bbox[2], font.bbox[3],
+                    font.italicAngle, font.stemV});
+    if (font.stemV > 0) {
+        doc.out.Format("/StdVW %d\n", {font.stemV});
+    }
+    if (font.xHeight > 0) {
+        doc.out.Format("/XHeight %d\n", {font.xHeight});
+    }
+    doc.out.Format("/CapHeight %d\n/Ascent %d\n/Descent %d\n/Leading 141\n/MaxWidth 1000\n"
+                   "/AvgWidth 500\n/Style\n<< /Panose <000000000000000000000000> >>\n>>\n"
+                   "endobj\n",
+                   {font.capHeight, font.ascent, font.descent});
+}
+
+void AppendUtf16Hex(std::string& out, uint32_t unicode) {
+    if (unicode > 0xFFFF) {
+        uint32_t v = unicode - 0x10000;
+        AppendFormatted(out, "%04X%04X", {0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF)});
+    } else {
+        AppendFormatted(out, "%04X", {unicode});
+    }
+}
+
+void WriteToUnicode(DocumentState& doc, int64_t number, const FontRecord& font,
+                    const std::string& name) {
+    doc.BeginObject(number);
+    doc.out.Write("<<\n");
+    doc.BeginStream(number, "/Filter /FlateDecode\n");
+    std::string cmap;
+    AppendFormatted(cmap,
+                    "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                    "/CIDSystemInfo\n<<\n/Registry (%s%s)\n/Ordering (Vara1)\n/Supplement 0\n"
+                    ">> def\n/CMapName /%s%s def\n/CMapType 2 def\n1 begincodespacerange\n"
+                    "<0000> <FFFF>\nendcodespacerange\n",
+                    {kSubsetTag, font.faceName, kSubsetTag, name});
+    constexpr size_t kPerBlock = 100;
+    auto it = font.usedGlyphs.begin();
+    size_t left = font.usedGlyphs.size();
+    while (left > 0) {
+        size_t block = std::min(left, kPerBlock);
+        AppendFormatted(cmap, "%d beginbfrange\n", {static_cast<int>(block)});
+        for (size_t i = 0; i < block; ++i, ++it) {
+            AppendFormatted(cmap, "<%04X> <%04X> <", {it->first, it->first});
+            AppendUtf16Hex(cmap, it->second);
+            cmap += ">\n";
+        }
+        cmap += "endbfrange\n";
+        left -= block;
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    doc.out.Write(cmap);
+    doc.EndStream();
+}
+
+void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& font) {
+    std::string name = Name(font.faceName);
+    std::vector<uint8_t> subset = SubsetFontProgram(font.font->program(), font.usedGlyphs);
+    const std::vector<uint8_t>& program = subset.empty() ? font.font->program() : subset;
+
+    doc.BeginObject(font.objectNumber);
+    int64_t descendant = doc.Reserve();
+    int64_t toUnicode = doc.Reserve();
+    doc.out.Format("<<\n/Type /Font\n/Subtype /Type0\n/Name /F%d\n/BaseFont /%s%s"
+                   "/DescendantFonts [%d 0 R]\n/Encoding /Identity-H\n/ToUnicode %d 0 R\n>>\n"
+                   "endobj\n",
+                   {id, kSubsetTag, name, descendant, toUnicode});
+
+    doc.BeginObject(descendant);
+    int64_t descriptor = doc.Reserve();
+    std::string widths = "/W [";
+    for (const auto& [glyph, unicode] : font.usedGlyphs) {
+        AppendFormatted(widths, "%d [%d]", {glyph, font.font->Scale(font.font->Advance(glyph))});
+    }
+    widths += "]\n";
+    doc.out.Format("<<\n/Type /Font\n/Subtype /CIDFontType2\n/BaseFont /%s%s"
+                   "/FontDescriptor %d 0 R\n/CIDSystemInfo\n<<\n/Registry (Adobe)\n"
+                   "/Ordering (Identity)\n/Supplement 0\n>>\n/DW 1000\n%s>>\nendobj\n",
+                   {kSubsetTag, name, descriptor, widths});
+
+    doc.BeginObject(descriptor);
+    int64_t fontFile = doc.Reserve();
+    doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
+                   "/FontBBox [%d %d %d %d]\n/MissingWidth 500\n/ItalicAngle %d\n",
+                   {kSubsetTag, name, kFlagSymbolic, font.bbox[0], font.bbox[1], font.bbox[2],
+                    font.bbox[3], font.italicAngle});
+    if (font.stemV > 0) {
+        doc.out.Format("/StemV %d\n", {font.stemV});
+    }
+    if (font.xHeight > 0) {
+        doc.out.Format("/XHeight %d\n", {font.xHeight});
+    }
+    doc.out.Format("/CapHeight %d\n/Ascent %d\n/Descent %d\n/FontFile2 %d 0 R\n>>\nendobj\n",
+                   {font.capHeight, font.ascent, font.descent, fontFile});
+    WriteFontFile(doc, fontFile, program);
+    WriteToUnicode(doc, toUnicode, font, name);
+}
+
+} // namespace
+
+void WriteFonts(DocumentState& doc) {
+    for (size_t id = 0; id < doc.fonts.size(); ++id) {
+        const FontRecord& font = doc.fonts[id];
+        if (!font.composite) {
+            WriteSimpleFont(doc, static_cast<int>(id), font);
+        } else if (font.embed) {
+            WriteEmbeddedCompositeFont(doc, static_cast<int>(id), font);
+        } else {
+            WriteCompositeFont(doc, font);
+        }
+    }
+}
+
+} // namespace pdfwriter

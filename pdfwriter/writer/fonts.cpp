@@ -1,0 +1,156 @@
+// Adding fonts by face name and selecting fonts and their bold and italic variants.
+#include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/text_encoding.h"
+#include "platform/system/font_service.h"
+
+#include <cmath>
+
+namespace pdfwriter {
+
+namespace {
+
+constexpr size_t kMaxFaceName = 31;
+
+bool IsComposite(int charset) {
+    return charset == platform::kShiftJisCharset || charset == platform::kHangulCharset ||
+           charset == platform::kGb2312Charset || charset == platform::kBig5Charset;
+}
+
+int RoundHalfAway(double v) {
+    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// Descriptor values, widths and flags from the font's tables.
+void DescribeFont(FontRecord& record, const TrueTypeFont& font) {
+    record.bbox = {font.Scale(font.xMin), font.Scale(font.yMin), font.Scale(font.xMax),
+                   font.Scale(font.yMax)};
+    record.ascent = font.Scale(font.typoAscender);
+    record.descent = font.Scale(font.typoDescender);
+    record.capHeight =
+        font.capHeight == 0 ? 666 : RoundHalfAway(font.capHeight * 1000.0 / font.unitsPerEm);
+    record.xHeight = font.Scale(font.xHeight);
+    record.italicAngle = static_cast<int>(font.italicAngle);
+    record.underlinePosition = font.Scale(font.underlinePosition);
+    record.underlineThickness = font.Scale(font.underlineThickness);
+    double stem = font.weightClass / 65.0;
+    record.stemV = static_cast<int>(50 + stem * stem);
+    record.symbolic = font.symbolic;
+    for (int code = 0; code < 256; ++code) {
+        uint32_t lookup = font.symbolic ? (font.firstCharIndex & 0xFF00u) + code
+                                        : WinAnsiToUnicode(static_cast<uint8_t>(code));
+        uint16_t glyph = lookup == 0 ? 0 : font.GlyphForCode(lookup);
+        record.widths[code] = font.Scale(font.Advance(glyph));
+    }
+    int32_t flags = font.fixedPitch ? kFlagFixedPitch : 0;
+    flags |= font.symbolic ? kFlagSymbolic : kFlagNonSymbolic;
+    if (font.italicAngle < 0) {
+        flags |= kFlagItalic;
+    }
+    const std::string& name = record.faceName;
+    if (name.find("Caps") != std::string::npos ||
+        (name.size() >= 2 && name.compare(name.size() - 2, 2, "SC") == 0)) {
+        flags |= kFlagSmallCap;
+    }
+    if (name.find("Bold") != std::string::npos || record.stemV > 135) {
+        flags |= kFlagForceBold;
+    }
+    record.flags = flags;
+}
+
+} // namespace
+
+int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
+    DocumentState& doc = *state_;
+    if (doc.closed) {
+        return -1;
+    }
+    for (size_t id = 0; id < doc.fonts.size(); ++id) {
+        if (doc.fonts[id].faceName == faceName) {
+            return static_cast<int>(id);
+        }
+    }
+    if (faceName.empty() || faceName.size() > kMaxFaceName) {
+        return -1;
+    }
+    std::string lookup(faceName);
+    if (size_t mm = lookup.find("MM_"); mm != std::string::npos) {
+        if (embed) {
+            return -1;
+        }
+        lookup.resize(mm + 2);
+    }
+    auto face = doc.fontService->FindFace(lookup);
+    if (!face) {
+        return -1;
+    }
+    auto program = std::make_shared<const std::vector<uint8_t>>(std::move(face->program));
+    auto font = TrueTypeFont::Read(std::move(program));
+    if (!font) {
+        return -1;
+    }
+    FontRecord record;
+    record.faceName = std::string(faceName);
+    record.charset = face->charset;
+    record.composite = IsComposite(face->charset);
+    // A CFF-based program cannot travel as a TrueType font file, and PDF 1.3 has no other place
+    // for it: such faces are referenced by name only.
+    record.embed = embed && !font->cff;
+    DescribeFont(record, *font);
+    record.font = std::make_shared<const TrueTypeFont>(std::move(*font));
+    record.objectNumber = doc.Reserve();
+    doc.fonts.push_back(std::move(record));
+    return static_cast<int>(doc.fonts.size()) - 1;
+}
+
+int DocumentWriter::SelectFont(int fontId, float size) {
+    DocumentState& doc = *state_;
+    StateLevel& s = doc.cur();
+    if (fontId < 0 || static_cast<size_t>(fontId) >= doc.fonts.size() || size == 0 ||
+        (fontId == s.fontId && size == s.fontSize)) {
+        return -1;
+    }
+    doc.fonts[fontId].usedOnPage = doc.pageState == PageState::PageOpen;
+    s.fontId = fontId;
+    s.fontSize = size;
+    doc.fontChanged = true;
+    doc.BeginTextObject();
+    SetLeading(size);
+    return 0;
+}
+
+void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
+    DocumentState& doc = *state_;
+    StateLevel& s = doc.cur();
+    if (s.fontId < 0) {
+        return;
+    }
+    const std::string name = doc.fonts[s.fontId].faceName;
+    int32_t wanted = (bold ? kFlagForceBold : 0) | (italicAngle != 0 ? kFlagItalic : 0);
+    int last = -1;
+    for (size_t id = 0; id < doc.fonts.size(); ++id) {
+        const FontRecord& font = doc.fonts[id];
+        if (font.faceName != name) {
+            continue;
+        }
+        last = static_cast<int>(id);
+        bool match = wanted != 0
+                         ? (font.flags & wanted) == wanted && font.italicAngle == italicAngle
+                         : (font.flags & (kFlagForceBold | kFlagItalic)) == 0;
+        if (match) {
+            if (static_cast<int>(id) != s.fontId) {
+                SelectFont(static_cast<int>(id), s.fontSize);
+            }
+            return;
+        }
+    }
+    FontRecord variant = doc.fonts[last];
+    variant.objectNumber = doc.Reserve();
+    variant.usedOnPage = false;
+    variant.usedGlyphs.clear();
+    variant.flags = (variant.flags & ~(kFlagForceBold | kFlagItalic)) | wanted;
+    variant.italicAngle = wanted & kFlagItalic ? italicAngle : 0;
+    doc.fonts.push_back(std::move(variant));
+    SelectFont(static_cast<int>(doc.fonts.size()) - 1, s.fontSize);
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,75 @@
+#include "pdfwriter/writer/image_readers.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace pdfwriter {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void OnMessage(j_common_ptr, int) {} // warnings are not shown to anyone
+
+// Decodes into `image`; false on any error. Kept free of objects with destructors between the
+// jump point and the library, so the error jump skips none.
+bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.emit_message = OnMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.num_components == 1) {
+        info.out_color_space = JCS_GRAYSCALE;
+    } else if (info.num_components == 3) {
+        info.out_color_space = JCS_RGB;
+    } else {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    if (int64_t{info.output_width} * info.output_height > kMaxImagePixels ||
+        info.output_components != info.num_components) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.bitsPerPixel = 8 * info.output_components;
+    size_t rowBytes = static_cast<size_t>(info.output_width) * info.output_components;
+    image.pixels.resize(rowBytes * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.pixels.data() + rowBytes * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file) {
+    DecodedImage image;
+    if (file.empty() || !Decode(file, image)) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,135 @@
+#include "pdfwriter/writer/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pdfwriter {
+
+namespace {
+
+void AppendUnsigned(std::string& out, uint64_t value, unsigned base, int width, char pad) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = "0123456789ABCDEF"[value % base];
+        value /= base;
+    } while (value != 0);
+    for (int i = count; i < width; ++i) {
+        out.push_back(pad);
+    }
+    while (count > 0) {
+        out.push_back(digits[--count]);
+    }
+}
+
+void AppendInteger(std::string& out, int64_t value, unsigned base, int width, char pad) {
+    if (value < 0 && base == 10) {
+        out.push_back('-');
+        AppendUnsigned(out, 0 - static_cast<uint64_t>(value), base, width - 1, pad);
+    } else {
+        AppendUnsigned(out, static_cast<uint64_t>(value), base, width, pad);
+    }
+}
+
+} // namespace
+
+void AppendReal(std::string& out, double value) {
+    double magnitude = std::fabs(value);
+    if (!(magnitude >= 0.000015)) { // also catches NaN
+        out.push_back('0');
+        return;
+    }
+    uint64_t integer;
+    unsigned fraction = 0;
+    if (magnitude >= 32768.0) {
+        integer = static_cast<uint64_t>(std::min(std::floor(magnitude + 0.5), 9.0e18));
+    } else {
+        double whole = std::floor(magnitude);
+        integer = static_cast<uint64_t>(whole);
+        fraction = static_cast<unsigned>(std::floor((magnitude - whole) * 10000.0 + 0.5));
+        if (fraction >= 10000) {
+            fraction -= 10000;
+            ++integer;
+        }
+    }
+    if (value < 0 && (integer != 0 || fraction != 0)) { // no "-0"
+        out.push_back('-');
+    }
+    AppendUnsigned(out, integer, 10, 0, '0');
+    if (fraction != 0) {
+        char digits[5] = {
+            static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
+            static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10), 0};
+        int length = 4;
+        while (digits[length - 1] == '0') {
+            --length;
+        }
+        out.push_back('.');
+        out.append(digits, length);
+    }
+}
+
+void AppendFormatted(std::string& out, std::string_view format,
+                     std::initializer_list<FormatArg> args) {
+    const FormatArg* next = args.begin();
+    auto take = [&]() -> const FormatArg* { return next == args.end() ? nullptr : next++; };
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c != '%' || i + 1 >= format.size()) {
+            out.push_back(c);
+            continue;
+        }
+        ++i;
+        char pad = ' ';
+        if (format[i] == '0') {
+            pad = '0';
+            ++i;
+        }
+        int width = 0;
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+            width = width * 10 + (format[i++] - '0');
+        }
+        if (i < format.size() && format[i] == 'l') {
+            ++i;
+        }
+        if (i >= format.size()) {
+            break;
+        }
+        const FormatArg* arg = nullptr;
+        switch (format[i]) {
+        case '%':
+            out.push_back('%');
+            break;
+        case 'd':
+        case 'X':
+            if ((arg = take()) != nullptr) {
+                int64_t v = arg->kind == FormatArg::Kind::Real ? static_cast<int64_t>(arg->real)
+                                                               : arg->integer;
+                AppendInteger(out, v, format[i] == 'X' ? 16 : 10, width, pad);
+            }
+            break;
+        case 'f':
+            if ((arg = take()) != nullptr) {
+                AppendReal(out, arg->kind == FormatArg::Kind::Real
+                                    ? arg->real
+                                    : static_cast<double>(arg->integer));
+            }
+            break;
+        case 's':
+            if ((arg = take()) != nullptr) {
+                out.append(arg->text);
+            }
+            break;
+        case 'c':
+            if ((arg = take()) != nullptr) {
+                out.push_back(static_cast<char>(arg->integer));
+            }
+            break;
+        default:
+            out.push_back(format[i]);
+            break;
+        }
+    }
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,130 @@
+#include "pdfwriter/writer/pdf_output.h"
+
+#include "pdfwriter/writer/rc4_cipher.h"
+
+#include <cstring>
+
+namespace pdfwriter {
+
+namespace {
+constexpr size_t kInitialCapacity = 65536;
+constexpr int kCompressionLevel = 6;
+} // namespace
+
+PdfOutput::PdfOutput(std::FILE* file)
+    : file_(file), buffer_(new uint8_t[kInitialCapacity]), capacity_(kInitialCapacity) {}
+
+PdfOutput::~PdfOutput() {
+    if (compressing_) {
+        deflateEnd(&zstream_);
+    }
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+void PdfOutput::Reserve(size_t length) {
+    if (capacity_ - used_ >= length) {
+        return;
+    }
+    size_t capacity = capacity_;
+    while (capacity - used_ < length) {
+        capacity *= 2;
+    }
+    std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+    std::memcpy(grown.get(), buffer_.get(), used_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
+}
+
+void PdfOutput::Write(const void* data, size_t length) {
+    if (length == 0) {
+        return;
+    }
+    if (compressing_) {
+        Deflate(static_cast<const uint8_t*>(data), length, Z_NO_FLUSH);
+        return;
+    }
+    Reserve(length);
+    std::memcpy(buffer_.get() + used_, data, length);
+    used_ += length;
+}
+
+void PdfOutput::Format(std::string_view format, std::initializer_list<FormatArg> args) {
+    scratch_.clear();
+    AppendFormatted(scratch_, format, args);
+    Write(scratch_);
+}
+
+void PdfOutput::Deflate(const uint8_t* data, size_t length, int flush) {
+    zstream_.next_in = const_cast<Bytef*>(data);
+    zstream_.avail_in = static_cast<uInt>(length);
+    Reserve(length / 4 + 16);
+    for (;;) {
+        if (used_ == capacity_) {
+            Reserve(128);
+        }
+        size_t room = capacity_ - used_;
+        zstream_.next_out = buffer_.get() + used_;
+        zstream_.avail_out = static_cast<uInt>(room);
+        int result = deflate(&zstream_, flush);
+        size_t produced = room - zstream_.avail_out;
+        if (cipher_ != nullptr) {
+            cipher_->Apply(buffer_.get() + used_, produced);
+        }
+        used_ += produced;
+        if (result == Z_STREAM_END || result == Z_STREAM_ERROR) {
+            return;
+        }
+        if (flush == Z_FINISH) {
+            Reserve(128);
+            continue;
+        }
+        if (zstream_.avail_in == 0 && zstream_.avail_out != 0) {
+            return;
+        }
+    }
+}
+
+bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
+    zstream_ = z_stream{};
+    if (deflateInit(&zstream_, kCompressionLevel) != Z_OK) {
+        return false;
+    }
+    compressing_ = true;
+    cipher_ = cipher;
+    return true;
+}
+
+void PdfOutput::EndStream() {
+    if (!compressing_) {
+        return;
+    }
+    Deflate(nullptr, 0, Z_FINISH);
+    deflateEnd(&zstream_);
+    compressing_ = false;
+    cipher_ = nullptr;
+}
+
+void PdfOutput::Flush() {
+    if (compressing_ || used_ == 0) {
+        return;
+    }
+    if (!abandoned_ && file_ != nullptr &&
+        (std::fwrite(buffer_.get(), 1, used_, file_) != used_ || std::fflush(file_) != 0)) {
+        abandoned_ = true;
+    }
+    handed_ += static_cast<int64_t>(used_);
+    used_ = 0;
+}
+
+void PdfOutput::Close() {
+    EndStream();
+    Flush();
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+} // namespace pdfwriter

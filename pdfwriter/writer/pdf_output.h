@@ -1,0 +1,68 @@
+#pragma once
+
+#include "pdfwriter/writer/number_format.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <zlib.h>
+
+namespace pdfwriter {
+
+class Rc4Cipher;
+
+// The one growing buffer the whole file passes through. While a stream is open the bytes go
+// through the Flate compressor (and the cipher) into the buffer; Flush hands the buffer to the
+// file. Offsets are the running byte count, never taken by seeking.
+class PdfOutput {
+  public:
+    explicit PdfOutput(std::FILE* file);
+    ~PdfOutput();
+    PdfOutput(const PdfOutput&) = delete;
+    PdfOutput& operator=(const PdfOutput&) = delete;
+
+    void Write(const void* data, size_t length);
+    void Write(std::string_view text) { Write(text.data(), text.size()); }
+    void Format(std::string_view format, std::initializer_list<FormatArg> args);
+
+    // Byte offset in the file of the next byte written outside a stream.
+    int64_t Offset() const { return handed_ + static_cast<int64_t>(used_); }
+
+    // Starts compressing (level 6); `cipher`, when given, enciphers every compressed run.
+    bool BeginStream(Rc4Cipher* cipher);
+    // Finishes the compressed data; the stream's bytes are then in the buffer.
+    void EndStream();
+    bool InStream() const { return compressing_; }
+
+    // Hands the buffered bytes to the file. A short write abandons the document: later output is
+    // discarded.
+    void Flush();
+    // Drops what is buffered and everything written later (a document with no page).
+    void Discard() {
+        used_ = 0;
+        abandoned_ = true;
+    }
+    // Flushes and closes the file.
+    void Close();
+
+    size_t Capacity() const { return capacity_; }
+
+  private:
+    void Reserve(size_t length);
+    void Deflate(const uint8_t* data, size_t length, int flush);
+
+    std::FILE* file_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
+    int64_t handed_ = 0;
+    bool abandoned_ = false;
+    bool compressing_ = false;
+    z_stream zstream_{};
+    Rc4Cipher* cipher_ = nullptr;
+    std::string scratch_;
+};
+
+} // namespace pdfwriter

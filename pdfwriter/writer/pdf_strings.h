@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pdfwriter {
+
+// "(" + bytes + ")", with line feed and carriage return written as \n and \r and the parentheses
+// and backslash escaped.
+void AppendLiteralString(std::string& out, std::string_view bytes);
+
+// Name text (without the slash): bytes outside "!".."~" and the delimiters ()<>[]{}/%# as #XX.
+void AppendNameText(std::string& out, std::string_view bytes);
+
+// Upper-case hexadecimal digits, two per byte.
+void AppendHex(std::string& out, const uint8_t* bytes, size_t length);
+
+} // namespace pdfwriter

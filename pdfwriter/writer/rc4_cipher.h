@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <nettle/arcfour.h>
+
+namespace pdfwriter {
+
+// An RC4 key stream, keyed afresh for every stream and string that is enciphered.
+class Rc4Cipher {
+  public:
+    void SetKey(const uint8_t* key, size_t length) { arcfour_set_key(&ctx_, length, key); }
+    // Enciphers in place, continuing the key stream.
+    void Apply(uint8_t* data, size_t length) { arcfour_crypt(&ctx_, length, data, data); }
+
+  private:
+    arcfour_ctx ctx_{};
+};
+
+} // namespace pdfwriter

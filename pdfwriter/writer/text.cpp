@@ -1,0 +1,204 @@
+// Text objects, text state, text output and measuring.
+#include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/pdf_strings.h"
+#include "pdfwriter/writer/text_encoding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pdfwriter {
+
+void DocumentState::ResetPageState() {
+    level = 0;
+    StateLevel& s = levels[0];
+    StateLevel fresh;
+    // The owed settings are the document's, not the page's: keep them across the reset.
+    fresh.textColorPending = s.textColorPending;
+    fresh.fillColorPending = s.fillColorPending;
+    fresh.strokeColorPending = s.strokeColorPending;
+    fresh.lineWidthPending = s.lineWidthPending;
+    s = fresh;
+}
+
+void DocumentState::BeginTextObject() {
+    if (mode == Mode::Text || !Drawing()) {
+        return;
+    }
+    procText = true;
+    mode = Mode::Text;
+    out.Write("BT\n");
+    StateLevel& s = cur();
+    if (s.textColorPending) {
+        const auto& c = s.fill.rgbValue;
+        out.Format("%f %f %f rg\n", {c[0], c[1], c[2]});
+        s.textColorPending = false;
+    }
+    s.x = s.y = 0;
+}
+
+void DocumentState::EndTextObject() {
+    if (mode == Mode::Text) {
+        out.Write("ET\n");
+        mode = Mode::None;
+    }
+}
+
+void DocumentState::WriteTextState() {
+    if (!Drawing()) {
+        return;
+    }
+    const StateLevel& s = cur();
+    if (s.fontId >= 0) {
+        out.Format("/F%d %f Tf\n", {s.fontId, s.fontSize});
+    }
+    const auto& m = s.tm;
+    out.Format("%f %f %f %f %f %f Tm ", {m[0], m[1], m[2], m[3], m[4], m[5]});
+}
+
+namespace {
+
+void DrawUnderline(DocumentWriter& writer, const StateLevel& s, const FontRecord& font, float x,
+                   float y, float width) {
+    float m = std::max(std::fabs(s.tm[0]), std::fabs(s.tm[3]));
+    float thickness = std::fabs(font.underlineThickness * s.scaling * s.fontSize * m * 0.001f);
+    if (width == 0) {
+        return;
+    }
+    float offset =
+        std::fabs(s.scaling) * (font.underlinePosition * s.fontSize * 0.001f + s.rise) * m;
+    if (!writer.SaveState()) {
+        return;
+    }
+    writer.SetLineWidth(thickness);
+    writer.SetLineCap(0);
+    writer.MoveTo(x, y + offset);
+    writer.LineTo(x + width, y + offset);
+    writer.Stroke();
+    writer.RestoreState();
+}
+
+} // namespace
+
+float DocumentWriter::StringWidth(std::string_view text) const {
+    const DocumentState& doc = *state_;
+    const StateLevel& s = doc.cur();
+    if (text.empty() || s.fontId < 0) {
+        return 0;
+    }
+    TextMeasure measure = MeasureText(doc.fonts[s.fontId], text);
+    double width = measure.units * s.fontSize * 0.001 + measure.characters * s.charSpacing +
+                   measure.spaces * s.wordSpacing;
+    return static_cast<float>(width * s.tm[0] * s.scaling);
+}
+
+void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
+    DocumentState& doc = *state_;
+    if (text.empty() || doc.cur().fontId < 0 || !doc.Drawing()) {
+        return;
+    }
+    StateLevel& s = doc.cur();
+    s.tm[4] = s.lineX = x;
+    s.tm[5] = s.lineY = y;
+    ShowText(x, y, text);
+}
+
+void DocumentWriter::TextOut(std::string_view text) {
+    DocumentState& doc = *state_;
+    StateLevel& s = doc.cur();
+    s.tm[4] = s.lineX;
+    s.tm[5] -= s.leading;
+    if (s.fontId < 0 || !doc.Drawing()) {
+        return;
+    }
+    ShowText(s.tm[4], s.tm[5], text);
+}
+
+void DocumentWriter::ShowText(float x, float y, std::string_view text) {
+    DocumentState& doc = *state_;
+    FontRecord& font = doc.fonts[doc.cur().fontId];
+    float width = StringWidth(text);
+    if (doc.underline) {
+        DrawUnderline(*this, doc.cur(), font, x, y, width);
+    }
+    StateLevel& s = doc.cur();
+    doc.BeginTextObject();
+    doc.WriteTextState();
+    if (!doc.lineSettingsWritten) {
+        doc.out.Format("%f TL\n", {s.leading});
+        if (s.wordSpacing != 0) {
+            doc.out.Format("%f Tw\n", {s.wordSpacing});
+        }
+        if (s.charSpacing != 0) {
+            doc.out.Format("%f Tc\n", {s.charSpacing});
+        }
+        doc.lineSettingsWritten = true;
+    }
+    std::string literal;
+    AppendLiteralString(literal, ShownBytes(font, text));
+    literal += "Tj\n";
+    doc.out.Write(literal);
+    if (s.renderMode > 3) {
+        doc.EndTextObject();
+    }
+    s.tm[4] += width;
+}
+
+void DocumentWriter::SetCharSpacing(float spacing) {
+    DocumentState& doc = *state_;
+    if (doc.Drawing() && spacing == 0) {
+        doc.BeginTextObject();
+        doc.out.Write("0 Tc\n");
+    }
+    doc.cur().charSpacing = spacing;
+    doc.lineSettingsWritten = false;
+}
+
+void DocumentWriter::SetWordSpacing(float spacing) {
+    DocumentState& doc = *state_;
+    if (doc.Drawing() && spacing == 0) {
+        doc.BeginTextObject();
+        doc.out.Write("0 Tw\n");
+    }
+    doc.cur().wordSpacing = spacing;
+    doc.lineSettingsWritten = false;
+}
+
+void DocumentWriter::SetLeading(float leading) {
+    DocumentState& doc = *state_;
+    if (leading != doc.cur().leading) {
+        doc.cur().leading = leading;
+        doc.lineSettingsWritten = false;
+    }
+}
+
+void DocumentWriter::SetRise(float rise) {
+    DocumentState& doc = *state_;
+    if (rise == doc.cur().rise) {
+        return;
+    }
+    doc.cur().rise = rise;
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.out.Format("%f Ts\n", {rise});
+    }
+}
+
+void DocumentWriter::SetRotation(float degrees) {
+    DocumentState& doc = *state_;
+    double radians = degrees * std::numbers::pi / 180.0;
+    auto& m = doc.cur().tm;
+    m[0] = static_cast<float>(std::cos(radians));
+    m[1] = static_cast<float>(std::sin(radians));
+    m[2] = -m[1];
+    m[3] = m[0];
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.WriteTextState();
+    }
+}
+
+void DocumentWriter::SetUnderline(bool on) {
+    state_->underline = on;
+}
+
+} // namespace pdfwriter

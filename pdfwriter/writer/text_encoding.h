@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pdfwriter/writer/font_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace pdfwriter {
+
+// The Unicode value of a Windows-1252 (WinAnsi) code; 0 for the codes that name no glyph.
+uint32_t WinAnsiToUnicode(uint8_t code);
+
+// Text bytes in a font's East Asian character set, decoded with iconv. Undecodable bytes are
+// dropped.
+std::u32string DecodeCharset(int charset, std::string_view bytes);
+
+// The bytes a text object shows for `text` in `font`: the text itself for simple and non-embedded
+// composite fonts, two-byte glyph numbers for embedded composite fonts (whose used-glyph set
+// grows accordingly).
+std::string ShownBytes(FontRecord& font, std::string_view text);
+
+// Advance of `text` in 1/1000 em units summed per character, and the count of characters and
+// of word spaces, which decide how character and word spacing add up.
+struct TextMeasure {
+    double units = 0;
+    int characters = 0;
+    int spaces = 0;
+};
+TextMeasure MeasureText(const FontRecord& font, std::string_view text);
+
+} // namespace pdfwriter

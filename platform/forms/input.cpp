@@ -1,0 +1,88 @@
+#include "platform/forms/input.h"
+
+namespace forms {
+
+namespace {
+
+bool IsVisual(const Control& control) {
+    switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::PictureBox:
+    case ControlKind::ListBox:
+    case ControlKind::TextBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+VisualControl* ControlAt(const Form& form, int x, int y) {
+    const auto& controls = form.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        Control* control = *it;
+        if (!IsVisual(*control) || !control->Visible() || !control->Enabled()) {
+            continue;
+        }
+        auto* visual = static_cast<VisualControl*>(control);
+        if (visual->Contains(x, y) && visual->TakesPointer()) {
+            return visual;
+        }
+    }
+    return nullptr;
+}
+
+void PointerDown(VisualControl& control, int button, int x, int y) {
+    if (control.kind() == ControlKind::ListBox || control.kind() == ControlKind::TextBox) {
+        control.SetFocus();
+    }
+    control.RaiseMouseDown(button, 0, x - control.Left(), y - control.Top());
+}
+
+void PointerUp(VisualControl& control, int button, int x, int y, bool click) {
+    control.RaiseMouseUp(button, 0, x - control.Left(), y - control.Top());
+    if (click) {
+        control.RaiseClick();
+    }
+}
+
+void ClickControl(VisualControl& control, int button, int x, int y) {
+    PointerDown(control, button, x, y);
+    PointerUp(control, button, x, y, true);
+}
+
+void DoubleClickControl(VisualControl& control, int button, int x, int y) {
+    PointerDown(control, button, x, y);
+    PointerUp(control, button, x, y, false);
+    control.RaiseDblClick();
+}
+
+void PressKey(Form& form, int keyAscii) {
+    if (form.on.KeyPress) {
+        form.on.KeyPress(keyAscii);
+    }
+    if (keyAscii != 0 && form.focused()) {
+        form.focused()->RaiseKeyPress(keyAscii);
+    }
+}
+
+void KeyDown(Form& form, int keyCode, int shift) {
+    if (form.on.KeyDown) {
+        form.on.KeyDown(keyCode, shift);
+    }
+    if (keyCode != 0 && form.focused()) {
+        form.focused()->RaiseKeyDown(keyCode, shift);
+    }
+}
+
+void TickTimers(Form& form) {
+    // A tick may add or remove controls' handlers but never controls, so the list is stable.
+    for (Control* control : form.controls()) {
+        if (control->kind() == ControlKind::Timer && static_cast<Timer*>(control)->Running()) {
+            control->RaiseTimer();
+        }
+    }
+}
+
+} // namespace forms

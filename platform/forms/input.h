@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+namespace forms {
+
+// What a front end does with the player's input, in one place so that every front end raises the
+// same events in the same order. Positions are twips from the form's top-left corner.
+
+// The topmost visible, enabled control at the point that takes the pointer (a control with no
+// mouse handler lets the pointer through to what lies beneath it), or null.
+VisualControl* ControlAt(const Form& form, int x, int y);
+
+// A button went down over `control`: list boxes and text boxes take the focus, then MouseDown.
+void PointerDown(VisualControl& control, int button, int x, int y);
+// The button came up: MouseUp, then Click when it came up over the control it went down on.
+void PointerUp(VisualControl& control, int button, int x, int y, bool click);
+// A button pressed and released over `control`: MouseDown, MouseUp, then Click.
+void ClickControl(VisualControl& control, int button, int x, int y);
+// A double click: MouseDown, MouseUp, DblClick.
+void DoubleClickControl(VisualControl& control, int button, int x, int y);
+
+// A character typed: the form's KeyPress, then the focused control's, each of which may change or
+// swallow the key.
+void PressKey(Form& form, int keyAscii);
+// A key went down: the form's KeyDown, then the focused control's.
+void KeyDown(Form& form, int keyCode, int shift);
+
+// Raises the Timer event of every running timer of the form once.
+void TickTimers(Form& form);
+
+} // namespace forms

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/forms/screen.h"
+
+namespace platform {
+
+// A screen of any size for tests: 15 twips per pixel (96 dots per inch) unless told otherwise, and
+// a pointer that moves only when told.
+class HeadlessScreen : public forms::Screen {
+  public:
+    HeadlessScreen(int width = 1024, int height = 768) : width_(width), height_(height) {}
+
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void SetTwipsPerPixel(int x, int y) {
+        twipsX_ = x;
+        twipsY_ = y;
+    }
+    void SetPointer(int x, int y) { pointer_ = {x, y}; }
+
+    int WidthPixels() const override { return width_; }
+    int HeightPixels() const override { return height_; }
+    int TwipsPerPixelX() const override { return twipsX_; }
+    int TwipsPerPixelY() const override { return twipsY_; }
+    forms::Point PointerPosition() const override { return pointer_; }
+
+  private:
+    int width_;
+    int height_;
+    int twipsX_ = 15;
+    int twipsY_ = 15;
+    forms::Point pointer_;
+};
+
+} // namespace platform

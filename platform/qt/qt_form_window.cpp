@@ -1,0 +1,486 @@
+#include "platform/qt/qt_form_window.h"
+
+#include "platform/forms/input.h"
+#include "platform/forms/keys.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QColor ToQColor(forms::Color color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// Content paths may carry the backslashes of the layout they were designed with.
+QString PicturePath(const std::string& path) {
+    QString result = QString::fromStdString(path);
+    result.replace('\\', '/');
+    return result;
+}
+
+int KeyCodeOf(const QKeyEvent& event) {
+    int key = event.key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return key;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return forms::KeyF1 + (key - Qt::Key_F1);
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return forms::KeyBack;
+    case Qt::Key_Tab:
+        return forms::KeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return forms::KeyReturn;
+    case Qt::Key_Escape:
+        return forms::KeyEscape;
+    case Qt::Key_Space:
+        return forms::KeySpace;
+    case Qt::Key_Left:
+        return forms::KeyArrowLeft;
+    case Qt::Key_Up:
+        return forms::KeyArrowUp;
+    case Qt::Key_Right:
+        return forms::KeyArrowRight;
+    case Qt::Key_Down:
+        return forms::KeyArrowDown;
+    case Qt::Key_Delete:
+        return forms::KeyDelete;
+    default:
+        return 0;
+    }
+}
+
+int MouseButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton:
+        return forms::RightButton;
+    case Qt::MiddleButton:
+        return forms::MiddleButton;
+    default:
+        return forms::LeftButton;
+    }
+}
+
+bool IsVisual(const forms::Control& control) {
+    auto kind = control.kind();
+    return kind == forms::ControlKind::Label || kind == forms::ControlKind::PictureBox ||
+           kind == forms::ControlKind::ListBox || kind == forms::ControlKind::TextBox;
+}
+
+// The tool-tip of the topmost visible control at the point, whether or not it takes the pointer.
+std::string ToolTipAt(const forms::Form& form, int x, int y) {
+    const auto& controls = form.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!IsVisual(**it) || !(*it)->Visible()) {
+            continue;
+        }
+        auto* visual = static_cast<forms::VisualControl*>(*it);
+        if (visual->Contains(x, y)) {
+            return visual->ToolTipText();
+        }
+    }
+    return {};
+}
+
+void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ToQColor(control.BackColor()));
+    palette.setColor(QPalette::Base, ToQColor(control.BackColor()));
+    palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor()));
+    palette.setColor(QPalette::Text, ToQColor(control.ForeColor()));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(opaque);
+    QFont font = widget.font();
+    if (control.FontSize() > 0) {
+        font.setPointSizeF(control.FontSize());
+    }
+    font.setBold(control.FontBold());
+    widget.setFont(font);
+}
+
+} // namespace
+
+QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
+    : form_(form), screen_(screen) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    form_.SetListener(this);
+    SyncNow();
+}
+
+QtFormWindow::~QtFormWindow() {
+    form_.SetListener(nullptr);
+}
+
+void QtFormWindow::FormChanged(forms::Form&, forms::Control* control) {
+    if (control) {
+        dirty_.insert(control);
+    } else {
+        formDirty_ = true;
+    }
+    if (!syncQueued_) {
+        syncQueued_ = true;
+        QTimer::singleShot(0, this, [this] { SyncNow(); });
+    }
+}
+
+void QtFormWindow::SyncNow() {
+    syncQueued_ = false;
+    syncing_ = true;
+    const auto& controls = form_.controls();
+    for (size_t i = knownControls_; i < controls.size(); ++i) {
+        forms::Control& control = *controls[i];
+        if (QWidget* widget = CreateWidget(control)) {
+            widgets_[&control] = widget;
+            controlOf_[widget] = &control;
+            widget->raise();
+        }
+        dirty_.insert(&control);
+    }
+    knownControls_ = controls.size();
+    std::set<forms::Control*> dirty;
+    dirty.swap(dirty_);
+    for (forms::Control* control : dirty) {
+        SyncControl(*control);
+    }
+    if (formDirty_) {
+        formDirty_ = false;
+        SyncForm();
+    }
+    syncing_ = false;
+}
+
+QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
+    switch (control.kind()) {
+    case forms::ControlKind::Label:
+    case forms::ControlKind::PictureBox: {
+        auto* label = new QLabel(this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        return label;
+    }
+    case forms::ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        auto* model = static_cast<forms::ListBox*>(&control);
+        list->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
+            if (!syncing_) {
+                model->SelectByUser(row);
+            }
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, model](QListWidgetItem*) {
+            if (!syncing_) {
+                model->RaiseDblClick();
+            }
+        });
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, model](int top) {
+            if (!syncing_) {
+                model->TopIndex = top;
+                model->RaiseScroll();
+            }
+        });
+        return list;
+    }
+    case forms::ControlKind::TextBox: {
+        auto* edit = new QLineEdit(this);
+        edit->setFrame(false);
+        edit->installEventFilter(this);
+        return edit;
+    }
+    case forms::ControlKind::Timer: {
+        auto* timer = new QTimer(this);
+        auto* model = static_cast<forms::Timer*>(&control);
+        connect(timer, &QTimer::timeout, this, [model] {
+            if (model->Running()) {
+                model->RaiseTimer();
+            }
+        });
+        timers_[&control] = timer;
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+int QtFormWindow::PixelsX(int twips) const {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / screen_.TwipsPerPixelX()));
+}
+
+int QtFormWindow::PixelsY(int twips) const {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / screen_.TwipsPerPixelY()));
+}
+
+QPoint QtFormWindow::ToTwips(QPoint pixels) const {
+    return {pixels.x() * screen_.TwipsPerPixelX(), pixels.y() * screen_.TwipsPerPixelY()};
+}
+
+void QtFormWindow::SyncControl(forms::Control& control) {
+    if (control.kind() == forms::ControlKind::Line) {
+        update();
+        return;
+    }
+    if (auto timer = timers_.find(&control); timer != timers_.end()) {
+        auto& model = static_cast<forms::Timer&>(control);
+        if (model.Running()) {
+            if (!timer->second->isActive() || timer->second->interval() != model.Interval()) {
+                timer->second->start(model.Interval());
+            }
+        } else {
+            timer->second->stop();
+        }
+        return;
+    }
+    auto found = widgets_.find(&control);
+    if (found == widgets_.end()) {
+        return;
+    }
+    QWidget* widget = found->second;
+    auto& visual = static_cast<forms::VisualControl&>(control);
+    widget->setGeometry(PixelsX(visual.Left()), PixelsY(visual.Top()), PixelsX(visual.Width()),
+                        PixelsY(visual.Height()));
+    widget->setEnabled(visual.Enabled());
+    widget->setVisible(visual.Visible());
+
+    switch (control.kind()) {
+    case forms::ControlKind::Label: {
+        auto& model = static_cast<forms::Label&>(control);
+        auto* label = static_cast<QLabel*>(widget);
+        ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque);
+        label->setText(QString::fromStdString(model.Caption()));
+        Qt::Alignment horizontal = model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
+                                   : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
+                                                                                  : Qt::AlignLeft;
+        label->setAlignment(horizontal | Qt::AlignTop);
+        label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
+                                                                               : QFrame::NoFrame);
+        break;
+    }
+    case forms::ControlKind::PictureBox: {
+        auto& model = static_cast<forms::PictureBox&>(control);
+        auto* label = static_cast<QLabel*>(widget);
+        ApplyLook(*label, model, true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
+                                                                               : QFrame::NoFrame);
+        QString path = PicturePath(model.Picture());
+        if (label->property("picturePath").toString() != path) {
+            label->setProperty("picturePath", path);
+            label->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+        }
+        break;
+    }
+    case forms::ControlKind::ListBox: {
+        auto& model = static_cast<forms::ListBox&>(control);
+        auto* list = static_cast<QListWidget*>(widget);
+        ApplyLook(*list, model, true);
+        list->setToolTip(QString::fromStdString(model.ToolTipText()));
+        bool same = list->count() == model.ListCount();
+        for (int row = 0; same && row < model.ListCount(); ++row) {
+            same = list->item(row)->text().toStdString() == model.List(row);
+        }
+        if (!same) {
+            list->clear();
+            for (const std::string& row : model.rows()) {
+                list->addItem(QString::fromStdString(row));
+            }
+        }
+        if (list->currentRow() != model.ListIndex()) {
+            list->setCurrentRow(model.ListIndex());
+        }
+        if (list->verticalScrollBar()->value() != model.TopIndex()) {
+            list->verticalScrollBar()->setValue(model.TopIndex());
+        }
+        break;
+    }
+    case forms::ControlKind::TextBox: {
+        auto& model = static_cast<forms::TextBox&>(control);
+        auto* edit = static_cast<QLineEdit*>(widget);
+        ApplyLook(*edit, model, true);
+        QString text = QString::fromStdString(model.Text());
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void QtFormWindow::SyncForm() {
+    setWindowTitle(QString::fromStdString(form_.Caption()));
+    if (!form_.Icon().empty()) {
+        setWindowIcon(QIcon(QPixmap(PicturePath(form_.Icon()))));
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(form_.BackColor()));
+    setPalette(palette);
+    setEnabled(form_.Enabled());
+
+    if (!form_.loaded() || !form_.Visible()) {
+        if (isVisible()) {
+            if (form_.loaded()) {
+                hide();
+            } else {
+                close();
+            }
+        }
+        return;
+    }
+    switch (form_.WindowState()) {
+    case forms::WindowState::Minimized:
+        if (!isMinimized()) {
+            showMinimized();
+        }
+        break;
+    case forms::WindowState::Maximized:
+        if (!isMaximized() || !isVisible()) {
+            showMaximized();
+        }
+        break;
+    case forms::WindowState::Normal:
+        if (!isVisible() || isMinimized() || isMaximized()) {
+            showNormal();
+        }
+        break;
+    }
+    if (forms::Control* focused = form_.focused()) {
+        if (auto widget = widgets_.find(focused); widget != widgets_.end()) {
+            if (!widget->second->hasFocus()) {
+                widget->second->setFocus();
+            }
+        }
+    }
+}
+
+void QtFormWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (forms::Control* control : form_.controls()) {
+        if (control->kind() != forms::ControlKind::Line || !control->Visible()) {
+            continue;
+        }
+        auto& line = static_cast<forms::Line&>(*control);
+        painter.setPen(QPen(ToQColor(line.BorderColor()), line.BorderWidth()));
+        painter.drawLine(PixelsX(line.X1()), PixelsY(line.Y1()), PixelsX(line.X2()),
+                         PixelsY(line.Y2()));
+    }
+}
+
+void QtFormWindow::mousePressEvent(QMouseEvent* event) {
+    QPoint at = ToTwips(event->position().toPoint());
+    pressed_ = forms::ControlAt(form_, at.x(), at.y());
+    if (pressed_) {
+        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), at.x(), at.y());
+    }
+}
+
+void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QPoint at = ToTwips(event->position().toPoint());
+    forms::VisualControl* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed) {
+        bool over = forms::ControlAt(form_, at.x(), at.y()) == pressed;
+        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over);
+    }
+}
+
+void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPoint at = ToTwips(event->position().toPoint());
+    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
+        control->RaiseDblClick();
+    }
+}
+
+void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+    QPoint at = ToTwips(event->position().toPoint());
+    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
+        int buttons = (event->buttons() & Qt::LeftButton ? forms::LeftButton : 0) |
+                      (event->buttons() & Qt::RightButton ? forms::RightButton : 0);
+        control->RaiseMouseMove(buttons, 0, at.x() - control->Left(), at.y() - control->Top());
+    }
+}
+
+void QtFormWindow::ForwardKey(QKeyEvent* event) {
+    if (int code = KeyCodeOf(*event)) {
+        forms::KeyDown(form_, code, 0);
+    }
+    QByteArray text = event->text().toLatin1();
+    if (text.size() == 1 && text[0] != 0) {
+        forms::PressKey(form_, static_cast<unsigned char>(text[0]));
+    }
+}
+
+void QtFormWindow::keyPressEvent(QKeyEvent* event) {
+    ForwardKey(event);
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto found = controlOf_.find(watched);
+    if (found == controlOf_.end()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    forms::Control& control = *found->second;
+    if (event->type() == QEvent::FocusIn && !syncing_) {
+        form_.SetFocus(control);
+    } else if (event->type() == QEvent::KeyPress) {
+        ForwardKey(static_cast<QKeyEvent*>(event));
+        // The text box shows only what the model holds; the list box still moves its selection.
+        return control.kind() == forms::ControlKind::TextBox;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+    if (form_.loaded() && !form_.Unload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void QtFormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !syncing_) {
+        Qt::WindowStates state = windowState();
+        form_.WindowState = state & Qt::WindowMinimized   ? forms::WindowState::Minimized
+                            : state & Qt::WindowMaximized ? forms::WindowState::Maximized
+                                                          : forms::WindowState::Normal;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool QtFormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QPoint at = ToTwips(help->pos());
+        std::string tip = ToolTipAt(form_, at.x(), at.y());
+        if (tip.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace platform

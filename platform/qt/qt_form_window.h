@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+
+#include <QWidget>
+#include <set>
+#include <unordered_map>
+
+class QTimer;
+
+namespace platform {
+
+// Shows one form of the model in a top-level window and keeps it in step: every control becomes a
+// widget placed in pixels (twips divided by the screen's twips per pixel), the form's lines are
+// painted, timers run at their intervals, and the player's pointer and keys go back into the model
+// as the form's events. Labels and pictures are drawn by widgets but the pointer is routed by the
+// model (the topmost control with a handler takes it); list and text boxes are real widgets.
+class QtFormWindow : public QWidget, public forms::FormListener {
+  public:
+    QtFormWindow(forms::Form& form, const forms::Screen& screen);
+    ~QtFormWindow() override;
+
+    forms::Form& form() const { return form_; }
+
+    void FormChanged(forms::Form& form, forms::Control* control) override;
+    // Applies every change of the model made since the last call; it also runs by itself from
+    // the event loop after any change.
+    void SyncNow();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* CreateWidget(forms::Control& control);
+    void SyncControl(forms::Control& control);
+    void SyncForm();
+    // Forwards a key to the model; true when the key was a character or key code it knows.
+    void ForwardKey(QKeyEvent* event);
+    QPoint ToTwips(QPoint pixels) const;
+    int PixelsX(int twips) const;
+    int PixelsY(int twips) const;
+
+    forms::Form& form_;
+    const forms::Screen& screen_;
+    std::unordered_map<forms::Control*, QWidget*> widgets_;
+    std::unordered_map<forms::Control*, QTimer*> timers_;
+    std::unordered_map<QObject*, forms::Control*> controlOf_;
+    std::set<forms::Control*> dirty_;
+    size_t knownControls_ = 0;
+    bool formDirty_ = true;
+    bool syncQueued_ = false;
+    bool syncing_ = false;
+    forms::VisualControl* pressed_ = nullptr;
+};
+
+} // namespace platform

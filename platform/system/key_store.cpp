@@ -1,0 +1,257 @@
+#include "platform/system/key_store.h"
+
+#include "platform/system/key_store_format.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+using keystore::FoldCase;
+using keystore::HiveContents;
+using keystore::NormalizeKeyPath;
+
+const char* HiveFileName(Hive hive) {
+    switch (hive) {
+    case Hive::LocalMachine:
+        return "local_machine.hive";
+    case Hive::CurrentUser:
+        return "current_user.hive";
+    case Hive::ClassesRoot:
+        return "classes_root.hive";
+    }
+    return "unknown.hive";
+}
+
+// A file descriptor closed when it goes out of scope.
+class FileHandle {
+  public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+enum class LoadState { Missing, Loaded, Unreadable };
+
+struct LoadedHive {
+    LoadState state;
+    HiveContents contents;
+};
+
+LoadedHive LoadHive(const std::filesystem::path& file) {
+    FileHandle in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) {
+        return {errno == ENOENT ? LoadState::Missing : LoadState::Unreadable, {}};
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = read(in.get(), buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            return {LoadState::Unreadable, {}};
+        }
+    }
+    return {LoadState::Loaded, keystore::ParseHive(text)};
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the whole file beside the old one and renames it into place, so a reader sees either the
+// old hive or the new one, never half of one.
+bool ReplaceHive(const std::filesystem::path& file, const HiveContents& hive) {
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    bool written = false;
+    {
+        FileHandle out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (out.get() < 0) {
+            return false;
+        }
+        written = WriteAll(out.get(), keystore::FormatHive(hive)) && fsync(out.get()) == 0;
+    }
+    if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    FileHandle folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) {
+        fsync(folder.get());
+    }
+    return true;
+}
+
+// Runs `change` on the hive's contents and stores the result, holding a lock on the folder so two
+// programs writing at once cannot lose each other's changes. `change` answers whether there is
+// anything to store.
+bool ModifyHive(const std::filesystem::path& folder, Hive hive,
+                const std::function<bool(HiveContents&)>& change) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    FileHandle lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.get() < 0) {
+        return false;
+    }
+    while (flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    auto file = folder / HiveFileName(hive);
+    auto loaded = LoadHive(file);
+    // A file that exists but cannot be read must not be replaced by one that lacks its contents.
+    if (loaded.state == LoadState::Unreadable || !change(loaded.contents)) {
+        return false;
+    }
+    return ReplaceHive(file, loaded.contents);
+}
+
+const keystore::StoredKey* FindKey(const HiveContents& hive, const std::string& path) {
+    auto it = hive.find(FoldCase(path));
+    return it == hive.end() ? nullptr : &it->second;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
+        return entry->pw_dir;
+    }
+    return std::filesystem::current_path();
+}
+
+} // namespace
+
+KeyStore::KeyStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+KeyStore KeyStore::Default() {
+    // A relative XDG_CONFIG_HOME is invalid and is ignored, as the base-directory rules ask.
+    std::filesystem::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+        config = xdg;
+    } else {
+        config = HomeFolder() / ".config";
+    }
+    return KeyStore(config / "gridlark" / "keystore");
+}
+
+bool KeyStore::KeyExists(Hive hive, const std::string& key) const {
+    auto path = NormalizeKeyPath(key);
+    if (!path) {
+        return false;
+    }
+    // The hive's root always exists.
+    return path->empty() || FindKey(LoadHive(folder_ / HiveFileName(hive)).contents, *path);
+}
+
+std::optional<KeyValue> KeyStore::QueryValue(Hive hive, const std::string& key,
+                                             const std::string& name) const {
+    auto path = NormalizeKeyPath(key);
+    if (!path) {
+        return std::nullopt;
+    }
+    auto contents = LoadHive(folder_ / HiveFileName(hive)).contents;
+    const auto* stored = FindKey(contents, *path);
+    if (stored == nullptr) {
+        return std::nullopt;
+    }
+    auto value = stored->values.find(FoldCase(name));
+    if (value == stored->values.end()) {
+        return std::nullopt;
+    }
+    return value->second.value;
+}
+
+std::vector<std::string> KeyStore::SubKeys(Hive hive, const std::string& key) const {
+    std::vector<std::string> names;
+    auto path = NormalizeKeyPath(key);
+    if (!path) {
+        return names;
+    }
+    std::string prefix = path->empty() ? std::string() : FoldCase(*path) + '\\';
+    for (const auto& [folded, stored] : LoadHive(folder_ / HiveFileName(hive)).contents) {
+        if (folded.starts_with(prefix) && folded.find('\\', prefix.size()) == std::string::npos) {
+            names.push_back(stored.path.substr(prefix.size()));
+        }
+    }
+    return names;
+}
+
+bool KeyStore::SetValue(Hive hive, const std::string& key, const std::string& name,
+                        const KeyValue& value) {
+    auto path = NormalizeKeyPath(key);
+    if (!path || path->empty()) {
+        return false;
+    }
+    return ModifyHive(folder_, hive, [&](HiveContents& contents) {
+        auto& values = keystore::EnsureKey(contents, *path).values;
+        auto [it, inserted] =
+            values.try_emplace(FoldCase(name), keystore::StoredValue{name, value});
+        if (!inserted) {
+            it->second.value = value;
+        }
+        return true;
+    });
+}
+
+bool KeyStore::DeleteValue(Hive hive, const std::string& key, const std::string& name) {
+    auto path = NormalizeKeyPath(key);
+    if (!path || path->empty()) {
+        return false;
+    }
+    return ModifyHive(folder_, hive, [&](HiveContents& contents) {
+        auto it = contents.find(FoldCase(*path));
+        return it != contents.end() && it->second.values.erase(FoldCase(name)) > 0;
+    });
+}
+
+bool KeyStore::DeleteKey(Hive hive, const std::string& key) {
+    auto path = NormalizeKeyPath(key);
+    // The hive's root cannot be deleted.
+    if (!path || path->empty()) {
+        return false;
+    }
+    return ModifyHive(folder_, hive, [&](HiveContents& contents) {
+        std::string folded = FoldCase(*path);
+        auto first = contents.find(folded);
+        if (first == contents.end()) {
+            return false;
+        }
+        std::erase_if(contents, [&](const auto& entry) {
+            return entry.first == folded || entry.first.starts_with(folded + '\\');
+        });
+        return true;
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,175 @@
+#include "tests/pdfwriter/pdf_inspect.h"
+
+#include "platform/system/process.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
+
+namespace pdftest {
+
+namespace {
+
+std::string Inflate(const std::string& pdf, size_t start) {
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pdf.data() + start));
+    z.avail_in = static_cast<uInt>(pdf.size() - start);
+    std::string out;
+    char chunk[16384];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        result = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - z.avail_out);
+    }
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? out : "<not inflatable>";
+}
+
+} // namespace
+
+std::vector<std::string> InflatedStreams(const std::string& pdf) {
+    std::vector<std::string> streams;
+    for (size_t at = pdf.find(">>\nstream\n"); at != std::string::npos;
+         at = pdf.find(">>\nstream\n", at + 1)) {
+        streams.push_back(Inflate(pdf, at + 10));
+    }
+    return streams;
+}
+
+std::string PageContent(const std::string& pdf) {
+    std::string content;
+    for (size_t at = pdf.find(">>\nstream\n"); at != std::string::npos;
+         at = pdf.find(">>\nstream\n", at + 1)) {
+        size_t dict = pdf.rfind(" obj\n", at);
+        std::string header = pdf.substr(dict, at - dict);
+        if (header.find("/Filter /FlateDecode") != std::string::npos &&
+            header.find("/Type") == std::string::npos &&
+            header.find("/Length1") == std::string::npos) {
+            content += Inflate(pdf, at + 10);
+        }
+    }
+    return content;
+}
+
+std::string ObjectText(const std::string& pdf, long number) {
+    std::string head = std::to_string(number) + " 0 obj\n";
+    size_t at = pdf.find(head);
+    while (at != std::string::npos && at > 0 && pdf[at - 1] != '\n') {
+        at = pdf.find(head, at + 1);
+    }
+    if (at == std::string::npos) {
+        return {};
+    }
+    at += head.size();
+    size_t end = pdf.find("endobj\n", at);
+    return pdf.substr(at, end - at);
+}
+
+std::pair<std::string, std::string> FileIdHalves(const std::string& pdf) {
+    size_t at = pdf.rfind("/ID[<");
+    if (at == std::string::npos || pdf.size() < at + 5 + 68) {
+        return {};
+    }
+    return {pdf.substr(at + 5, 32), pdf.substr(at + 5 + 34, 32)};
+}
+
+int PdfInfoPages(const std::filesystem::path& file) {
+    std::string out = Run("pdfinfo", {file.string()});
+    size_t at = out.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 6));
+}
+
+std::string Run(const std::string& program, const std::vector<std::string>& args, int* exitCode) {
+    auto result = platform::RunProcess(program, args);
+    if (exitCode != nullptr) {
+        *exitCode = result ? result->exitCode : -1;
+    }
+    return result ? result->output : std::string();
+}
+
+bool QpdfChecks(const std::filesystem::path& file, const std::string& password) {
+    int code = -1;
+    std::vector<std::string> args{"--check"};
+    if (!password.empty()) {
+        args.push_back("--password=" + password);
+    }
+    args.push_back(file.string());
+    std::string out = Run("qpdf", args, &code);
+    return code == 0 && out.find("No syntax or stream encoding errors") != std::string::npos;
+}
+
+std::string EncodeJpeg(int width, int height, int components, bool jfif) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = components;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    info.write_JFIF_header = jfif ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * components);
+    while (info.next_scanline < info.image_height) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i] = static_cast<unsigned char>((i * 7 + info.next_scanline * 3) & 0xFF);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string out(reinterpret_cast<char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
+std::string EncodePng(int width, int height, int colorType, int bitDepth) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string out;
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_color palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+        png_set_PLTE(png, info, palette, 4);
+    }
+    png_write_info(png, info);
+    int channels = colorType == PNG_COLOR_TYPE_RGB          ? 3
+                   : colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                   : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                            : 1;
+    size_t rowBytes = (static_cast<size_t>(width) * channels * bitDepth + 7) / 8;
+    std::vector<png_byte> row(rowBytes);
+    for (int y = 0; y < height; ++y) {
+        for (size_t i = 0; i < rowBytes; ++i) {
+            // Palette indexes must stay below the four entries: 0x1B packs 0, 1, 2, 3.
+            row[i] = static_cast<png_byte>(colorType != PNG_COLOR_TYPE_PALETTE ? i * 13 + y
+                                           : bitDepth == 8                     ? (i + y) % 4
+                                                                               : 0x1B);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+} // namespace pdftest

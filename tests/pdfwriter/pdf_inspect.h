@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Reading back what the writer produced: streams inflated, outside tools run.
+namespace pdftest {
+
+// Every stream of the file, decompressed, in file order.
+std::vector<std::string> InflatedStreams(const std::string& pdf);
+
+// The content streams (those of objects whose dictionary has /Filter /FlateDecode and no /Type)
+// joined in file order.
+std::string PageContent(const std::string& pdf);
+
+// The text of object `number` between "N 0 obj\n" and its "endobj\n"; empty when absent.
+std::string ObjectText(const std::string& pdf, long number);
+
+// The 32 hexadecimal digits of both halves of the trailer's /ID.
+std::pair<std::string, std::string> FileIdHalves(const std::string& pdf);
+
+// The page count pdfinfo reports, or -1.
+int PdfInfoPages(const std::filesystem::path& file);
+
+// Runs a program; its standard output, and its exit code in `exitCode`.
+std::string Run(const std::string& program, const std::vector<std::string>& args,
+                int* exitCode = nullptr);
+
+// qpdf --check passes without warnings.
+bool QpdfChecks(const std::filesystem::path& file, const std::string& password = {});
+
+// Image files made with the real encoders.
+std::string EncodeJpeg(int width, int height, int components, bool jfif = true);
+std::string EncodePng(int width, int height, int colorType, int bitDepth);
+
+} // namespace pdftest

@@ -1,0 +1,3 @@
+#include "tests/pdfwriter/writer_fixture.h"
+
+platform::FontconfigFonts WriterTest::fonts;

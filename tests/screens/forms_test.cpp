@@ -1,0 +1,184 @@
+#include "platform/forms/form.h"
+#include "platform/forms/input.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CountingListener : forms::FormListener {
+    std::vector<std::string> changes;
+    void FormChanged(forms::Form& form, forms::Control* control) override {
+        changes.push_back(control ? control->QualifiedName() : form.name());
+    }
+};
+
+TEST(ScreensFormModel, WritingANewValueTellsTheListenerOnce) {
+    forms::Form form("MasterPage");
+    auto& label = form.Add<forms::Label>("Label1", 3);
+    CountingListener listener;
+    form.SetListener(&listener);
+    label.Caption = "Easy";
+    label.Caption = "Easy";
+    label.Left = 150;
+    EXPECT_EQ(listener.changes, (std::vector<std::string>{"Label1(3)", "Label1(3)"}));
+}
+
+TEST(ScreensFormModel, PropertiesAreReadableByName) {
+    forms::Form form("MasterPage");
+    auto& label = form.Add<forms::Label>("Label3");
+    label.Caption = "Welcome";
+    label.Visible = false;
+    label.Alignment = forms::Alignment::Center;
+    auto& list = form.Add<forms::ListBox>("List1");
+    list.AddItem("first");
+    list.AddItem("second");
+    list.ListIndex = 1;
+
+    struct Case {
+        const forms::Element& element;
+        std::string property;
+        std::optional<std::string> value;
+    };
+    const std::vector<Case> cases = {
+        {label, "Caption", "Welcome"},   {label, "Visible", "False"},
+        {label, "Alignment", "2"},       {label, "Picture", std::nullopt},
+        {list, "ListCount", "2"},        {list, "Text", "second"},
+        {list, "List(0)", "first"},      {list, "List(2)", std::nullopt},
+        {list, "List(x)", std::nullopt}, {form, "WindowState", "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.element.PropertyValue(c.property), c.value) << c.property;
+    }
+}
+
+TEST(ScreensFormInput, PointerGoesToTheTopmostControlThatTakesIt) {
+    forms::Form form("MasterPage");
+    auto& back = form.Add<forms::PictureBox>("backpicture");
+    back.Move(0, 0, 1000, 1000);
+    back.on.Click = [] {};
+    auto& button = form.Add<forms::PictureBox>("loadbutton");
+    button.Move(100, 100, 100, 100);
+    button.on.Click = [] {};
+    auto& caption = form.Add<forms::Label>("Label3"); // no handlers: the pointer passes through
+    caption.Move(0, 0, 500, 500);
+
+    EXPECT_EQ(forms::ControlAt(form, 150, 150), &button);
+    EXPECT_EQ(forms::ControlAt(form, 199, 199), &button);
+    EXPECT_EQ(forms::ControlAt(form, 200, 150), &back) << "right edge is outside";
+    button.Enabled = false;
+    EXPECT_EQ(forms::ControlAt(form, 150, 150), &back);
+    back.Visible = false;
+    EXPECT_EQ(forms::ControlAt(form, 150, 150), nullptr);
+}
+
+TEST(ScreensFormInput, ClickRaisesDownUpClickWithLocalPositionsAndFocusesLists) {
+    forms::Form form("MasterPage");
+    auto& list = form.Add<forms::ListBox>("List1");
+    list.Move(1000, 2000, 3000, 3000);
+    std::vector<std::string> events;
+    list.on.MouseDown = [&](int button, int, int x, int y) {
+        events.push_back("down " + std::to_string(button) + " " + std::to_string(x) + "," +
+                         std::to_string(y));
+    };
+    list.on.MouseUp = [&](int, int, int, int) { events.push_back("up"); };
+    list.on.Click = [&] { events.push_back("click"); };
+    list.on.GotFocus = [&] { events.push_back("focus"); };
+
+    forms::ClickControl(list, forms::RightButton, 1015, 2030);
+    forms::ClickControl(list, forms::LeftButton, 1000, 2000);
+    EXPECT_EQ(events, (std::vector<std::string>{"focus", "down 2 15,30", "up", "click",
+                                                "down 1 0,0", "up", "click"}));
+    EXPECT_EQ(form.focused(), &list);
+}
+
+TEST(ScreensFormInput, KeyPressReachesTheTextAfterTheHandlers) {
+    forms::Form form("MasterPage");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    std::vector<int> seen;
+    box.on.KeyPress = [&](int& key) {
+        seen.push_back(key);
+        if (key == '!') {
+            key = 0;
+        }
+    };
+    box.SetFocus();
+    for (int key : std::vector<int>{'a', '!', 'b', 8, 'c'}) {
+        forms::PressKey(form, key);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{'a', '!', 'b', 8, 'c'}));
+    EXPECT_EQ(box.Text(), "ac");
+}
+
+TEST(ScreensFormInput, FormSeesKeysFirstAndMaySwallowThem) {
+    forms::Form form("MasterPage");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    box.SetFocus();
+    std::vector<std::string> events;
+    form.on.KeyDown = [&](int& code, int) {
+        events.push_back("form " + std::to_string(code));
+        if (code == 112) {
+            code = 0;
+        }
+    };
+    box.on.KeyDown = [&](int& code, int) { events.push_back("box " + std::to_string(code)); };
+    forms::KeyDown(form, 37, 0);
+    forms::KeyDown(form, 112, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"form 37", "box 37", "form 112"}));
+}
+
+TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) {
+    forms::Form form("MasterPage");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    auto& list = form.Add<forms::ListBox>("List1");
+    int focusEvents = 0;
+    box.on.GotFocus = [&] { ++focusEvents; };
+    box.SetFocus();
+    box.SetFocus();
+    list.Visible = false;
+    list.SetFocus();
+    EXPECT_EQ(form.focused(), &box);
+    EXPECT_EQ(focusEvents, 1);
+}
+
+TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {
+    forms::Form form("MasterPage");
+    int loads = 0;
+    int unloads = 0;
+    int cancel = 1;
+    form.on.Load = [&] { ++loads; };
+    form.on.QueryUnload = [&](int& c) { c = cancel; };
+    form.on.Unload = [&] { ++unloads; };
+    form.Show();
+    form.Show();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(form.Unload());
+    EXPECT_TRUE(form.loaded());
+    cancel = 0;
+    EXPECT_TRUE(form.Unload());
+    EXPECT_TRUE(form.Unload());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST(ScreensFormInput, TickRaisesOnlyRunningTimers) {
+    forms::Form form("MasterPage");
+    auto& running = form.Add<forms::Timer>("Timer1");
+    auto& stopped = form.Add<forms::Timer>("Timer2");
+    auto& noInterval = form.Add<forms::Timer>("Timer3");
+    running.Interval = 100;
+    stopped.Interval = 100;
+    stopped.Enabled = false;
+    int ticks[3] = {};
+    running.on.Timer = [&] { ++ticks[0]; };
+    stopped.on.Timer = [&] { ++ticks[1]; };
+    noInterval.on.Timer = [&] { ++ticks[2]; };
+    forms::TickTimers(form);
+    forms::TickTimers(form);
+    EXPECT_EQ(ticks[0], 2);
+    EXPECT_EQ(ticks[1], 0);
+    EXPECT_EQ(ticks[2], 0);
+}
+
+} // namespace
