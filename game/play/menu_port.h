@@ -30,8 +30,6 @@ class MenuPort {
     virtual int PlayerSlot() const = 0; // 0..4
     virtual std::int32_t TotalScore() const = 0;
     virtual void SetTotalScore(std::int32_t total) = 0;
-    // Writes a profile's total into highscores.txt.
-    virtual void WriteTotalScore(int slot, std::int32_t total) = 0;
 };
 
 } // namespace gridlark

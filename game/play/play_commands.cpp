@@ -1,5 +1,6 @@
 // Opening and leaving the play screen, the clock, and the commands that are not cell editing.
 
+#include "game/content/profiles.h"
 #include "game/content/puzzle_list.h"
 #include "game/play/clock_caption.h"
 #include "game/play/form1.h"
@@ -233,7 +234,7 @@ void Form1::SavePuzzle() {
 }
 
 void Form1::WriteTotalScore(int slot, std::int32_t total) {
-    menu_.WriteTotalScore(slot, total);
+    WriteProfileScore(menu_.content(), slot, total);
 }
 
 void Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {

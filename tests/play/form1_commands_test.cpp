@@ -158,12 +158,17 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
                                                          "Time:  1:40\r"
                                                          "Score: 720\r"
                                                          "Total Score: 1720"}));
-    EXPECT_EQ(rig->menu.calls, (std::vector<std::string>{"score 2 1720", "high scores"}));
+    EXPECT_EQ(rig->menu.calls, (std::vector<std::string>{"high scores"}));
     EXPECT_EQ(rig->grid.PlayState, gridlark::COMPLETED);
     EXPECT_FALSE(rig->form().Visible());
     EXPECT_FALSE(rig->play.clockRunning());
 
-    // The time is in the list and, with the finished grid, in the puzzle file.
+    // The new total is the third profile's score, the time is in the list and, with the
+    // finished grid, in the puzzle file.
+    const std::string scores = testsupport::ReadFile(rig->menu.tree.Path("highscores.txt"));
+    EXPECT_NE(scores.find("#RECORD3=\r\n\"Empty               \"\r\n00001720\r\n"),
+              std::string::npos)
+        << scores;
     const std::string list = testsupport::ReadFile(rig->menu.tree.Path("puzzlelist.txt"));
     EXPECT_NE(list.find("4,\"" + rig->current.serialNumber + "\",\"001000\","), std::string::npos)
         << list;

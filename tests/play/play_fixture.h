@@ -42,9 +42,6 @@ class FakeMenu : public gridlark::MenuPort {
     int PlayerSlot() const override { return 2; }
     std::int32_t TotalScore() const override { return total; }
     void SetTotalScore(std::int32_t value) override { total = value; }
-    void WriteTotalScore(int slot, std::int32_t value) override {
-        calls.push_back("score " + std::to_string(slot) + " " + std::to_string(value));
-    }
 
     gridlark::ContentTree tree;
     bool visible = false;
