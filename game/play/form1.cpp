@@ -28,9 +28,10 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
       options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
       errorsoff(form_.Add<forms::Menu>("errorsoff")), grid_(context_.grid),
-      view_(Label1, Label2, Puzzletitle, SerialNumberLabel), display_(grid_, view_),
-      checker_(grid_, view_, display_, *this, *this, context_.dialogs),
-      solver_(grid_, view_, display_, checker_, *this, context_.dialogs), undo_(grid_, view_) {
+      view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      records_(menu_.content(), context_.current, grid_),
+      engine_(grid_, view_, *this, *this, context_.dialogs), display_(engine_.display),
+      checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;

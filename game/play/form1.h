@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/content/puzzle_file.h"
-#include "game/engine/answer_checker.h"
-#include "game/engine/grid_display.h"
+#include "game/content/puzzle_records.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/play_ports.h"
-#include "game/engine/solver.h"
+#include "game/engine/puzzle_engine.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
@@ -174,16 +173,19 @@ class Form1 : private PlayScreenPort, private PuzzleRecords {
     void SetTotalScore(std::int32_t total) override { menu_.SetTotalScore(total); }
     void ReturnToHighScores() override;
 
-    // PuzzleRecords: where a completion is recorded.
+    // PuzzleRecords: a completion is recorded in the content tree, with the finishing time as the
+    // clock to resume from and, when it is the best so far, the best time.
     void SavePuzzle() override;
     void WriteTotalScore(int slot, std::int32_t total) override;
     void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
     GridState& grid_;
     LabelCellView view_;
-    GridDisplay display_;
-    AnswerChecker checker_;
-    Solver solver_;
+    ContentPuzzleRecords records_;
+    PuzzleEngine engine_;
+    GridDisplay& display_;
+    AnswerChecker& checker_;
+    Solver& solver_;
     UndoSteps undo_;
 
     PlayGeometry geometry_;

@@ -1,7 +1,5 @@
 // Opening and leaving the play screen, the clock, and the commands that are not cell editing.
 
-#include "game/content/profiles.h"
-#include "game/content/puzzle_list.h"
 #include "game/play/clock_caption.h"
 #include "game/play/form1.h"
 #include "platform/forms/keys.h"
@@ -223,22 +221,20 @@ void Form1::ReturnToHighScores() {
 }
 
 void Form1::SavePuzzle() {
-    // Called on completion: the finishing time is the clock to resume from and, when it beats
-    // the best so far, the new best time.
     gridlark::CurrentPuzzle& current = context_.current;
     current.savedClock = elapsed_;
     if (current.bestTime <= 0 || elapsed_ < current.bestTime) {
         current.bestTime = elapsed_;
     }
-    gridlark::SavePuzzle(current, grid_);
+    records_.SavePuzzle();
 }
 
 void Form1::WriteTotalScore(int slot, std::int32_t total) {
-    WriteProfileScore(menu_.content(), slot, total);
+    records_.WriteTotalScore(slot, total);
 }
 
 void Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
-    gridlark::RecordPuzzleTime(menu_.content(), serialNumber, elapsed);
+    records_.RecordPuzzleTime(serialNumber, elapsed);
 }
 
 } // namespace gridlark
