@@ -47,8 +47,6 @@ class PdfOutput {
     // Flushes and closes the file.
     void Close();
 
-    size_t Capacity() const { return capacity_; }
-
   private:
     void Reserve(size_t length);
     void Deflate(const uint8_t* data, size_t length, int flush);
