@@ -1,0 +1,111 @@
+#include "game/content/content_tree.h"
+
+#include "game/content/puzzle_list.h"
+
+namespace gridlark {
+
+namespace {
+constexpr const char* DIRECTORY_FILE = "directoryname.txt";
+constexpr const char* CONTROL_FILE = "controlfile.txt";
+constexpr const char* MESSAGE_FILE = "ingametext.txt";
+
+// A content folder is one plain name below ../content.
+bool IsPlainFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos;
+}
+} // namespace
+
+ContentTree::ContentTree(platform::DialogService& dialogs, platform::ShellService& shell,
+                         std::function<void()> endProgram)
+    : problems_(dialogs, std::move(endProgram)), shell_(shell) {}
+
+bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
+    workingDirectory_ = workingDirectory;
+    if (!LocateContentDir() || !ReadControlFile() || !ReadViewedCount()) {
+        return false;
+    }
+    if (messages_.LoadMessageFile(Path(MESSAGE_FILE)) != TextBuffer::LoadResult::Loaded) {
+        problems_.FileAccessProblem();
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path ContentTree::Path(std::string_view relative) const {
+    return workingDirectory_ / contentDir_ / relative;
+}
+
+bool ContentTree::LoadTextFile(TextBuffer& buffer, const std::filesystem::path& path) {
+    if (problems_.ProgramEnded()) {
+        return false;
+    }
+    if (buffer.LoadTextFile(path) != TextBuffer::LoadResult::Loaded) {
+        problems_.FileAccessProblem();
+        return false;
+    }
+    return true;
+}
+
+bool ContentTree::BadContent(const std::filesystem::path& path, const std::string& detail) {
+    problems_.BadContent(path, detail);
+    return false;
+}
+
+bool ContentTree::LocateContentDir() {
+    TextBuffer buffer;
+    const auto path = workingDirectory_ / DIRECTORY_FILE;
+    if (!LoadTextFile(buffer, path)) {
+        return false;
+    }
+    buffer.FindKey("#DIRECTORY=");
+    const std::string folder = buffer.ReadQuoted();
+    if (!IsPlainFolderName(folder)) {
+        return BadContent(path, "no plain folder name after #DIRECTORY=");
+    }
+    contentDir_ = "../content/" + folder;
+    return true;
+}
+
+bool ContentTree::ReadControlFile() {
+    TextBuffer buffer;
+    const auto path = Path(CONTROL_FILE);
+    if (!LoadTextFile(buffer, path)) {
+        return false;
+    }
+    std::string error;
+    auto control = ParseControlFile(buffer, error);
+    if (!control) {
+        return BadContent(path, error);
+    }
+    control_ = std::move(*control);
+    return true;
+}
+
+bool ContentTree::ReadViewedCount() {
+    viewedCount_ = 0;
+    if (IsEndlessEdition()) {
+        return true;
+    }
+    TextBuffer buffer;
+    const auto path = Path(PUZZLE_LIST_FILE);
+    if (!LoadTextFile(buffer, path)) {
+        return false;
+    }
+    std::string error;
+    auto count = gridlark::ReadViewedCount(buffer, error);
+    if (!count) {
+        return BadContent(path, error);
+    }
+    viewedCount_ = *count;
+    return true;
+}
+
+void ContentTree::OpenDocument(const std::filesystem::path& path) {
+    if (shell_.Open(path.string()) == platform::ShellOpenResult::NoAssociation) {
+        problems_.Inform("Please install Adobe Acrobat Reader",
+                         ProductName() + " requires Adobe Acrobat Reader to be installed. ");
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,339 @@
+#include "game/content/puzzle_file.h"
+
+#include "game/content/control_file.h"
+#include "game/content/puzzle_list.h"
+#include "game/content/puzzle_types.h"
+#include "game/content/replace_file.h"
+
+#include <algorithm>
+
+namespace gridlark {
+
+namespace {
+
+constexpr int MAX_GRID_SIZE = 9;
+// Values on the line after a key start 3 bytes after its `=` (CR, LF, then the value).
+constexpr std::size_t NEXT_LINE = 3;
+constexpr std::size_t NAME_LENGTH = 10;
+constexpr std::size_t CLOCK_DIGITS = 8;
+constexpr std::size_t LIST_ENTRY_WITH_END = 32; // entry, CR LF, "1000", CR LF
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string EightDigits(std::int32_t value) {
+    std::string text = std::to_string(std::clamp(value, 0, NO_SAVED_CLOCK));
+    return std::string(CLOCK_DIGITS - text.size(), '0') + text;
+}
+
+// The one-character values after `key`, one per cell.
+bool ScanCellValues(TextBuffer& buffer, const char* key, std::size_t cells,
+                    std::vector<std::size_t>& positions, std::string& error) {
+    if (!buffer.FindKey(key)) {
+        error = std::string("no ") + key;
+        return false;
+    }
+    positions.clear();
+    for (std::size_t i = 0; i < cells; ++i) {
+        auto value = buffer.ReadQuotedAt();
+        if (!value || !value->closed || value->text.size() != 1) {
+            error = std::string("cell ") + std::to_string(i + 1) + " after " + key +
+                    " is not one quoted character";
+            return false;
+        }
+        positions.push_back(value->start);
+    }
+    return true;
+}
+
+// Eight digits on the line after `key`.
+bool ScanClock(TextBuffer& buffer, const char* key, std::size_t& position, std::int32_t& value,
+               std::string& error) {
+    if (buffer.FindKey(key)) {
+        position = buffer.readPosition() + NEXT_LINE;
+        bool digits = position + CLOCK_DIGITS <= buffer.end();
+        for (std::size_t p = position; digits && p < position + CLOCK_DIGITS; ++p) {
+            digits = IsDigit(buffer.At(p));
+        }
+        if (digits) {
+            buffer.SetReadPosition(position);
+            if (auto number = buffer.ReadNumber();
+                number && buffer.readPosition() == position + CLOCK_DIGITS) {
+                value = *number;
+                return true;
+            }
+        }
+    }
+    error = std::string("no eight digits on the line after ") + key;
+    return false;
+}
+
+std::optional<std::int16_t> ReadSize(TextBuffer& buffer, const char* key, int most,
+                                     std::string& error) {
+    buffer.FindKey(key);
+    auto value = ReadInt16(buffer, key, error);
+    if (value && (*value < 1 || *value > most)) {
+        error = std::string(key) + " is outside 1 to " + std::to_string(most);
+        return std::nullopt;
+    }
+    return value;
+}
+
+char SolutionSymbol(std::uint16_t code) {
+    return static_cast<char>(code >= 'a' ? code - 48 : code);
+}
+
+// A generator cell: a clue '1'.. or a cell to solve 'a'.., within the grid's symbols.
+bool IsWorkCell(std::uint16_t code, int symbols) {
+    return (code >= '1' && code < '1' + symbols) || (code >= 'a' && code < 'a' + symbols);
+}
+
+void PutCells(TextBuffer& buffer, const std::vector<std::size_t>& positions,
+              const std::string& symbols) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        buffer.Put(positions[i], std::string(1, symbols[i]));
+    }
+}
+
+// The character a cell's text is saved as: its first character, or `*` for an empty cell. A
+// character that would end the quoted value is saved as empty.
+char SavedSymbol(const std::string& text) {
+    if (text.empty() || text[0] == '"' || static_cast<unsigned char>(text[0]) < 32) {
+        return '*';
+    }
+    return text[0];
+}
+
+bool WritePuzzleFile(const std::filesystem::path& path, const TextBuffer& buffer) {
+    return ReplaceFile(path, buffer.Text().substr(0, buffer.WrittenLength()), OldTail::Drop);
+}
+
+} // namespace
+
+std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& error) {
+    PuzzleFileLayout layout;
+    if (!buffer.FindKey("*SERIALNUMBER=")) {
+        error = "no *SERIALNUMBER=";
+        return std::nullopt;
+    }
+    const std::size_t quote = buffer.readPosition() + NEXT_LINE;
+    auto serial = buffer.ReadQuotedAt();
+    if (!serial || serial->start != quote + 1 || serial->text.size() != NAME_LENGTH) {
+        error = "the serial number is not ten quoted characters on the line after its key";
+        return std::nullopt;
+    }
+    layout.serialNumber = serial->text;
+    layout.serialStart = serial->start;
+
+    auto x = ReadSize(buffer, "*XSIZE=", MAX_GRID_SIZE, error);
+    auto y = x ? ReadSize(buffer, "*YSIZE=", MAX_GRID_SIZE, error) : std::nullopt;
+    auto across = y ? ReadSize(buffer, "*ACROSSBOX=", *x, error) : std::nullopt;
+    auto down = across ? ReadSize(buffer, "*DOWNBOX=", *y, error) : std::nullopt;
+    if (!down) {
+        return std::nullopt;
+    }
+    layout.xsize = *x;
+    layout.ysize = *y;
+    layout.acrossBox = *across;
+    layout.downBox = *down;
+    const auto cells = static_cast<std::size_t>(*x * *y);
+
+    if (!ScanCellValues(buffer, "*SOLUTION=", cells, layout.solution, error) ||
+        !ScanCellValues(buffer, "*PROBLEM=", cells, layout.problem, error) ||
+        !ScanCellValues(buffer, "*PROGRESS=", cells, layout.progress, error)) {
+        return std::nullopt;
+    }
+    if (buffer.FindKey("*STRING=")) {
+        auto value = buffer.ReadQuotedAt();
+        if (!value || !value->closed || value->text.size() != cells) {
+            error = "the *STRING= value does not hold one character per cell";
+            return std::nullopt;
+        }
+        layout.string = value->start;
+    }
+    if (!ScanClock(buffer, "*SAVECLOCK=", layout.saveClock, layout.saveClockValue, error) ||
+        !ScanClock(buffer, "*BESTTIME=", layout.bestTime, layout.bestTimeValue, error)) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
+                  PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current) {
+    const PuzzleType& type = PuzzleTypeOfFolder(folder);
+    tree.SetViewedCount(std::min(tree.ViewedCount() + 1, MAX_VIEWED_COUNT));
+
+    // The next number of this type, and room for its entry in the list.
+    TextBuffer list;
+    const auto listPath = tree.Path(PUZZLE_LIST_FILE);
+    if (!tree.LoadTextFile(list, listPath)) {
+        return false;
+    }
+    std::string error;
+    auto scan = ScanPuzzleList(list, error);
+    if (!scan) {
+        return tree.BadContent(listPath, error);
+    }
+    int largest = 0;
+    std::size_t stored = 0;
+    for (const auto& entry : scan->entries) {
+        if (entry.type == type.number) {
+            largest = std::max(largest, PuzzleNumberOfName(entry.name));
+            ++stored;
+        }
+    }
+    auto name = PuzzleName(type.sizeDigit, levelLetter, largest + 1);
+    const bool listFull = stored + type.newRows.size() >= MAX_LIST_ROWS ||
+                          scan->terminator + LIST_ENTRY_WITH_END > TEXT_BUFFER_SIZE;
+    if (!name || (scan->threeParameters && listFull)) {
+        tree.problems().Inform("Puzzle List Full",
+                               "No more " + type.rowPrefix +
+                                   " puzzles can be stored. Delete a puzzle from the list to make "
+                                   "room for a new one.");
+        return false;
+    }
+    const int number = largest + 1;
+    const int level = LevelOfLetter(levelLetter);
+
+    // The template, filled with the generator's grid.
+    TextBuffer& file = current.file;
+    const auto templatePath = tree.Path(folder + "/" + PUZZLE_TEMPLATE);
+    if (!tree.LoadTextFile(file, templatePath)) {
+        return false;
+    }
+    auto layout = ScanPuzzleFile(file, error);
+    if (!layout) {
+        return tree.BadContent(templatePath, error);
+    }
+    grid.XSIZE = layout->xsize;
+    grid.YSIZE = layout->ysize;
+    grid.ACROSSBOX = layout->acrossBox;
+    grid.DOWNBOX = layout->downBox;
+    WorkGrid work{};
+    generator.GeneratePuzzle(std::string(1, levelLetter), folder, grid, work);
+
+    const std::size_t cells = layout->solution.size();
+    std::string solution(cells, ' ');
+    std::string givens(cells, '*');
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (!IsWorkCell(work[i], layout->xsize)) {
+            return false; // a generator fault; nothing is written
+        }
+        solution[i] = SolutionSymbol(work[i]);
+        if (work[i] < 'a') {
+            givens[i] = static_cast<char>(work[i]);
+        }
+    }
+    PutCells(file, layout->solution, solution);
+    PutCells(file, layout->problem, givens);
+    PutCells(file, layout->progress, givens);
+    file.Put(layout->serialStart, *name);
+
+    const auto path = tree.Path(folder + "/" + *name);
+    auto datPath = path;
+    datPath += ".dat";
+    if (!WritePuzzleFile(datPath, file)) {
+        return false;
+    }
+
+    if (scan->threeParameters) {
+        const std::string entry = std::to_string(type.number) + ",\"" + *name + "\",\"999999\",";
+        list.Put(scan->terminator, entry + "\r\n" + std::to_string(PUZZLE_LIST_END) + "\r\n");
+        if (!WritePuzzleList(tree, list)) {
+            return false;
+        }
+    }
+
+    current.type = type.number;
+    current.folder = folder;
+    current.path = path;
+    current.serialNumber = *name;
+    current.level = level;
+    current.title = type.rowPrefix + " " + std::to_string(number) + ": " + LevelWord(level);
+    return true;
+}
+
+bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
+                GridState& grid) {
+    if (!tree.LoadTextFile(current.file, datPath)) {
+        return false;
+    }
+    std::string error;
+    auto layout = ScanPuzzleFile(current.file, error);
+    if (!layout) {
+        return tree.BadContent(datPath, error);
+    }
+    const TextBuffer& file = current.file;
+    current.path = datPath;
+    current.path.replace_extension();
+    current.serialNumber = layout->serialNumber;
+    current.level = LevelOfLetter(layout->serialNumber[3]);
+    current.targetTime = TargetTime(current.level, layout->xsize);
+    current.savedClock = layout->saveClockValue == NO_SAVED_CLOCK ? 0 : layout->saveClockValue;
+    current.bestTime = layout->bestTimeValue;
+
+    grid.XSIZE = layout->xsize;
+    grid.YSIZE = layout->ysize;
+    grid.ACROSSBOX = layout->acrossBox;
+    grid.DOWNBOX = layout->downBox;
+    grid.CellText.fill("");
+    grid.SolutionText.fill("");
+    grid.CellInk.fill(Ink::Entered);
+    grid.NumbersMode = true;
+    std::size_t k = 0;
+    for (int row = 0; row < layout->ysize; ++row) {
+        for (int column = 0; column < layout->xsize; ++column, ++k) {
+            const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
+            grid.SolutionText[cell] = std::string(1, file.At(layout->solution[k]));
+            const char progress = file.At(layout->progress[k]);
+            if (progress != '*') {
+                grid.CellText[cell] = std::string(1, progress);
+                if (static_cast<unsigned char>(progress) > 64) {
+                    grid.NumbersMode = false;
+                }
+            }
+            if (file.At(layout->problem[k]) != '*') {
+                grid.CellInk[cell] = Ink::Given;
+            }
+        }
+    }
+    return true;
+}
+
+bool SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
+    if (current.iconIndex == SOLVER_MODE) {
+        return true;
+    }
+    TextBuffer& file = current.file;
+    std::string error;
+    auto layout = ScanPuzzleFile(file, error);
+    if (!layout || layout->xsize != grid.XSIZE || layout->ysize != grid.YSIZE) {
+        return false;
+    }
+    const std::size_t cells = layout->progress.size();
+    std::string progress(cells, '*');
+    std::string string(cells, '*');
+    std::size_t k = 0;
+    for (int row = 0; row < layout->ysize; ++row) {
+        for (int column = 0; column < layout->xsize; ++column, ++k) {
+            const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
+            progress[k] = SavedSymbol(grid.CellText[cell]);
+            char solution = SavedSymbol(grid.SolutionText[cell]);
+            if (solution != '*' && solution < 64) {
+                solution = static_cast<char>(solution + 48);
+            }
+            const char given = file.At(layout->problem[k]);
+            string[k] = given != '*' ? given : solution;
+        }
+    }
+    PutCells(file, layout->progress, progress);
+    if (layout->string) {
+        file.Put(*layout->string, string);
+    }
+    file.Put(layout->saveClock, EightDigits(current.savedClock));
+    file.Put(layout->bestTime, EightDigits(current.bestTime));
+    return WritePuzzleFile(current.DatPath(), file);
+}
+
+} // namespace gridlark

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+#include "game/content/puzzle_generator.h"
+#include "game/content/text_buffer.h"
+#include "game/engine/grid_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// A puzzle file (`<folder>/<PuzzleName>.dat`, made from the folder's `template.dat`). Every key
+// stands alone on a CR LF line:
+//   *SERIALNUMBER=   next line: the quoted 10-character name (bytes 4 to 13 after the `=`)
+//   *XSIZE= *YSIZE= *ACROSSBOX= *DOWNBOX=   numbers
+//   *SOLUTION= *PROBLEM= *PROGRESS=   XSIZE x YSIZE quoted one-character values, row by row;
+//                     `*` marks no given (PROBLEM) or an empty cell (PROGRESS)
+//   *STRING=         one quoted value of XSIZE x YSIZE characters: givens as in PROBLEM, other
+//                     cells their solution moved from 1-9 to a-i
+//   *SAVECLOCK= *BESTTIME=   next line: eight digits, tenths of a second (99999999: none)
+//   *NAME=           quoted text for printing
+// and the file ends with an `@` line.
+inline constexpr const char* PUZZLE_TEMPLATE = "template.dat";
+inline constexpr std::int32_t NO_SAVED_CLOCK = 99999999;
+// The chosen icon index with which the menu marks solver mode: nothing is loaded or saved.
+inline constexpr int SOLVER_MODE = 7;
+
+// Where the values of a puzzle file lie; found once and checked, so writers patch only bytes that
+// belong to the values they change.
+struct PuzzleFileLayout {
+    std::string serialNumber;
+    std::size_t serialStart = 0; // first of the name's ten characters
+    std::int16_t xsize = 0;
+    std::int16_t ysize = 0;
+    std::int16_t acrossBox = 0;
+    std::int16_t downBox = 0;
+    // The byte inside the quotes of each cell's value, in compact order.
+    std::vector<std::size_t> solution;
+    std::vector<std::size_t> problem;
+    std::vector<std::size_t> progress;
+    std::optional<std::size_t> string; // first character of the *STRING= value, when present
+    std::size_t saveClock = 0;         // first of the eight digits
+    std::size_t bestTime = 0;
+    std::int32_t saveClockValue = 0;
+    std::int32_t bestTimeValue = 0;
+};
+
+// Finds and checks every value of a loaded puzzle file (or template). Grids run from 1 x 1 to
+// 9 x 9 with boxes no larger than the grid; every cell value is one character; the serial number,
+// clock and best time sit at their fixed places after their keys. nullopt with `error` otherwise.
+std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& error);
+
+// The puzzle being played.
+struct CurrentPuzzle {
+    int type = 1;               // 1..4
+    std::string folder;         // PuzzleFolder: "Book1".."Book4"
+    int iconIndex = 0;          // the menu's chosen icon index; SOLVER_MODE in solver mode
+    std::filesystem::path path; // the puzzle file without ".dat"; a printout goes beside it
+    std::string title;          // the play screen's heading
+    std::string serialNumber;   // the PuzzleName
+    int level = 0;              // 0 Easy .. 3 Devilish
+    std::int16_t targetTime = 0;
+    std::int32_t savedClock = 0; // the clock to resume from; updated by the play screen
+    std::int32_t bestTime = 0;
+    TextBuffer file; // the puzzle file as loaded; SavePuzzle patches and writes this copy
+
+    std::filesystem::path DatPath() const {
+        auto dat = path;
+        dat += ".dat";
+        return dat;
+    }
+};
+
+// Makes a new puzzle of `folder`'s type at `levelLetter` ("E", "M", "H", "N"): the next number of
+// the type, the grid from `generator` written into a copy of the folder's template, and an entry
+// at the end of `puzzlelist.txt`. Adds one to the viewed count. Sets the geometry in `grid` and
+// type, folder, path, title, serial number and level in `current`; the caller then calls
+// LoadPuzzle on current.DatPath(). False when nothing was made: the content could not be read
+// (reported), the type's list is full (the player is told), or a write failed (silent).
+bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
+                  PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current);
+
+// Reads the puzzle file `datPath` into `current` (file, serial number, level, target time, saved
+// clock, best time) and `grid` (geometry, SolutionText, CellText with the progress, CellInk Given
+// for the clues and Entered for the rest, NumbersMode off when the progress holds letters). The
+// title, type, folder and icon index are the caller's. False when the file cannot be used
+// (reported; the program ends).
+bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
+                GridState& grid);
+
+// Writes the progress, the *STRING= value, current.savedClock and current.bestTime into the
+// loaded file and replaces the file on disk with it. Nothing in solver mode. The caller runs the
+// answer check first. A failed write is silent and leaves the old file as it was (false).
+bool SavePuzzle(CurrentPuzzle& current, const GridState& grid);
+
+} // namespace gridlark

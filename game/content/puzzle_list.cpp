@@ -1,0 +1,211 @@
+#include "game/content/puzzle_list.h"
+
+#include <algorithm>
+
+namespace gridlark {
+
+namespace {
+
+constexpr std::size_t ENTRY_BYTES = 24;
+constexpr const char* VIEWED_KEY = "#VIEWED=";
+// The viewed count's five digits lie 3 to 7 bytes after the key's `=` (the key ends its line).
+constexpr std::size_t VIEWED_OFFSET = 3;
+constexpr std::size_t VIEWED_DIGITS = 5;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string ZeroPadded(std::int64_t value, std::size_t digits) {
+    std::string text = std::to_string(value);
+    return std::string(digits > text.size() ? digits - text.size() : 0, '0') + text;
+}
+
+std::int32_t TimeValue(const std::string& text) {
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (!IsDigit(c) || value > UNSOLVED_TIME) {
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, UNSOLVED_TIME));
+}
+
+// Loads and scans the list, reporting a file that cannot be used.
+bool LoadList(ContentTree& tree, TextBuffer& buffer, PuzzleListScan& scan) {
+    const auto path = tree.Path(PUZZLE_LIST_FILE);
+    if (!tree.LoadTextFile(buffer, path)) {
+        return false;
+    }
+    std::string error;
+    auto scanned = ScanPuzzleList(buffer, error);
+    if (!scanned) {
+        return tree.BadContent(path, error);
+    }
+    scan = std::move(*scanned);
+    return true;
+}
+
+} // namespace
+
+std::optional<PuzzleListScan> ScanPuzzleList(TextBuffer& buffer, std::string& error) {
+    PuzzleListScan scan;
+    buffer.FindKey("#PUZZLELIST=");
+    scan.threeParameters = buffer.ReadQuoted() == PUZZLE_LIST_FORM;
+    if (!scan.threeParameters) {
+        scan.written = buffer.end();
+        return scan;
+    }
+    while (true) {
+        std::size_t start = buffer.readPosition();
+        while (start < buffer.end() && !IsDigit(buffer.At(start))) {
+            ++start;
+        }
+        auto number = buffer.ReadNumber();
+        if (!number) {
+            error = "the puzzle list does not end with 1000";
+            return std::nullopt;
+        }
+        if (*number == PUZZLE_LIST_END) {
+            scan.terminator = start;
+            scan.written = std::min(buffer.readPosition() + 2, buffer.end());
+            return scan;
+        }
+        PuzzleListEntry entry;
+        entry.type = *number;
+        entry.start = start;
+        entry.name = buffer.ReadQuoted();
+        auto time = buffer.ReadQuotedAt();
+        if (!time || !time->closed) {
+            error = "an entry of the puzzle list has no time";
+            return std::nullopt;
+        }
+        entry.time = std::move(time->text);
+        entry.timeStart = time->start;
+        entry.end = buffer.readPosition();
+        scan.entries.push_back(std::move(entry));
+    }
+}
+
+std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType& type) {
+    TextBuffer buffer;
+    PuzzleListScan scan;
+    if (!LoadList(tree, buffer, scan)) {
+        return std::nullopt;
+    }
+    PuzzleListing listing;
+    listing.type = &type;
+    for (const auto& row : type.newRows) {
+        listing.rows.push_back({std::string(1, row.level), row.text, ""});
+    }
+    listing.newRows = listing.rows.size();
+    int k = 0;
+    for (const auto& entry : scan.entries) {
+        if (entry.type != type.number) {
+            continue;
+        }
+        if (listing.rows.size() >= MAX_LIST_ROWS) {
+            break;
+        }
+        ++k;
+        const std::string time = TimeText(TimeValue(entry.time));
+        const char level = entry.name.size() > 3 ? entry.name[3] : 'E';
+        listing.rows.push_back({entry.name,
+                                type.rowPrefix + " " + std::to_string(k) + ": " +
+                                    LevelWord(LevelOfLetter(level)) + " (" + time + ")",
+                                time});
+    }
+    return listing;
+}
+
+bool DeletePuzzle(ContentTree& tree, PuzzleListing& listing, std::size_t row) {
+    if (listing.type == nullptr || !listing.IsStoredPuzzle(row)) {
+        return false;
+    }
+    if (!tree.problems().AskYesNo("Delete Puzzle",
+                                  "Are you sure you want to delete this puzzle?")) {
+        return false;
+    }
+    TextBuffer buffer;
+    PuzzleListScan scan;
+    if (!LoadList(tree, buffer, scan)) {
+        return false;
+    }
+    const std::string& name = listing.rows[row].name;
+    auto entry = std::find_if(scan.entries.begin(), scan.entries.end(),
+                              [&](const PuzzleListEntry& e) { return e.name == name; });
+    if (entry == scan.entries.end()) {
+        return false;
+    }
+    // From the type digit through the comma after the time value.
+    std::size_t end = entry->end;
+    if (end < buffer.end() && buffer.At(end) == ',') {
+        ++end;
+    }
+    buffer.Put(entry->start, std::string(end - entry->start, ' '));
+    const bool written = WritePuzzleList(tree, buffer);
+    if (auto rebuilt = BuildPuzzleList(tree, *listing.type)) {
+        listing = std::move(*rebuilt);
+    }
+    return written;
+}
+
+bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::int32_t tenths) {
+    TextBuffer buffer;
+    PuzzleListScan scan;
+    if (!LoadList(tree, buffer, scan)) {
+        return false;
+    }
+    for (const auto& entry : scan.entries) {
+        // Only a six-digit time value can take the new time without moving other bytes.
+        if (entry.name == serialNumber && entry.time.size() == 6) {
+            const std::int32_t capped = std::clamp<std::int32_t>(tenths, 0, UNSOLVED_TIME);
+            buffer.Put(entry.timeStart, ZeroPadded(capped, 6));
+            break;
+        }
+    }
+    return WritePuzzleList(tree, buffer);
+}
+
+bool WritePuzzleList(ContentTree& tree, TextBuffer& buffer) {
+    if (!tree.IsEndlessEdition()) {
+        std::string error;
+        if (ReadViewedCount(buffer, error)) {
+            buffer.FindKey(VIEWED_KEY);
+            const int count = std::clamp(tree.ViewedCount(), 0, MAX_VIEWED_COUNT);
+            buffer.Put(buffer.readPosition() + VIEWED_OFFSET, ZeroPadded(count, VIEWED_DIGITS));
+        }
+    }
+    std::string error;
+    auto scan = ScanPuzzleList(buffer, error);
+    if (!scan) {
+        return false;
+    }
+    return ReplaceFile(tree.Path(PUZZLE_LIST_FILE), buffer.Text().substr(0, scan->written),
+                       OldTail::Keep);
+}
+
+std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error) {
+    if (!buffer.FindKey(VIEWED_KEY)) {
+        error = "no #VIEWED= count";
+        return std::nullopt;
+    }
+    const std::size_t first = buffer.readPosition() + VIEWED_OFFSET;
+    const std::size_t past = first + VIEWED_DIGITS;
+    bool valid = past <= buffer.end() && (past == buffer.end() || !IsDigit(buffer.At(past)));
+    for (std::size_t p = first; valid && p < past; ++p) {
+        valid = IsDigit(buffer.At(p));
+    }
+    if (!valid) {
+        error = "the #VIEWED= count is not five digits on the line after its key";
+        return std::nullopt;
+    }
+    int count = 0;
+    for (std::size_t p = first; p < past; ++p) {
+        count = count * 10 + (buffer.At(p) - '0');
+    }
+    return count;
+}
+
+} // namespace gridlark

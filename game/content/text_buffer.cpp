@@ -1,0 +1,151 @@
+#include "game/content/text_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+namespace gridlark {
+
+TextBuffer::TextBuffer() : bytes_(std::make_unique<char[]>(TEXT_BUFFER_SIZE)) {}
+
+TextBuffer::TextBuffer(const TextBuffer& other) : TextBuffer() {
+    *this = other;
+}
+
+TextBuffer& TextBuffer::operator=(const TextBuffer& other) {
+    if (this != &other) {
+        if (!bytes_) {
+            bytes_ = std::make_unique<char[]>(TEXT_BUFFER_SIZE);
+        }
+        std::memcpy(bytes_.get(), other.bytes_.get(), TEXT_BUFFER_SIZE);
+        end_ = other.end_;
+        read_ = other.read_;
+    }
+    return *this;
+}
+
+TextBuffer::LoadResult TextBuffer::LoadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return LoadResult::Unreadable;
+    }
+    // One byte more than fits tells an over-long file from one of exactly the limit.
+    std::string bytes(TEXT_BUFFER_SIZE + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        return LoadResult::Unreadable;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return LoadBytes(bytes);
+}
+
+TextBuffer::LoadResult TextBuffer::LoadBytes(std::string_view bytes) {
+    if (bytes.size() > TEXT_BUFFER_SIZE) {
+        return LoadResult::TooLong;
+    }
+    std::memcpy(bytes_.get(), bytes.data(), bytes.size());
+    end_ = bytes.size();
+    read_ = 0;
+    return LoadResult::Loaded;
+}
+
+bool TextBuffer::FindKey(std::string_view key) {
+    read_ = 0;
+    if (key.empty()) {
+        return true;
+    }
+    std::size_t matched = 0;
+    while (read_ < end_) {
+        if (bytes_[read_] == key[matched]) {
+            ++matched;
+            ++read_;
+            // The key's final character is never compared (a one-character key is its own match).
+            if (matched + 1 >= key.size()) {
+                return true;
+            }
+        } else {
+            matched = 0;
+            ++read_;
+        }
+    }
+    return false;
+}
+
+std::optional<TextBuffer::QuotedValue> TextBuffer::ReadQuotedAt() {
+    while (read_ < end_ && bytes_[read_] != '"') {
+        ++read_;
+    }
+    if (read_ >= end_) {
+        read_ = end_;
+        return std::nullopt;
+    }
+    ++read_;
+    const std::size_t start = read_;
+    while (read_ < end_ && bytes_[read_] != '"') {
+        ++read_;
+    }
+    QuotedValue value{start, std::string(bytes_.get() + start, read_ - start), read_ < end_};
+    if (value.closed) {
+        ++read_;
+    }
+    return value;
+}
+
+std::string TextBuffer::ReadQuoted() {
+    auto value = ReadQuotedAt();
+    return value ? std::move(value->text) : std::string();
+}
+
+std::optional<std::int32_t> TextBuffer::ReadNumber() {
+    auto isDigit = [this](std::size_t p) { return bytes_[p] >= '0' && bytes_[p] <= '9'; };
+    while (read_ < end_ && !isDigit(read_)) {
+        ++read_;
+    }
+    if (read_ >= end_) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    bool overflow = false;
+    while (read_ < end_ && isDigit(read_)) {
+        value = value * 10 + (bytes_[read_] - '0');
+        if (value > std::numeric_limits<std::int32_t>::max()) {
+            overflow = true;
+            value = 0;
+        }
+        ++read_;
+    }
+    if (overflow) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void TextBuffer::SetReadPosition(std::size_t position) {
+    read_ = std::min(position, end_);
+}
+
+bool TextBuffer::Put(std::size_t position, std::string_view text) {
+    if (position > end_ || text.size() > TEXT_BUFFER_SIZE - position) {
+        return false;
+    }
+    std::memcpy(bytes_.get() + position, text.data(), text.size());
+    end_ = std::max(end_, position + text.size());
+    return true;
+}
+
+std::size_t TextBuffer::WrittenLength() const {
+    for (std::size_t p = 0; p < end_; ++p) {
+        if (bytes_[p] == '@' && (p == 0 || bytes_[p - 1] == '\n')) {
+            return std::min(p + 3, end_);
+        }
+    }
+    return end_;
+}
+
+std::string MessageBuffer::GetMessage(std::string_view key) {
+    FindKey(key);
+    return ReadQuoted();
+}
+
+} // namespace gridlark

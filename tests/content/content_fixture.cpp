@@ -1,0 +1,45 @@
+#include "tests/content/content_fixture.h"
+
+#include "tests/support/source_paths.h"
+
+namespace contenttest {
+
+InstalledContent::InstalledContent(const std::string& editionName)
+    : edition(editionName), tree(dialogs, shell, [this] { ++endRequests; }) {
+    std::filesystem::create_directories(temp / "content");
+    std::filesystem::copy(testsupport::SourceDir() / "content" / edition,
+                          temp / "content" / edition, std::filesystem::copy_options::recursive);
+    testsupport::WriteFile(temp / "code" / "directoryname.txt",
+                           "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
+}
+
+std::filesystem::path InstalledContent::File(const std::string& relative) const {
+    return temp.path() / "content" / edition / relative;
+}
+
+std::string InstalledContent::LastMessage() const {
+    return dialogs.messages().empty() ? std::string() : dialogs.messages().back().text;
+}
+
+void FixedGenerator::GeneratePuzzle(const std::string& levelCode, const std::string& folder,
+                                    const gridlark::GridState& grid, gridlark::WorkGrid& work) {
+    ++calls;
+    lastLevel = levelCode;
+    lastFolder = folder;
+    int k = 0;
+    for (int row = 0; row < grid.YSIZE; ++row) {
+        for (int column = 0; column < grid.XSIZE; ++column, ++k) {
+            const int value = Value(grid, row, column);
+            work[static_cast<std::size_t>(k)] =
+                static_cast<std::uint16_t>(IsClue(row, column) ? '0' + value : 'a' + value - 1);
+        }
+    }
+}
+
+int FixedGenerator::Value(const gridlark::GridState& grid, int row, int column) {
+    const int across = grid.ACROSSBOX;
+    const int down = grid.DOWNBOX;
+    return (across * (row % down) + row / down + column) % grid.XSIZE + 1;
+}
+
+} // namespace contenttest

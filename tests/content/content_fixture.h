@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+#include "game/content/puzzle_generator.h"
+#include "platform/headless/recording_dialogs.h"
+#include "platform/headless/recording_shell.h"
+#include "tests/support/temp_dir.h"
+
+#include <filesystem>
+#include <string>
+
+namespace contenttest {
+
+// An installation in a temporary folder: `code/directoryname.txt` naming the edition and a copy
+// of the shipped `content/<edition>` tree, with recording dialogs and shell.
+class InstalledContent {
+  public:
+    explicit InstalledContent(const std::string& edition = "Quorrin");
+
+    // ContentTree::Open on the installation's code folder.
+    bool Open() { return tree.Open(temp / "code"); }
+    // A file of the edition's content folder.
+    std::filesystem::path File(const std::string& relative) const;
+    // Whether the content layer asked the program to end.
+    bool Ended() const { return endRequests > 0; }
+    // Text of the last message box, or empty.
+    std::string LastMessage() const;
+
+    testsupport::TempDir temp;
+    std::string edition;
+    platform::RecordingDialogs dialogs;
+    platform::RecordingShell shell;
+    int endRequests = 0;
+    gridlark::ContentTree tree;
+};
+
+// A generator that hands out one fixed valid grid for any geometry: the standard shifted pattern,
+// a clue on every cell whose row + column is even.
+class FixedGenerator : public gridlark::PuzzleGenerator {
+  public:
+    void GeneratePuzzle(const std::string& levelCode, const std::string& folder,
+                        const gridlark::GridState& grid, gridlark::WorkGrid& work) override;
+    // The solution digit of a cell in the grid handed out.
+    static int Value(const gridlark::GridState& grid, int row, int column);
+    static bool IsClue(int row, int column) { return (row + column) % 2 == 0; }
+
+    int calls = 0;
+    std::string lastLevel;
+    std::string lastFolder;
+};
+
+} // namespace contenttest
