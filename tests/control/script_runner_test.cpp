@@ -35,6 +35,8 @@ TEST(FolivexScriptParse, LinesBecomeAssignmentsAndCalls) {
          "TextOutXY",
          {Variant::I4(72), Variant::I4(-700), Variant::Bstr("Say \"hi\" = \\")}},
         {"\tClose\r", ScriptLine::Kind::Call, "Close", {}},
+        {"TextColor = 0xFF # blue", ScriptLine::Kind::Assign, "TextColor", {Variant::I4(0xFF)}},
+        {"TextOut \"#1\" # a comment", ScriptLine::Kind::Call, "TextOut", {Variant::Bstr("#1")}},
         {"Title = \"\"", ScriptLine::Kind::Assign, "Title", {Variant::Bstr("")}},
         {"MoveTo 1e2 +3", ScriptLine::Kind::Call, "MoveTo", {Variant::R8(100), Variant::I4(3)}},
         {"Scale 0xFFFFFFFF", ScriptLine::Kind::Call, "Scale", {Variant::R8(4294967295.0)}},
@@ -50,8 +52,8 @@ TEST(FolivexScriptParse, LinesBecomeAssignmentsAndCalls) {
 }
 
 TEST(FolivexScriptParse, MalformedLinesAreSyntaxErrors) {
-    for (const char* text : {"12 = FontSize", "FontSize =", "FontSize = 1 2", "Open \"a.pdf",
-                             "MoveTo 1 two", "MoveTo 1,2", "= 3", "\"Open\""}) {
+    for (const char* text : {"12 = FontSize", "FontSize =", "FontSize = # none", "FontSize = 1 2",
+                             "Open \"a.pdf", "MoveTo 1 two", "MoveTo 1,2", "= 3", "\"Open\""}) {
         EXPECT_TRUE(std::holds_alternative<SyntaxError>(ParseLine(text))) << text;
     }
 }

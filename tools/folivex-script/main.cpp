@@ -21,7 +21,7 @@ under $XDG_CONFIG_HOME/gridlark, see folivex-regsvr) and runs SCRIPT, or standar
 is missing or "-", one line at a time.
 
 Script lines:
-  # comment                  ignored, as are empty lines
+  # comment                  ignored, as are empty lines; # after a line's members too
   Name = value               assigns a property:        FontSize = 12
   Name                       reads a property:          FontSize      prints "FontSize = 12"
   Name arg arg ...           calls a method:            TextOutXY 72 700 "Hello"

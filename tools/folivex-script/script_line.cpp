@@ -27,9 +27,10 @@ class Scanner {
   public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
+    // A # outside a string starts a comment that runs to the end of the line.
     bool AtEnd() {
         SkipSpace();
-        return pos_ == text_.size();
+        return pos_ == text_.size() || text_[pos_] == '#';
     }
     char Peek() { return AtEnd() ? '\0' : text_[pos_]; }
     void Skip() { ++pos_; }
@@ -140,7 +141,7 @@ std::variant<Variant, SyntaxError> ParseValue(Scanner& scanner) {
 std::variant<ScriptLine, SyntaxError> ParseLine(std::string_view text) {
     Scanner scanner(text);
     ScriptLine line;
-    if (scanner.AtEnd() || scanner.Peek() == '#') {
+    if (scanner.AtEnd()) {
         return line;
     }
     if (!IsNameStart(scanner.Peek())) {

@@ -14,7 +14,8 @@ namespace folivexscript {
 //   Name arg arg ...       method call, or a property read when Name is a property and no
 //                          arguments follow
 // Arguments are numbers (12, -3.5, 1e3, 0xFF0000), True / False, or double-quoted strings in which
-// \" stands for a quote and \\ for a backslash. A line that is empty or starts with # does nothing.
+// \" stands for a quote and \\ for a backslash. A # outside a string starts a comment; a line that
+// is empty or only a comment does nothing.
 struct ScriptLine {
     enum class Kind { Nothing, Assign, Call };
     Kind kind = Kind::Nothing;
