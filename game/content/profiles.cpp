@@ -75,28 +75,38 @@ std::string StorableName(const std::string& name) {
 
 } // namespace
 
+std::optional<ProfileRecords> ScanProfileRecords(TextBuffer& buffer, std::string& error) {
+    ProfileRecords file;
+    for (int slot = 0; slot < PROFILE_SLOTS; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (!ScanRecord(buffer, slot, file.nameAt[i], file.scoreAt[i], file.records[i], error)) {
+            return std::nullopt;
+        }
+    }
+    return file;
+}
+
 bool ProfileFile::Load() {
     loaded_ = false;
     const auto path = tree_.Path(HIGH_SCORES_FILE);
     if (!tree_.LoadTextFile(buffer_, path)) {
         return false;
     }
-    for (int slot = 0; slot < PROFILE_SLOTS; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        std::string error;
-        if (!ScanRecord(buffer_, slot, nameAt_[i], scoreAt_[i], records_[i], error)) {
-            return tree_.BadContent(path, error);
-        }
+    std::string error;
+    auto file = ScanProfileRecords(buffer_, error);
+    if (!file) {
+        return tree_.BadContent(path, error);
     }
+    file_ = std::move(*file);
     loaded_ = true;
     return true;
 }
 
 std::optional<ProfileRecord> ProfileFile::Choose(int slot) const {
-    if (!loaded_ || !ValidSlot(slot) || records_[static_cast<std::size_t>(slot)].IsEmpty()) {
+    if (!loaded_ || !ValidSlot(slot) || file_.records[static_cast<std::size_t>(slot)].IsEmpty()) {
         return std::nullopt;
     }
-    return records_[static_cast<std::size_t>(slot)];
+    return file_.records[static_cast<std::size_t>(slot)];
 }
 
 bool ProfileFile::StoreName(int slot, const std::string& name) {
@@ -119,11 +129,11 @@ bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::in
         return false;
     }
     const auto i = static_cast<std::size_t>(slot);
-    buffer_.Put(nameAt_[i], name);
-    records_[i].name = name;
+    buffer_.Put(file_.nameAt[i], name);
+    file_.records[i].name = name;
     if (score) {
-        buffer_.Put(scoreAt_[i], ScoreDigits(*score));
-        records_[i].score = *score;
+        buffer_.Put(file_.scoreAt[i], ScoreDigits(*score));
+        file_.records[i].score = *score;
     }
     return WriteRecords(tree_, buffer_);
 }
@@ -139,7 +149,7 @@ bool ProfileFile::StoreScore(int slot, std::int64_t total) {
     if (!loaded_ || !ValidSlot(slot)) {
         return false;
     }
-    return Patch(slot, records_[static_cast<std::size_t>(slot)].name, score);
+    return Patch(slot, file_.records[static_cast<std::size_t>(slot)].name, score);
 }
 
 bool WriteProfileScore(ContentTree& tree, int slot, std::int64_t total) {

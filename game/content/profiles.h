@@ -30,6 +30,17 @@ struct ProfileRecord {
     bool IsEmpty() const { return name == EMPTY_PROFILE_NAME; }
 };
 
+// Where the five records of a loaded `highscores.txt` lie, slot 0 first.
+struct ProfileRecords {
+    std::array<ProfileRecord, PROFILE_SLOTS> records{};
+    std::array<std::size_t, PROFILE_SLOTS> nameAt{};  // first of the 20 name characters
+    std::array<std::size_t, PROFILE_SLOTS> scoreAt{}; // first of the eight score digits
+};
+
+// Finds and checks the five records. nullopt with `error` set when one is missing or out of its
+// fixed layout.
+std::optional<ProfileRecords> ScanProfileRecords(TextBuffer& buffer, std::string& error);
+
 // The profile screen's copy of `highscores.txt`, loaded when the screen opens; choosing, naming
 // and clearing work on this copy and write it back. Slots are numbered 0 to 4 here (the list's
 // rows); their keys are #RECORD1= to #RECORD5=.
@@ -41,7 +52,7 @@ class ProfileFile {
     bool Load();
 
     // The five records as last loaded or written.
-    const std::array<ProfileRecord, PROFILE_SLOTS>& Records() const { return records_; }
+    const std::array<ProfileRecord, PROFILE_SLOTS>& Records() const { return file_.records; }
 
     // Choosing a slot: its record, or nullopt for an "Empty" slot (the menu then asks for a name).
     std::optional<ProfileRecord> Choose(int slot) const;
@@ -64,9 +75,7 @@ class ProfileFile {
 
     ContentTree& tree_;
     TextBuffer buffer_;
-    std::array<std::size_t, PROFILE_SLOTS> nameAt_{};
-    std::array<std::size_t, PROFILE_SLOTS> scoreAt_{};
-    std::array<ProfileRecord, PROFILE_SLOTS> records_{};
+    ProfileRecords file_;
     bool loaded_ = false;
 };
 
