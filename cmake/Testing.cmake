@@ -8,10 +8,12 @@ function(gridlark_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
                                           gridlark_test_support)
+    # The discovered tests' properties pass through list expansions that split a multi-variable
+    # ENVIRONMENT into separate properties, so only one variable goes this way; the source and
+    # build folders are compiled into the test support library.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT
-            "GRIDLARK_SOURCE_DIR=${CMAKE_SOURCE_DIR};GRIDLARK_BUILD_DIR=${CMAKE_BINARY_DIR};QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # A fuzz target: libFuzzer when GRIDLARK_FUZZ is on (clang), otherwise a plain program that runs the

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gridlark {
 
@@ -20,7 +21,37 @@ inline constexpr int LayoutIndex(int row, int column) {
     return row * LAYOUT_STRIDE + column;
 }
 
-// The in-memory puzzle: geometry and the per-cell texts filled by the puzzle loader.
+// Snapshots of the cell texts for undo and redo (compact index), each with the cursor cell it was
+// taken at. Position and top are 1 when there is nothing to undo.
+struct UndoHistory {
+    static constexpr int SNAPSHOTS = 101;
+    using Snapshot = std::array<std::string, COMPACT_CELLS>;
+
+    // Held on the heap: the snapshots are large and a GridState often lives on the stack.
+    std::vector<Snapshot> Cells = std::vector<Snapshot>(SNAPSHOTS);
+    std::array<std::int32_t, SNAPSHOTS> CursorCell{};
+    int Position = 1;
+    int Top = 1;
+
+    void Clear() {
+        for (Snapshot& snapshot : Cells) {
+            snapshot.fill(std::string());
+        }
+        CursorCell.fill(0);
+        Position = 1;
+        Top = 1;
+    }
+};
+
+// Results of the answer check.
+inline constexpr std::uint8_t COMPLETE = 255;
+enum CheckResult : std::int16_t { CHECK_DECIDED = 0, CHECK_CONTRADICTION = 1, CHECK_OPEN = 2 };
+
+// What PlayState holds.
+enum PlayStateValue : std::int16_t { PLAYING = 0, COMPLETED = 1, SOLUTION_SHOWN = 2 };
+
+// The in-memory puzzle: geometry, the per-cell texts filled by the puzzle loader, the candidate
+// masks and the flags that steer display and checking.
 struct GridState {
     std::int16_t XSIZE = 9;     // columns, also the number of symbols
     std::int16_t YSIZE = 9;     // rows
@@ -31,7 +62,20 @@ struct GridState {
     std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell
     std::array<Ink, LAYOUT_CELLS> CellInk{};            // Given for the puzzle's clues
 
-    bool NumbersMode = true; // symbols shown as digits (on) or letters (off)
+    // Compact index: for an empty cell bit v - 1 is set when value v may still go there; 0 for a
+    // filled cell.
+    std::array<std::int16_t, COMPACT_CELLS> CandidateMask{};
+    std::int32_t CurrentCell = 0; // layout index of the cursor cell
+
+    bool NumbersMode = true;    // symbols shown as digits (on) or letters (off)
+    bool AutoPencil = false;    // every empty cell shows its candidates
+    bool ErrorHighlight = true; // conflicts are coloured
+
+    std::int16_t PlayState = PLAYING;
+    std::int16_t CheckState = CHECK_DECIDED;
+    std::uint8_t CompleteFlag = 0;
+
+    UndoHistory Undo;
 };
 
 } // namespace gridlark

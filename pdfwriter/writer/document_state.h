@@ -111,6 +111,8 @@ struct DocumentState {
 
     // Text objects and state (text.cpp).
     void BeginTextObject();
+    // The fill colour as text colour, when it is owed.
+    void WriteTextColor();
     void EndTextObject();
     void WriteTextState();
     void ResetPageState();

@@ -27,13 +27,17 @@ void DocumentState::BeginTextObject() {
     procText = true;
     mode = Mode::Text;
     out.Write("BT\n");
+    WriteTextColor();
+    cur().x = cur().y = 0;
+}
+
+void DocumentState::WriteTextColor() {
     StateLevel& s = cur();
     if (s.textColorPending) {
         const auto& c = s.fill.rgbValue;
         out.Format("%f %f %f rg\n", {c[0], c[1], c[2]});
         s.textColorPending = false;
     }
-    s.x = s.y = 0;
 }
 
 void DocumentState::EndTextObject() {
@@ -122,6 +126,8 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
     }
     StateLevel& s = doc.cur();
     doc.BeginTextObject();
+    // A colour chosen while the text object was already open applies to this text too.
+    doc.WriteTextColor();
     doc.WriteTextState();
     if (!doc.lineSettingsWritten) {
         doc.out.Format("%f TL\n", {s.leading});

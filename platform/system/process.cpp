@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,18 +76,28 @@ void ReapDetachedChildren() {
 
 bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                   const std::string& workingDirectory) {
+    // The child changes folder before it executes the program, so both are made absolute here:
+    // a relative program path is taken from the working directory, and a relative working
+    // directory from ours.
+    std::string folder = workingDirectory;
+    if (!folder.empty()) {
+        std::error_code error;
+        auto absolute = std::filesystem::absolute(folder, error);
+        if (!error) {
+            folder = absolute.string();
+        }
+    }
     std::string resolved = program;
-    if (!workingDirectory.empty() && program.find('/') != std::string::npos &&
-        program.front() != '/') {
-        resolved = workingDirectory + "/" + program;
+    if (!folder.empty() && program.find('/') != std::string::npos && program.front() != '/') {
+        resolved = folder + "/" + program;
     }
     if (!CanExecute(resolved)) {
         return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!workingDirectory.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     }
     // Detach from our process group so the child outlives us and ignores our terminal's signals.
     posix_spawnattr_t attributes;

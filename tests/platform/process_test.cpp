@@ -41,6 +41,23 @@ TEST(StartProcess, RunsInTheGivenFolderWithoutWaiting) {
     EXPECT_EQ(testsupport::ReadFile(marker), dir.path().string() + "\n");
 }
 
+TEST(StartProcess, RelativeProgramAndFolderAreTakenFromOurFolder) {
+    testsupport::TempDir dir;
+    auto code = dir / "inst/code";
+    testsupport::WriteFile(code / "game", "#!/bin/sh\npwd > where.txt\n");
+    std::filesystem::permissions(code / "game", std::filesystem::perms::owner_all);
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    bool started = platform::StartProcess("./game", {}, "inst/code");
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(started);
+    auto marker = code / "where.txt";
+    for (int i = 0; i < 200 && !HasLine(marker); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(testsupport::ReadFile(marker), code.string() + "\n");
+}
+
 TEST(StartProcess, MissingProgramReportsFailure) {
     EXPECT_FALSE(platform::StartProcess("/nonexistent/program", {}));
     EXPECT_FALSE(platform::StartProcess("no-such-program-gridlark", {}));

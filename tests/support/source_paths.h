@@ -4,7 +4,8 @@
 
 namespace testsupport {
 
-// The repository's root and the build folder, as ctest passes them to every test.
+// The repository's root and the build folder the tests were built in (GRIDLARK_SOURCE_DIR and
+// GRIDLARK_BUILD_DIR in the environment override them).
 std::filesystem::path SourceDir();
 std::filesystem::path BuildDir();
 

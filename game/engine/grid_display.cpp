@@ -1,0 +1,134 @@
+#include "game/engine/grid_display.h"
+
+#include "game/engine/candidates.h"
+#include "game/engine/symbols.h"
+
+namespace gridlark {
+
+void GridDisplay::ClearGridModel() {
+    view_.HideHeadings();
+    grid_.Undo.Clear();
+    for (int i = 0; i < LAYOUT_STRIDE * LAYOUT_STRIDE; ++i) {
+        grid_.SolutionText[i].clear();
+        grid_.CellText[i].clear();
+        grid_.CellInk[i] = Ink::Given;
+        view_.SetPencil(i, " ");
+        view_.SetBackground(i, WHITE);
+        view_.SetSymbol(i, "");
+        view_.SetSymbolColour(i, BLACK);
+        view_.HideCell(i);
+    }
+}
+
+std::string GridDisplay::PencilCaption(const CandidateFlags& flags, int xsize, bool numbersMode) {
+    std::string caption;
+    for (int v = 1; v <= xsize; ++v) {
+        if (!flags[v - 1]) {
+            continue;
+        }
+        if (numbersMode) {
+            caption += ' ';
+            caption += DigitOf(v);
+        } else {
+            caption += LetterOf(v);
+            caption += ' ';
+        }
+    }
+    return caption;
+}
+
+void GridDisplay::RefreshPencilMarks() {
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const int cell = LayoutIndex(r, c);
+            std::string caption;
+            if ((!view_.Pencil(cell).empty() || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
+                CandidateFlags flags = AllCandidates(grid_);
+                EliminateInRow(grid_, flags, r);
+                EliminateInColumn(grid_, flags, c);
+                EliminateInBox(grid_, flags, r, c);
+                caption = PencilCaption(flags, grid_.XSIZE, grid_.NumbersMode);
+            }
+            view_.SetPencil(cell, caption);
+        }
+    }
+}
+
+void GridDisplay::RefreshSymbolCounts() {
+    std::array<int, 17> counts{};
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const std::string& text = grid_.CellText[LayoutIndex(r, c)];
+            if (text.empty()) {
+                continue;
+            }
+            char symbol = text[0];
+            if (static_cast<unsigned char>(symbol) < '0' && text.size() > 1) {
+                symbol = text[1];
+            }
+            const int value = SymbolValue(symbol);
+            if (value >= 0 && value < static_cast<int>(counts.size())) {
+                ++counts[value];
+            }
+        }
+    }
+    for (int v = 1; v <= grid_.XSIZE; ++v) {
+        const int panel = PanelIndex(v);
+        view_.SetPencil(panel, std::to_string(counts[v]));
+        Colour colour = WHITE;
+        if (counts[v] == grid_.XSIZE) {
+            colour = COUNT_FULL_GREEN;
+        } else if (counts[v] > grid_.XSIZE) {
+            colour = COUNT_OVER_RED;
+        }
+        view_.SetBackground(panel, colour);
+    }
+}
+
+void GridDisplay::RefreshErrorHighlights() {
+    ComputeCandidateMasks(grid_);
+    int k = 0;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+            const int cell = LayoutIndex(r, c);
+            const std::string& text = grid_.CellText[cell];
+            Colour colour = WHITE;
+            if (!text.empty()) {
+                const int v = CellValue(text);
+                if (grid_.ErrorHighlight &&
+                    (RowConflict(grid_, r, v) || ColumnConflict(grid_, c, v) ||
+                     BoxConflict(grid_, r, c, v))) {
+                    colour = CONFLICT_RED;
+                }
+            } else if (grid_.ErrorHighlight && grid_.CandidateMask[k] == 0) {
+                colour = DEAD_CELL_MAGENTA;
+            }
+            view_.SetBackground(cell, colour);
+        }
+    }
+}
+
+namespace {
+
+bool InLayout(int cell) {
+    return cell >= 0 && cell < LAYOUT_CELLS;
+}
+
+} // namespace
+
+void GridDisplay::RefreshGrid() {
+    RefreshSymbolCounts();
+    RefreshPencilMarks();
+    RefreshErrorHighlights();
+    if (InLayout(grid_.CurrentCell)) {
+        view_.SetBackground(grid_.CurrentCell, CURSOR_BLUE);
+    }
+}
+
+void GridDisplay::UnhighlightCurrentCell() {
+    if (InLayout(grid_.CurrentCell)) {
+        view_.SetBackground(grid_.CurrentCell, WHITE);
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/engine/candidates.h"
+#include "game/engine/cell_view.h"
+#include "game/engine/grid_state.h"
+
+namespace gridlark {
+
+// The derived views of the grid: pencil marks, used-symbol counts, conflict colours and the cursor
+// highlight, recomputed over the whole grid after every change and written into a CellView.
+class GridDisplay {
+  public:
+    GridDisplay(GridState& grid, CellView& view) : grid_(grid), view_(view) {}
+
+    // Empties the model, the undo history and every label for a new puzzle.
+    void ClearGridModel();
+
+    void RefreshPencilMarks();
+    void RefreshSymbolCounts();
+    void RefreshErrorHighlights();
+
+    // The full refresh after any change: counts, pencil marks, conflicts, then the cursor cell.
+    void RefreshGrid();
+    void UnhighlightCurrentCell();
+
+    // The pencil caption of an empty cell showing the given candidates in the current mode.
+    static std::string PencilCaption(const CandidateFlags& flags, int xsize, bool numbersMode);
+
+  private:
+    GridState& grid_;
+    CellView& view_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gridlark {
+
+// The puzzle being played, as scoring needs it.
+struct PuzzleFacts {
+    int level = 0;               // 0 Easy, 1 Medium, 2 Hard, 3 Devilish
+    std::int32_t targetTime = 0; // tenths of a second
+    std::string serialNumber;    // the puzzle's name, e.g. sk9E000003
+    bool solverMode = false;     // a grid typed by the player: nothing is loaded or saved
+};
+
+// What the engine needs from the play screen and the menu: the completion picture, the clock, the
+// key input box, the current player and the way back to the menu.
+class PlayScreenPort {
+  public:
+    virtual ~PlayScreenPort() = default;
+
+    virtual void ShowCompletionPicture(bool visible) = 0;
+    virtual void StopClock() = 0;
+    // Clock running again from zero.
+    virtual void RestartClock() = 0;
+    virtual std::int32_t ElapsedTime() const = 0; // tenths of a second
+    virtual std::string ClockCaption() const = 0; // the caption of the clock label
+    // Gives the key input box the focus when it is enabled.
+    virtual void FocusKeyInput() = 0;
+
+    virtual PuzzleFacts CurrentPuzzle() const = 0;
+
+    virtual std::string PlayerName() const = 0; // display name, without trailing spaces
+    virtual int PlayerSlot() const = 0;         // 0..4
+    virtual std::int32_t TotalScore() const = 0;
+    virtual void SetTotalScore(std::int32_t total) = 0;
+
+    // Leaves the play screen for the menu screen showing the high-score table.
+    virtual void ReturnToHighScores() = 0;
+};
+
+// Where a completion is recorded in the content tree.
+class PuzzleRecords {
+  public:
+    virtual ~PuzzleRecords() = default;
+
+    // Saves the current puzzle's progress, clock and best time into its file.
+    virtual void SavePuzzle() = 0;
+    // Writes a profile's new total into highscores.txt.
+    virtual void WriteTotalScore(int slot, std::int32_t total) = 0;
+    // Writes a puzzle's time into its entry of puzzlelist.txt.
+    virtual void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) = 0;
+};
+
+} // namespace gridlark

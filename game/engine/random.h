@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace gridlark {
+
+// The program's one pseudo-random sequence. It always starts from the same state, so a run that
+// makes the same requests after the same number of draws gets the same puzzles. The game owns one
+// object; the menu timer and the generator draw from it.
+class Random {
+  public:
+    // The next value, uniform in [0, 1).
+    double Next();
+
+    // floor(Next() * n): a whole number 0..n - 1.
+    int RandomInt(int n);
+
+  private:
+    std::uint64_t state_ = 0x5EED0F6121D1A4CULL;
+};
+
+} // namespace gridlark

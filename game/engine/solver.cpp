@@ -1,0 +1,241 @@
+#include "game/engine/solver.h"
+
+#include "game/engine/candidates.h"
+#include "game/engine/symbols.h"
+
+#include <bit>
+#include <optional>
+
+namespace gridlark {
+namespace {
+
+struct Guess {
+    int compact;
+    int value;
+};
+
+struct GuessLevel {
+    std::vector<std::string> snapshot; // the grid just before the guess
+    int value;
+    int layout;
+    int compact;
+};
+
+bool HasBit(std::int16_t mask, int value) {
+    return (static_cast<std::uint16_t>(mask) >> (value - 1)) & 1u;
+}
+
+} // namespace
+
+Solver::Snapshot Solver::TakeSnapshot() const {
+    Snapshot snapshot;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            snapshot.push_back(grid_.CellText[LayoutIndex(r, c)]);
+        }
+    }
+    return snapshot;
+}
+
+void Solver::Restore(const Snapshot& snapshot) {
+    int k = 0;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            grid_.CellText[LayoutIndex(r, c)] = snapshot[k++];
+        }
+    }
+}
+
+// Solver placements are always digits; every placement is seen at once by the later tests.
+void Solver::Place(int row, int column, int value) {
+    grid_.CellText[LayoutIndex(row, column)] = std::string(1, DigitOf(value));
+    ComputeCandidateMasks(grid_);
+}
+
+// One pass of each kind: single candidates, then values with one place in a row, a column, a box.
+// Returns whether anything was placed.
+bool Solver::Propagate() {
+    const int xsize = grid_.XSIZE;
+    const int ysize = grid_.YSIZE;
+    int changed = 0;
+    auto mask = [&](int r, int c) { return grid_.CandidateMask[r * xsize + c]; };
+
+    for (int r = 0; r < ysize; ++r) {
+        for (int c = 0; c < xsize; ++c) {
+            if (!grid_.CellText[LayoutIndex(r, c)].empty() ||
+                CandidateCount(mask(r, c), xsize) != 1) {
+                continue;
+            }
+            const std::uint32_t bits = static_cast<std::uint16_t>(mask(r, c)) & ((1u << xsize) - 1);
+            Place(r, c, std::countr_zero(bits) + 1);
+            ++changed;
+        }
+    }
+    // A unit pass: cells are listed as (row, column) pairs in scan order.
+    auto unitPass = [&](const std::vector<std::pair<int, int>>& cells) {
+        for (int v = 1; v <= xsize; ++v) {
+            int count = 0;
+            std::pair<int, int> where{};
+            for (const auto& [r, c] : cells) {
+                if (HasBit(mask(r, c), v)) {
+                    ++count;
+                    where = {r, c};
+                }
+            }
+            if (count == 1) {
+                Place(where.first, where.second, v);
+                ++changed;
+            }
+        }
+    };
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 0; r < ysize; ++r) {
+        cells.clear();
+        for (int c = 0; c < xsize; ++c) {
+            cells.emplace_back(r, c);
+        }
+        unitPass(cells);
+    }
+    for (int c = 0; c < xsize; ++c) {
+        cells.clear();
+        for (int r = 0; r < ysize; ++r) {
+            cells.emplace_back(r, c);
+        }
+        unitPass(cells);
+    }
+    for (int b = 0; b < xsize / grid_.ACROSSBOX; ++b) {
+        for (int a = 0; a < ysize / grid_.DOWNBOX; ++a) {
+            cells.clear();
+            for (int r = a * grid_.DOWNBOX; r < (a + 1) * grid_.DOWNBOX; ++r) {
+                for (int c = b * grid_.ACROSSBOX; c < (b + 1) * grid_.ACROSSBOX; ++c) {
+                    cells.emplace_back(r, c);
+                }
+            }
+            unitPass(cells);
+        }
+    }
+    return changed > 0;
+}
+
+// Labels of cells the player left empty take the solver's symbols, in the current mode and the
+// solved ink.
+void Solver::ShowSolvedCells() {
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const int cell = LayoutIndex(r, c);
+            std::string& text = grid_.CellText[cell];
+            if (!view_.Symbol(cell).empty() || text.empty()) {
+                continue;
+            }
+            text[0] = InMode(text[0], grid_.NumbersMode);
+            view_.SetSymbol(cell, text);
+            view_.SetSymbolColour(cell, SOLVED_INK);
+            grid_.CellInk[cell] = Ink::Solved;
+        }
+    }
+}
+
+void Solver::FindSolution() {
+    const int xsize = grid_.XSIZE;
+    const int cells = xsize * grid_.YSIZE;
+    const Snapshot entry = TakeSnapshot();
+    std::vector<GuessLevel> stack;
+    std::optional<Guess> nextGuess;
+    std::string failure;
+
+    for (int cycle = 1;; ++cycle) {
+        if (cycle > CYCLE_LIMIT) {
+            failure = "Too many guesses required to find a solution!";
+            break;
+        }
+        ComputeCandidateMasks(grid_);
+        while (Propagate()) {
+        }
+        checker_.CheckGrid();
+        if (grid_.CompleteFlag == COMPLETE) {
+            break;
+        }
+        dialogs_.Beep(platform::BeepSound::Default);
+
+        bool anyEmpty = false;
+        for (int k = 0; k < cells; ++k) {
+            anyEmpty = anyEmpty || grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty();
+        }
+        nextGuess.reset();
+        if (grid_.CheckState != CHECK_CONTRADICTION && anyEmpty) {
+            for (int k = 0; k < cells && !nextGuess; ++k) {
+                const std::uint32_t bits =
+                    static_cast<std::uint16_t>(grid_.CandidateMask[k]) & ((1u << xsize) - 1);
+                if (bits != 0 && grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty()) {
+                    nextGuess = Guess{k, std::countr_zero(bits) + 1};
+                }
+            }
+        }
+        // Backtrack: take back guesses until one of them has a larger value left to try.
+        if (!nextGuess) {
+            ComputeCandidateMasks(grid_);
+            while (!stack.empty() && !nextGuess) {
+                GuessLevel level = std::move(stack.back());
+                stack.pop_back();
+                Restore(level.snapshot);
+                ComputeCandidateMasks(grid_);
+                for (int v = level.value + 1; v <= xsize && !nextGuess; ++v) {
+                    if (HasBit(grid_.CandidateMask[level.compact], v)) {
+                        nextGuess = Guess{level.compact, v};
+                    }
+                }
+            }
+            if (!nextGuess) {
+                failure =
+                    grid_.NumbersMode
+                        ? "The numbers in the grid make it impossible to find a valid solution."
+                        : "The letters in the grid make it impossible to find a valid solution.";
+                break;
+            }
+        }
+        const int row = nextGuess->compact / xsize;
+        const int column = nextGuess->compact % xsize;
+        stack.push_back(
+            {TakeSnapshot(), nextGuess->value, LayoutIndex(row, column), nextGuess->compact});
+        Place(row, column, nextGuess->value);
+    }
+
+    if (!failure.empty()) {
+        Restore(entry);
+        dialogs_.ShowMessage("Find Solution", failure, platform::MessageButtons::Ok,
+                             platform::MessageAnswer::Ok);
+        screen_.FocusKeyInput();
+    }
+    ShowSolvedCells();
+    display_.RefreshGrid();
+}
+
+void Solver::ShowCompleteSolution() {
+    dialogs_.Beep(platform::BeepSound::Question);
+    const platform::MessageAnswer answer =
+        dialogs_.ShowMessage("Complete Puzzle Solution",
+                             "Are you sure you want to show the complete solution to this puzzle?",
+                             platform::MessageButtons::YesNo, platform::MessageAnswer::No);
+    if (answer != platform::MessageAnswer::Yes) {
+        return;
+    }
+    if (screen_.CurrentPuzzle().solverMode) {
+        FindSolution();
+        return;
+    }
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const int cell = LayoutIndex(r, c);
+            const std::string& solution = grid_.SolutionText[cell];
+            if (solution.empty()) {
+                continue; // nothing stored for the cell: leave what the player has
+            }
+            const std::string symbol(1, InMode(solution[0], grid_.NumbersMode));
+            grid_.CellText[cell] = symbol;
+            view_.SetSymbol(cell, symbol);
+        }
+    }
+    checker_.CheckGrid();
+}
+
+} // namespace gridlark

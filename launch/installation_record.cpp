@@ -1,0 +1,28 @@
+#include "launch/installation_record.h"
+
+namespace launch {
+
+std::string InstallationKey(const std::string& productName) {
+    return "software\\" + productName + "\\";
+}
+
+bool RecordInstallation(platform::KeyStore& keys, const std::string& productName,
+                        const std::string& installPath) {
+    auto key = InstallationKey(productName);
+    return keys.SetValue(kInstallationHive, key, kInstallPath, installPath) &&
+           keys.SetValue(kInstallationHive, key, kInstallStatus, std::string(kInstalled));
+}
+
+std::string ReadInstallationValue(const platform::KeyStore& keys, const std::string& productName,
+                                  const std::string& name) {
+    auto value = keys.QueryValue(kInstallationHive, InstallationKey(productName), name);
+    if (!value) {
+        return {};
+    }
+    if (const auto* number = std::get_if<std::uint32_t>(&*value)) {
+        return std::to_string(*number);
+    }
+    return std::get<std::string>(*value);
+}
+
+} // namespace launch

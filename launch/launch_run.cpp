@@ -1,0 +1,32 @@
+#include "launch/launch_run.h"
+
+#include "launch/launcher_form.h"
+#include "platform/system/key_store.h"
+#include "platform/system/mounted_drives.h"
+#include "platform/system/process.h"
+
+namespace launch {
+
+std::string ProductName(int argc, const char* const* argv) {
+    std::string name;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            name += ' ';
+        }
+        name += argv[i];
+    }
+    return name;
+}
+
+int RunLauncher(const std::string& productName, platform::DialogService& dialogs) {
+    auto keys = platform::KeyStore::Default();
+    platform::MountedDrives drives;
+    LauncherForm form(productName, keys, drives, dialogs,
+                      [](const std::string& program, const std::string& workingDirectory) {
+                          return platform::StartProcess(program, {}, workingDirectory);
+                      });
+    form.Form_Load();
+    return 0;
+}
+
+} // namespace launch

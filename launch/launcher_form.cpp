@@ -1,0 +1,84 @@
+#include "launch/launcher_form.h"
+
+#include "launch/installation_record.h"
+
+#include <filesystem>
+
+namespace launch {
+
+namespace {
+
+// Message boxes without a title of their own carry the program's name.
+constexpr const char* kDefaultTitle = "launch";
+constexpr const char* kDiscLabel = "SUDOKU";
+// The installer in the disc's root. Linux programs carry no extension, so it is "setup": a program
+// or a script with a "#!" line, started directly without a shell.
+constexpr const char* kInstallerName = "setup";
+constexpr const char* kGameName = "Gridlark";
+
+void ShowOk(platform::DialogService& dialogs, const std::string& text) {
+    dialogs.ShowMessage(kDefaultTitle, text, platform::MessageButtons::Ok,
+                        platform::MessageAnswer::Ok);
+}
+
+} // namespace
+
+LauncherForm::LauncherForm(std::string productName, const platform::KeyStore& keys,
+                           platform::DriveList& drives, platform::DialogService& dialogs,
+                           ProgramStarter start)
+    : productName_(std::move(productName)), keys_(keys), drives_(drives), dialogs_(dialogs),
+      start_(std::move(start)) {}
+
+void LauncherForm::Form_Load() {
+    awCheckStatus(productName_);
+    if (installstatus_ != kInstalled) {
+        awDoInstall(productName_);
+        return;
+    }
+    auto answer =
+        dialogs_.ShowMessage("Run?", "Would you like to run " + productName_ + "?",
+                             platform::MessageButtons::YesNo, platform::MessageAnswer::Yes);
+    if (answer == platform::MessageAnswer::Yes) {
+        RunGame();
+    }
+}
+
+void LauncherForm::awCheckStatus(const std::string& productName) {
+    installstatus_ = ReadInstallationValue(keys_, productName, kInstallStatus);
+    installpath_ = ReadInstallationValue(keys_, productName, kInstallPath);
+}
+
+void LauncherForm::awDoInstall(const std::string& productName) {
+    if (installstatus_ == "0") {
+        return;
+    }
+    bool discFound = false;
+    for (const auto& drive : drives_.Drives()) {
+        // The floppy drive is passed over before anything is asked of it.
+        if (drive.floppy || !drives_.IsReady(drive) || drives_.VolumeName(drive) != kDiscLabel) {
+            continue;
+        }
+        discFound = true;
+        auto installer = (std::filesystem::path(drive.path) / kInstallerName).string();
+        if (!start_(installer, drive.path)) {
+            ShowOk(dialogs_, "Problem running setup. Try cleaning the CD-ROM");
+        }
+    }
+    if (!discFound) {
+        ShowOk(dialogs_, "Please insert the " + productName + " CD-ROM.");
+    }
+}
+
+// The game runs from its code folder, which is its working directory. A game that cannot be
+// started is not reported: the launcher simply ends.
+void LauncherForm::RunGame() {
+    std::error_code error;
+    auto code = std::filesystem::absolute(
+        std::filesystem::path(installpath_ + "/code").lexically_normal(), error);
+    if (error) {
+        return;
+    }
+    start_((code / kGameName).string(), code.string());
+}
+
+} // namespace launch

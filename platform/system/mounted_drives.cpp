@@ -1,0 +1,175 @@
+#include "platform/system/mounted_drives.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sys/statvfs.h>
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned kFloppyMajor = 2;
+
+bool IsOctal(char c) {
+    return c >= '0' && c <= '7';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The mount table writes a space, tab, newline or backslash in a path as "\" and three octal
+// digits.
+std::string DecodeMountField(std::string_view field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && IsOctal(field[i + 1]) &&
+            IsOctal(field[i + 2]) && IsOctal(field[i + 3])) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+// udev names a label link with every unsafe byte written as "\x" and two hex digits.
+std::string DecodeLabelLink(std::string_view name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' &&
+            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0) {
+            out += static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            i += 3;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (start < line.size()) {
+        size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = line.size();
+        }
+        if (end > start) {
+            fields.push_back(line.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::optional<unsigned> DeviceMajor(std::string_view majorMinor) {
+    size_t colon = majorMinor.find(':');
+    if (colon == 0 || colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    unsigned major = 0;
+    for (char c : majorMinor.substr(0, colon)) {
+        if (c < '0' || c > '9' || major > 0xFFFFFF) {
+            return std::nullopt;
+        }
+        major = major * 10 + static_cast<unsigned>(c - '0');
+    }
+    return major;
+}
+
+// One line: id parent major:minor root mount-point options [optional fields] - type source
+// super-options.
+std::optional<Drive> ParseMountLine(std::string_view line) {
+    auto fields = SplitFields(line);
+    size_t separator = 6;
+    while (separator < fields.size() && fields[separator] != "-") {
+        ++separator;
+    }
+    if (fields.size() < 6 || separator + 2 >= fields.size()) {
+        return std::nullopt;
+    }
+    auto major = DeviceMajor(fields[2]);
+    std::string root = DecodeMountField(fields[3]);
+    Drive drive;
+    drive.path = DecodeMountField(fields[4]);
+    drive.source = DecodeMountField(fields[separator + 2]);
+    if (!major || root != "/" || drive.path.empty() || drive.source.empty() ||
+        drive.source.front() != '/') {
+        return std::nullopt;
+    }
+    drive.floppy = *major == kFloppyMajor;
+    return drive;
+}
+
+std::filesystem::path Canonical(const std::filesystem::path& path) {
+    std::error_code error;
+    auto canonical = std::filesystem::canonical(path, error);
+    return error ? std::filesystem::path() : canonical;
+}
+
+} // namespace
+
+std::vector<Drive> ParseMountInfo(std::string_view text) {
+    std::vector<Drive> drives;
+    std::set<std::string> sources;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        auto drive = ParseMountLine(text.substr(start, end - start));
+        start = end + 1;
+        // A volume mounted in several places is still one drive.
+        if (drive && sources.insert(drive->source).second) {
+            drives.push_back(std::move(*drive));
+        }
+    }
+    return drives;
+}
+
+MountedDrives::MountedDrives(std::filesystem::path mountTable, std::filesystem::path labelLinks)
+    : mountTable_(std::move(mountTable)), labelLinks_(std::move(labelLinks)) {}
+
+std::vector<Drive> MountedDrives::Drives() {
+    std::ifstream in(mountTable_, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    return ParseMountInfo(text);
+}
+
+bool MountedDrives::IsReady(const Drive& drive) {
+    struct statvfs info;
+    return statvfs(drive.path.c_str(), &info) == 0;
+}
+
+std::string MountedDrives::VolumeName(const Drive& drive) {
+    auto device = Canonical(drive.source);
+    if (device.empty()) {
+        return {};
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(labelLinks_, error), end; !error && it != end;
+         it.increment(error)) {
+        if (Canonical(it->path()) == device) {
+            return DecodeLabelLink(it->path().filename().string());
+        }
+    }
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/system/drive_list.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// The drives of a Linux machine: every whole volume mounted from a device or image file, read from
+// the kernel's mount table; labels come from udev's by-label links, so finding a label neither
+// needs read access to the device nor spins it up.
+//
+// A drive is the floppy when its device has block major number 2, the PC floppy controller's
+// (/dev/fd0, the drive that was A:). The number comes from the mount table, so recognising the
+// floppy touches no hardware; asking an empty floppy drive anything stalls for seconds.
+class MountedDrives : public DriveList {
+  public:
+    explicit MountedDrives(std::filesystem::path mountTable = "/proc/self/mountinfo",
+                           std::filesystem::path labelLinks = "/dev/disk/by-label");
+
+    std::vector<Drive> Drives() override;
+    bool IsReady(const Drive& drive) override;
+    std::string VolumeName(const Drive& drive) override;
+
+  private:
+    std::filesystem::path mountTable_;
+    std::filesystem::path labelLinks_;
+};
+
+// The drives listed in a mountinfo text: mounts of a whole volume (mount root "/") whose source is
+// a path, each source once, at its first mount point.
+std::vector<Drive> ParseMountInfo(std::string_view text);
+
+} // namespace platform

@@ -1,0 +1,170 @@
+#include "game/engine/scoring.h"
+#include "tests/engine/engine_rig.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridlark;
+using namespace enginetest;
+
+namespace {
+
+class CheckEveryShape : public ::testing::TestWithParam<Shape> {};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CheckEveryShape, ::testing::ValuesIn(ALL_SHAPES),
+                         [](const auto& info) { return "size" + std::to_string(info.param.size); });
+
+TEST_P(CheckEveryShape, FullGridWithARepeatIsNotComplete) {
+    const Shape shape = GetParam();
+    std::string cells = SolvedGrid(shape);
+    cells[0] = cells[1];
+    auto rig = MakeRig(shape, cells);
+    rig->grid.PlayState = PLAYING;
+    rig->screen.pictureVisible = true;
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->grid.CompleteFlag, 0);
+    EXPECT_EQ(rig->grid.CheckState, CHECK_DECIDED);
+    EXPECT_FALSE(rig->screen.pictureVisible);
+    EXPECT_TRUE(rig->records.calls.empty());
+}
+
+TEST_P(CheckEveryShape, DigitsAndLettersTogetherComplete) {
+    const Shape shape = GetParam();
+    std::string cells = SolvedGrid(shape);
+    for (size_t k = 0; k < cells.size(); k += 2) {
+        cells[k] = static_cast<char>(cells[k] + 16);
+    }
+    auto rig = MakeRig(shape, cells);
+    rig->grid.PlayState = COMPLETED;
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->grid.CompleteFlag, COMPLETE);
+    EXPECT_TRUE(rig->screen.pictureVisible);
+    EXPECT_FALSE(rig->screen.clockRunning);
+    EXPECT_TRUE(rig->records.calls.empty()) << "completed before: no second score";
+}
+
+TEST_P(CheckEveryShape, CheckStateIsSetByTheLastDecidingCell) {
+    const Shape shape = GetParam();
+    const int n = shape.size;
+    // Cell 0 is dead (its row holds every other value, its column the last one).
+    std::string dead(n * n, '.');
+    for (int c = 1; c < n; ++c) {
+        dead[c] = static_cast<char>('0' + c);
+    }
+    dead[(n - 1) * n] = static_cast<char>('0' + n);
+    auto rig = MakeRig(shape, dead);
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->grid.CheckState, CHECK_OPEN) << "a later open cell overrides the dead one";
+
+    // Only the last cell empty, with its one value left.
+    std::string oneLeft = SolvedGrid(shape);
+    oneLeft[n * n - 1] = '.';
+    rig->Load(shape, oneLeft);
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->grid.CheckState, CHECK_DECIDED);
+
+    std::string blocked = SolvedGrid(shape);
+    const char last = blocked[n * n - 1];
+    blocked[n * n - 1] = '.';
+    blocked[n * n - 2] = last; // the last cell's only value is now used in its row
+    rig->Load(shape, blocked);
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->grid.CheckState, CHECK_CONTRADICTION);
+    EXPECT_EQ(rig->grid.CompleteFlag, 0);
+}
+
+struct ScoreCase {
+    int level;
+    int size;
+    int target;
+    int elapsed;
+    std::int64_t points;
+};
+
+TEST(ScorePoints, WorkedExamples) {
+    const ScoreCase cases[] = {
+        {0, 9, 5400, 4000, 2160},   // Easy 9x9, 140 s under
+        {3, 4, 18000, 20000, 1600}, // Devilish 4x4 after the target
+        {1, 6, 4200, 4200, 1200},   // exactly on target: base points
+        {0, 9, 5400, 5395, 904},    // 904.5 rounds to even
+        {0, 9, 5400, 5385, 914},    // 913.5 rounds to even
+        {0, 9, 5400, 5399, 901},    // 900.9
+        {2, 9, 10800, 0, 31860},
+    };
+    for (const ScoreCase& c : cases) {
+        EXPECT_EQ(ScorePoints(c.level, c.size, c.target, c.elapsed), c.points)
+            << c.level << " " << c.size << " " << c.elapsed;
+    }
+}
+
+TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
+    std::string cells = SolvedGrid(SHAPE9);
+    cells[40] = '.';
+    auto rig = MakeRig(SHAPE9, cells);
+    rig->grid.PlayState = PLAYING;
+    rig->screen.puzzle = PuzzleFacts{0, 5400, "sk9E000003", false};
+    rig->screen.elapsed = 4000;
+    rig->screen.clockCaption = " 6:40";
+    rig->screen.playerName = "Ada";
+    rig->screen.playerSlot = 2;
+    rig->screen.total = 840;
+    rig->checker.CheckGrid();
+    EXPECT_TRUE(rig->records.calls.empty()) << "not complete yet";
+
+    rig->grid.CellText[LayoutIndex(4, 4)] = std::string(1, SolvedGrid(SHAPE9)[40]);
+    rig->checker.CheckGrid();
+    ASSERT_EQ(rig->dialogs.messages().size(), 1u);
+    const auto& message = rig->dialogs.messages()[0];
+    EXPECT_EQ(message.title, "Puzzle Complete");
+    EXPECT_EQ(message.text, "Congratulations Ada\rYou've completed this puzzle!\rTime:  6:40\r"
+                            "Score: 2160\rTotal Score: 3000");
+    EXPECT_EQ(message.buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(rig->dialogs.beeps(), std::vector<platform::BeepSound>{platform::BeepSound::Default});
+    EXPECT_EQ(rig->grid.PlayState, COMPLETED);
+    EXPECT_EQ(rig->screen.total, 3000);
+    EXPECT_EQ(rig->records.calls,
+              (std::vector<std::string>{"save", "total 2 3000", "time sk9E000003 4000"}));
+    EXPECT_EQ(rig->screen.returnsToMenu, 1);
+    EXPECT_FALSE(rig->screen.clockRunning);
+
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->records.calls.size(), 3u) << "a completed puzzle scores once";
+}
+
+TEST(CompletePuzzle, TotalStopsAtWhatEightDigitsHold) {
+    auto rig = MakeRig(SHAPE4, SolvedGrid(SHAPE4));
+    rig->grid.PlayState = PLAYING;
+    rig->screen.total = 99999000;
+    rig->screen.puzzle.targetTime = 1800;
+    rig->checker.CheckGrid();
+    EXPECT_EQ(rig->screen.total, MAX_TOTAL_SCORE);
+}
+
+TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {
+    const std::string solution = SolvedGrid(SHAPE6);
+    auto rig = MakeRig(SHAPE6, solution.substr(0, 6));
+    for (int c = 0; c < 6; ++c) {
+        const int cell = LayoutIndex(1, c);
+        rig->grid.CellText[cell] = std::string(1, solution[6 + c]);
+        rig->grid.CellInk[cell] = c == 0 ? Ink::Solved : Ink::Entered;
+        rig->view.symbol[cell] = rig->grid.CellText[cell];
+    }
+    rig->grid.PlayState = SOLUTION_SHOWN;
+    rig->grid.Undo.Position = 5;
+    rig->grid.Undo.Top = 7;
+    rig->grid.Undo.Cells[3][2] = "4";
+    rig->screen.clockRunning = false;
+    rig->screen.elapsed = 1234;
+    rig->checker.ResetPuzzle();
+    EXPECT_EQ(rig->Cells(), solution.substr(0, 6) + std::string(30, '.'));
+    EXPECT_EQ(rig->view.symbol[LayoutIndex(1, 0)], "");
+    EXPECT_EQ(rig->view.symbol[LayoutIndex(0, 0)], std::string(1, solution[0]));
+    EXPECT_EQ(rig->grid.Undo.Position, 1);
+    EXPECT_EQ(rig->grid.Undo.Top, 1);
+    EXPECT_EQ(rig->grid.Undo.Cells[3][2], "");
+    EXPECT_TRUE(rig->screen.clockRunning);
+    EXPECT_EQ(rig->screen.elapsed, 0);
+    EXPECT_EQ(rig->grid.PlayState, SOLUTION_SHOWN);
+    EXPECT_EQ(rig->view.back[rig->grid.CurrentCell], CURSOR_BLUE) << "refreshed";
+}
+
+} // namespace

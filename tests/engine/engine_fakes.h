@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/engine/cell_view.h"
+#include "game/engine/play_ports.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+// Keeps every property the engine writes, by layout index.
+class RecordingCellView : public gridlark::CellView {
+  public:
+    void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
+    std::string Symbol(int layout) const override { return symbol[layout]; }
+    void SetSymbolColour(int layout, gridlark::Colour colour) override { ink[layout] = colour; }
+    void SetPencil(int layout, const std::string& caption) override { pencil[layout] = caption; }
+    std::string Pencil(int layout) const override { return pencil[layout]; }
+    void SetBackground(int layout, gridlark::Colour colour) override { back[layout] = colour; }
+    void HideCell(int layout) override { hidden[layout] = true; }
+    void HideHeadings() override { headingsHidden = true; }
+
+    std::array<std::string, gridlark::LAYOUT_CELLS> symbol;
+    std::array<std::string, gridlark::LAYOUT_CELLS> pencil;
+    std::array<gridlark::Colour, gridlark::LAYOUT_CELLS> ink{};
+    std::array<gridlark::Colour, gridlark::LAYOUT_CELLS> back{};
+    std::array<bool, gridlark::LAYOUT_CELLS> hidden{};
+    bool headingsHidden = false;
+};
+
+// The play screen and menu as the engine sees them, with a record of what was asked of them.
+class FakePlayScreen : public gridlark::PlayScreenPort {
+  public:
+    void ShowCompletionPicture(bool visible) override { pictureVisible = visible; }
+    void StopClock() override { clockRunning = false; }
+    void RestartClock() override {
+        clockRunning = true;
+        elapsed = 0;
+    }
+    std::int32_t ElapsedTime() const override { return elapsed; }
+    std::string ClockCaption() const override { return clockCaption; }
+    void FocusKeyInput() override { ++focusRequests; }
+    gridlark::PuzzleFacts CurrentPuzzle() const override { return puzzle; }
+    std::string PlayerName() const override { return playerName; }
+    int PlayerSlot() const override { return playerSlot; }
+    std::int32_t TotalScore() const override { return total; }
+    void SetTotalScore(std::int32_t value) override { total = value; }
+    void ReturnToHighScores() override { ++returnsToMenu; }
+
+    bool pictureVisible = false;
+    bool clockRunning = true;
+    std::int32_t elapsed = 0;
+    std::string clockCaption = " 0:00";
+    int focusRequests = 0;
+    gridlark::PuzzleFacts puzzle;
+    std::string playerName = "Player";
+    int playerSlot = 0;
+    std::int32_t total = 0;
+    int returnsToMenu = 0;
+};
+
+// Records each call, in order, as text.
+class RecordingRecords : public gridlark::PuzzleRecords {
+  public:
+    void SavePuzzle() override { calls.push_back("save"); }
+    void WriteTotalScore(int slot, std::int32_t value) override {
+        calls.push_back("total " + std::to_string(slot) + " " + std::to_string(value));
+    }
+    void RecordPuzzleTime(const std::string& serial, std::int32_t elapsed) override {
+        calls.push_back("time " + serial + " " + std::to_string(elapsed));
+    }
+
+    std::vector<std::string> calls;
+};
+
+} // namespace enginetest

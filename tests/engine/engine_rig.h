@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/engine/answer_checker.h"
+#include "game/engine/grid_display.h"
+#include "game/engine/solver.h"
+#include "platform/headless/recording_dialogs.h"
+#include "tests/engine/engine_fakes.h"
+
+#include <memory>
+#include <string>
+
+namespace enginetest {
+
+struct Shape {
+    int size;
+    int acrossBox;
+    int downBox;
+};
+
+inline constexpr Shape SHAPE9{9, 3, 3};
+inline constexpr Shape SHAPE8{8, 4, 2};
+inline constexpr Shape SHAPE6{6, 3, 2};
+inline constexpr Shape SHAPE4{4, 2, 2};
+inline constexpr Shape ALL_SHAPES[] = {SHAPE9, SHAPE8, SHAPE6, SHAPE4};
+
+// One game's engine wired to recording stand-ins for the play screen, records and dialogs.
+struct EngineRig {
+    gridlark::GridState grid;
+    RecordingCellView view;
+    FakePlayScreen screen;
+    RecordingRecords records;
+    platform::RecordingDialogs dialogs;
+    gridlark::GridDisplay display{grid, view};
+    gridlark::AnswerChecker checker{grid, view, display, screen, records, dialogs};
+    gridlark::Solver solver{grid, view, display, checker, screen, dialogs};
+
+    // Clears the model and lays out a grid: `cells` holds one character per cell in reading order,
+    // '.' for an empty cell. Filled cells get the given ink, empty ones the entered ink.
+    void Load(Shape shape, const std::string& cells) {
+        display.ClearGridModel();
+        grid.XSIZE = static_cast<std::int16_t>(shape.size);
+        grid.YSIZE = static_cast<std::int16_t>(shape.size);
+        grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
+        grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+        for (int k = 0; k < shape.size * shape.size; ++k) {
+            const int cell = gridlark::LayoutIndex(k / shape.size, k % shape.size);
+            const bool filled = k < static_cast<int>(cells.size()) && cells[k] != '.';
+            grid.CellText[cell] = filled ? std::string(1, cells[k]) : std::string();
+            grid.CellInk[cell] = filled ? gridlark::Ink::Given : gridlark::Ink::Entered;
+            view.SetSymbol(cell, grid.CellText[cell]);
+            view.SetSymbolColour(cell, gridlark::InkColour(grid.CellInk[cell]));
+            view.SetPencil(cell, "");
+        }
+    }
+
+    std::string Cells() const {
+        std::string text;
+        for (int r = 0; r < grid.YSIZE; ++r) {
+            for (int c = 0; c < grid.XSIZE; ++c) {
+                const std::string& cell = grid.CellText[gridlark::LayoutIndex(r, c)];
+                text += cell.empty() ? '.' : cell[0];
+            }
+        }
+        return text;
+    }
+};
+
+inline std::unique_ptr<EngineRig> MakeRig(Shape shape, const std::string& cells = "") {
+    auto rig = std::make_unique<EngineRig>();
+    rig->Load(shape, cells);
+    return rig;
+}
+
+// A valid solution grid of each shape: 1..size in every row, each row shifted so that the columns
+// and boxes hold every value once too.
+inline std::string SolvedGrid(Shape shape) {
+    std::string cells;
+    for (int r = 0; r < shape.size; ++r) {
+        const int shift = (r % shape.downBox) * shape.acrossBox + r / shape.downBox;
+        for (int c = 0; c < shape.size; ++c) {
+            cells += static_cast<char>('1' + (c + shift) % shape.size);
+        }
+    }
+    return cells;
+}
+
+// True when every row, column and box of `cells` holds 1..size once (digits or letters).
+bool IsValidSolution(Shape shape, const std::string& cells);
+
+} // namespace enginetest

@@ -1,0 +1,70 @@
+#include "game/engine/seed_table.h"
+#include "tools/seedmaker/exact_solver.h"
+#include "tools/seedmaker/grader.h"
+#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seedmaker/seed_lists.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every seed the game ships is proven again here: a valid solution grid, exactly one solution for
+// its clues, and the grade its list promises.
+TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
+    const gridlark::SeedTable& table = gridlark::StoredSeedTable();
+    for (int id = 0; id < gridlark::SEED_LIST_COUNT; ++id) {
+        const seedmaker::SeedListSpec& spec = seedmaker::SEED_LISTS[id];
+        const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(gridlark::SeedListId(id));
+        ASSERT_EQ(shape.size, spec.size);
+        const seedmaker::Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+        ASSERT_EQ(table[id].count, spec.count);
+        for (int i = 0; i < table[id].count; ++i) {
+            SCOPED_TRACE(std::string(spec.name) + " seed " + std::to_string(i));
+            const char* seed = table[id].seeds[i];
+            ASSERT_NE(seed, nullptr);
+            ASSERT_EQ(std::strlen(seed), static_cast<size_t>(geometry.cells()));
+            seedmaker::Cells solution, clues;
+            seedmaker::ParseSeed(seed, solution, clues);
+            EXPECT_TRUE(seedmaker::IsSolutionGrid(geometry, solution));
+            seedmaker::Cells found;
+            EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2, &found), 1);
+            EXPECT_EQ(found, solution);
+            EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), spec.grade);
+        }
+    }
+}
+
+// The grader must never reach a wrong value: whatever its techniques fill in agrees with the one
+// solution, over many fresh puzzles of every shape.
+TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
+    seedmaker::ToolRandom random(7);
+    for (const seedmaker::SeedListSpec& spec : seedmaker::SEED_LISTS) {
+        const seedmaker::Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+        for (int round = 0; round < 6; ++round) {
+            const seedmaker::Puzzle puzzle = seedmaker::MakePuzzle(geometry, spec.grade, 0, random);
+            seedmaker::Cells solved;
+            const seedmaker::Grade grade = seedmaker::GradePuzzle(geometry, puzzle.clues, &solved);
+            EXPECT_EQ(grade, spec.grade);
+            for (int cell = 0; cell < geometry.cells(); ++cell) {
+                if (solved[cell]) {
+                    ASSERT_EQ(solved[cell], puzzle.solution[cell]) << spec.name;
+                }
+            }
+        }
+    }
+}
+
+TEST(Grader, SinglesOnlyPuzzleIsEasyAndAClueLessGridIsNotUnique) {
+    const seedmaker::Geometry geometry(4, 2, 2);
+    // One clue missing from a full grid: a naked single.
+    seedmaker::Cells clues = {1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 0};
+    EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), seedmaker::Grade::Easy);
+    EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2), 1);
+    EXPECT_EQ(seedmaker::CountSolutions(geometry, seedmaker::Cells(16, 0), 1000), 288);
+    // Two equal values in a row: no solution.
+    clues[1] = 1;
+    EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2), 0);
+}
+
+} // namespace

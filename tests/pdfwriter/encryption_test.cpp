@@ -1,0 +1,94 @@
+#include "tests/pdfwriter/writer_fixture.h"
+
+namespace {
+
+using pdfwriter::InfoEntry;
+
+class EncryptionTest : public WriterTest {
+  protected:
+    // A document with text, an image, an embedded font and information entries.
+    std::string WriteDocument(int32_t permission, const std::string& owner,
+                              const std::string& user) {
+        EXPECT_TRUE(writer->Encrypt(permission, owner, user));
+        writer->SetInfo(InfoEntry::Title, "Secret puzzle");
+        int font = writer->AddFont("Liberation Sans", true);
+        writer->NewPage(595, 842);
+        writer->SelectFont(font, 12);
+        writer->TextOutXY(72, 700, "Hidden words");
+        std::vector<uint8_t> pixels(4 * 4 * 3, 0x7F);
+        writer->ImageOutMem(100, 100, pixels.data(), 4, 4);
+        writer->EndPage();
+        return Finish();
+    }
+};
+
+TEST_F(EncryptionTest, PrintingOnlyGivesP3900) {
+    std::string pdf = WriteDocument(4, "owner", "user");
+    EXPECT_NE(pdf.find("<<\n/Filter /Standard\n/V 2\n/Length 128\n/R 3\n/P -3900\n/O<"),
+              std::string::npos);
+    size_t dict = pdf.find("/Filter /Standard");
+    std::string number = pdf.substr(pdf.rfind('\n', dict - 12) + 1);
+    number = number.substr(0, number.find(' '));
+    EXPECT_NE(pdf.find("/Encrypt " + number + " 0 R\n"), std::string::npos);
+    // Information values only as hexadecimal strings; lengths stay plain numbers.
+    std::string info = pdftest::ObjectText(pdf, 3);
+    EXPECT_EQ(info.find('('), std::string::npos) << info;
+    EXPECT_NE(info.find("/Title <"), std::string::npos) << info;
+    size_t length = pdf.find("/Length ", pdf.find("stream\n") - 40) + 8;
+    std::string lengthText = pdftest::ObjectText(pdf, std::stol(pdf.substr(length)));
+    EXPECT_GT(std::stol(lengthText), 0) << lengthText;
+    EXPECT_EQ(lengthText.find_first_not_of("0123456789\n"), std::string::npos) << lengthText;
+    EXPECT_EQ(pdf.find("Hidden"), std::string::npos);
+}
+
+TEST_F(EncryptionTest, ReadersOpenWithEitherPassword) {
+    WriteDocument(4, "owner", "user");
+    EXPECT_TRUE(pdftest::QpdfChecks(path(), "user"));
+    EXPECT_TRUE(pdftest::QpdfChecks(path(), "owner"));
+    int code = 0;
+    pdftest::Run("qpdf", {"--check", "--password=wrong", path().string()}, &code);
+    EXPECT_NE(code, 0);
+    std::string text = pdftest::Run("pdftotext", {"-upw", "user", path().string(), "-"});
+    EXPECT_NE(text.find("Hidden words"), std::string::npos);
+    std::string info = pdftest::Run("pdfinfo", {"-opw", "owner", path().string()});
+    EXPECT_NE(info.find("Secret puzzle"), std::string::npos) << info;
+}
+
+TEST_F(EncryptionTest, EmptyUserPasswordOpensWithoutAsking) {
+    WriteDocument(-1, "owner", "");
+    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    std::string text = pdftest::Run("pdftotext", {path().string(), "-"});
+    EXPECT_NE(text.find("Hidden words"), std::string::npos);
+    std::string decrypted = (dir / "plain.pdf").string();
+    int code = -1;
+    pdftest::Run("qpdf", {"--decrypt", "--qdf", path().string(), decrypted}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(testsupport::ReadFile(decrypted).find("(Hidden words)"), std::string::npos);
+}
+
+TEST_F(EncryptionTest, RefusedOnceAPageHasBegun) {
+    writer->NewPage(595, 842);
+    EXPECT_FALSE(writer->Encrypt(4, "o", "u"));
+    writer->EndPage();
+    EXPECT_EQ(Finish().find("/Encrypt"), std::string::npos);
+}
+
+TEST_F(EncryptionTest, SameInputsDifferOnlyThroughTheIdentifier) {
+    std::string first = WriteDocument(4, "owner", "user");
+    auto other = pdfwriter::DocumentWriter::Open(dir / "second.pdf", fonts);
+    other->Encrypt(4, "owner", "user");
+    other->NewPage(595, 842);
+    other->EndPage();
+    other->Close();
+    std::string second = testsupport::ReadFile(dir / "second.pdf");
+    auto valueOf = [](const std::string& pdf, const std::string& key) {
+        size_t at = pdf.find(key);
+        return pdf.substr(at, pdf.find('>', at) - at);
+    };
+    // O depends on the passwords alone; U and the identifier differ between documents.
+    EXPECT_EQ(valueOf(first, "/O<"), valueOf(second, "/O<"));
+    EXPECT_NE(valueOf(first, "/U<"), valueOf(second, "/U<"));
+    EXPECT_NE(pdftest::FileIdHalves(first).first, pdftest::FileIdHalves(second).first);
+}
+
+} // namespace

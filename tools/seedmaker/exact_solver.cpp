@@ -1,0 +1,132 @@
+#include "tools/seedmaker/exact_solver.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace seedmaker {
+namespace {
+
+class Search {
+  public:
+    Search(const Geometry& geometry, int limit, Cells* solution)
+        : g_(geometry), limit_(limit), solution_(solution), used_(3 * geometry.size(), 0) {}
+
+    bool Place(Cells& grid, int cell, int value) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << (value - 1));
+        const int n = g_.size();
+        std::uint16_t& row = used_[g_.rowOf(cell)];
+        std::uint16_t& column = used_[n + g_.columnOf(cell)];
+        std::uint16_t& box = used_[2 * n + g_.boxOf(cell)];
+        if ((row | column | box) & bit) {
+            return false;
+        }
+        row |= bit;
+        column |= bit;
+        box |= bit;
+        grid[cell] = value;
+        return true;
+    }
+
+    void Remove(Cells& grid, int cell) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(~(1u << (grid[cell] - 1)));
+        const int n = g_.size();
+        used_[g_.rowOf(cell)] &= bit;
+        used_[n + g_.columnOf(cell)] &= bit;
+        used_[2 * n + g_.boxOf(cell)] &= bit;
+        grid[cell] = 0;
+    }
+
+    void Run(Cells& grid) {
+        if (found_ >= limit_) {
+            return;
+        }
+        int best = -1;
+        std::uint16_t bestMask = 0;
+        int bestCount = g_.size() + 1;
+        for (int cell = 0; cell < g_.cells(); ++cell) {
+            if (grid[cell]) {
+                continue;
+            }
+            const std::uint16_t mask = Free(cell);
+            const int count = std::popcount(mask);
+            if (count < bestCount) {
+                best = cell;
+                bestMask = mask;
+                bestCount = count;
+                if (count <= 1) {
+                    break;
+                }
+            }
+        }
+        if (best < 0) {
+            if (found_++ == 0 && solution_) {
+                *solution_ = grid;
+            }
+            return;
+        }
+        for (std::uint16_t mask = bestMask; mask && found_ < limit_; mask &= mask - 1) {
+            Place(grid, best, std::countr_zero(mask) + 1);
+            Run(grid);
+            Remove(grid, best);
+        }
+    }
+
+    int found() const { return found_; }
+
+  private:
+    std::uint16_t Free(int cell) const {
+        const int n = g_.size();
+        const std::uint16_t used =
+            used_[g_.rowOf(cell)] | used_[n + g_.columnOf(cell)] | used_[2 * n + g_.boxOf(cell)];
+        return static_cast<std::uint16_t>(g_.allValues() & ~used);
+    }
+
+    const Geometry& g_;
+    int limit_;
+    Cells* solution_;
+    std::vector<std::uint16_t> used_;
+    int found_ = 0;
+};
+
+} // namespace
+
+int CountSolutions(const Geometry& geometry, const Cells& clues, int limit, Cells* solution) {
+    if (static_cast<int>(clues.size()) != geometry.cells()) {
+        return 0;
+    }
+    Search search(geometry, limit, solution);
+    Cells grid(clues.size(), 0);
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const int value = clues[cell];
+        if (value < 0 || value > geometry.size()) {
+            return 0;
+        }
+        if (value && !search.Place(grid, cell, value)) {
+            return 0;
+        }
+    }
+    search.Run(grid);
+    return search.found();
+}
+
+bool IsSolutionGrid(const Geometry& geometry, const Cells& grid) {
+    if (static_cast<int>(grid.size()) != geometry.cells()) {
+        return false;
+    }
+    for (const std::vector<int>& unit : geometry.units()) {
+        std::uint32_t seen = 0;
+        for (int cell : unit) {
+            const int value = grid[cell];
+            if (value < 1 || value > geometry.size()) {
+                return false;
+            }
+            seen |= 1u << (value - 1);
+        }
+        if (seen != geometry.allValues()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace seedmaker
