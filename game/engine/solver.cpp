@@ -4,14 +4,15 @@
 #include "game/engine/symbols.h"
 
 #include <bit>
-#include <optional>
 
 namespace gridlark {
 namespace {
 
+// A cell and value to try; no cell (compact -1) when there is none.
 struct Guess {
-    int compact;
-    int value;
+    int compact = -1;
+    int value = 0;
+    bool found() const { return compact >= 0; }
 };
 
 struct GuessLevel {
@@ -140,7 +141,7 @@ void Solver::FindSolution() {
     const int cells = xsize * grid_.YSIZE;
     const Snapshot entry = TakeSnapshot();
     std::vector<GuessLevel> stack;
-    std::optional<Guess> nextGuess;
+    Guess nextGuess;
     std::string failure;
 
     for (int cycle = 1;; ++cycle) {
@@ -161,9 +162,9 @@ void Solver::FindSolution() {
         for (int k = 0; k < cells; ++k) {
             anyEmpty = anyEmpty || grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty();
         }
-        nextGuess.reset();
+        nextGuess = Guess{};
         if (grid_.CheckState != CHECK_CONTRADICTION && anyEmpty) {
-            for (int k = 0; k < cells && !nextGuess; ++k) {
+            for (int k = 0; k < cells && !nextGuess.found(); ++k) {
                 const std::uint32_t bits =
                     static_cast<std::uint16_t>(grid_.CandidateMask[k]) & ((1u << xsize) - 1);
                 if (bits != 0 && grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty()) {
@@ -172,20 +173,20 @@ void Solver::FindSolution() {
             }
         }
         // Backtrack: take back guesses until one of them has a larger value left to try.
-        if (!nextGuess) {
+        if (!nextGuess.found()) {
             ComputeCandidateMasks(grid_);
-            while (!stack.empty() && !nextGuess) {
+            while (!stack.empty() && !nextGuess.found()) {
                 GuessLevel level = std::move(stack.back());
                 stack.pop_back();
                 Restore(level.snapshot);
                 ComputeCandidateMasks(grid_);
-                for (int v = level.value + 1; v <= xsize && !nextGuess; ++v) {
+                for (int v = level.value + 1; v <= xsize && !nextGuess.found(); ++v) {
                     if (HasBit(grid_.CandidateMask[level.compact], v)) {
                         nextGuess = Guess{level.compact, v};
                     }
                 }
             }
-            if (!nextGuess) {
+            if (!nextGuess.found()) {
                 failure =
                     grid_.NumbersMode
                         ? "The numbers in the grid make it impossible to find a valid solution."
@@ -193,11 +194,11 @@ void Solver::FindSolution() {
                 break;
             }
         }
-        const int row = nextGuess->compact / xsize;
-        const int column = nextGuess->compact % xsize;
+        const int row = nextGuess.compact / xsize;
+        const int column = nextGuess.compact % xsize;
         stack.push_back(
-            {TakeSnapshot(), nextGuess->value, LayoutIndex(row, column), nextGuess->compact});
-        Place(row, column, nextGuess->value);
+            {TakeSnapshot(), nextGuess.value, LayoutIndex(row, column), nextGuess.compact});
+        Place(row, column, nextGuess.value);
     }
 
     if (!failure.empty()) {

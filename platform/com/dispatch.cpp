@@ -1,0 +1,112 @@
+#include "platform/com/dispatch.h"
+
+namespace com {
+
+HResult DispatchObject::QueryInterface(const Guid& iid, void** object) {
+    if (!object) {
+        return E_POINTER;
+    }
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == info_.iid) {
+        AddRef();
+        *object = static_cast<IDispatch*>(this);
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+HResult DispatchObject::GetIDsOfNames(const std::vector<std::string>& names,
+                                      std::vector<DispId>& ids) {
+    ids.assign(names.size(), DISPID_UNKNOWN);
+    if (names.empty()) {
+        return E_INVALIDARG;
+    }
+    const MemberInfo* member = info_.FindByName(names[0]);
+    if (!member) {
+        return DISP_E_UNKNOWNNAME;
+    }
+    ids[0] = member->id;
+    HResult hr = S_OK;
+    for (size_t i = 1; i < names.size(); ++i) {
+        for (size_t p = 0; p < member->params.size(); ++p) {
+            if (NamesEqual(member->params[p].name, names[i])) {
+                ids[i] = static_cast<DispId>(p);
+            }
+        }
+        if (ids[i] == DISPID_UNKNOWN) {
+            hr = DISP_E_UNKNOWNNAME;
+        }
+    }
+    return hr;
+}
+
+namespace {
+
+// Coerces `args` to the declared `types`, or reports the first that does not fit.
+HResult CoerceArguments(const std::vector<Variant>& args, const std::vector<VarType>& types,
+                        std::vector<Variant>& coerced, std::size_t* badArgument) {
+    if (args.size() != types.size()) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    coerced.resize(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+        HResult hr = ChangeType(args[i], types[i], coerced[i]);
+        if (Failed(hr)) {
+            if (badArgument) {
+                *badArgument = i;
+            }
+            return hr;
+        }
+    }
+    return S_OK;
+}
+
+} // namespace
+
+HResult DispatchObject::Invoke(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
+                               Variant* result, std::size_t* badArgument) {
+    const MemberInfo* member = info_.FindById(id);
+    if (!member) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    std::vector<Variant> coerced;
+    if (member->kind == MemberKind::Method) {
+        if (!(flags & Method)) {
+            return DISP_E_MEMBERNOTFOUND;
+        }
+        std::vector<VarType> types;
+        for (const ParamInfo& param : member->params) {
+            types.push_back(param.type);
+        }
+        HResult hr = CoerceArguments(args, types, coerced, badArgument);
+        if (Failed(hr)) {
+            return hr;
+        }
+        Variant value = CallMethod(*member, coerced);
+        if (result) {
+            *result = std::move(value);
+        }
+        return S_OK;
+    }
+    if (flags & PropertyPut) {
+        HResult hr = CoerceArguments(args, {member->type}, coerced, badArgument);
+        if (Failed(hr)) {
+            return hr;
+        }
+        PutProperty(*member, coerced[0]);
+        return S_OK;
+    }
+    if (!(flags & (PropertyGet | Method))) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    if (!args.empty()) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    Variant value = GetProperty(*member);
+    if (result) {
+        *result = std::move(value);
+    }
+    return S_OK;
+}
+
+} // namespace com

@@ -1,0 +1,47 @@
+#include "platform/com/type_info.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace com {
+
+bool NamesEqual(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string MemberInfo::Signature() const {
+    std::string declared = typeName.empty() ? VarTypeName(type) : typeName;
+    if (kind == MemberKind::Property) {
+        return name + " As " + declared + " (property)";
+    }
+    std::string text = name + "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+        text += (i ? ", " : "") + params[i].name + " As " + VarTypeName(params[i].type);
+    }
+    text += ")";
+    if (type != VarType::Empty) {
+        text += " As " + declared;
+    }
+    return text;
+}
+
+const MemberInfo* InterfaceInfo::FindByName(std::string_view wanted) const {
+    auto found = std::ranges::find_if(
+        members, [&](const MemberInfo& member) { return NamesEqual(member.name, wanted); });
+    return found == members.end() ? nullptr : &*found;
+}
+
+const MemberInfo* InterfaceInfo::FindById(DispId id) const {
+    auto found = std::ranges::find(members, id, &MemberInfo::id);
+    return found == members.end() ? nullptr : &*found;
+}
+
+const InterfaceInfo* TypeLibInfo::FindInterface(const Guid& iid) const {
+    auto found = std::ranges::find(interfaces, iid, &InterfaceInfo::iid);
+    return found == interfaces.end() ? nullptr : &*found;
+}
+
+} // namespace com

@@ -1,0 +1,225 @@
+// The control's rules as they show in real documents, checked by qpdf and poppler's tools.
+
+#include "platform/system/process.h"
+#include "tests/control/control_harness.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using com::Variant;
+using controltest::Control;
+using controltest::Num;
+using controltest::Str;
+
+class ControlPdf : public testing::Test {
+  protected:
+    // Opens a document in the temporary folder; the test fails when Open does.
+    void Open(const std::string& name = "out.pdf") {
+        pdf_ = dir_ / name;
+        ASSERT_EQ(control_.Call("Open", {Str(pdf_.string())}), Variant::I4(0));
+    }
+    void Finish() { ASSERT_EQ(control_.Call("Close"), Variant::I4(0)); }
+    int Font() {
+        Variant id = control_.Call("InitFont", {Str("DejaVu Sans")});
+        EXPECT_EQ(id.type(), com::VarType::I4);
+        EXPECT_GE(id.i4(), 0) << "DejaVu Sans is not installed";
+        return id.i4();
+    }
+    std::string Content() { return controltest::UncompressedPdf(pdf_); }
+
+    testsupport::TempDir dir_;
+    Control control_;
+    std::filesystem::path pdf_;
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(ControlPdf, CloseRightAfterOpenLeavesAnEmptyFile) {
+    Open();
+    Finish();
+    ASSERT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_EQ(std::filesystem::file_size(pdf_), 0u);
+}
+
+TEST_F(ControlPdf, TitleReachesOnlyADocumentOpenWhenItIsAssigned) {
+    control_.Put("Title", Str("Before"));
+    Open("before.pdf");
+    EXPECT_EQ(control_.Get("Title"), Variant::Bstr("Before"));
+    control_.Call("NewPage");
+    control_.Call("EndPage");
+    control_.Put("Author", Str("After (open)"));
+    control_.Put("Author", Str("")); // an empty text keeps the earlier value
+    Finish();
+    std::string info = Content();
+    EXPECT_EQ(info.find("/Title"), std::string::npos);
+    EXPECT_NE(info.find("/Author (After \\(open\\))"), std::string::npos);
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+}
+
+TEST_F(ControlPdf, StrokeColourAssignedBeforeNewPageIsAppliedAgainAtMoveTo) {
+    Open();
+    control_.Put("StrokeColor", Variant::I4(0xFF0000)); // blue in 0x00BBGGRR
+    control_.Call("NewPage");
+    control_.Call("MoveTo", {Num(72), Num(600)});
+    control_.Call("LineTo", {Num(300), Num(600)});
+    control_.Call("Stroke");
+    control_.Call("EndPage");
+    Finish();
+    std::string content = Content();
+    size_t colour = content.find("0 0 1 RG\n");
+    ASSERT_NE(colour, std::string::npos) << content;
+    EXPECT_LT(colour, content.find("S\n", colour));
+}
+
+TEST_F(ControlPdf, FillColourIsResetByNewPageAndTheLastFillOrTextColourWins) {
+    Open();
+    control_.Put("FillColor", Variant::I4(0x00FF00));
+    control_.Call("NewPage");
+    control_.Call("SetRect", {Num(72), Num(72), Num(100), Num(100)});
+    control_.Call("Fill");
+    control_.Call("EndPage");
+    control_.Call("NewPage");
+    control_.Put("TextColor", Variant::I4(0x0000FF));
+    control_.Put("FillColor", Variant::I4(0xFF0000));
+    control_.Put("FontID", Variant::I4(Font()));
+    control_.Call("TextOutXY", {Num(72), Num(700), Str("Blue text")});
+    control_.Call("SetRect", {Num(72), Num(72), Num(100), Num(100)});
+    control_.Call("Fill");
+    control_.Call("EndPage");
+    Finish();
+    std::string content = Content();
+    EXPECT_EQ(content.find("0 1 0 rg"), std::string::npos); // page 1 fills black
+    EXPECT_EQ(content.find("1 0 0 rg"), std::string::npos); // TextColor was overridden
+    EXPECT_EQ(Count(content, "0 0 1 rg\n"), 2u) << content; // text, then the fill
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+}
+
+TEST_F(ControlPdf, FontSizeZeroIsIgnoredAndTextNeedsAFontOnItsPage) {
+    Open();
+    int font = Font();
+    EXPECT_EQ(control_.Call("InitFont", {Str("DejaVu Sans")}), Variant::I4(font));
+    control_.Call("NewPage");
+    control_.Put("FontID", Variant::I4(font));
+    control_.Put("FontSize", Num(12));
+    control_.Put("FontSize", Num(0));
+    EXPECT_EQ(control_.Get("FontSize"), Variant::R4(0));
+    control_.Call("TextOutXY", {Num(72), Num(700), Str("Twelve point")});
+    EXPECT_EQ(control_.Call("StringWidth", {Str("")}), Variant::R4(0));
+    EXPECT_GT(control_.Call("StringWidth", {Str("abc")}).r4(), 0.0f);
+    control_.Call("EndPage");
+    control_.Call("NewPage"); // no font selected on this page
+    control_.Call("TextOutXY", {Num(72), Num(700), Str("Never shown")});
+    EXPECT_EQ(control_.Call("StringWidth", {Str("abc")}), Variant::R4(0));
+    control_.Call("EndPage");
+    Finish();
+    std::string content = Content();
+    EXPECT_NE(content.find("/F0 12 Tf"), std::string::npos);
+    EXPECT_EQ(content.find(" 0 Tf"), std::string::npos);
+    EXPECT_EQ(Count(content, "/Type /FontDescriptor"), 1u);
+    std::string text = controltest::PdfText(pdf_);
+    EXPECT_NE(text.find("Twelve point"), std::string::npos);
+    EXPECT_EQ(text.find("Never shown"), std::string::npos);
+}
+
+TEST_F(ControlPdf, LineCapOutsideZeroToTwoIsIgnored) {
+    Open();
+    control_.Call("NewPage");
+    control_.Put("LineCap", Variant::I4(3));
+    control_.Put("LineCap", Variant::I4(1));
+    control_.Put("LineJoin", Variant::I4(2));
+    control_.Put("LineWidth", Num(4));
+    control_.Call("MoveTo", {Num(72), Num(72)});
+    control_.Call("LineTo", {Num(200), Num(200)});
+    control_.Call("Stroke");
+    control_.Call("EndPage");
+    Finish();
+    std::string content = Content();
+    EXPECT_EQ(content.find("3 J"), std::string::npos);
+    EXPECT_NE(content.find("1 J\n"), std::string::npos);
+    EXPECT_NE(content.find("2 j\n"), std::string::npos);
+    EXPECT_NE(content.find("4 w\n"), std::string::npos);
+}
+
+TEST_F(ControlPdf, APageTwoPointsWideIsNotBegun) {
+    Open();
+    control_.Put("PaperWidth", Num(2));
+    control_.Call("NewPage");
+    control_.Call("EndPage");
+    control_.Put("PaperWidth", Num(300));
+    control_.Call("NewPage");
+    control_.Call("EndPage");
+    Finish();
+    std::string content = Content();
+    EXPECT_EQ(Count(content, "/Type /Page\n"), 1u);
+    EXPECT_NE(testsupport::ReadFile(pdf_).find("/MediaBox [0 0 300 842]"), std::string::npos);
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+}
+
+TEST_F(ControlPdf, PageSizeAssignedBeforeOpenIsStillUsed) {
+    control_.Put("PaperWidth", Num(612));
+    control_.Put("PaperHeight", Num(792));
+    Open();
+    control_.Call("NewPage");
+    control_.Call("EndPage");
+    Finish();
+    EXPECT_NE(testsupport::ReadFile(pdf_).find("/MediaBox [0 0 612 792]"), std::string::npos);
+}
+
+TEST_F(ControlPdf, ASecondOpenStartsANewDocumentInPlaceOfTheFirst) {
+    Open("first.pdf");
+    control_.Call("NewPage");
+    auto first = pdf_;
+    Open("second.pdf");
+    control_.Call("NewPage");
+    control_.Call("EndPage");
+    Finish();
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_FALSE(controltest::QpdfCheckPasses(first)); // left unfinished
+}
+
+TEST_F(ControlPdf, ImageOutMemDrawsPixelsHandedOverByHandle) {
+    std::vector<std::uint8_t> pixels(3 * 2 * 3, 0);
+    pixels[0] = 255; // a red first pixel
+    std::int32_t image = control_.native().AddImageMemory(pixels);
+    Open();
+    control_.Call("NewPage");
+    control_.Put("ImageScaleX", Num(10));
+    control_.Put("ImageScaleY", Num(10));
+    EXPECT_EQ(
+        control_.Call("ImageOutMem", {Num(100), Num(100), Variant::I4(image), Num(3), Num(2)}),
+        Variant::I4(0));
+    // More pixels than the block holds: nothing is read past it, nothing drawn.
+    control_.Call("ImageOutMem", {Num(100), Num(300), Variant::I4(image), Num(3), Num(3)});
+    control_.Call("EndPage");
+    Finish();
+    auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(Count(list->output, "\n"), 3u) << list->output; // two heading lines, one image
+    EXPECT_NE(Content().find("30 0 0 20 100 100 cm"), std::string::npos);
+}
+
+TEST_F(ControlPdf, EncryptedDocumentOpensWithTheUserPassword) {
+    Open();
+    control_.Call("Encrypt", {Variant::I4(-4), Str("owner"), Str("user")});
+    control_.Call("NewPage");
+    control_.Put("FontID", Variant::I4(Font()));
+    control_.Call("TextOutXY", {Num(72), Num(700), Str("Secret text")});
+    control_.Call("EndPage");
+    Finish();
+    auto check = platform::RunProcess("qpdf", {"--password=user", "--check", pdf_.string()});
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->exitCode, 0) << check->output;
+    auto text = platform::RunProcess("pdftotext", {"-upw", "user", pdf_.string(), "-"});
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->output.find("Secret text"), std::string::npos);
+}
+
+} // namespace

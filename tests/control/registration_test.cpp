@@ -1,0 +1,179 @@
+#include "pdfwriter/control/folivex_ids.h"
+#include "pdfwriter/control/folivex_registration.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/inproc_server.h"
+#include "platform/com/property_page.h"
+#include "tests/support/temp_dir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Hive;
+using platform::KeyStore;
+
+const std::string kControlKey = "CLSID\\{79A17811-BDD2-4212-B9C3-7D611C9AA327}";
+const std::string kPageKey = "CLSID\\{E778CA3B-8858-48E2-8DC6-D64EF969CF90}";
+const std::string kTypeLibKey = "TypeLib\\{291C70EC-8D5B-4BB4-975C-A157569A5952}";
+
+std::string Text(const KeyStore& store, const std::string& key, const std::string& name = "") {
+    auto value = store.QueryValue(Hive::ClassesRoot, key, name);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                                : "<missing>";
+}
+
+std::filesystem::path BuiltLibrary() {
+    return FOLIVEX_LIBRARY;
+}
+
+TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
+    testsupport::TempDir dir;
+    KeyStore store(dir.path());
+    const std::filesystem::path library = "/opt/folivex/libfolivex.so";
+    ASSERT_EQ(folivex::RegisterFolivex(store, library), com::S_OK);
+
+    EXPECT_EQ(Text(store, "FOLIVEX.FolivexCtrl.1\\CLSID"), folivex::CLSID_Folivex.ToString());
+    EXPECT_EQ(Text(store, "FOLIVEX.FolivexPropPage.1\\CLSID"),
+              folivex::CLSID_FolivexPropPage.ToString());
+    EXPECT_EQ(Text(store, kControlKey), "Folivex Control");
+    EXPECT_EQ(Text(store, kControlKey + "\\InprocServer32"), library.string());
+    EXPECT_EQ(Text(store, kControlKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_EQ(Text(store, kControlKey + "\\ProgID"), "FOLIVEX.FolivexCtrl.1");
+    EXPECT_EQ(Text(store, kControlKey + "\\TypeLib"), folivex::LIBID_FOLIVEXLib.ToString());
+    EXPECT_EQ(Text(store, kControlKey + "\\Version"), "1.0");
+    EXPECT_EQ(Text(store, kControlKey + "\\ToolboxBitmap32"), library.string() + ", 1");
+    EXPECT_EQ(Text(store, kControlKey + "\\MiscStatus\\1"), "132497");
+    EXPECT_EQ(Text(store, kPageKey), "Folivex Property Page");
+    EXPECT_EQ(Text(store, kPageKey + "\\InprocServer32"), library.string());
+    EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0"), "Folivex ActiveX Control module");
+    EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0\\409\\linux"), library.string());
+    EXPECT_EQ(Text(store, "Interface\\" + folivex::DIID__DFolivex.ToString()), "_DFolivex");
+    EXPECT_EQ(com::ClassIdFromProgId(store, "folivex.folivexctrl.1"), folivex::CLSID_Folivex);
+
+    ASSERT_EQ(folivex::UnregisterFolivex(store, library), com::S_OK);
+    for (const std::string& key :
+         {std::string("FOLIVEX.FolivexCtrl.1"), std::string("FOLIVEX.FolivexPropPage.1"),
+          kControlKey, kPageKey, kTypeLibKey, "Interface\\" + folivex::DIID__DFolivex.ToString(),
+          "Interface\\" + folivex::DIID__DFolivexEvents.ToString()}) {
+        EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, key)) << key;
+    }
+    // Removing what is not there is no failure.
+    EXPECT_EQ(folivex::UnregisterFolivex(store, library), com::S_OK);
+}
+
+TEST(ControlRegistration, AStoreThatCannotBeWrittenGivesTheSelfRegistrationError) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "not-a-folder", "x");
+    KeyStore store(dir / "not-a-folder");
+    EXPECT_EQ(folivex::RegisterFolivex(store, "/opt/libfolivex.so"), com::SELFREG_E_TYPELIB);
+}
+
+// The built library, loaded as a client loads it, with the user's key store pointed at a
+// temporary folder.
+class ControlLibrary : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1), 0);
+        std::string error;
+        auto loaded = com::ServerLibrary::Load(BuiltLibrary(), &error);
+        ASSERT_TRUE(loaded.has_value()) << error;
+        library_.emplace(std::move(*loaded));
+    }
+    KeyStore Store() { return KeyStore::Default(); }
+
+    testsupport::TempDir config_;
+    std::optional<com::ServerLibrary> library_;
+};
+
+TEST_F(ControlLibrary, DllRegisterServerWritesTheUsersStoreAndUnregisterEmptiesIt) {
+    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
+    KeyStore store = Store();
+    ASSERT_EQ(store.folder().string().rfind(config_.path().string(), 0), 0u);
+    EXPECT_EQ(std::filesystem::path(Text(store, kControlKey + "\\InprocServer32")),
+              std::filesystem::absolute(BuiltLibrary()));
+    ASSERT_EQ(library_->UnregisterServer(), com::S_OK);
+    EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, kControlKey));
+    EXPECT_FALSE(com::ClassIdFromProgId(store, folivex::kControlProgId).has_value());
+}
+
+TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
+    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
+    com::ComPtr<com::IDispatch> control;
+    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::kControlProgId, com::IID_IDispatch,
+                                          control.Receive()),
+              com::S_OK);
+    EXPECT_EQ(library_->CanUnloadNow(), com::S_FALSE);
+
+    std::vector<com::DispId> ids;
+    ASSERT_EQ(control->GetIDsOfNames({"PaperHeight"}, ids), com::S_OK);
+    EXPECT_EQ(ids[0], folivex::DISPID_PaperHeight);
+    com::Variant height;
+    ASSERT_EQ(control->Invoke(ids[0], com::PropertyGet, {}, &height, nullptr), com::S_OK);
+    EXPECT_EQ(height, com::Variant::R4(842));
+
+    com::ComPtr<com::IUnknown> sameObject;
+    EXPECT_EQ(control->QueryInterface(folivex::DIID__DFolivex, sameObject.Receive()), com::S_OK);
+    sameObject.Reset();
+    control.Reset();
+    EXPECT_EQ(library_->CanUnloadNow(), com::S_OK);
+}
+
+TEST_F(ControlLibrary, ThePropertyPageIsCreatedByItsProgIdWithItsCaption) {
+    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
+    com::ComPtr<com::IPropertyPage> page;
+    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::kPropPageProgId, com::IID_IPropertyPage,
+                                          page.Receive()),
+              com::S_OK);
+    com::PropertyPageInfo info;
+    ASSERT_EQ(page->GetPageInfo(info), com::S_OK);
+    EXPECT_EQ(info.title, "General");
+    EXPECT_TRUE(info.controls.empty());
+    EXPECT_EQ(page->IsPageDirty(), com::S_FALSE);
+    EXPECT_EQ(page->Apply(), com::S_OK);
+}
+
+TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
+    com::ComPtr<com::IClassFactory> factory;
+    EXPECT_EQ(library_->GetClassObject(folivex::LIBID_FOLIVEXLib, com::IID_IClassFactory,
+                                       factory.Receive()),
+              com::CLASS_E_CLASSNOTAVAILABLE);
+    ASSERT_EQ(
+        library_->GetClassObject(folivex::CLSID_Folivex, com::IID_IClassFactory, factory.Receive()),
+        com::S_OK);
+    com::ComPtr<com::IUnknown> object;
+    EXPECT_EQ(factory->CreateInstance(factory.Get(), com::IID_IDispatch, object.Receive()),
+              com::CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, com::IID_IClassFactory, object.Receive()),
+              com::E_NOINTERFACE);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(factory->LockServer(true), com::S_OK);
+    factory.Reset();
+    EXPECT_EQ(library_->CanUnloadNow(), com::S_FALSE); // locked
+    ASSERT_EQ(
+        library_->GetClassObject(folivex::CLSID_Folivex, com::IID_IClassFactory, factory.Receive()),
+        com::S_OK);
+    EXPECT_EQ(factory->LockServer(false), com::S_OK);
+    factory.Reset();
+    EXPECT_EQ(library_->CanUnloadNow(), com::S_OK);
+}
+
+TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
+    KeyStore store = Store();
+    com::ComPtr<com::IDispatch> control;
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::kControlProgId, com::IID_IDispatch,
+                                          control.Receive()),
+              com::CO_E_CLASSSTRING);
+    EXPECT_EQ(com::CreateInstanceByProgId(store, "CLSID\\x", com::IID_IDispatch, control.Receive()),
+              com::CO_E_CLASSSTRING);
+    EXPECT_EQ(
+        com::CreateInstance(store, folivex::CLSID_Folivex, com::IID_IDispatch, control.Receive()),
+        com::REGDB_E_CLASSNOTREG);
+    ASSERT_EQ(folivex::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"), com::S_OK);
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::kControlProgId, com::IID_IDispatch,
+                                          control.Receive()),
+              com::CO_E_DLLNOTFOUND);
+    EXPECT_FALSE(control);
+}
+
+} // namespace

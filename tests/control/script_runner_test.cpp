@@ -1,0 +1,114 @@
+#include "tests/control/control_harness.h"
+#include "tools/folivex-script/script_line.h"
+#include "tools/folivex-script/script_runner.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using com::Variant;
+using folivexscript::ParseLine;
+using folivexscript::ScriptLine;
+using folivexscript::SyntaxError;
+
+struct ParseCase {
+    const char* text;
+    ScriptLine::Kind kind;
+    const char* name;
+    std::vector<Variant> args;
+};
+
+TEST(FolivexScriptParse, LinesBecomeAssignmentsAndCalls) {
+    const std::vector<ParseCase> cases = {
+        {"", ScriptLine::Kind::Nothing, "", {}},
+        {"   # a comment", ScriptLine::Kind::Nothing, "", {}},
+        {"FontSize = 12", ScriptLine::Kind::Assign, "FontSize", {Variant::I4(12)}},
+        {"FontSize=12.5", ScriptLine::Kind::Assign, "FontSize", {Variant::R8(12.5)}},
+        {"StrokeColor = 0xFF0000",
+         ScriptLine::Kind::Assign,
+         "StrokeColor",
+         {Variant::I4(0xFF0000)}},
+        {"TextUnderLine = True", ScriptLine::Kind::Assign, "TextUnderLine", {Variant::Bool(true)}},
+        {"TextOutXY 72 -700 \"Say \\\"hi\\\" = \\\\\"",
+         ScriptLine::Kind::Call,
+         "TextOutXY",
+         {Variant::I4(72), Variant::I4(-700), Variant::Bstr("Say \"hi\" = \\")}},
+        {"\tClose\r", ScriptLine::Kind::Call, "Close", {}},
+        {"TextColor = 0xFF # blue", ScriptLine::Kind::Assign, "TextColor", {Variant::I4(0xFF)}},
+        {"TextOut \"#1\" # a comment", ScriptLine::Kind::Call, "TextOut", {Variant::Bstr("#1")}},
+        {"Title = \"\"", ScriptLine::Kind::Assign, "Title", {Variant::Bstr("")}},
+        {"MoveTo 1e2 +3", ScriptLine::Kind::Call, "MoveTo", {Variant::R8(100), Variant::I4(3)}},
+        {"Scale 0xFFFFFFFF", ScriptLine::Kind::Call, "Scale", {Variant::R8(4294967295.0)}},
+    };
+    for (const ParseCase& c : cases) {
+        auto parsed = ParseLine(c.text);
+        ASSERT_TRUE(std::holds_alternative<ScriptLine>(parsed)) << c.text;
+        const ScriptLine& line = std::get<ScriptLine>(parsed);
+        EXPECT_EQ(line.kind, c.kind) << c.text;
+        EXPECT_EQ(line.name, c.name) << c.text;
+        EXPECT_EQ(line.args, c.args) << c.text;
+    }
+}
+
+TEST(FolivexScriptParse, MalformedLinesAreSyntaxErrors) {
+    for (const char* text : {"12 = FontSize", "FontSize =", "FontSize = # none", "FontSize = 1 2",
+                             "Open \"a.pdf", "MoveTo 1 two", "MoveTo 1,2", "= 3", "\"Open\""}) {
+        EXPECT_TRUE(std::holds_alternative<SyntaxError>(ParseLine(text))) << text;
+    }
+}
+
+struct ScriptRun {
+    std::ostringstream out, err;
+    bool Line(controltest::Control& control, int number, const std::string& text) {
+        folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err);
+        return runner.RunLine(number, text);
+    }
+};
+
+TEST(FolivexScriptRunner, PrintsResultsAndPropertyValues) {
+    controltest::Control control;
+    ScriptRun run;
+    EXPECT_TRUE(run.Line(control, 1, "fontsize = 12"));
+    EXPECT_TRUE(run.Line(control, 2, "FontSize"));
+    EXPECT_TRUE(run.Line(control, 3, "Close"));
+    EXPECT_TRUE(run.Line(control, 4, "NewPage"));
+    EXPECT_TRUE(run.Line(control, 5, "Title = \"a (b)\""));
+    EXPECT_TRUE(run.Line(control, 6, "Title"));
+    EXPECT_EQ(run.out.str(), "FontSize = 12\nClose -> 0\nTitle = \"a (b)\"\n");
+    EXPECT_EQ(run.err.str(), "");
+}
+
+struct ErrorCase {
+    const char* text;
+    const char* message;
+};
+
+TEST(FolivexScriptRunner, ErrorsCarryTheLineNumberAndSayWhatIsWrong) {
+    const std::vector<ErrorCase> cases = {
+        {"PrintAll", "test.fvx:7: unknown member \"PrintAll\"\n"},
+        {"MoveTo 1", "test.fvx:7: MoveTo takes 2 arguments, got 1: MoveTo(x As R4, y As R4) As "
+                     "BOOL\n"},
+        {"Stroke 1", "test.fvx:7: Stroke takes 0 arguments, got 1: Stroke() As BOOL\n"},
+        {"TextOutXY 1 2 3",
+         "test.fvx:7: argument 3 (text) of TextOutXY must be BSTR, got 3: TextOutXY(x As R4, y "
+         "As R4, text As BSTR) As R4\n"},
+        {"FontSize = \"big\"",
+         "test.fvx:7: the value of FontSize must be R4, got \"big\": FontSize As R4 (property)\n"},
+        {"StrokeColor = -1", "test.fvx:7: the value of StrokeColor is out of range for UI4, got "
+                             "-1: StrokeColor As OLE_COLOR (property)\n"},
+        {"NewPage = 1", "test.fvx:7: NewPage is a method, not a property\n"},
+        {"FontSize 3", "test.fvx:7: FontSize takes 0 arguments, got 1: FontSize As R4 "
+                       "(property)\n"},
+        {"Open \"x.pdf", "test.fvx:7: syntax error: string not closed by a double quote\n"},
+    };
+    for (const ErrorCase& c : cases) {
+        controltest::Control control;
+        ScriptRun run;
+        EXPECT_FALSE(run.Line(control, 7, c.text)) << c.text;
+        EXPECT_EQ(run.err.str(), c.message);
+        EXPECT_EQ(run.out.str(), "");
+    }
+}
+
+} // namespace

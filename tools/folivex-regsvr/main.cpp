@@ -1,0 +1,55 @@
+// folivex-regsvr: registers or unregisters an in-process server library, as people register a
+// control: loads it and calls its DllRegisterServer or DllUnregisterServer.
+
+#include "platform/com/inproc_server.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: folivex-regsvr [-u] LIBRARY
+
+Loads LIBRARY (for example libfolivex.so) and calls its DllRegisterServer, or with -u its
+DllUnregisterServer, which record or remove its classes in the key store of the user running it
+($XDG_CONFIG_HOME/gridlark/keystore, by default ~/.config/gridlark/keystore). Prints the result
+code; exits 0 on success, 1 when the call fails, 2 when the library cannot be loaded.
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool unregister = false;
+    std::string library;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "-u") {
+            unregister = true;
+        } else if (library.empty() && !argument.empty() && argument[0] != '-') {
+            library = argument;
+        } else {
+            std::cerr << kUsage;
+            return 2;
+        }
+    }
+    if (library.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    // The loader searches its own paths for a bare name; a file named here is meant as a file.
+    std::filesystem::path path = std::filesystem::absolute(library);
+    std::string error;
+    std::optional<com::ServerLibrary> server = com::ServerLibrary::Load(path, &error);
+    if (!server) {
+        std::cerr << "folivex-regsvr: " << error << "\n";
+        return 2;
+    }
+    const char* call = unregister ? "DllUnregisterServer" : "DllRegisterServer";
+    com::HResult hr = unregister ? server->UnregisterServer() : server->RegisterServer();
+    std::cout << call << " in " << path.string() << ": " << com::DescribeHResult(hr) << "\n";
+    return com::Succeeded(hr) ? 0 : 1;
+}

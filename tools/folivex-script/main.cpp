@@ -1,0 +1,109 @@
+// folivex-script: creates the Folivex control by its ProgID, as the game does, and runs a script
+// of member calls against it.
+
+#include "pdfwriter/control/folivex_ids.h"
+#include "pdfwriter/control/folivex_native.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/inproc_server.h"
+#include "tools/folivex-script/script_runner.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: folivex-script [SCRIPT]
+       folivex-script --help
+
+Creates the Folivex PDF control by its ProgID FOLIVEX.FolivexCtrl.1 (registered in the key store
+under $XDG_CONFIG_HOME/gridlark, see folivex-regsvr) and runs SCRIPT, or standard input when SCRIPT
+is missing or "-", one line at a time.
+
+Script lines:
+  # comment                  ignored, as are empty lines; # after a line's members too
+  Name = value               assigns a property:        FontSize = 12
+  Name                       reads a property:          FontSize      prints "FontSize = 12"
+  Name arg arg ...           calls a method:            TextOutXY 72 700 "Hello"
+Methods print their result as "Name -> value". Member names ignore case.
+
+Values: whole numbers (12, -3, 0xFF0000) and decimals (0.5, 1e3); True and False; text in double
+quotes, where \" is a quote and \\ a backslash. Colours are 0x00BBGGRR (red in the low byte).
+
+Example:
+  Open "hello.pdf"
+  InitFont "DejaVu Sans"
+  NewPage
+  FontID = 0
+  FontSize = 24
+  TextOutXY 72 720 "Hello, world"
+  EndPage
+  Close
+
+Errors (unknown member, wrong arguments, syntax) are reported as SCRIPT:LINE: message, and the
+script goes on with the next line. Exit status: 0 when every line ran, 1 when a line failed,
+2 when the script cannot be read or the control cannot be created.
+)";
+
+// The About box, for a shell: the box's text goes to standard output.
+class ConsoleDialogs : public platform::DialogService {
+  public:
+    void Beep(platform::BeepSound) override {}
+    platform::MessageAnswer ShowMessage(const std::string& title, const std::string& text,
+                                        platform::MessageButtons,
+                                        platform::MessageAnswer defaultAnswer) override {
+        std::cout << "[" << title << "]\n" << text << "\n";
+        return defaultAnswer;
+    }
+};
+
+int Run(std::istream& input, const std::string& source) {
+    platform::KeyStore store = platform::KeyStore::Default();
+    com::ComPtr<com::IDispatch> control;
+    com::HResult hr = com::CreateInstanceByProgId(store, folivex::kControlProgId,
+                                                  com::IID_IDispatch, control.Receive());
+    if (com::Failed(hr)) {
+        std::cerr << "folivex-script: cannot create " << folivex::kControlProgId << ": "
+                  << com::DescribeHResult(hr) << " (key store " << store.folder().string()
+                  << "; register libfolivex.so with folivex-regsvr)\n";
+        return 2;
+    }
+    ConsoleDialogs dialogs;
+    com::ComPtr<folivex::IFolivexNative> native;
+    if (com::Succeeded(control->QueryInterface(folivex::IID_IFolivexNative, native.Receive()))) {
+        native->SetDialogService(&dialogs);
+    }
+    folivexscript::ScriptRunner runner(*control, source, std::cout, std::cerr);
+    bool allRan = true;
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        allRan = runner.RunLine(number, line) && allRan;
+    }
+    if (native) {
+        native->SetDialogService(nullptr);
+    }
+    return allRan ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string argument = argc > 1 ? argv[1] : "-";
+    if (argument == "--help" || argument == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc > 2 || (argument.size() > 1 && argument[0] == '-')) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (argument == "-") {
+        return Run(std::cin, "<stdin>");
+    }
+    std::ifstream file(argument, std::ios::binary);
+    if (!file) {
+        std::cerr << "folivex-script: cannot read " << argument << "\n";
+        return 2;
+    }
+    return Run(file, argument);
+}

@@ -1,0 +1,77 @@
+#include "tools/folivex-script/script_runner.h"
+
+#include "tools/folivex-script/script_line.h"
+
+namespace folivexscript {
+
+namespace {
+
+std::string Plural(size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Why Invoke refused a call, in the script's terms.
+std::string InvokeError(com::HResult hr, const com::MemberInfo& member,
+                        const std::vector<com::Variant>& args, size_t badArgument, bool assign) {
+    if (hr == com::DISP_E_BADPARAMCOUNT) {
+        size_t wanted = member.kind == com::MemberKind::Method ? member.params.size() : 0;
+        return member.name + " takes " + Plural(wanted, "argument") + ", got " +
+               std::to_string(args.size()) + ": " + member.Signature();
+    }
+    if ((hr == com::DISP_E_TYPEMISMATCH || hr == com::DISP_E_OVERFLOW) &&
+        badArgument < args.size()) {
+        std::string what = assign ? "the value of " + member.name
+                                  : "argument " + std::to_string(badArgument + 1) + " (" +
+                                        member.params[badArgument].name + ") of " + member.name;
+        com::VarType wanted = assign ? member.type : member.params[badArgument].type;
+        std::string problem = hr == com::DISP_E_OVERFLOW ? " is out of range for " : " must be ";
+        return what + problem + com::VarTypeName(wanted) + ", got " +
+               args[badArgument].ToDisplayString() + ": " + member.Signature();
+    }
+    if (hr == com::DISP_E_MEMBERNOTFOUND && assign) {
+        return member.name + " is a method, not a property";
+    }
+    return member.name + " failed: " + com::DescribeHResult(hr);
+}
+
+} // namespace
+
+bool ScriptRunner::Fail(int number, const std::string& message) {
+    err_ << source_ << ":" << number << ": " << message << "\n";
+    return false;
+}
+
+bool ScriptRunner::RunLine(int number, std::string_view text) {
+    auto parsed = ParseLine(text);
+    if (auto* error = std::get_if<SyntaxError>(&parsed)) {
+        return Fail(number, "syntax error: " + error->message);
+    }
+    const ScriptLine& line = std::get<ScriptLine>(parsed);
+    if (line.kind == ScriptLine::Kind::Nothing) {
+        return true;
+    }
+    std::vector<com::DispId> ids;
+    if (com::Failed(object_.GetIDsOfNames({line.name}, ids))) {
+        return Fail(number, "unknown member \"" + line.name + "\"");
+    }
+    const com::MemberInfo* member = object_.GetTypeInfo().FindById(ids[0]);
+    if (!member) {
+        return Fail(number, "no type information for \"" + line.name + "\"");
+    }
+    const bool assign = line.kind == ScriptLine::Kind::Assign;
+    com::Variant result;
+    size_t badArgument = line.args.size();
+    std::uint16_t flags = assign ? com::PropertyPut : com::Method | com::PropertyGet;
+    com::HResult hr = object_.Invoke(ids[0], flags, line.args, &result, &badArgument);
+    if (com::Failed(hr)) {
+        return Fail(number, InvokeError(hr, *member, line.args, badArgument, assign));
+    }
+    if (!assign && member->kind == com::MemberKind::Property) {
+        out_ << member->name << " = " << result.ToDisplayString() << "\n";
+    } else if (!assign && !result.empty()) {
+        out_ << member->name << " -> " << result.ToDisplayString() << "\n";
+    }
+    return true;
+}
+
+} // namespace folivexscript

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/com/dispatch.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace folivexscript {
+
+// Runs script lines against an object late-bound, as a client with only its type information
+// would: each name becomes a DISPID through GetIDsOfNames, and Invoke calls it. Results and
+// property values go to `out` ("InitFont -> 0", "FontSize = 12"); errors go to `err` as
+// "<source>:<line>: <message>".
+class ScriptRunner {
+  public:
+    ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err)
+        : object_(object), source_(std::move(source)), out_(out), err_(err) {}
+
+    // False when the line could not be run.
+    bool RunLine(int number, std::string_view text);
+
+  private:
+    bool Fail(int number, const std::string& message);
+    com::IDispatch& object_;
+    std::string source_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace folivexscript
