@@ -59,7 +59,7 @@ void MasterPage::OpenSelectedPuzzle() {
         return;
     }
     play_.OpenPuzzle(current, grid);
-    EnterPlay();
+    HideMenu();
 }
 
 void MasterPage::OpenSelectedSolver() {
@@ -70,10 +70,10 @@ void MasterPage::OpenSelectedSolver() {
     context_.current.iconIndex = SOLVER_MODE;
     const SolverSize& size = SOLVER_SIZES[row];
     play_.OpenSolver(size.size, size.boxWidth, size.boxHeight);
-    EnterPlay();
+    HideMenu();
 }
 
-void MasterPage::EnterPlay() {
+void MasterPage::HideMenu() {
     form_.Enabled = false;
     form_.Hide();
 }

@@ -67,6 +67,11 @@ class MasterPage {
     void ShowPuzzleSelection(bool show);
     // The high-score table; completion shows it on the way back from a puzzle.
     void ShowHighScoresTable();
+    // The play screen is staying: the menu screen is hidden and disabled.
+    void HideMenu();
+    // Writes a profile's (0..4) new total into highscores.txt; a total beyond the eight digits is
+    // kept at 99999999. False when the file could not be read (reported) or written.
+    bool WriteTotalScore(int slot, std::int32_t total);
     // The play screen is done: the menu comes back, enabled, with a puzzle list on show read
     // afresh (new puzzles and times appear) or the high-score table on request.
     void ReturnFromPlay(bool showHighScores);
@@ -134,7 +139,6 @@ class MasterPage {
     void UpdateDeleteButton();
     void OpenSelectedPuzzle();
     void OpenSelectedSolver();
-    void EnterPlay();
 
     // Profiles.
     void OpenProfileScreen();

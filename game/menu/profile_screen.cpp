@@ -2,6 +2,8 @@
 #include "game/menu/profile_records.h"
 #include "platform/forms/keys.h"
 
+#include <algorithm>
+
 namespace gridlark {
 
 namespace {
@@ -153,6 +155,16 @@ void MasterPage::ClearProfile() {
         }
     }
     OpenProfileScreen();
+}
+
+bool MasterPage::WriteTotalScore(int slot, std::int32_t total) {
+    TextBuffer buffer;
+    if (!LoadProfiles(content_, buffer)) {
+        return false;
+    }
+    ProfileRecords records(buffer);
+    return records.SetScore(slot, std::clamp<std::int32_t>(total, 0, 99999999)) &&
+           records.Write(content_);
 }
 
 void MasterPage::ShowPlayerLabel() {

@@ -154,4 +154,20 @@ TEST_F(ScreensProfiles, TheHighScoreTablePadsScoresTwoSpacesPerMissingDigit) {
     EXPECT_FALSE(menu.List1.Visible());
 }
 
+TEST_F(ScreensProfiles, ATotalIsWrittenIntoItsSlotAndCappedAtEightDigits) {
+    Name(1, Keys("Eve\r"));
+    struct Case {
+        std::int32_t total;
+        const char* digits;
+    };
+    for (const Case& c :
+         {Case{4321, "00004321"}, Case{0, "00000000"}, Case{123456789, "99999999"}}) {
+        ASSERT_TRUE(menu.WriteTotalScore(1, c.total));
+        std::string file = fixture.ReadContent("highscores.txt");
+        EXPECT_EQ(file.substr(file.find("#RECORD2=") + 35, 10), std::string(c.digits) + "\r\n");
+        EXPECT_EQ(StoredName(fixture, 2), "Eve                 ");
+        EXPECT_TRUE(file.ends_with("@\r\n"));
+    }
+}
+
 } // namespace
