@@ -1,9 +1,7 @@
 // Prints how long the engine's hot paths take: a keystroke's refresh and check, the solver over the
 // seed puzzles and over puzzles of every grade, and puzzle generation.
-#include "game/engine/answer_checker.h"
-#include "game/engine/grid_display.h"
+#include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
-#include "game/engine/solver.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tools/seedmaker/puzzle_maker.h"
 
@@ -58,15 +56,16 @@ class IdleRecords : public PuzzleRecords {
     void RecordPuzzleTime(const std::string&, std::int32_t) override {}
 };
 
-struct Engine {
+struct Game {
     GridState grid;
     ArrayView view;
     IdleScreen screen;
     IdleRecords records;
     platform::RecordingDialogs dialogs;
-    GridDisplay display{grid, view};
-    AnswerChecker checker{grid, view, display, screen, records, dialogs};
-    Solver solver{grid, view, display, checker, screen, dialogs};
+    PuzzleEngine engine{grid, view, screen, records, dialogs};
+    GridDisplay& display = engine.display;
+    AnswerChecker& checker = engine.checker;
+    Solver& solver = engine.solver;
 
     // Lays out a seed-format puzzle (digits are clues) for the solver.
     void Load(const std::string& seed, int size, int across, int down) {
@@ -89,7 +88,7 @@ double Seconds(Clock::time_point start) {
 }
 
 void BenchKeystroke() {
-    auto engine = std::make_unique<Engine>();
+    auto engine = std::make_unique<Game>();
     engine->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], 9, 3, 3);
     engine->grid.AutoPencil = true;
     engine->grid.CurrentCell = LayoutIndex(4, 4);
@@ -117,7 +116,7 @@ struct SolveFigures {
 };
 
 SolveFigures Solve(const std::string& seed, int size, int across, int down) {
-    auto engine = std::make_unique<Engine>();
+    auto engine = std::make_unique<Game>();
     engine->Load(seed, size, across, down);
     const auto start = Clock::now();
     engine->solver.FindSolution();

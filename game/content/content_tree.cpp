@@ -83,14 +83,15 @@ bool ContentTree::ReadControlFile() {
 }
 
 bool ContentTree::ReadViewedCount() {
+    // Both editions read the list at start-up; only the fixed-pack one keeps a count in it.
     viewedCount_ = 0;
-    if (IsEndlessEdition()) {
-        return true;
-    }
     TextBuffer buffer;
     const auto path = Path(PUZZLE_LIST_FILE);
     if (!LoadTextFile(buffer, path)) {
         return false;
+    }
+    if (IsEndlessEdition()) {
+        return true;
     }
     std::string error;
     auto count = gridlark::ReadViewedCount(buffer, error);

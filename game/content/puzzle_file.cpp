@@ -162,6 +162,7 @@ std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& 
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current) {
     const PuzzleType& type = PuzzleTypeOfFolder(folder);
+    grid.PlayState = PLAYING;
     tree.SetViewedCount(std::min(tree.ViewedCount() + 1, MAX_VIEWED_COUNT));
 
     // The next number of this type, and room for its entry in the list.

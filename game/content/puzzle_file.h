@@ -80,7 +80,7 @@ struct CurrentPuzzle {
 // the type, the grid from `generator` written into a copy of the folder's template, and an entry
 // at the end of `puzzlelist.txt`. Adds one to the viewed count. Sets the geometry in `grid` and
 // type, folder, path, title, serial number and level in `current`; the caller then calls
-// LoadPuzzle on current.DatPath(). False when nothing was made: the content could not be read
+// LoadPuzzle on current.DatPath(). PlayState becomes PLAYING. False when nothing was made: the content could not be read
 // (reported), the type's list is full (the player is told), or a write failed (silent).
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current);

@@ -6,7 +6,6 @@ namespace gridlark {
 
 namespace {
 
-constexpr std::size_t ENTRY_BYTES = 24;
 constexpr const char* VIEWED_KEY = "#VIEWED=";
 // The viewed count's five digits lie 3 to 7 bytes after the key's `=` (the key ends its line).
 constexpr std::size_t VIEWED_OFFSET = 3;

@@ -110,6 +110,8 @@ TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
          }},
         {"no control file",
          [](InstalledContent& c) { std::filesystem::remove(c.File("controlfile.txt")); }},
+        {"no puzzle list",
+         [](InstalledContent& c) { std::filesystem::remove(c.File("puzzlelist.txt")); }},
         {"no message file",
          [](InstalledContent& c) { std::filesystem::remove(c.File("ingametext.txt")); }},
         {"control file of 64001 bytes",

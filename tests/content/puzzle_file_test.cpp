@@ -60,6 +60,7 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
         EXPECT_EQ(generator.calls, 1);
         EXPECT_EQ(generator.lastLevel, std::string(1, c.level));
         EXPECT_EQ(generator.lastFolder, c.folder);
+        EXPECT_EQ(made.grid.PlayState, PLAYING);
         EXPECT_EQ(made.current.title, c.title);
         EXPECT_EQ(made.current.serialNumber, c.name);
         EXPECT_TRUE(std::filesystem::equivalent(

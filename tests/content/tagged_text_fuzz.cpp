@@ -1,6 +1,7 @@
 // Feeds outside bytes to every reader of tagged text: the primitives, the control file, the
 // puzzle list and the puzzle file layout.
 #include "game/content/control_file.h"
+#include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
 #include "game/content/text_buffer.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseControlFile(buffer, error);
     ScanPuzzleList(buffer, error);
     ReadViewedCount(buffer, error);
+    ScanProfileRecords(buffer, error);
     if (auto layout = ScanPuzzleFile(buffer, error)) {
         // Every position the writers would patch must lie inside the file.
         for (auto position : layout->solution) {

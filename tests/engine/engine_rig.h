@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/engine/answer_checker.h"
-#include "game/engine/grid_display.h"
-#include "game/engine/solver.h"
+#include "game/engine/puzzle_engine.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/engine/engine_fakes.h"
 
@@ -30,9 +28,10 @@ struct EngineRig {
     FakePlayScreen screen;
     RecordingRecords records;
     platform::RecordingDialogs dialogs;
-    gridlark::GridDisplay display{grid, view};
-    gridlark::AnswerChecker checker{grid, view, display, screen, records, dialogs};
-    gridlark::Solver solver{grid, view, display, checker, screen, dialogs};
+    gridlark::PuzzleEngine engine{grid, view, screen, records, dialogs};
+    gridlark::GridDisplay& display = engine.display;
+    gridlark::AnswerChecker& checker = engine.checker;
+    gridlark::Solver& solver = engine.solver;
 
     // Clears the model and lays out a grid: `cells` holds one character per cell in reading order,
     // '.' for an empty cell. Filled cells get the given ink, empty ones the entered ink.

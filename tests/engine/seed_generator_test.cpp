@@ -182,6 +182,17 @@ TEST(SeedGenerator, OnlySquareBoxGridsAreTransposedAboutHalfTheTime) {
     }
 }
 
+// A caller that forgot to set the type's geometry still gets a whole, valid grid of the type.
+TEST(SeedGenerator, GeometryComesFromTheSeedList) {
+    const GridState classic = GeometryOf(SHAPE9);
+    Random random;
+    SeedGenerator generator(random, StoredSeedTable());
+    WorkGrid work{};
+    generator.GeneratePuzzle("E", "Book4", classic, work);
+    EXPECT_TRUE(IsValidSolution(SHAPE4, SolutionOf(work, 16)));
+    EXPECT_EQ(work[16], 0) << "nothing written past the 4x4 grid";
+}
+
 TEST(SeedTable, ListsHaveTheirCountsAndServeTheirRequests) {
     const int counts[SEED_LIST_COUNT] = {2, 6, 4, 1, 1, 6, 2, 9, 5};
     for (int list = 0; list < SEED_LIST_COUNT; ++list) {

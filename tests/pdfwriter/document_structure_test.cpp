@@ -195,3 +195,33 @@ TEST_F(WriterTest, OpenFailsForAFolderThatDoesNotExist) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WriterTest, OpenPagesAreEndedByTheNextPageAndByClose) {
+    writer->NewPage(595, 842);
+    writer->Rectangle(1, 1, 2, 2);
+    writer->NewPage(595, 842); // the first page is ended, not lost
+    writer->Rectangle(3, 3, 4, 4);
+    Finish();
+    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_EQ(pdftest::PdfInfoPages(path()), 2);
+}
+
+TEST(WriterVersions, Version12HeaderAndPageRange) {
+    testsupport::TempDir dir;
+    platform::FontconfigFonts fonts;
+    auto writer =
+        pdfwriter::DocumentWriter::Open(dir / "v12.pdf", fonts, pdfwriter::PdfVersion::V12);
+    ASSERT_NE(writer, nullptr);
+    EXPECT_FALSE(writer->NewPage(71, 800));
+    EXPECT_FALSE(writer->NewPage(595, 3241));
+    EXPECT_TRUE(writer->NewPage(72, 3240));
+    writer->EndPage();
+    writer->Close();
+    std::string pdf = testsupport::ReadFile(dir / "v12.pdf");
+    EXPECT_EQ(pdf.substr(0, 9), "%PDF-1.2\n");
+    EXPECT_TRUE(pdftest::QpdfChecks(dir / "v12.pdf"));
+}
+
+} // namespace

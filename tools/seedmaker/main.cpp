@@ -1,6 +1,7 @@
-// seedmaker seeds <file>            writes the game's seed table source
-// seedmaker stored <content folder> writes the fixed-pack edition's stored puzzles and their list
+// seedmaker seeds <file>                       writes the game's seed table source
+// seedmaker stored <shipped edition> <staged>  writes the fixed-pack edition's stored puzzles
 #include "tools/seedmaker/seed_table_writer.h"
+#include "tools/seedmaker/stored_writer.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
         seedmaker::WriteSeedTable(source, std::cout);
         return source ? 0 : 1;
     }
-    std::cerr << "usage: seedmaker seeds <file>\n";
+    if (mode == "stored" && argc == 4) {
+        return seedmaker::WriteStoredPuzzles(argv[2], argv[3], std::cout) ? 0 : 1;
+    }
+    std::cerr << "usage: seedmaker seeds <file>\n"
+                 "       seedmaker stored <shipped edition folder> <staged edition folder>\n";
     return 2;
 }

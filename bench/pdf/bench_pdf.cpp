@@ -1,0 +1,181 @@
+// Writes the puzzle-pack document with the writer (vector only, and with the logo) for 1, 100 and
+// 1000 pages and prints time, size and peak memory; then the floor: zlib alone at level 6 on the
+// same content bytes; and where the logo variant's time goes.
+#include "pdfwriter/writer/image_readers.h"
+#include "platform/system/fontconfig_fonts.h"
+#include "puzzle_pack.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRepeats = 3;
+
+double Millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Run {
+    double ms = 0;
+    long peakKb = 0;
+    uintmax_t bytes = 0;
+};
+
+// One document written in a child process, so its peak memory is its own.
+Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesystem::path& logo) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return {};
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        platform::FontconfigFonts fonts;
+        auto start = Clock::now();
+        auto writer = pdfwriter::DocumentWriter::Open(out, fonts);
+        int font = writer ? writer->AddFont("DejaVu Sans", true) : -1;
+        if (font >= 0) {
+            puzzlepack::WritePack(*writer, font, pages, logo);
+            writer->Close();
+        }
+        double ms = Millis(Clock::now() - start);
+        ssize_t written = write(pipeFds[1], &ms, sizeof ms);
+        _exit(font >= 0 && written == sizeof ms ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    Run run;
+    if (read(pipeFds[0], &run.ms, sizeof run.ms) != sizeof run.ms) {
+        run.ms = -1;
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.peakKb = usage.ru_maxrss;
+    run.bytes = std::filesystem::file_size(out);
+    return run;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Inflate(const std::string& pdf, size_t start) {
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pdf.data() + start));
+    z.avail_in = static_cast<uInt>(pdf.size() - start);
+    std::string out;
+    char chunk[65536];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        result = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - z.avail_out);
+    }
+    inflateEnd(&z);
+    return out;
+}
+
+// The uncompressed page content and image sample streams of a finished file.
+std::vector<std::string> ContentAndImageStreams(const std::string& pdf) {
+    std::vector<std::string> streams;
+    for (size_t at = pdf.find(">>\nstream\n"); at != std::string::npos;
+         at = pdf.find(">>\nstream\n", at + 1)) {
+        size_t dict = pdf.rfind(" obj\n", at);
+        std::string header = pdf.substr(dict, at - dict);
+        bool content = header.find("/Type") == std::string::npos;
+        bool image = header.find("/Subtype /Image") != std::string::npos;
+        if ((content && header.find("/Length1") == std::string::npos) || image) {
+            streams.push_back(Inflate(pdf, at + 10));
+        }
+    }
+    return streams;
+}
+
+// zlib alone, level 6, one compressor per stream as the writer runs it.
+double DeflateMillis(const std::vector<std::string>& streams) {
+    std::vector<Bytef> out;
+    auto start = Clock::now();
+    for (const auto& s : streams) {
+        uLongf length = compressBound(s.size());
+        out.resize(length);
+        compress2(out.data(), &length, reinterpret_cast<const Bytef*>(s.data()), s.size(), 6);
+    }
+    return Millis(Clock::now() - start);
+}
+
+Run Best(const std::filesystem::path& out, int pages, const std::filesystem::path& logo) {
+    Run best;
+    for (int i = 0; i < kRepeats; ++i) {
+        Run run = WriteInChild(out, pages, logo);
+        if (i == 0 || run.ms < best.ms) {
+            best = run;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+int main() {
+    auto folder = std::filesystem::temp_directory_path() / "bench_pdf";
+    std::filesystem::create_directories(folder);
+    auto logo = folder / "logo.jpg";
+    std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
+
+    std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", kRepeats);
+    std::printf("%-7s %5s %10s %12s %10s\n", "variant", "N", "ms", "bytes", "peak_kB");
+    for (bool withLogo : {false, true}) {
+        for (int pages : {1, 100, 1000}) {
+            auto out = folder / ((withLogo ? "logo_" : "vector_") + std::to_string(pages) + ".pdf");
+            Run run = Best(out, pages, withLogo ? logo : std::filesystem::path());
+            std::printf("%-7s %5d %10.1f %12ju %10ld\n", withLogo ? "logo" : "vector", pages,
+                        run.ms, run.bytes, run.peakKb);
+        }
+    }
+
+    for (bool withLogo : {false, true}) {
+        auto out = folder / (withLogo ? "logo_1000.pdf" : "vector_1000.pdf");
+        auto streams = ContentAndImageStreams(ReadAll(out));
+        size_t bytes = 0;
+        for (const auto& s : streams) {
+            bytes += s.size();
+        }
+        double best = 1e300;
+        for (int i = 0; i < kRepeats; ++i) {
+            best = std::min(best, DeflateMillis(streams));
+        }
+        std::printf("zlib floor, %s 1000 pages: %zu streams, %zu bytes in, %.1f ms\n",
+                    withLogo ? "logo" : "vector", streams.size(), bytes, best);
+    }
+
+    // The logo variant decodes and recompresses the image on every page.
+    std::string jpeg = ReadAll(logo);
+    std::span<const uint8_t> jpegBytes(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size());
+    auto start = Clock::now();
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 1000; ++i) {
+        pixels = pdfwriter::ReadImage(jpegBytes)->pixels;
+    }
+    double decodeMs = Millis(Clock::now() - start);
+    std::vector<std::string> samples(1000, std::string(pixels.begin(), pixels.end()));
+    double deflateMs = DeflateMillis(samples);
+    std::printf("logo per 1000 pages: read+decode JPEG %.1f ms, Flate of the %zu-byte samples "
+                "%.1f ms\n",
+                decodeMs, pixels.size(), deflateMs);
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "puzzle_pack.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+namespace puzzlepack {
+
+namespace {
+
+constexpr int kCell = 25;
+constexpr int kGivens = 30;
+
+// xorshift64*, the same fixed-seed sequence for every writer compared.
+class Random {
+  public:
+    unsigned Next(unsigned n) {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return static_cast<unsigned>((state_ * 2685821657736338717ULL) >> 33) % n;
+    }
+
+  private:
+    unsigned long long state_ = 0x9E3779B97F4A7C15ULL;
+};
+
+// A solved grid with its digits relabelled, then all but 30 cells blanked.
+void MakeGrid(Random& random, int grid[81]) {
+    int perm[9], index[81];
+    for (int k = 0; k < 9; ++k) {
+        perm[k] = k + 1;
+    }
+    for (int k = 8; k > 0; --k) {
+        std::swap(perm[k], perm[random.Next(k + 1)]);
+    }
+    for (int c = 0; c < 81; ++c) {
+        grid[c] = perm[(3 * (c / 9 % 3) + c / 27 + c % 9) % 9];
+        index[c] = c;
+    }
+    for (int k = 0; k < kGivens; ++k) {
+        std::swap(index[k], index[k + random.Next(81 - k)]);
+    }
+    for (int k = kGivens; k < 81; ++k) {
+        grid[index[k]] = 0;
+    }
+}
+
+void Text(pdfwriter::DocumentWriter& w, int font, float size, float x, float y,
+          const std::string& text) {
+    w.SelectFont(font, size);
+    w.TextOutXY(x, y, text);
+}
+
+} // namespace
+
+void WritePack(pdfwriter::DocumentWriter& w, int font, int pages,
+               const std::filesystem::path& logo) {
+    static const float gx[4] = {40, 330, 40, 330}, gy[4] = {475, 475, 175, 175};
+    Random random;
+    for (int page = 1; page <= pages; ++page) {
+        w.NewPage(595, 842);
+        w.SetLineWidth(1);
+        w.SetStrokeColor(0, 0, 0);
+        Text(w, font, 20, 40, 800, "Puzzle Pack");
+        Text(w, font, 16, 230, 800,
+             "Page " + std::to_string(page) + " of " + std::to_string(pages));
+        Text(w, font, 14, 470, 800, "Sudoku x 4");
+        for (int n = 0; n < 4; ++n) {
+            int grid[81];
+            MakeGrid(random, grid);
+            for (int j = 0; j < 9; ++j) {
+                for (int i = 0; i < 9; ++i) {
+                    float x = gx[n] + kCell * i + 3 * (i / 3);
+                    float y = gy[n] + kCell * 8 - kCell * j - 3 * (j / 3);
+                    w.Rectangle(x, y, kCell, kCell);
+                    w.Stroke();
+                    if (grid[9 * j + i] != 0) {
+                        Text(w, font, 16, x + 4, y + 3, std::string(1, '0' + grid[9 * j + i]));
+                    }
+                }
+            }
+        }
+        Text(w, font, 12, 40, 30,
+             "Puzzle pack benchmark document: same content for every PDF peer.");
+        Text(w, font, 12, 40, 46, "Fill every row, column and 3x3 box with the digits 1 to 9.");
+        if (!logo.empty()) {
+            w.ImageOut(40, 60, logo);
+        }
+        w.EndPage();
+    }
+}
+
+std::string MakeLogoJpeg() {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = kLogoWidth;
+    info.image_height = kLogoHeight;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(kLogoWidth * 3);
+    while (info.next_scanline < info.image_height) {
+        int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < kLogoWidth; ++x) {
+            row[3 * x] = static_cast<unsigned char>(x * 255 / 199);
+            row[3 * x + 1] = static_cast<unsigned char>(y * 255 / 99);
+            row[3 * x + 2] = static_cast<unsigned char>((x / 25 + y / 25) % 2 * 255);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string jpeg(reinterpret_cast<char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return jpeg;
+}
+
+} // namespace puzzlepack

@@ -1,0 +1,20 @@
+#include "game/content/puzzle_records.h"
+
+#include "game/content/profiles.h"
+#include "game/content/puzzle_list.h"
+
+namespace gridlark {
+
+void ContentPuzzleRecords::SavePuzzle() {
+    gridlark::SavePuzzle(current_, grid_);
+}
+
+void ContentPuzzleRecords::WriteTotalScore(int slot, std::int32_t total) {
+    WriteProfileScore(tree_, slot, total);
+}
+
+void ContentPuzzleRecords::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
+    gridlark::RecordPuzzleTime(tree_, serialNumber, elapsed);
+}
+
+} // namespace gridlark

@@ -1,0 +1,25 @@
+// Reads arbitrary bytes as a font file: the collection unpacking and code-page reading of the font
+// service, then the writer's table reading, character mapping and advances.
+#include <memory>
+
+#include "pdfwriter/writer/truetype_font.h"
+#include "platform/system/sfnt_program.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto program = platform::StandaloneFontProgram({data, size}, 0);
+    if (!program) {
+        return 0;
+    }
+    platform::CharsetFromCodePages(*program);
+    auto font = pdfwriter::TrueTypeFont::Read(
+        std::make_shared<const std::vector<uint8_t>>(std::move(*program)));
+    if (font) {
+        for (uint32_t code : {0u, 32u, 65u, 0xE9u, 0x20ACu, 0x4E2Du, 0xF020u, 0x1F600u}) {
+            font->Advance(font->GlyphForCode(code));
+        }
+        for (int glyph = 0; glyph < 300; ++glyph) {
+            font->Advance(static_cast<uint16_t>(glyph));
+        }
+    }
+    return 0;
+}

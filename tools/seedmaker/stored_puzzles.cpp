@@ -1,0 +1,124 @@
+#include "tools/seedmaker/stored_puzzles.h"
+
+#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seedmaker/seed_lists.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace seedmaker {
+namespace {
+
+struct TypeLists {
+    int type;
+    std::vector<int> lists; // indexes into SEED_LISTS, one per level
+    const char* levels;
+};
+
+const TypeLists TYPES[] = {
+    {1, {0, 1, 2, 3}, "EMHN"}, {2, {4, 5}, "EM"}, {3, {6, 7}, "EM"}, {4, {8}, "E"}};
+
+// Fresh puzzles per list that the stored ones disguise.
+constexpr int BASE_PUZZLES = 3;
+constexpr std::uint64_t STORED_RANDOM_START = 0x7A110;
+
+// An order of `count` items in groups of `group`: the groups shuffled, and the items inside each.
+std::vector<int> GroupedOrder(int count, int group, ToolRandom& random) {
+    std::vector<int> groups(count / group);
+    std::iota(groups.begin(), groups.end(), 0);
+    for (int i = static_cast<int>(groups.size()) - 1; i > 0; --i) {
+        std::swap(groups[i], groups[random.Below(i + 1)]);
+    }
+    std::vector<int> order;
+    for (int g : groups) {
+        std::vector<int> inside(group);
+        std::iota(inside.begin(), inside.end(), g * group);
+        for (int i = group - 1; i > 0; --i) {
+            std::swap(inside[i], inside[random.Below(i + 1)]);
+        }
+        order.insert(order.end(), inside.begin(), inside.end());
+    }
+    return order;
+}
+
+std::vector<int> Shares(std::size_t total, std::size_t parts) {
+    std::vector<int> shares(parts, static_cast<int>(total / parts));
+    for (std::size_t i = 0; i < total % parts; ++i) {
+        ++shares[i];
+    }
+    return shares;
+}
+
+} // namespace
+
+std::size_t StoredPuzzleCapacity(std::size_t otherBytes, std::size_t limit) {
+    return otherBytes >= limit ? 0 : (limit - otherBytes) / LIST_ENTRY_BYTES;
+}
+
+// The cell each new position takes its content from, drawn from the symmetries of the grid.
+std::vector<int> RandomCellOrder(const Geometry& geometry, ToolRandom& random) {
+    const int n = geometry.size();
+    const std::vector<int> rows = GroupedOrder(n, geometry.boxHeight(), random);
+    const std::vector<int> columns = GroupedOrder(n, geometry.boxWidth(), random);
+    const bool transpose = geometry.boxWidth() == geometry.boxHeight() && random.Below(2) == 1;
+    std::vector<int> from(geometry.cells());
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            from[r * n + c] = transpose ? columns[c] * n + rows[r] : rows[r] * n + columns[c];
+        }
+    }
+    return from;
+}
+
+Cells Disguise(const Geometry& geometry, const Cells& cells, const std::vector<int>& cellOrder) {
+    Cells moved(geometry.cells());
+    for (int k = 0; k < geometry.cells(); ++k) {
+        moved[k] = cells[cellOrder[k]];
+    }
+    return moved;
+}
+
+std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
+    std::vector<StoredPuzzle> stored;
+    ToolRandom random(STORED_RANDOM_START);
+    const std::vector<int> typeShares = Shares(total, std::size(TYPES));
+    for (std::size_t t = 0; t < std::size(TYPES); ++t) {
+        const TypeLists& type = TYPES[t];
+        const std::vector<int> levelShares = Shares(typeShares[t], type.lists.size());
+        int number = 0;
+        for (std::size_t level = 0; level < type.lists.size(); ++level) {
+            const SeedListSpec& spec = SEED_LISTS[type.lists[level]];
+            const Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+            std::vector<Puzzle> bases;
+            for (int i = 0; i < BASE_PUZZLES; ++i) {
+                bases.push_back(MakePuzzle(geometry, spec.grade, spec.minClues, random));
+            }
+            std::set<std::string> seen;
+            for (int made = 0; made < levelShares[level];) {
+                const Puzzle& base = bases[made % BASE_PUZZLES];
+                std::vector<int> symbols(spec.size);
+                std::iota(symbols.begin(), symbols.end(), 1);
+                for (int i = spec.size - 1; i > 0; --i) {
+                    std::swap(symbols[i], symbols[random.Below(i + 1)]);
+                }
+                const std::vector<int> order = RandomCellOrder(geometry, random);
+                Cells solution = Disguise(geometry, base.solution, order);
+                Cells clues = Disguise(geometry, base.clues, order);
+                for (int k = 0; k < geometry.cells(); ++k) {
+                    solution[k] = symbols[solution[k] - 1];
+                    clues[k] = clues[k] ? solution[k] : 0;
+                }
+                const std::string seed = SeedString(solution, clues);
+                if (!seen.insert(seed).second) {
+                    continue;
+                }
+                stored.push_back({type.type, type.levels[level], ++number, seed});
+                ++made;
+            }
+        }
+    }
+    return stored;
+}
+
+} // namespace seedmaker
