@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,8 +27,16 @@ double Millis(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Processor time of this process: less disturbed than wall time when the machine is shared.
+double CpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Run {
     double ms = 0;
+    double cpuMs = 0;
     long peakKb = 0;
     uintmax_t bytes = 0;
 };
@@ -43,20 +52,23 @@ Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesys
         close(pipeFds[0]);
         platform::FontconfigFonts fonts;
         auto start = Clock::now();
+        double cpuStart = CpuMillis();
         auto writer = pdfwriter::DocumentWriter::Open(out, fonts);
         int font = writer ? writer->AddFont("DejaVu Sans", true) : -1;
         if (font >= 0) {
             puzzlepack::WritePack(*writer, font, pages, logo);
             writer->Close();
         }
-        double ms = Millis(Clock::now() - start);
-        ssize_t written = write(pipeFds[1], &ms, sizeof ms);
-        _exit(font >= 0 && written == sizeof ms ? 0 : 1);
+        double times[2] = {Millis(Clock::now() - start), CpuMillis() - cpuStart};
+        ssize_t written = write(pipeFds[1], times, sizeof times);
+        _exit(font >= 0 && written == sizeof times ? 0 : 1);
     }
     close(pipeFds[1]);
     Run run;
-    if (read(pipeFds[0], &run.ms, sizeof run.ms) != sizeof run.ms) {
-        run.ms = -1;
+    double times[2] = {-1, -1};
+    if (read(pipeFds[0], times, sizeof times) == sizeof times) {
+        run.ms = times[0];
+        run.cpuMs = times[1];
     }
     close(pipeFds[0]);
     int status = 0;
@@ -90,39 +102,33 @@ std::string Inflate(const std::string& pdf, size_t start) {
     return out;
 }
 
-// The uncompressed page content and image sample streams of a finished file.
-std::vector<std::string> ContentAndImageStreams(const std::string& pdf) {
+// Every stream of a finished file, uncompressed: page contents, image samples, the font program.
+std::vector<std::string> Streams(const std::string& pdf) {
     std::vector<std::string> streams;
     for (size_t at = pdf.find(">>\nstream\n"); at != std::string::npos;
          at = pdf.find(">>\nstream\n", at + 1)) {
-        size_t dict = pdf.rfind(" obj\n", at);
-        std::string header = pdf.substr(dict, at - dict);
-        bool content = header.find("/Type") == std::string::npos;
-        bool image = header.find("/Subtype /Image") != std::string::npos;
-        if ((content && header.find("/Length1") == std::string::npos) || image) {
-            streams.push_back(Inflate(pdf, at + 10));
-        }
+        streams.push_back(Inflate(pdf, at + 10));
     }
     return streams;
 }
 
-// zlib alone, level 6, one compressor per stream as the writer runs it.
+// zlib alone, level 6, one compressor per stream as the writer runs it; processor time.
 double DeflateMillis(const std::vector<std::string>& streams) {
     std::vector<Bytef> out;
-    auto start = Clock::now();
+    double start = CpuMillis();
     for (const auto& s : streams) {
         uLongf length = compressBound(s.size());
         out.resize(length);
         compress2(out.data(), &length, reinterpret_cast<const Bytef*>(s.data()), s.size(), 6);
     }
-    return Millis(Clock::now() - start);
+    return CpuMillis() - start;
 }
 
 Run Best(const std::filesystem::path& out, int pages, const std::filesystem::path& logo) {
     Run best;
     for (int i = 0; i < kRepeats; ++i) {
         Run run = WriteInChild(out, pages, logo);
-        if (i == 0 || run.ms < best.ms) {
+        if (i == 0 || run.cpuMs < best.cpuMs) {
             best = run;
         }
     }
@@ -138,19 +144,20 @@ int main() {
     std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
 
     std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", kRepeats);
-    std::printf("%-7s %5s %10s %12s %10s\n", "variant", "N", "ms", "bytes", "peak_kB");
+    std::printf("%-7s %5s %10s %10s %12s %10s\n", "variant", "N", "wall_ms", "cpu_ms", "bytes",
+                "peak_kB");
     for (bool withLogo : {false, true}) {
         for (int pages : {1, 100, 1000}) {
             auto out = folder / ((withLogo ? "logo_" : "vector_") + std::to_string(pages) + ".pdf");
             Run run = Best(out, pages, withLogo ? logo : std::filesystem::path());
-            std::printf("%-7s %5d %10.1f %12ju %10ld\n", withLogo ? "logo" : "vector", pages,
-                        run.ms, run.bytes, run.peakKb);
+            std::printf("%-7s %5d %10.1f %10.1f %12ju %10ld\n", withLogo ? "logo" : "vector", pages,
+                        run.ms, run.cpuMs, run.bytes, run.peakKb);
         }
     }
 
     for (bool withLogo : {false, true}) {
         auto out = folder / (withLogo ? "logo_1000.pdf" : "vector_1000.pdf");
-        auto streams = ContentAndImageStreams(ReadAll(out));
+        auto streams = Streams(ReadAll(out));
         size_t bytes = 0;
         for (const auto& s : streams) {
             bytes += s.size();
@@ -159,23 +166,23 @@ int main() {
         for (int i = 0; i < kRepeats; ++i) {
             best = std::min(best, DeflateMillis(streams));
         }
-        std::printf("zlib floor, %s 1000 pages: %zu streams, %zu bytes in, %.1f ms\n",
+        std::printf("zlib floor, %s 1000 pages: %zu streams, %zu bytes in, %.1f cpu_ms\n",
                     withLogo ? "logo" : "vector", streams.size(), bytes, best);
     }
 
     // The logo variant decodes and recompresses the image on every page.
     std::string jpeg = ReadAll(logo);
     std::span<const uint8_t> jpegBytes(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size());
-    auto start = Clock::now();
+    double start = CpuMillis();
     std::vector<uint8_t> pixels;
     for (int i = 0; i < 1000; ++i) {
         pixels = pdfwriter::ReadImage(jpegBytes)->pixels;
     }
-    double decodeMs = Millis(Clock::now() - start);
+    double decodeMs = CpuMillis() - start;
     std::vector<std::string> samples(1000, std::string(pixels.begin(), pixels.end()));
     double deflateMs = DeflateMillis(samples);
-    std::printf("logo per 1000 pages: read+decode JPEG %.1f ms, Flate of the %zu-byte samples "
-                "%.1f ms\n",
+    std::printf("logo per 1000 pages: decode JPEG %.1f cpu_ms, Flate of the %zu-byte samples "
+                "%.1f cpu_ms\n",
                 decodeMs, pixels.size(), deflateMs);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "game/content/content_problems.h"
 #include "game/content/control_file.h"
-#include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
 #include "platform/system/dialog_service.h"
 #include "platform/system/shell_service.h"

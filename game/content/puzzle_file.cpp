@@ -159,6 +159,11 @@ std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& 
     return layout;
 }
 
+std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string& folder,
+                                     const std::string& name) {
+    return tree.Path(folder + "/" + name + ".dat");
+}
+
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current) {
     const PuzzleType& type = PuzzleTypeOfFolder(folder);
@@ -231,9 +236,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     PutCells(file, layout->progress, givens);
     file.Put(layout->serialStart, *name);
 
-    const auto path = tree.Path(folder + "/" + *name);
-    auto datPath = path;
-    datPath += ".dat";
+    const auto datPath = PuzzleFilePath(tree, folder, *name);
     if (!WritePuzzleFile(datPath, file)) {
         return false;
     }
@@ -248,7 +251,8 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
 
     current.type = type.number;
     current.folder = folder;
-    current.path = path;
+    current.path = datPath;
+    current.path.replace_extension();
     current.serialNumber = *name;
     current.level = level;
     current.title = type.rowPrefix + " " + std::to_string(number) + ": " + LevelWord(level);

@@ -76,12 +76,17 @@ struct CurrentPuzzle {
     }
 };
 
+// The puzzle file of a stored puzzle: `<ContentDir>/<folder>/<name>.dat`.
+std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string& folder,
+                                     const std::string& name);
+
 // Makes a new puzzle of `folder`'s type at `levelLetter` ("E", "M", "H", "N"): the next number of
 // the type, the grid from `generator` written into a copy of the folder's template, and an entry
 // at the end of `puzzlelist.txt`. Adds one to the viewed count. Sets the geometry in `grid` and
 // type, folder, path, title, serial number and level in `current`; the caller then calls
-// LoadPuzzle on current.DatPath(). PlayState becomes PLAYING. False when nothing was made: the content could not be read
-// (reported), the type's list is full (the player is told), or a write failed (silent).
+// LoadPuzzle on current.DatPath(). PlayState becomes PLAYING. False when nothing was made: the
+// content could not be read (reported), the type's list is full (the player is told), or a write
+// failed (silent).
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current);
 

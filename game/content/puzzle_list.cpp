@@ -1,5 +1,7 @@
 #include "game/content/puzzle_list.h"
 
+#include "game/content/replace_file.h"
+
 #include <algorithm>
 
 namespace gridlark {

@@ -36,9 +36,8 @@ struct StateLevel {
     int fontId = -1;
     float fontSize = 0;
     std::array<float, 6> tm{1, 0, 0, 1, 0, 0};
-    int renderMode = 0;
     float rise = 0;
-    float lineX = 0, lineY = 0;
+    float lineX = 0; // start of the current line
 };
 
 enum class Mode { None, Path, Text };
@@ -73,7 +72,6 @@ struct DocumentState {
     std::array<std::optional<std::string>, 5> infoEntries;
 
     std::vector<FontRecord> fonts;
-    bool fontChanged = false;
     bool lineSettingsWritten = false;
     bool underline = false;
 

@@ -112,7 +112,6 @@ int DocumentWriter::SelectFont(int fontId, float size) {
     doc.fonts[fontId].usedOnPage = doc.pageState == PageState::PageOpen;
     s.fontId = fontId;
     s.fontSize = size;
-    doc.fontChanged = true;
     doc.BeginTextObject();
     SetLeading(size);
     return 0;

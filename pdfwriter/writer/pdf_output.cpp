@@ -42,7 +42,15 @@ void PdfOutput::Write(const void* data, size_t length) {
         return;
     }
     if (compressing_) {
-        Deflate(static_cast<const uint8_t*>(data), length, Z_NO_FLUSH);
+        if (pendingUsed_ + length > kPendingSize) {
+            DeflatePending();
+        }
+        if (length >= kPendingSize) {
+            Deflate(static_cast<const uint8_t*>(data), length, Z_NO_FLUSH);
+        } else {
+            std::memcpy(pending_.get() + pendingUsed_, data, length);
+            pendingUsed_ += length;
+        }
         return;
     }
     Reserve(length);
@@ -86,6 +94,13 @@ void PdfOutput::Deflate(const uint8_t* data, size_t length, int flush) {
     }
 }
 
+void PdfOutput::DeflatePending() {
+    if (pendingUsed_ > 0) {
+        Deflate(pending_.get(), pendingUsed_, Z_NO_FLUSH);
+        pendingUsed_ = 0;
+    }
+}
+
 bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     zstream_ = z_stream{};
     if (deflateInit(&zstream_, kCompressionLevel) != Z_OK) {
@@ -93,6 +108,10 @@ bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     }
     compressing_ = true;
     cipher_ = cipher;
+    if (!pending_) {
+        pending_.reset(new uint8_t[kPendingSize]);
+    }
+    pendingUsed_ = 0;
     return true;
 }
 
@@ -100,6 +119,7 @@ void PdfOutput::EndStream() {
     if (!compressing_) {
         return;
     }
+    DeflatePending();
     Deflate(nullptr, 0, Z_FINISH);
     deflateEnd(&zstream_);
     compressing_ = false;

@@ -47,11 +47,10 @@ class PdfOutput {
     // Flushes and closes the file.
     void Close();
 
-    size_t Capacity() const { return capacity_; }
-
   private:
     void Reserve(size_t length);
     void Deflate(const uint8_t* data, size_t length, int flush);
+    void DeflatePending();
 
     std::FILE* file_;
     std::unique_ptr<uint8_t[]> buffer_;
@@ -62,6 +61,11 @@ class PdfOutput {
     bool compressing_ = false;
     z_stream zstream_{};
     Rc4Cipher* cipher_ = nullptr;
+    // Stream bytes gathered before they go to the compressor: one deflate call per few
+    // kilobytes instead of one per operator.
+    static constexpr size_t kPendingSize = 16384;
+    std::unique_ptr<uint8_t[]> pending_;
+    size_t pendingUsed_ = 0;
     std::string scratch_;
 };
 

@@ -102,7 +102,7 @@ void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
     }
     StateLevel& s = doc.cur();
     s.tm[4] = s.lineX = x;
-    s.tm[5] = s.lineY = y;
+    s.tm[5] = y;
     ShowText(x, y, text);
 }
 
@@ -143,9 +143,6 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
     AppendLiteralString(literal, ShownBytes(font, text));
     literal += "Tj\n";
     doc.out.Write(literal);
-    if (s.renderMode > 3) {
-        doc.EndTextObject();
-    }
     s.tm[4] += width;
 }
 

@@ -63,6 +63,7 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
         EXPECT_EQ(made.grid.PlayState, PLAYING);
         EXPECT_EQ(made.current.title, c.title);
         EXPECT_EQ(made.current.serialNumber, c.name);
+        EXPECT_EQ(made.current.DatPath(), PuzzleFilePath(content.tree, c.folder, c.name));
         EXPECT_TRUE(std::filesystem::equivalent(
             made.current.DatPath(), content.File(std::string(c.folder) + "/" + c.name + ".dat")));
 
