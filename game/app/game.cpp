@@ -7,10 +7,10 @@ namespace gridlark {
 Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
            std::filesystem::path workingDirectory)
     : generator_(random_, StoredSeedTable()),
-      play_(screen, [this] { menu_.ReturnFromPlay(false); }),
       menu_(MenuContext{screen, dialogs, shell, random_, generator_, current_, grid_,
                         std::move(workingDirectory)},
-            play_) {}
+            play_),
+      play_(PlayContext{screen, dialogs, grid_, current_}, link_) {}
 
 forms::Form* Game::FindForm(const std::string& name) {
     if (name == "MasterPage") {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/app/play_screen_stand_in.h"
+#include "game/app/menu_link.h"
 #include "game/content/puzzle_file.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/random.h"
 #include "game/engine/seed_generator.h"
 #include "game/menu/master_page.h"
+#include "game/play/form1.h"
 
 #include <filesystem>
 #include <string>
@@ -37,8 +38,10 @@ class Game {
     SeedGenerator generator_;
     CurrentPuzzle current_;
     GridState grid_;
-    PlayScreenStandIn play_;
+    // The menu screen is built before the play screen, which reaches the content tree through it.
+    MenuLink link_{menu_};
     MasterPage menu_;
+    Form1 play_;
 };
 
 } // namespace gridlark

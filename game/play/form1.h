@@ -5,6 +5,7 @@
 #include "game/engine/grid_state.h"
 #include "game/engine/play_ports.h"
 #include "game/engine/puzzle_engine.h"
+#include "game/menu/play_screen_opener.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
@@ -31,7 +32,7 @@ struct PlayContext {
 // The play screen: one puzzle (or a solver grid) laid out as a raster of cell labels, edited from
 // the keyboard and the mouse, timed by a 100 ms clock, and left for the menu by its commands or on
 // completion. It is laid out afresh for every puzzle and lives for the whole run.
-class Form1 : private PlayScreenPort, private PuzzleRecords {
+class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRecords {
     // Declared first: the control references below are made from the form.
     PlayContext context_;
     MenuPort& menu_;
@@ -43,11 +44,11 @@ class Form1 : private PlayScreenPort, private PuzzleRecords {
     forms::Form& form() { return form_; }
 
     // Opening from the menu. `current` and `grid` hold the puzzle LoadPuzzle has just read.
-    void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid);
+    void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) override;
     // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
-    void OpenSolver(int size, int boxWidth, int boxHeight);
+    void OpenSolver(int size, int boxWidth, int boxHeight) override;
     // The program ends: the play screen goes without asking and without showing the menu again.
-    void Unload();
+    void Unload() override;
 
     // The clock, in tenths of a second.
     std::int32_t elapsedTime() const { return elapsed_; }

@@ -165,8 +165,13 @@ TEST_P(ScreensMenuPlay, TheSolverListOpensAnEmptyGridOfTheChosenSize) {
     fixture.Click(menu.loadbutton);
     EXPECT_EQ(fixture.game().current().iconIndex, gridlark::SOLVER_MODE);
     EXPECT_TRUE(fixture.game().playForm().Visible());
-    EXPECT_EQ(fixture.game().playForm().Find("SerialNumberLabel")->PropertyValue("Caption"),
-              "6 x 6");
+    forms::Form& play = fixture.game().playForm();
+    EXPECT_EQ(play.Find("Puzzletitle")->PropertyValue("Caption"), "Sudoku Solver");
+    EXPECT_EQ(play.Find("SerialNumberLabel")->PropertyValue("Caption"), "");
+    // A 6 x 6 grid: its last cell is shown, the next row and column are not.
+    EXPECT_EQ(play.Find("Label1", 5 * 29 + 5)->PropertyValue("Visible"), "True");
+    EXPECT_EQ(play.Find("Label1", 6 * 29)->PropertyValue("Visible"), "False");
+    EXPECT_EQ(play.Find("Label1", 6)->PropertyValue("Visible"), "False");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ScreensMenuPlay, ::testing::Values("Quorrin", "Tallomar"));

@@ -10,6 +10,7 @@
 #include "tools/contentbuilder/documents.h"
 #include "tools/contentbuilder/logos.h"
 #include "tools/contentbuilder/menu_pictures.h"
+#include "tools/contentbuilder/play_pictures.h"
 
 #include <QGuiApplication>
 #include <filesystem>
@@ -81,6 +82,9 @@ bool BuildEdition(const fs::path& edition, platform::FontService& fonts) {
     };
     bool ok = true;
     for (const Picture& picture : pictures) {
+        ok = Save(picture.image, graphics / picture.file) && ok;
+    }
+    for (const PlayPicture& picture : DrawPlayPictures()) {
         ok = Save(picture.image, graphics / picture.file) && ok;
     }
     const std::string product = name.toStdString();
