@@ -1,0 +1,30 @@
+#include "game/app/game.h"
+
+#include "game/engine/seed_table.h"
+
+namespace gridlark {
+
+Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
+           std::filesystem::path workingDirectory)
+    : generator_(random_, StoredSeedTable()),
+      play_(screen, [this] { menu_.ReturnFromPlay(false); }),
+      menu_(MenuContext{screen, dialogs, shell, random_, generator_, current_, grid_,
+                        std::move(workingDirectory)},
+            play_) {}
+
+forms::Form* Game::FindForm(const std::string& name) {
+    if (name == "MasterPage") {
+        return &menu_.form();
+    }
+    if (name == "Form1") {
+        return &play_.form();
+    }
+    return nullptr;
+}
+
+bool Game::Start() {
+    menu_.form().Show();
+    return Running();
+}
+
+} // namespace gridlark

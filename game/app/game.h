@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/app/play_screen_stand_in.h"
+#include "game/content/puzzle_file.h"
+#include "game/engine/grid_state.h"
+#include "game/engine/random.h"
+#include "game/engine/seed_generator.h"
+#include "game/menu/master_page.h"
+
+#include <filesystem>
+#include <string>
+
+namespace gridlark {
+
+// One running game: the shared pseudo-random sequence and generator, the puzzle being played, and
+// the two screens, wired to the platform services it is given. Front ends show its forms.
+class Game {
+  public:
+    Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
+         std::filesystem::path workingDirectory);
+
+    MasterPage& menu() { return menu_; }
+    Random& random() { return random_; }
+    CurrentPuzzle& current() { return current_; }
+    GridState& grid() { return grid_; }
+    forms::Form& playForm() { return play_.form(); }
+    // MasterPage or Form1, or null.
+    forms::Form* FindForm(const std::string& name);
+
+    // Loads and shows the menu screen; false when it could not start (it has unloaded again).
+    bool Start();
+    // The program runs as long as the menu screen is loaded.
+    bool Running() { return menu_.form().loaded(); }
+
+  private:
+    Random random_;
+    SeedGenerator generator_;
+    CurrentPuzzle current_;
+    GridState grid_;
+    PlayScreenStandIn play_;
+    MasterPage menu_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,118 @@
+#include "game/content/puzzle_types.h"
+#include "game/menu/master_page.h"
+
+namespace gridlark {
+
+namespace {
+
+struct SolverSize {
+    int size;
+    int boxWidth;
+    int boxHeight;
+};
+constexpr SolverSize SOLVER_SIZES[] = {{9, 3, 3}, {8, 4, 2}, {6, 3, 2}, {4, 2, 2}};
+
+} // namespace
+
+void MasterPage::loadbutton_Click() {
+    if (profileState_ == PROFILE_LIST) {
+        ChooseProfile();
+        return;
+    }
+    if (profileState_ != PROFILE_NONE || highScoresTable_ || List1.ListIndex() < 0) {
+        return;
+    }
+    if (chosenIcon_ == SOLVER_MODE) {
+        OpenSelectedSolver();
+    } else {
+        OpenSelectedPuzzle();
+    }
+}
+
+void MasterPage::OpenSelectedPuzzle() {
+    if (!listing_ || !listing_->type ||
+        static_cast<std::size_t>(List1.ListIndex()) >= listing_->rows.size()) {
+        return;
+    }
+    const PuzzleListRow row = listing_->rows[List1.ListIndex()];
+    const PuzzleType& type = *listing_->type;
+    CurrentPuzzle& current = context_.current;
+    GridState& grid = context_.grid;
+
+    // A puzzle already finished keeps its time: solving it again neither scores nor records.
+    grid.PlayState = row.time != "---" && !row.IsNewRow() ? COMPLETED : PLAYING;
+    if (row.IsNewRow()) {
+        if (!CreatePuzzle(content_, row.name[0], type.folder, context_.generator, grid, current)) {
+            return;
+        }
+        grid.PlayState = PLAYING;
+        ShowViewedCount();
+    } else {
+        current.serialNumber = row.name;
+        current.title = row.display;
+        current.path = content_.Path(type.folder + "/" + row.name);
+    }
+    current.type = type.number;
+    current.folder = type.folder;
+    current.iconIndex = chosenIcon_;
+    if (!LoadPuzzle(content_, current.DatPath(), current, grid)) {
+        return;
+    }
+    play_.OpenPuzzle(current, grid);
+    HideMenu();
+}
+
+void MasterPage::OpenSelectedSolver() {
+    const int row = List1.ListIndex();
+    if (row < 0 || row >= static_cast<int>(std::size(SOLVER_SIZES))) {
+        return;
+    }
+    context_.current.iconIndex = SOLVER_MODE;
+    const SolverSize& size = SOLVER_SIZES[row];
+    play_.OpenSolver(size.size, size.boxWidth, size.boxHeight);
+    HideMenu();
+}
+
+void MasterPage::HideMenu() {
+    form_.Enabled = false;
+    form_.Hide();
+}
+
+void MasterPage::cancelbutton_Click() {
+    if (profileState_ != PROFILE_NONE) {
+        ClearProfile();
+        return;
+    }
+    ShowPuzzleSelection(false);
+}
+
+void MasterPage::deletebutton_Click() {
+    const int row = List1.ListIndex();
+    if (!listing_ || row < 0 || !listing_->IsStoredPuzzle(row)) {
+        return;
+    }
+    if (!DeletePuzzle(content_, *listing_, row)) {
+        return;
+    }
+    ShowListingRows();
+    UpdateDeleteButton();
+}
+
+void MasterPage::List1_Click() {
+    UpdateDeleteButton();
+}
+
+// Only a stored puzzle of a puzzle list can be deleted; never a "New" row, a profile, a score or
+// a solver size.
+void MasterPage::UpdateDeleteButton() {
+    deletebutton.Visible = false;
+    deletebutton.Enabled = false;
+    const bool puzzleList = profileState_ == PROFILE_NONE && !highScoresTable_ && !solverList_ &&
+                            listing_ && List1.Visible();
+    if (puzzleList && List1.ListIndex() >= 0 && listing_->IsStoredPuzzle(List1.ListIndex())) {
+        deletebutton.Visible = true;
+        deletebutton.Enabled = true;
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,169 @@
+#include "game/menu/master_page.h"
+
+#include "platform/forms/keys.h"
+
+namespace gridlark {
+
+namespace {
+
+// The colours the menu and the play screen draw text with (0x00BBGGRR).
+constexpr forms::Color SCREEN_BACK = 0xFFFFFF;
+constexpr forms::Color SCREEN_TEXT = 0x603020;
+
+constexpr const char* RESOLUTION_MESSAGE =
+    "Please set your screen resolution to at least 1024x768 before using this application.   To "
+    "do this, first exit this aplication by clicking on the X at the top right of the window.   "
+    "Next, select START, then SETTINGS, and select the CONTROL PANEL (START then CONTROL PANEL if "
+    "using Windows XP).   Double click on DISPLAY to view the display properties.   Click on the "
+    "SETTINGS tab on the display box.   Check that the SCREEN AREA slider is set to at least "
+    "1024x768.   Click on OK and reboot if required.   The software should then work properly.";
+
+} // namespace
+
+MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
+    // Creation order is drawing order: the picture lies under everything else.
+    : context_(std::move(context)), play_(play), form_("MasterPage"),
+      backpicture(form_.Add<forms::PictureBox>("backpicture")),
+      logopicture(form_.Add<forms::PictureBox>("logopicture")),
+      publisherpicture(form_.Add<forms::PictureBox>("publisherpicture")),
+      Label3(form_.Add<forms::Label>("Label3")), Label5(form_.Add<forms::Label>("Label5")),
+      Label6(form_.Add<forms::Label>("Label6")), Label4(form_.Add<forms::Label>("Label4")),
+      puzzletypename(form_.Add<forms::Label>("puzzletypename")),
+      chooseapuzzlelabel(form_.Add<forms::Label>("chooseapuzzlelabel")),
+      puzzleheading(form_.Add<forms::Label>("puzzleheading")),
+      completedlabel(form_.Add<forms::Label>("completedlabel")),
+      List1(form_.Add<forms::ListBox>("List1")),
+      loadbutton(form_.Add<forms::PictureBox>("loadbutton")),
+      cancelbutton(form_.Add<forms::PictureBox>("cancelbutton")),
+      deletebutton(form_.Add<forms::PictureBox>("deletebutton")),
+      inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
+      Label1(form_.Add<forms::Label>("Label1")),
+      Label2(form_.Add<forms::Label>("Label2")), frameLines{&form_.Add<forms::Line>("Line1"),
+                                                            &form_.Add<forms::Line>("Line2"),
+                                                            &form_.Add<forms::Line>("Line3"),
+                                                            &form_.Add<forms::Line>("Line4")},
+      content_(context_.dialogs, context_.shell, [this] { form_.Unload(); }) {
+    form_.Caption = "Gridlark";
+    form_.on.Load = [this] { Form_Load(); };
+    form_.on.Unload = [this] { Form_Unload(); };
+    form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    Timer1.on.Timer = [this] { Timer1_Timer(); };
+    backpicture.on.Click = [this] { backpicture_Click(); };
+    loadbutton.on.Click = [this] { loadbutton_Click(); };
+    cancelbutton.on.Click = [this] { cancelbutton_Click(); };
+    deletebutton.on.Click = [this] { deletebutton_Click(); };
+    List1.on.Click = [this] { List1_Click(); };
+    List1.on.GotFocus = [this] { List1_Click(); };
+    List1.on.Scroll = [this] { List1_Click(); };
+    inputbox.on.KeyPress = [this](int& keyAscii) { inputbox_KeyPress(keyAscii); };
+    Label1.Visible = false;
+    Label2.Visible = false;
+    Label4.Visible = false;
+}
+
+void MasterPage::Form_Load() {
+    ShowFrame(false);
+    inputbox.Move(-100, 0, 0, 0);
+    inputbox.BackColor = SCREEN_BACK;
+    inputbox.ForeColor = SCREEN_BACK;
+    context_.grid.AutoPencil = false;
+    context_.grid.NumbersMode = true;
+
+    if (!content_.Open(context_.workingDirectory)) {
+        return; // reported; the form is unloading
+    }
+    form_.Caption = content_.ProductName();
+    form_.Icon = GraphicsPath("productlogo.bmp");
+    helpShown_ = false;
+    backpicture.Picture = GraphicsPath("frontend.bmp");
+
+    Timer1.Interval = 100;
+    for (forms::Label* label : {&Label3, &Label5, &Label6, &Label4, &puzzletypename,
+                                &chooseapuzzlelabel, &puzzleheading, &completedlabel}) {
+        label->ForeColor = SCREEN_TEXT;
+        label->BackColor = SCREEN_BACK;
+    }
+    List1.ForeColor = SCREEN_TEXT;
+    countdown_ = 5000;
+    logoFlag_ = true;
+
+    logopicture.Picture = GraphicsPath("developerlogo.bmp");
+    publisherpicture.Picture = GraphicsPath("publisherlogo.bmp");
+    Label3.Caption = content_.GetMessage("#COPYRIGHTMESS");
+    Label5.Caption = content_.GetMessage("#PUBLISHEDBYMESS");
+    ShowViewedCount();
+    Label6.Visible = !content_.IsEndlessEdition();
+
+    PlaceControls();
+    SetButtonFaces("viewbutton.bmp", "cancelbutton.bmp");
+    deletebutton.Picture = GraphicsPath("deletebutton.bmp");
+    ShowPuzzleSelection(false);
+
+    if (context_.screen.WidthPixels() < 1024 || context_.screen.HeightPixels() < 768) {
+        logoFlag_ = false;
+        backpicture.Visible = false;
+        logopicture.Visible = false;
+        publisherpicture.Visible = false;
+        Label4.Caption = RESOLUTION_MESSAGE;
+        Label4.Visible = true;
+    }
+}
+
+void MasterPage::Form_Unload() {
+    Timer1.Enabled = false;
+    play_.Unload();
+}
+
+void MasterPage::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == forms::KeyF1) {
+        form_.WindowState = forms::WindowState::Minimized;
+        minimisedByKey = true;
+    }
+}
+
+void MasterPage::ShowPuzzleSelection(bool show) {
+    for (forms::VisualControl* control : std::initializer_list<forms::VisualControl*>{
+             &puzzletypename, &chooseapuzzlelabel, &List1, &puzzleheading, &completedlabel,
+             &loadbutton, &cancelbutton, &deletebutton}) {
+        control->Visible = show;
+        control->Enabled = show;
+    }
+    Label3.Visible = !show;
+}
+
+void MasterPage::ShowViewedCount() {
+    Label6.Caption = "Puzzles viewed : " + std::to_string(content_.ViewedCount());
+}
+
+std::string MasterPage::GraphicsPath(const std::string& file) const {
+    return content_.Path("graphics/" + file).string();
+}
+
+void MasterPage::SetButtonFaces(const char* load, const char* cancel) {
+    loadbutton.Picture = GraphicsPath(load);
+    cancelbutton.Picture = GraphicsPath(cancel);
+}
+
+void MasterPage::ShowFrame(bool show) {
+    for (forms::Line* line : frameLines) {
+        line->Visible = show;
+    }
+}
+
+void MasterPage::ReturnFromPlay(bool showHighScores) {
+    form_.Enabled = true;
+    form_.Show();
+    const bool puzzleList = profileState_ == PROFILE_NONE && !solverList_ && !highScoresTable_ &&
+                            listing_ && listing_->type && List1.Visible();
+    if (puzzleList && !showHighScores) {
+        FillPuzzleList(*listing_->type);
+        UpdateDeleteButton();
+    }
+    if (showHighScores) {
+        profileState_ = PROFILE_NONE;
+        solverList_ = false;
+        ShowHighScoresTable();
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+#include "game/content/puzzle_file.h"
+#include "game/content/puzzle_generator.h"
+#include "game/content/puzzle_list.h"
+#include "game/content/puzzle_types.h"
+#include "game/engine/grid_state.h"
+#include "game/engine/random.h"
+#include "game/menu/play_screen_opener.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/system/dialog_service.h"
+#include "platform/system/shell_service.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gridlark {
+
+// The services and shared game state the menu screen works with; all outlive it.
+struct MenuContext {
+    forms::Screen& screen;
+    platform::DialogService& dialogs;
+    platform::ShellService& shell;
+    Random& random;
+    PuzzleGenerator& generator;
+    CurrentPuzzle& current;
+    GridState& grid;
+    // The program's folder, holding directoryname.txt.
+    std::filesystem::path workingDirectory;
+};
+
+// Profile states of the menu.
+enum ProfileState { PROFILE_NONE = 0, PROFILE_LIST = 1, PROFILE_NAMING = 2 };
+
+// The menu screen: a full-screen picture whose hot areas are the menu, the list panel for puzzles,
+// solver sizes, profiles and high scores, and the start-up countdown to the profile screen. It
+// lives for the whole run; unloading it ends the program.
+class MasterPage {
+    // Declared first: the control references below are made from the form.
+    MenuContext context_;
+    PlayScreenOpener& play_;
+    forms::Form form_;
+
+  public:
+    MasterPage(MenuContext context, PlayScreenOpener& play);
+
+    forms::Form& form() { return form_; }
+    ContentTree& content() { return content_; }
+
+    // Event procedures.
+    void Form_Load();
+    void Form_Unload();
+    void Form_KeyDown(int& keyCode, int shift);
+    void Timer1_Timer();
+    void backpicture_Click();
+    void loadbutton_Click();
+    void cancelbutton_Click();
+    void deletebutton_Click();
+    void List1_Click();
+    void inputbox_KeyPress(int& keyAscii);
+
+    void ShowPuzzleSelection(bool show);
+    // The high-score table; completion shows it on the way back from a puzzle.
+    void ShowHighScoresTable();
+    // The play screen is staying: the menu screen is hidden and disabled.
+    void HideMenu();
+    // Writes a profile's (0..4) new total into highscores.txt; a total beyond the eight digits is
+    // kept at 99999999. False when the file could not be read (reported) or written.
+    bool WriteTotalScore(int slot, std::int32_t total);
+    // The play screen is done: the menu comes back, enabled, with a puzzle list on show read
+    // afresh (new puzzles and times appear) or the high-score table on request.
+    void ReturnFromPlay(bool showHighScores);
+
+    // Set by F1 on either screen; the timer stops maximising the window while it is set.
+    bool minimisedByKey = false;
+
+    // The current player.
+    int playerIndex() const { return playerIndex_; }
+    const std::string& playerName() const { return playerName_; }
+    std::int32_t playerScore() const { return playerScore_; }
+    void SetPlayerScore(std::int32_t score) { playerScore_ = score; }
+
+    // Menu state, for the play screen and for tests.
+    int profileState() const { return profileState_; }
+    bool helpShown() const { return helpShown_; }
+    std::int32_t countdown() const { return countdown_; }
+    const std::string& menuAction() const { return menuAction_; }
+    int chosenIcon() const { return chosenIcon_; }
+
+    // The form's controls.
+    forms::PictureBox& backpicture;
+    forms::PictureBox& logopicture;
+    forms::PictureBox& publisherpicture;
+    forms::Label& Label3;
+    forms::Label& Label5;
+    forms::Label& Label6;
+    forms::Label& Label4;
+    forms::Label& puzzletypename;
+    forms::Label& chooseapuzzlelabel;
+    forms::Label& puzzleheading;
+    forms::Label& completedlabel;
+    forms::ListBox& List1;
+    forms::PictureBox& loadbutton;
+    forms::PictureBox& cancelbutton;
+    forms::PictureBox& deletebutton;
+    forms::TextBox& inputbox;
+    forms::Timer& Timer1;
+    forms::Label& Label1;
+    forms::Label& Label2;
+    std::array<forms::Line*, 4> frameLines;
+
+  private:
+    // Layout, in pixels converted to twips.
+    void PlaceControls();
+    void PlaceLabel(forms::VisualControl& control, int left, int top, int width, int height);
+    int TwipsX(int pixels) const;
+    int TwipsY(int pixels) const;
+    std::string GraphicsPath(const std::string& file) const;
+    void SetButtonFaces(const char* load, const char* cancel);
+    void ShowFrame(bool show);
+    void ShowViewedCount();
+
+    // The icon menu.
+    void HitTest();
+    void ShowHelpPicture();
+    void LeaveHelpPicture();
+    void ShowTypeList(int typeNumber);
+    // Reads the type's list afresh into List1, first row selected; false when it cannot be read.
+    bool FillPuzzleList(const PuzzleType& type);
+    void ShowListingRows();
+    void ShowSolverList();
+    void AskQuit();
+    void OpenDocument(const char* name);
+    void UpdateDeleteButton();
+    void OpenSelectedPuzzle();
+    void OpenSelectedSolver();
+
+    // Profiles.
+    void OpenProfileScreen();
+    void ChooseProfile();
+    void FinishNaming();
+    void ClearProfile();
+    void ShowPlayerLabel();
+
+    ContentTree content_;
+
+    bool helpShown_ = false;
+    int profileState_ = PROFILE_NONE;
+    bool solverList_ = false;
+    bool highScoresTable_ = false;
+    std::int32_t countdown_ = 0;
+    bool logoFlag_ = false;
+    std::string menuAction_;
+    std::string hoveredTitle_;
+    int hoveredIcon_ = 0;
+    int chosenIcon_ = 0;
+    std::optional<PuzzleListing> listing_;
+
+    int playerIndex_ = 0;
+    std::string playerName_;
+    std::int32_t playerScore_ = 0;
+    int namingSlot_ = 0;
+    TextBuffer profiles_; // highscores.txt as loaded when the profile screen opened
+};
+
+} // namespace gridlark

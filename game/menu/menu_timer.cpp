@@ -1,0 +1,83 @@
+#include "game/menu/master_page.h"
+
+namespace gridlark {
+
+namespace {
+// The countdown starts at 5000 and loses 100 a tick; the profile screen opens on the tick that
+// finds it between 1 and 149, the 50th.
+constexpr std::int32_t COUNTDOWN_STEP = 100;
+constexpr std::int32_t COUNTDOWN_OPENS_BELOW = 150;
+} // namespace
+
+void MasterPage::Timer1_Timer() {
+    // The draw is thrown away: it only moves the shared sequence on, so a new puzzle depends on
+    // how long the menu has been shown.
+    context_.random.RandomInt(100);
+
+    if (profileState_ == PROFILE_NAMING) {
+        inputbox.SetFocus();
+    }
+
+    if (!minimisedByKey) {
+        form_.WindowState = forms::WindowState::Maximized;
+    }
+    if (form_.WindowState() == forms::WindowState::Maximized) {
+        minimisedByKey = false;
+    }
+
+    if (countdown_ > 0 && countdown_ < COUNTDOWN_OPENS_BELOW) {
+        OpenProfileScreen();
+    }
+    // Stops at zero rather than running on below it for ever.
+    if (countdown_ > 0) {
+        countdown_ -= COUNTDOWN_STEP;
+    }
+
+    if (countdown_ <= 0 && logoFlag_) {
+        form_.Enabled = true;
+        logopicture.Top = backpicture.Top() + backpicture.Height();
+        logopicture.Visible = false;
+        publisherpicture.Visible = false;
+    }
+
+    HitTest();
+}
+
+void MasterPage::HitTest() {
+    forms::Point pointer = context_.screen.PointerPosition();
+    const int x = pointer.x - backpicture.Left() / context_.screen.TwipsPerPixelX();
+    const int y = pointer.y - backpicture.Top() / context_.screen.TwipsPerPixelY();
+
+    std::string description = content_.GetMessage("#SELECTAPUZZLETYPEMESS");
+    std::string title;
+    std::string action;
+    // The help picture shows none of the icons, so only its two buttons are live on it.
+    if (!helpShown_) {
+        const auto& icons = content_.Control().icons;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            if (icons[i].Contains(x, y)) { // later icons win where areas overlap
+                action = icons[i].actionName;
+                title = icons[i].title;
+                description = icons[i].description;
+                hoveredIcon_ = static_cast<int>(i);
+            }
+        }
+    }
+
+    if (!helpShown_ && !puzzletypename.Visible()) {
+        puzzletypename.Caption = title;
+        Label3.Caption = description;
+    }
+    menuAction_ = action;
+    hoveredTitle_ = title;
+
+    if (helpShown_ && x > 852 && x < 990) {
+        if (y > 656 && y < 698) {
+            menuAction_ = "Print Instructions";
+        } else if (y > 704 && y < 746) {
+            menuAction_ = "Back";
+        }
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/content/puzzle_file.h"
+#include "game/engine/grid_state.h"
+
+namespace gridlark {
+
+// What the menu screen needs from the play screen: open a loaded puzzle or an empty solver grid
+// (laying the screen out and showing it), and go away when the menu screen unloads.
+class PlayScreenOpener {
+  public:
+    virtual ~PlayScreenOpener() = default;
+
+    // `current` and `grid` hold the puzzle LoadPuzzle has just read.
+    virtual void OpenPuzzle(CurrentPuzzle& current, GridState& grid) = 0;
+    // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
+    virtual void OpenSolver(int size, int boxWidth, int boxHeight) = 0;
+    virtual void Unload() = 0;
+};
+
+} // namespace gridlark

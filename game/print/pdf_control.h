@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/com/dispatch.h"
+#include "platform/system/key_store.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// The play screen's PDF writer `pdfwindow`: the Folivex control created from its registration in
+// the key store and driven late-bound, by DISPID, through its dispatch interface alone.
+class PdfControl {
+  public:
+    // The control registered as "FOLIVEX.FolivexCtrl.1" in `store`; nothing when it cannot be made
+    // (the reason goes to `failure` when given).
+    static std::optional<PdfControl> Create(const platform::KeyStore& store,
+                                            com::HResult* failure = nullptr);
+
+    // Calls a method; the empty variant when Invoke fails.
+    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
+    void Put(com::DispId id, const com::Variant& value);
+
+    // The members printing uses, in the control's own names.
+    std::int32_t Open(const std::string& path);
+    void Close();
+    void NewPage();
+    void EndPage();
+    std::int32_t InitFont(const std::string& name);
+    void SetRect(float x, float y, float width, float height);
+    void Stroke();
+    void TextOutXY(float x, float y, const std::string& text);
+    void ImageOut(float x, float y, const std::string& path);
+    void SetFontSize(float size);
+
+  private:
+    explicit PdfControl(com::ComPtr<com::IDispatch> control) : control_(std::move(control)) {}
+    com::ComPtr<com::IDispatch> control_;
+};
+
+} // namespace gridlark

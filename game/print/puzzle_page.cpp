@@ -1,0 +1,68 @@
+#include "game/print/puzzle_page.h"
+
+#include "pdfwriter/control/folivex_ids.h"
+
+namespace gridlark {
+
+int CellSize(int xsize) {
+    const int width = static_cast<int>(GRID_WIDTH);
+    int size = width / xsize;
+    int twiceRemainder = 2 * (width % xsize);
+    if (twiceRemainder > xsize || (twiceRemainder == xsize && size % 2 == 1)) {
+        ++size;
+    }
+    return size;
+}
+
+std::string PrintedSymbol(char cell, bool numbersMode) {
+    if (cell == '*') {
+        return " ";
+    }
+    if (numbersMode) {
+        return std::string(1, cell);
+    }
+    if (cell >= '1' && cell <= '9') {
+        return std::string(1, static_cast<char>(cell + 16));
+    }
+    return {};
+}
+
+void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool numbersMode, float x,
+              float y) {
+    const float cell = static_cast<float>(CellSize(data.xsize));
+    for (int column = 0; column < data.xsize; ++column) {
+        for (int row = 0; row < data.ysize; ++row) {
+            char symbol = solution ? data.SolutionAt(row, column) : data.ProblemAt(row, column);
+            float left = x + cell * column + BOX_GAP * static_cast<float>(column / data.acrossBox);
+            float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
+                           BOX_GAP * static_cast<float>(row / data.downBox);
+            pdf.SetRect(left, bottom, cell, cell);
+            pdf.Put(folivex::DISPID_StrokeColor, com::Variant::I4(0));
+            pdf.Stroke();
+            pdf.Put(folivex::DISPID_FillColor, com::Variant::I4(0));
+            pdf.SetFontSize(16);
+            std::string text = PrintedSymbol(symbol, numbersMode);
+            if (!text.empty()) {
+                pdf.TextOutXY(left + 4, bottom + 3, text);
+            }
+        }
+    }
+}
+
+void DrawHeading(PdfControl& pdf, const PrintData& data, const std::string& levelHeading) {
+    pdf.SetFontSize(20);
+    pdf.TextOutXY(40, 800, data.name);
+    pdf.SetFontSize(16);
+    pdf.TextOutXY(230, 800, levelHeading);
+    pdf.SetFontSize(14);
+    pdf.TextOutXY(470, 800, data.serial);
+}
+
+void DrawFooter(PdfControl& pdf, const EditionTexts& texts, const std::string& logoPath) {
+    pdf.SetFontSize(12);
+    pdf.TextOutXY(40, 30, texts.footerLine1);
+    pdf.TextOutXY(40, 46, texts.footerLine2);
+    pdf.ImageOut(40, 60, logoPath);
+}
+
+} // namespace gridlark

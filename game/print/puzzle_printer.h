@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+#include "game/print/pdf_control.h"
+#include "platform/system/key_store.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gridlark {
+
+// What the play screen knows when the player prints.
+struct PrintRequest {
+    std::filesystem::path puzzlePath; // the puzzle file without ".dat" (CurrentPuzzle::path)
+    std::string listRowValue;         // the value stored with the menu's selected list row
+    bool numbersMode = true;          // GridState::NumbersMode
+    std::string screenFontName;       // the play screen's own font
+};
+
+// The printout of a puzzle file: `<puzzle>.pdf` beside its `<puzzle>.dat`.
+std::filesystem::path DocumentPath(const std::filesystem::path& puzzlePath);
+
+inline constexpr const char* SOLUTION_QUESTION_TITLE = "Solution?";
+inline constexpr const char* SOLUTION_QUESTION = "Show the solution?";
+inline constexpr const char* FONT_PROBLEM = "Font Init problem, please contact product support";
+
+// Prints puzzles through the play screen's PDF writer control, made on first use from its
+// registration in `store` and kept, as a control placed on the form would be.
+class PuzzlePrinter {
+  public:
+    PuzzlePrinter(ContentTree& tree, const platform::KeyStore& store);
+
+    // Asks whether to add the solution page, then writes the document. Everything that goes wrong
+    // is reported here; the answer says whether a document was written.
+    bool MakeDocument(const PrintRequest& request);
+
+    // printbutton_Click: makes the document, then opens it in the desktop's viewer (an earlier
+    // document still there is opened even when this one could not be written).
+    void PrintCommand(const PrintRequest& request);
+
+  private:
+    PdfControl* Control();
+    // Open, title, first page, font; false (reported) when the document cannot be used.
+    bool OpenDocument(PdfControl& pdf, const std::filesystem::path& path,
+                      const std::string& screenFontName);
+
+    ContentTree& tree_;
+    const platform::KeyStore& store_;
+    std::optional<PdfControl> pdfwindow_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,95 @@
+#include "tests/print/print_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace printtest {
+namespace {
+
+using platform::MessageAnswer;
+
+TEST(PrintCommand, OpensTheDocumentInTheViewer) {
+    PrintRig rig("Quorrin", "Book2");
+    rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    rig.printer.PrintCommand(rig.Request());
+    EXPECT_EQ(rig.content.shell.opened(), std::vector<std::string>{rig.Document().string()});
+    EXPECT_EQ(rig.content.dialogs.messages().size(), 1u);
+}
+
+TEST(PrintCommand, WithoutAViewerThePlayerIsToldToInstallOne) {
+    PrintRig rig("Tallomar", "Book2");
+    rig.content.shell.SetResult(platform::ShellOpenResult::NoAssociation);
+    rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    rig.printer.PrintCommand(rig.Request());
+    ASSERT_EQ(rig.content.dialogs.messages().size(), 2u);
+    EXPECT_EQ(rig.content.dialogs.messages()[1].title, "Please install Adobe Acrobat Reader");
+}
+
+// A document the viewer holds (here: a folder in its place) cannot be written; the player is told,
+// and the viewer is still asked to show what is there.
+TEST(PrintCommand, ADocumentThatCannotBeOpenedIsReported) {
+    PrintRig rig("Quorrin", "Book3");
+    std::filesystem::create_directories(rig.Document());
+    rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+    rig.printer.PrintCommand(rig.Request());
+    const auto& messages = rig.content.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text,
+              "Could open PDF file : " + rig.Document().string() + " file may already be open");
+    EXPECT_EQ(messages[1].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(rig.content.shell.opened(), std::vector<std::string>{rig.Document().string()});
+}
+
+struct FontCase {
+    const char* label;
+    const char* screenFont;
+    const char* expectedFont; // part of the font name pdffonts lists
+};
+
+void PrintTo(const FontCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class FontFallback : public ::testing::TestWithParam<FontCase> {};
+
+// Eurostile is not on this desktop: the play screen's font is used, or else Times New Roman, which
+// fontconfig serves with a metric-compatible face.
+TEST_P(FontFallback, UsesTheFirstFontTheSystemHas) {
+    PrintRig rig("Quorrin", "Book4");
+    rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    gridlark::PrintRequest request = rig.Request();
+    request.screenFontName = GetParam().screenFont;
+    ASSERT_TRUE(rig.printer.MakeDocument(request));
+    ToolResult fonts = RunTool("pdffonts", {rig.Document().string()});
+    EXPECT_NE(fonts.output.find(GetParam().expectedFont), std::string::npos) << fonts.output;
+    EXPECT_EQ(fonts.output.find("Eurostile"), std::string::npos);
+    EXPECT_NE(RunTool("pdftotext", {rig.Document().string(), "-"}).output.find("Sudoku Junior"),
+              std::string::npos);
+}
+
+const FontCase FONT_CASES[] = {
+    {"ScreenFont", "DejaVu Sans", "DejaVu Sans"},
+    {"NoScreenFont", "No Such Face", "Times"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontFallback, ::testing::ValuesIn(FONT_CASES),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// With no fonts at all the player is told, and nothing is printed.
+TEST(FontFallback, NoFontAtAllIsReported) {
+    testsupport::TempDir fonts;
+    testsupport::WriteFile(fonts / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig/>\n");
+    setenv("FONTCONFIG_FILE", (fonts / "fonts.conf").c_str(), 1);
+    PrintRig rig("Quorrin", "Book4");
+    rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(rig.printer.MakeDocument(rig.Request()));
+    unsetenv("FONTCONFIG_FILE");
+    const auto& messages = rig.content.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, "Font Init problem, please contact product support");
+    // The control was closed on an empty page: nothing of the puzzle is in the file.
+    EXPECT_EQ(RunTool("pdftotext", {rig.Document().string(), "-"}).output.find("Sudoku"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace printtest

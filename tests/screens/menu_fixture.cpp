@@ -1,0 +1,75 @@
+#include "tests/screens/menu_fixture.h"
+
+#include "platform/forms/input.h"
+#include "tests/support/source_paths.h"
+
+#include <stdexcept>
+
+namespace screentest {
+
+namespace fs = std::filesystem;
+
+MenuFixture::MenuFixture(const std::string& edition, const fs::path& contentRoot)
+    : edition_(edition) {
+    fs::create_directories(dir_ / "code");
+    fs::create_directories(dir_ / "content");
+    fs::path from = contentRoot.empty() ? testsupport::SourceDir() / "content" : contentRoot;
+    fs::copy(from / edition, dir_ / "content" / edition, fs::copy_options::recursive);
+    testsupport::WriteFile(dir_ / "code" / "directoryname.txt",
+                           "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
+}
+
+fs::path MenuFixture::ContentPath(const std::string& relative) const {
+    return dir_.path() / "content" / edition_ / relative;
+}
+
+void MenuFixture::WriteContent(const std::string& relative, const std::string& bytes) {
+    testsupport::WriteFile(ContentPath(relative), bytes);
+}
+
+std::string MenuFixture::ReadContent(const std::string& relative) const {
+    return testsupport::ReadFile(ContentPath(relative));
+}
+
+gridlark::MasterPage& MenuFixture::Start() {
+    game_ = std::make_unique<gridlark::Game>(screen, dialogs, shell, dir_ / "code");
+    game_->Start();
+    return game_->menu();
+}
+
+void MenuFixture::Tick(int count) {
+    for (int i = 0; i < count && game_->Running(); ++i) {
+        forms::TickTimers(game_->menu().form());
+    }
+}
+
+void MenuFixture::ClickPicture(int x, int y) {
+    auto& picture = menu().backpicture;
+    screen.SetPointer(x + picture.Left() / screen.TwipsPerPixelX(),
+                      y + picture.Top() / screen.TwipsPerPixelY());
+    Tick();
+    Click(picture);
+}
+
+void MenuFixture::Click(forms::VisualControl& control) {
+    forms::ClickControl(control, forms::LeftButton, control.Left(), control.Top());
+}
+
+void MenuFixture::Press(int key) {
+    forms::PressKey(menu().form(), key);
+}
+
+void MenuFixture::PassCountdown() {
+    Tick(50);
+}
+
+std::pair<int, int> MenuFixture::IconCentre(const std::string& action) {
+    for (const auto& icon : menu().content().Control().icons) {
+        if (icon.actionName == action) {
+            return {(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2};
+        }
+    }
+    throw std::runtime_error("no icon " + action);
+}
+
+} // namespace screentest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/app/game.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/headless/recording_dialogs.h"
+#include "platform/headless/recording_shell.h"
+#include "tests/support/temp_dir.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace screentest {
+
+// A staged installation in a temporary folder (code/directoryname.txt and the shipped content tree
+// of one edition) and a game on the headless platform running in it.
+class MenuFixture {
+  public:
+    // Copies `edition` from `contentRoot` (by default the shipped text content of the source tree).
+    explicit MenuFixture(const std::string& edition = "Quorrin",
+                         const std::filesystem::path& contentRoot = {});
+
+    const std::filesystem::path& root() const { return dir_.path(); }
+
+    std::filesystem::path ContentPath(const std::string& relative) const;
+    void WriteContent(const std::string& relative, const std::string& bytes);
+    std::string ReadContent(const std::string& relative) const;
+
+    // Builds the game and loads the menu screen.
+    gridlark::MasterPage& Start();
+    gridlark::MasterPage& menu() { return game_->menu(); }
+    gridlark::Game& game() { return *game_; }
+
+    void Tick(int count = 1);
+    // Moves the pointer to picture pixel (x, y), lets the timer see it, then clicks the picture.
+    void ClickPicture(int x, int y);
+    void Click(forms::VisualControl& control);
+    void Press(int key);
+    // Lets the start-up countdown open the profile screen and picks the first profile row.
+    void PassCountdown();
+    // The centre of the hot area of the icon whose action name is `action`.
+    std::pair<int, int> IconCentre(const std::string& action);
+
+    platform::HeadlessScreen screen;
+    platform::RecordingDialogs dialogs;
+    platform::RecordingShell shell;
+
+  private:
+    testsupport::TempDir dir_;
+    std::string edition_;
+    std::unique_ptr<gridlark::Game> game_;
+};
+
+} // namespace screentest

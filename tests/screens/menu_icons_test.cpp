@@ -1,0 +1,171 @@
+#include "tests/screens/menu_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using screentest::MenuFixture;
+
+// A control file whose icons lie edge to edge and overlap, to test the hit test's bounds.
+const char* OVERLAP_CONTROL_FILE =
+    "#PRODUCTNAME=\r\n\"Quorrin\"\r\n#ICONDATA=\r\n3\r\n"
+    "\"Classic\",\"Sudoku Classic\",\"first\",\"\",100,200,100,200\r\n"
+    "\"Mini\",\"Sudoku Mini\",\"second\",\"\",150,250,150,250\r\n"
+    "\"Quit\",\"Quit\",\"third\",\"\",250,300,100,200\r\n"
+    "#BOXCOORDS=\r\n812,150\r\n@\r\n";
+
+TEST(ScreensMenuHitTest, BoundsAreExclusiveAndTheLaterIconWins) {
+    MenuFixture fixture;
+    fixture.WriteContent("controlfile.txt", OVERLAP_CONTROL_FILE);
+    auto& menu = fixture.Start();
+    const std::string none = menu.content().GetMessage("#SELECTAPUZZLETYPEMESS");
+    struct Case {
+        int x, y;
+        std::string description;
+        std::string action;
+    };
+    const std::vector<Case> cases = {
+        {100, 150, none, ""},           // on the left edge
+        {101, 150, "first", "Classic"}, // just inside
+        {199, 199, "second", "Mini"},   // both areas: the later one wins
+        {149, 149, "first", "Classic"}, // only the first
+        {200, 120, none, ""},           // right edge of the first, above the second
+        {249, 160, "second", "Mini"},   // inside the second only
+        {250, 160, none, ""},           // right edge of the second, left edge of the third
+        {251, 160, "third", "Quit"},    {120, 100, none, ""}, // top edge
+        {120, 200, none, ""},                                 // bottom edge of the first
+    };
+    for (const Case& c : cases) {
+        fixture.screen.SetPointer(c.x, c.y);
+        fixture.Tick();
+        EXPECT_EQ(menu.Label3.Caption(), c.description) << c.x << "," << c.y;
+        EXPECT_EQ(menu.menuAction(), c.action) << c.x << "," << c.y;
+    }
+}
+
+TEST(ScreensMenuIcons, AClickDuringTheCountdownOpensTheProfileScreen) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    auto [x, y] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(x, y);
+    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    EXPECT_EQ(menu.countdown(), 0);
+    EXPECT_EQ(menu.List1.ListCount(), 5);
+    // The countdown is over: it does not open the screen a second time.
+    menu.List1.ListIndex = 2;
+    fixture.Tick(60);
+    EXPECT_EQ(menu.List1.ListIndex(), 2);
+}
+
+TEST(ScreensMenuIcons, HelpAndHintsActAtOnceDuringTheCountdown) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    auto [hx, hy] = fixture.IconCentre("Hints and Tips");
+    fixture.ClickPicture(hx, hy);
+    ASSERT_EQ(fixture.shell.opened().size(), 1u);
+    EXPECT_TRUE(fixture.shell.opened()[0].ends_with("hintsandtips.pdf"));
+    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+
+    auto [x, y] = fixture.IconCentre("Help");
+    fixture.ClickPicture(x, y);
+    EXPECT_TRUE(menu.helpShown());
+    EXPECT_TRUE(menu.backpicture.Picture().ends_with("graphics/helpscreen.bmp"));
+    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_GT(menu.countdown(), 0);
+}
+
+TEST(ScreensMenuIcons, TheHelpPictureAnswersOnlyInItsTwoAreas) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    fixture.PassCountdown();
+    fixture.Click(menu.loadbutton); // first profile row is Empty: start naming...
+    fixture.Press(13);              // ...and accept "Player 1"
+    auto [x, y] = fixture.IconCentre("Help");
+    fixture.ClickPicture(x, y);
+    ASSERT_TRUE(menu.helpShown());
+
+    auto [qx, qy] = fixture.IconCentre("Quit"); // no icons live on the help picture
+    fixture.ClickPicture(qx, qy);
+    EXPECT_TRUE(fixture.dialogs.messages().empty());
+    fixture.ClickPicture(852, 680); // edge of the print area
+    EXPECT_TRUE(fixture.shell.opened().empty());
+    fixture.ClickPicture(853, 680);
+    ASSERT_EQ(fixture.shell.opened().size(), 1u);
+    EXPECT_TRUE(fixture.shell.opened()[0].ends_with("print instructions.pdf"));
+    fixture.ClickPicture(900, 746); // bottom edge of the back area
+    EXPECT_TRUE(menu.helpShown());
+    fixture.ClickPicture(900, 745);
+    EXPECT_FALSE(menu.helpShown());
+    EXPECT_TRUE(menu.backpicture.Picture().ends_with("graphics/frontend.bmp"));
+}
+
+TEST(ScreensMenuIcons, QuitRunsTheFallBackFirstAndUnloadsOnYes) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    fixture.PassCountdown();
+    fixture.Click(menu.loadbutton);
+    fixture.Press(13);
+    auto [cx, cy] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(cx, cy);
+    ASSERT_TRUE(menu.List1.Visible());
+
+    fixture.dialogs.QueueAnswer(platform::MessageAnswer::No);
+    auto [x, y] = fixture.IconCentre("Quit");
+    fixture.ClickPicture(x, y);
+    EXPECT_FALSE(menu.List1.Visible()) << "the fall-back went back to the icon menu";
+    ASSERT_EQ(fixture.dialogs.messages().size(), 1u);
+    const auto& question = fixture.dialogs.messages()[0];
+    EXPECT_EQ(question.title, "Quit");
+    EXPECT_EQ(question.text, "Are you sure you want to quit Quorrin?");
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, platform::MessageAnswer::No);
+    ASSERT_EQ(fixture.dialogs.beeps().size(), 1u);
+    EXPECT_EQ(fixture.dialogs.beeps()[0], platform::BeepSound::Question);
+    EXPECT_TRUE(menu.form().loaded());
+
+    fixture.dialogs.QueueAnswer(platform::MessageAnswer::Yes);
+    fixture.ClickPicture(x, y);
+    EXPECT_FALSE(menu.form().loaded());
+    EXPECT_FALSE(fixture.game().Running());
+}
+
+TEST(ScreensMenuIcons, TypeMenusListTheirNewRowsAndTheSolverItsSizes) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    fixture.PassCountdown();
+    fixture.Click(menu.loadbutton);
+    fixture.Press(13);
+    struct Case {
+        const char* action;
+        std::vector<std::string> rows;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"Classic",
+         {"New Classic: Easy", "New Classic: Medium", "New Classic: Hard", "New Classic: Devilish"},
+         "Sudoku Classic"},
+        {"8s", {"New Sudoku Eight: Easy", "New Sudoku Eight: Medium"}, "Sudoku Eight"},
+        {"Mini", {"New Sudoku Mini: Easy", "New Sudoku Mini: Medium"}, "Sudoku Mini"},
+        {"Junior", {"New Sudoku Junior"}, "Sudoku Junior"},
+        {"Solver",
+         {"Solve Classic Sudoku (9*9)", "Solve Sudoku Eight (8*8)", "Solve Sudoku Mini (6*6)",
+          "Solve Sudoku Junior (4*4)"},
+         "Sudoku Solver"},
+    };
+    for (const Case& c : cases) {
+        auto [x, y] = fixture.IconCentre(c.action);
+        fixture.ClickPicture(x, y);
+        EXPECT_EQ(menu.List1.rows(), c.rows) << c.action;
+        EXPECT_EQ(menu.puzzletypename.Caption(), c.title);
+        EXPECT_EQ(menu.chooseapuzzlelabel.Caption(), "Select an option then click the Play icon.");
+        EXPECT_TRUE(menu.List1.Visible());
+        EXPECT_FALSE(menu.Label3.Visible());
+        EXPECT_FALSE(menu.deletebutton.Visible());
+        EXPECT_TRUE(menu.loadbutton.Picture().ends_with("playbutton.bmp"));
+        fixture.Click(menu.cancelbutton);
+        EXPECT_FALSE(menu.List1.Visible()) << c.action;
+        EXPECT_TRUE(menu.Label3.Visible());
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "platform/forms/input.h"
+#include "platform/qt/qt_form_window.h"
+#include "tests/screens/menu_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "screens_menu_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv); // outlives Qt's exit handlers
+    return *app;
+}
+
+// The menu on the staged content (pictures made by the content builder), shown by the Qt front
+// end off screen.
+TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.Start();
+    ASSERT_TRUE(menu.form().loaded());
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    window.SyncNow();
+    EXPECT_EQ(window.windowTitle(), "Quorrin");
+
+    QImage picture(QString::fromStdString(fixture.ContentPath("graphics/frontend.bmp").string()));
+    ASSERT_EQ(picture.size(), QSize(1024, 768));
+    QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save("menu.png"); // kept in the test's folder for a person to look at
+    ASSERT_GE(shot.width(), 1024);
+    ASSERT_GE(shot.height(), 768);
+    // The icon half of the picture has no control over it: it must show the picture exactly.
+    int compared = 0;
+    int differing = 0;
+    for (int y = 3; y < 768; y += 23) {
+        for (int x = 3; x < 600; x += 19) {
+            ++compared;
+            if (shot.pixel(x, y) != picture.convertToFormat(QImage::Format_RGB32).pixel(x, y)) {
+                ++differing;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << compared << " points";
+
+    // The countdown opens the profile screen in a real list widget.
+    for (int i = 0; i < 50; ++i) {
+        forms::TickTimers(menu.form());
+    }
+    window.SyncNow();
+    window.grab().save("menu-profiles.png");
+    auto* list = window.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisibleTo(&window));
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "Empty               ");
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+} // namespace

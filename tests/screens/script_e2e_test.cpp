@@ -1,0 +1,57 @@
+#include "platform/system/process.h"
+#include "tests/support/source_paths.h"
+#include "tests/support/temp_dir.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every script in tests/screens/scripts runs through gridlark-script in a fresh copy of the staged
+// installation; its output must match the .expected file beside it, and its exit status must be
+// 0 unless the script's name starts with "fails-".
+std::vector<std::string> Scripts() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(GRIDLARK_SOURCE) / "tests/screens/scripts")) {
+        if (entry.path().extension() == ".gls") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ScreensScripts : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
+    const fs::path scripts = fs::path(GRIDLARK_SOURCE) / "tests/screens/scripts";
+    testsupport::TempDir dir;
+    fs::create_directories(dir / "code");
+    fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
+    fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
+    auto result =
+        platform::RunProcess(GRIDLARK_SCRIPT_PROGRAM,
+                             {(dir / "code").string(), (scripts / (GetParam() + ".gls")).string()});
+    ASSERT_TRUE(result);
+    const bool fails = GetParam().starts_with("fails-");
+    EXPECT_EQ(result->exitCode != 0, fails) << result->output;
+    EXPECT_EQ(result->output, testsupport::ReadFile(scripts / (GetParam() + ".expected")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScreensScripts, ::testing::ValuesIn(Scripts()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace contentbuilder {
+
+// The studio that made the game (194 x 83, the menu's first logo).
+QImage DrawDeveloperLogo();
+// The publisher (194 x 48, below the published-by line).
+QImage DrawPublisherLogo();
+// A button face of the menu's list panel (100 x 36).
+QImage DrawButtonFace(const QString& text, bool leaves);
+// The product's logo with its name and a line under it, at any size: the play screen's
+// (239 x 124) and the printed pages' (200 x 100).
+QImage DrawProductLogo(int width, int height, const QString& productName, const QString& line);
+
+} // namespace contentbuilder

@@ -1,0 +1,33 @@
+// gridlark-script WORKDIR [SCRIPT]: runs the game's forms on the headless platform in WORKDIR (a
+// staged code folder) from SCRIPT, or from standard input when it is absent or "-". The exit
+// status is 0 when every line ran clean.
+
+#include "tools/gridlark-script/script_runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: gridlark-script WORKDIR [SCRIPT]\n";
+        return 2;
+    }
+    std::ifstream file;
+    const bool fromFile = argc == 3 && std::string(argv[2]) != "-";
+    if (fromFile) {
+        file.open(argv[2]);
+        if (!file) {
+            std::cerr << argv[2] << ": cannot be read\n";
+            return 2;
+        }
+    }
+    std::error_code error;
+    std::filesystem::current_path(argv[1], error);
+    if (error) {
+        std::cerr << argv[1] << ": " << error.message() << "\n";
+        return 2;
+    }
+    gridlarkscript::ScriptRunner runner(std::cout, std::cerr, ".");
+    return runner.Run(fromFile ? static_cast<std::istream&>(file) : std::cin) ? 0 : 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/app/game.h"
+#include "platform/headless/headless_screen.h"
+#include "tools/gridlark-script/script_services.h"
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gridlarkscript {
+
+// Runs the game's forms on the headless platform from a script, one command a line, printing
+// what happens: message boxes, beeps, documents opened, forms shown and hidden, and every `show`.
+class ScriptRunner {
+  public:
+    ScriptRunner(std::ostream& out, std::ostream& errors, std::filesystem::path workingDirectory);
+
+    // Runs every line; false when a line failed (reported with its number on `errors`).
+    bool Run(std::istream& script);
+
+  private:
+    // Runs one command; an error message when it failed.
+    std::string Execute(const std::vector<std::string>& words);
+    std::string Start();
+    std::string Tick(const std::vector<std::string>& words);
+    std::string Pointer(const std::vector<std::string>& words);
+    std::string Click(const std::vector<std::string>& words, int button, bool doubleClick);
+    std::string Key(const std::vector<std::string>& words, bool down);
+    std::string Select(const std::vector<std::string>& words);
+    std::string Answer(const std::vector<std::string>& words);
+    std::string Show(const std::vector<std::string>& words);
+    std::string Size(const std::vector<std::string>& words);
+
+    struct Target {
+        forms::Form* form = nullptr;
+        forms::Control* control = nullptr;
+        std::string name; // as written, without the property
+        std::string property;
+    };
+    // Resolves FORM.CONTROL[(I)] (and .PROP when `withProperty`); an error message on failure.
+    std::string Resolve(const std::string& text, bool withProperty, Target& target);
+    forms::Form& ActiveForm();
+    void ReportForms();
+
+    std::ostream& out_;
+    std::ostream& errors_;
+    std::filesystem::path workingDirectory_;
+    platform::HeadlessScreen screen_;
+    ScriptDialogs dialogs_;
+    ScriptShell shell_;
+    std::unique_ptr<gridlark::Game> game_;
+    struct FormState {
+        bool loaded = false;
+        bool visible = false;
+    };
+    FormState menuState_;
+    FormState playState_;
+};
+
+} // namespace gridlarkscript
