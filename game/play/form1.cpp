@@ -1,0 +1,112 @@
+#include "game/play/form1.h"
+
+namespace gridlark {
+
+Form1::Form1(PlayContext context, MenuPort& menu)
+    : context_(context), menu_(menu), form_("Form1"),
+      newpuzzlebutton(form_.Add<forms::PictureBox>("newpuzzlebutton")),
+      resetbutton(form_.Add<forms::PictureBox>("resetbutton")),
+      printbutton(form_.Add<forms::PictureBox>("printbutton")),
+      undobutton(form_.Add<forms::PictureBox>("undobutton")),
+      redobutton(form_.Add<forms::PictureBox>("redobutton")),
+      numbutton(form_.Add<forms::PictureBox>("numbutton")),
+      letbutton(form_.Add<forms::PictureBox>("letbutton")),
+      pencilbutton(form_.Add<forms::PictureBox>("pencilbutton")),
+      clearpencilbutton(form_.Add<forms::PictureBox>("clearpencilbutton")),
+      solutionbutton(form_.Add<forms::PictureBox>("solutionbutton")),
+      revealbutton(form_.Add<forms::PictureBox>("revealbutton")),
+      helpbutton(form_.Add<forms::PictureBox>("helpbutton")),
+      emailbutton(form_.Add<forms::PictureBox>("emailbutton")),
+      startclockbutton(form_.Add<forms::PictureBox>("startclockbutton")),
+      pauseclockbutton(form_.Add<forms::PictureBox>("pauseclockbutton")),
+      timetext(form_.Add<forms::Label>("timetext")),
+      Puzzletitle(form_.Add<forms::Label>("Puzzletitle")),
+      SerialNumberLabel(form_.Add<forms::Label>("SerialNumberLabel")),
+      puzzlecomplete(form_.Add<forms::PictureBox>("puzzlecomplete")),
+      publisherlogo1(form_.Add<forms::PictureBox>("publisherlogo1")),
+      logopicture(form_.Add<forms::PictureBox>("logopicture")),
+      inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
+      options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
+      errorsoff(form_.Add<forms::Menu>("errorsoff")), grid_(context_.grid),
+      view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      records_(menu_.content(), context_.current, grid_),
+      engine_(grid_, view_, *this, *this, context_.dialogs), display_(engine_.display),
+      checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_) {
+    CreateCellLabels();
+    form_.Caption = "Gridlark";
+    form_.BackColor = 0xFFFFFF;
+    options.Caption = "Options";
+    errorson.Caption = "Error highlights on";
+    errorson.parent = "options";
+    errorsoff.Caption = "Error highlights off";
+    errorsoff.parent = "options";
+    puzzlecomplete.Visible = false;
+    logopicture.Visible = false;
+    AttachEvents();
+}
+
+void Form1::CreateCellLabels() {
+    // Every cell label first, then every symbol label, so a symbol lies over its cell.
+    for (int i = 0; i < LAYOUT_CELLS; ++i) {
+        Label1[i] = &form_.Add<forms::Label>("Label1", i);
+        Label1[i]->Visible = false;
+        Label1[i]->Enabled = false;
+    }
+    for (int i = 0; i < LAYOUT_CELLS; ++i) {
+        Label2[i] = &form_.Add<forms::Label>("Label2", i);
+        Label2[i]->Visible = false;
+        Label2[i]->Enabled = false;
+    }
+}
+
+void Form1::AttachEvents() {
+    form_.on.Load = [this] { Form_Load(); };
+    form_.on.Activate = [this] { Form_Activate(); };
+    form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    form_.on.QueryUnload = [this](int& cancel) { Form_QueryUnload(cancel); };
+    form_.on.Unload = [this] { Form_Unload(); };
+    Timer1.on.Timer = [this] { Timer1_Timer(); };
+    inputbox.on.GotFocus = [this] { inputbox_GotFocus(); };
+    inputbox.on.KeyPress = [this](int& keyAscii) { inputbox_KeyPress(keyAscii); };
+    inputbox.on.KeyDown = [this](int& keyCode, int shift) { inputbox_KeyDown(keyCode, shift); };
+    for (int i = 0; i < LAYOUT_CELLS; ++i) {
+        Label1[i]->on.Click = [this, i] { Label1_Click(i); };
+        Label1[i]->on.DblClick = [this, i] { Label1_DblClick(i); };
+        Label1[i]->on.MouseDown = [this, i](int button, int, int, int) {
+            Label1_MouseDown(i, button);
+        };
+        Label2[i]->on.Click = [this, i] { Label2_Click(i); };
+        Label2[i]->on.DblClick = [this, i] { Label2_DblClick(i); };
+        Label2[i]->on.MouseDown = [this, i](int button, int, int, int) {
+            Label2_MouseDown(i, button);
+        };
+    }
+    struct Command {
+        forms::Control& control;
+        void (Form1::*handler)();
+    };
+    const Command commands[] = {
+        {newpuzzlebutton, &Form1::newpuzzlebutton_Click},
+        {resetbutton, &Form1::resetbutton_Click},
+        {printbutton, &Form1::printbutton_Click},
+        {undobutton, &Form1::undobutton_Click},
+        {redobutton, &Form1::redobutton_Click},
+        {numbutton, &Form1::numbutton_Click},
+        {letbutton, &Form1::letbutton_Click},
+        {pencilbutton, &Form1::pencilbutton_Click},
+        {clearpencilbutton, &Form1::clearpencilbutton_Click},
+        {solutionbutton, &Form1::solutionbutton_Click},
+        {revealbutton, &Form1::revealbutton_Click},
+        {helpbutton, &Form1::helpbutton_Click},
+        {emailbutton, &Form1::emailbutton_Click},
+        {startclockbutton, &Form1::startclockbutton_Click},
+        {pauseclockbutton, &Form1::pauseclockbutton_Click},
+        {errorson, &Form1::errorson_Click},
+        {errorsoff, &Form1::errorsoff_Click},
+    };
+    for (const Command& command : commands) {
+        command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "game/content/puzzle_file.h"
+#include "game/content/puzzle_records.h"
+#include "game/engine/grid_state.h"
+#include "game/engine/play_ports.h"
+#include "game/engine/puzzle_engine.h"
+#include "game/play/cursor_moves.h"
+#include "game/play/label_cell_view.h"
+#include "game/play/menu_port.h"
+#include "game/play/play_geometry.h"
+#include "game/play/undo_steps.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/system/dialog_service.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace gridlark {
+
+// The services and shared game state the play screen works with; all outlive it.
+struct PlayContext {
+    forms::Screen& screen;
+    platform::DialogService& dialogs;
+    GridState& grid;
+    CurrentPuzzle& current;
+};
+
+// The play screen: one puzzle (or a solver grid) laid out as a raster of cell labels, edited from
+// the keyboard and the mouse, timed by a 100 ms clock, and left for the menu by its commands or on
+// completion. It is laid out afresh for every puzzle and lives for the whole run.
+class Form1 : private PlayScreenPort, private PuzzleRecords {
+    // Declared first: the control references below are made from the form.
+    PlayContext context_;
+    MenuPort& menu_;
+    forms::Form form_;
+
+  public:
+    Form1(PlayContext context, MenuPort& menu);
+
+    forms::Form& form() { return form_; }
+
+    // Opening from the menu. `current` and `grid` hold the puzzle LoadPuzzle has just read.
+    void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid);
+    // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
+    void OpenSolver(int size, int boxWidth, int boxHeight);
+    // The program ends: the play screen goes without asking and without showing the menu again.
+    void Unload();
+
+    // The clock, in tenths of a second.
+    std::int32_t elapsedTime() const { return elapsed_; }
+    bool clockRunning() const { return running_; }
+    const PlayGeometry& geometry() const { return geometry_; }
+
+    // Event procedures.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Click();
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_QueryUnload(int& cancel);
+    void Form_Unload();
+    void Timer1_Timer();
+    void inputbox_GotFocus();
+    void inputbox_KeyPress(int& keyAscii);
+    void inputbox_KeyDown(int& keyCode, int shift);
+    void Label1_Click(int index);
+    void Label2_Click(int index);
+    void Label1_DblClick(int index);
+    void Label2_DblClick(int index);
+    void Label1_MouseDown(int index, int button);
+    void Label2_MouseDown(int index, int button);
+    void numbutton_Click();
+    void letbutton_Click();
+    void pencilbutton_Click();
+    void clearpencilbutton_Click();
+    void revealbutton_Click();
+    void undobutton_Click();
+    void redobutton_Click();
+    void startclockbutton_Click();
+    void pauseclockbutton_Click();
+    void newpuzzlebutton_Click();
+    void resetbutton_Click();
+    void helpbutton_Click();
+    void errorson_Click();
+    void errorsoff_Click();
+    void solutionbutton_Click();
+    // Printing and e-mailing the puzzle hook in here.
+    void printbutton_Click() {}
+    void emailbutton_Click() {}
+    // Asks whether to leave for the menu, saving the progress; 1 when the player left, else 0.
+    int chooseanewpuzzle_Click();
+
+    // The form's controls.
+    forms::PictureBox& newpuzzlebutton;
+    forms::PictureBox& resetbutton;
+    forms::PictureBox& printbutton;
+    forms::PictureBox& undobutton;
+    forms::PictureBox& redobutton;
+    forms::PictureBox& numbutton;
+    forms::PictureBox& letbutton;
+    forms::PictureBox& pencilbutton;
+    forms::PictureBox& clearpencilbutton;
+    forms::PictureBox& solutionbutton;
+    forms::PictureBox& revealbutton;
+    forms::PictureBox& helpbutton;
+    forms::PictureBox& emailbutton;
+    forms::PictureBox& startclockbutton;
+    forms::PictureBox& pauseclockbutton;
+    LabelCellView::Labels Label1{};
+    LabelCellView::Labels Label2{};
+    forms::Label& timetext;
+    forms::Label& Puzzletitle;
+    forms::Label& SerialNumberLabel;
+    forms::PictureBox& puzzlecomplete;
+    forms::PictureBox& publisherlogo1;
+    forms::PictureBox& logopicture;
+    forms::TextBox& inputbox;
+    forms::Timer& Timer1;
+    forms::Menu& options;
+    forms::Menu& errorson;
+    forms::Menu& errorsoff;
+
+  private:
+    // Construction.
+    void CreateCellLabels();
+    void AttachEvents();
+
+    // Layout (play_layout.cpp).
+    void ComputeGeometry();
+    void PlaceCells(bool showEntries);
+    void LayOut();
+    void PlaceButtons(int gridTop);
+    void PlaceClock(int gridTop);
+    void SetToolTips();
+    void PlaceHeadings();
+    void PlaceLogos();
+    void PlaceFrame();
+    void PlaceSymbolRow();
+    void ShowSymbolRowCaptions(bool numbers);
+    void HideSolverCommands();
+    void Place(forms::VisualControl& control, int left, int top, int width, int height) const;
+    std::string GraphicsPath(const char* file);
+    void ShowForm();
+
+    // Editing (play_editing.cpp).
+    void MoveTo(int index);
+    void ShowCellPencilMarks(int index);
+    void ClearCellToolTips();
+    void SwitchMode(bool numbers);
+    bool CellAcceptsEntry(int cell) const;
+    void RefreshAndCheck();
+    void FocusInput();
+    bool AskYesNo(const std::string& title, const std::string& text);
+    void Inform(const std::string& title, const std::string& text);
+
+    // Leaving and saving (play_commands.cpp).
+    bool SolverMode() const;
+    void SaveProgress();
+
+    // PlayScreenPort: what the engine asks of the play screen.
+    void ShowCompletionPicture(bool visible) override;
+    void StopClock() override;
+    void RestartClock() override;
+    std::int32_t ElapsedTime() const override { return elapsed_; }
+    std::string ClockCaption() const override { return timetext.Caption(); }
+    void FocusKeyInput() override { FocusInput(); }
+    PuzzleFacts CurrentPuzzle() const override;
+    std::string PlayerName() const override { return menu_.PlayerName(); }
+    int PlayerSlot() const override { return menu_.PlayerSlot(); }
+    std::int32_t TotalScore() const override { return menu_.TotalScore(); }
+    void SetTotalScore(std::int32_t total) override { menu_.SetTotalScore(total); }
+    void ReturnToHighScores() override;
+
+    // PuzzleRecords: a completion is recorded in the content tree, with the finishing time as the
+    // clock to resume from and, when it is the best so far, the best time.
+    void SavePuzzle() override;
+    void WriteTotalScore(int slot, std::int32_t total) override;
+    void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
+
+    GridState& grid_;
+    LabelCellView view_;
+    ContentPuzzleRecords records_;
+    PuzzleEngine engine_;
+    GridDisplay& display_;
+    AnswerChecker& checker_;
+    Solver& solver_;
+    UndoSteps undo_;
+
+    PlayGeometry geometry_;
+    std::int32_t elapsed_ = 0;
+    bool running_ = false;
+    bool ending_ = false;
+};
+
+} // namespace gridlark

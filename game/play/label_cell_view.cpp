@@ -1,0 +1,44 @@
+#include "game/play/label_cell_view.h"
+
+namespace gridlark {
+
+void LabelCellView::SetSymbol(int layout, const std::string& caption) {
+    symbols_[layout]->Caption = caption;
+}
+
+std::string LabelCellView::Symbol(int layout) const {
+    return symbols_[layout]->Caption();
+}
+
+void LabelCellView::SetSymbolColour(int layout, Colour colour) {
+    symbols_[layout]->ForeColor = colour;
+}
+
+void LabelCellView::SetPencil(int layout, const std::string& caption) {
+    cells_[layout]->Caption = caption;
+}
+
+std::string LabelCellView::Pencil(int layout) const {
+    return cells_[layout]->Caption();
+}
+
+void LabelCellView::SetBackground(int layout, Colour colour) {
+    cells_[layout]->BackColor = colour;
+}
+
+void LabelCellView::HideCell(int layout) {
+    forms::Label& cell = *cells_[layout];
+    cell.Alignment = forms::Alignment::Center;
+    cell.Visible = false;
+    cell.Enabled = false;
+    forms::Label& symbol = *symbols_[layout];
+    symbol.Visible = false;
+    symbol.Enabled = false;
+}
+
+void LabelCellView::HideHeadings() {
+    title_.Visible = false;
+    serialNumber_.Visible = false;
+}
+
+} // namespace gridlark

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/engine/cell_view.h"
+#include "platform/forms/controls.h"
+
+#include <array>
+
+namespace gridlark {
+
+// The grid model's view bound to the play screen's two label arrays, by layout index: `Label1`
+// is the cell (background, pencil marks, and the counts of the used-symbol row), `Label2` the
+// symbol inside it.
+class LabelCellView : public CellView {
+  public:
+    using Labels = std::array<forms::Label*, LAYOUT_CELLS>;
+
+    LabelCellView(const Labels& cells, const Labels& symbols, forms::Label& title,
+                  forms::Label& serialNumber)
+        : cells_(cells), symbols_(symbols), title_(title), serialNumber_(serialNumber) {}
+
+    void SetSymbol(int layout, const std::string& caption) override;
+    std::string Symbol(int layout) const override;
+    void SetSymbolColour(int layout, Colour colour) override;
+
+    void SetPencil(int layout, const std::string& caption) override;
+    std::string Pencil(int layout) const override;
+    void SetBackground(int layout, Colour colour) override;
+
+    void HideCell(int layout) override;
+    void HideHeadings() override;
+
+  private:
+    const Labels& cells_;
+    const Labels& symbols_;
+    forms::Label& title_;
+    forms::Label& serialNumber_;
+};
+
+} // namespace gridlark

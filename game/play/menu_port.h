@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+
+#include <cstdint>
+#include <string>
+
+namespace gridlark {
+
+// What the play screen needs from the menu screen: the content tree, the current player, and the
+// way back.
+class MenuPort {
+  public:
+    virtual ~MenuPort() = default;
+
+    virtual ContentTree& content() = 0;
+
+    virtual bool MenuVisible() const = 0;
+    // The player left the puzzle: the menu's puzzle list is refreshed and the menu screen is
+    // enabled, shown and focused.
+    virtual void ShowMenu() = 0;
+    // The player stays: the menu screen is hidden and disabled.
+    virtual void HideMenu() = 0;
+    // A puzzle was completed: the menu screen comes back showing the high-score table.
+    virtual void ShowHighScores() = 0;
+    // F1 minimised the play screen; the menu's timer must not maximise the windows again.
+    virtual void SetMinimisedByKey() = 0;
+
+    virtual std::string PlayerName() const = 0;
+    virtual int PlayerSlot() const = 0; // 0..4
+    virtual std::int32_t TotalScore() const = 0;
+    virtual void SetTotalScore(std::int32_t total) = 0;
+};
+
+} // namespace gridlark

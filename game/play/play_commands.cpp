@@ -1,0 +1,240 @@
+// Opening and leaving the play screen, the clock, and the commands that are not cell editing.
+
+#include "game/play/clock_caption.h"
+#include "game/play/form1.h"
+#include "platform/forms/keys.h"
+
+namespace gridlark {
+namespace {
+
+constexpr int CLOCK_INTERVAL_MS = 100;
+// The pencil-mark hint goes during the 13th second of play.
+constexpr std::int32_t HINT_GONE_AFTER = 120;
+constexpr std::int32_t HINT_GONE_BEFORE = 130;
+constexpr const char* SOLVER_TITLE = "Sudoku Solver";
+
+} // namespace
+
+void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
+    (void)current;
+    (void)grid; // the same objects as the context's: the screen shows the shared puzzle
+    // The loader has filled the grid already; the screen and the history are cleared around it.
+    const auto cells = grid_.CellText;
+    const auto solution = grid_.SolutionText;
+    const auto ink = grid_.CellInk;
+    display_.ClearGridModel();
+    grid_.CellText = cells;
+    grid_.SolutionText = solution;
+    grid_.CellInk = ink;
+    grid_.AutoPencil = false;
+
+    Puzzletitle.Caption = context_.current.title;
+    SerialNumberLabel.Caption = context_.current.serialNumber;
+    Puzzletitle.Visible = true;
+    SerialNumberLabel.Visible = true;
+    ComputeGeometry();
+    PlaceCells(true);
+    LayOut();
+    elapsed_ = context_.current.savedClock;
+    // A cursor left outside a smaller grid by the last puzzle starts again at the top left.
+    const int row = grid_.CurrentCell / LAYOUT_STRIDE;
+    const int column = grid_.CurrentCell % LAYOUT_STRIDE;
+    if (grid_.CurrentCell < 0 || row >= grid_.YSIZE || column >= grid_.XSIZE) {
+        grid_.CurrentCell = 0;
+    }
+    display_.RefreshGrid();
+    checker_.CheckGrid();
+    ShowForm();
+}
+
+void Form1::OpenSolver(int size, int boxWidth, int boxHeight) {
+    display_.ClearGridModel();
+    grid_.XSIZE = static_cast<std::int16_t>(size);
+    grid_.YSIZE = static_cast<std::int16_t>(size);
+    grid_.ACROSSBOX = static_cast<std::int16_t>(boxWidth);
+    grid_.DOWNBOX = static_cast<std::int16_t>(boxHeight);
+    Puzzletitle.Caption = SOLVER_TITLE;
+    context_.current.title = SOLVER_TITLE;
+    SerialNumberLabel.Caption = "";
+    grid_.NumbersMode = true;
+    // A grid the player types in is never scored, whatever the last puzzle left behind.
+    grid_.PlayState = SOLUTION_SHOWN;
+    ComputeGeometry();
+    PlaceCells(false);
+    LayOut();
+    HideSolverCommands();
+    Puzzletitle.Visible = true;
+    SerialNumberLabel.Visible = true;
+    grid_.CurrentCell = 0;
+    display_.RefreshGrid();
+    checker_.CheckGrid();
+    ShowForm();
+}
+
+void Form1::Unload() {
+    ending_ = true;
+    form_.Unload();
+    ending_ = false;
+}
+
+bool Form1::SolverMode() const {
+    return context_.current.iconIndex == SOLVER_MODE;
+}
+
+void Form1::Form_Load() {
+    Timer1.Interval = CLOCK_INTERVAL_MS;
+}
+
+void Form1::Form_Activate() {
+    FocusInput();
+}
+
+void Form1::Form_Click() {
+    FocusInput();
+}
+
+void Form1::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == forms::KeyF1) {
+        form_.WindowState = forms::WindowState::Minimized;
+        menu_.SetMinimisedByKey();
+    }
+}
+
+void Form1::Form_QueryUnload(int& cancel) {
+    if (ending_) {
+        return;
+    }
+    if (!menu_.MenuVisible() && chooseanewpuzzle_Click() == 0) {
+        cancel = 1;
+    }
+}
+
+void Form1::Form_Unload() {
+    if (!ending_) {
+        menu_.ShowMenu();
+    }
+}
+
+void Form1::Timer1_Timer() {
+    if (running_) {
+        ++elapsed_;
+    }
+    timetext.Caption = gridlark::ClockCaption(elapsed_);
+    if (elapsed_ > HINT_GONE_AFTER && elapsed_ < HINT_GONE_BEFORE) {
+        ClearCellToolTips();
+    }
+}
+
+void Form1::startclockbutton_Click() {
+    running_ = true;
+    FocusInput();
+}
+
+void Form1::pauseclockbutton_Click() {
+    running_ = false;
+    FocusInput();
+}
+
+void Form1::newpuzzlebutton_Click() {
+    chooseanewpuzzle_Click();
+}
+
+void Form1::resetbutton_Click() {
+    if (AskYesNo("Reset this puzzle",
+                 "Are you sure you want to reset this puzzle and clear the grid ?")) {
+        checker_.ResetPuzzle();
+    }
+    FocusInput();
+}
+
+void Form1::helpbutton_Click() {
+    menu_.content().OpenDocument(menu_.content().Path("hintsandtips.pdf"));
+}
+
+void Form1::errorson_Click() {
+    grid_.ErrorHighlight = true;
+    display_.RefreshErrorHighlights();
+    Inform("Error highlights on", "Error highlighting has been turned on.");
+}
+
+void Form1::errorsoff_Click() {
+    grid_.ErrorHighlight = false;
+    display_.RefreshErrorHighlights();
+    Inform("Error highlights off", "Error highlighting has been turned off.");
+}
+
+void Form1::solutionbutton_Click() {
+    grid_.PlayState = SOLUTION_SHOWN;
+    solver_.ShowCompleteSolution();
+    FocusInput();
+}
+
+int Form1::chooseanewpuzzle_Click() {
+    const std::string question =
+        SolverMode() ? "Are you sure you want to return to the main menu to choose a new puzzle?"
+                     : "Are you sure you want to return to the main menu to choose a new puzzle?"
+                       "   If you choose 'Yes' your answers to this puzzle will be saved so you "
+                       "can continue later.";
+    if (AskYesNo("Choose a new puzzle", question)) {
+        if (grid_.PlayState != SOLUTION_SHOWN) {
+            SaveProgress();
+        }
+        menu_.ShowMenu();
+        form_.Enabled = false;
+        form_.Hide();
+        return 1;
+    }
+    form_.Enabled = true;
+    form_.Show();
+    menu_.HideMenu();
+    return 0;
+}
+
+void Form1::SaveProgress() {
+    checker_.CheckGrid();
+    context_.current.savedClock = elapsed_;
+    gridlark::SavePuzzle(context_.current, grid_);
+}
+
+void Form1::ShowCompletionPicture(bool visible) {
+    puzzlecomplete.Visible = visible;
+}
+
+void Form1::StopClock() {
+    running_ = false;
+}
+
+void Form1::RestartClock() {
+    running_ = true;
+    elapsed_ = 0;
+}
+
+PuzzleFacts Form1::CurrentPuzzle() const {
+    const gridlark::CurrentPuzzle& current = context_.current;
+    return PuzzleFacts{current.level, current.targetTime, current.serialNumber, SolverMode()};
+}
+
+void Form1::ReturnToHighScores() {
+    form_.Enabled = false;
+    form_.Hide();
+    menu_.ShowHighScores();
+}
+
+void Form1::SavePuzzle() {
+    gridlark::CurrentPuzzle& current = context_.current;
+    current.savedClock = elapsed_;
+    if (current.bestTime <= 0 || elapsed_ < current.bestTime) {
+        current.bestTime = elapsed_;
+    }
+    records_.SavePuzzle();
+}
+
+void Form1::WriteTotalScore(int slot, std::int32_t total) {
+    records_.WriteTotalScore(slot, total);
+}
+
+void Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
+    records_.RecordPuzzleTime(serialNumber, elapsed);
+}
+
+} // namespace gridlark

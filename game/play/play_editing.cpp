@@ -1,0 +1,242 @@
+// Editing the grid: typed symbols, cursor keys, clicks, pencil marks, the two symbol modes, reveal,
+// undo and redo. Every change ends with the full refresh and the answer check.
+
+#include "game/engine/candidates.h"
+#include "game/engine/symbols.h"
+#include "game/play/form1.h"
+#include "game/play/symbol_keys.h"
+#include "platform/forms/keys.h"
+
+namespace gridlark {
+
+void Form1::RefreshAndCheck() {
+    display_.RefreshGrid();
+    checker_.CheckGrid();
+}
+
+void Form1::FocusInput() {
+    if (inputbox.Enabled()) {
+        inputbox.SetFocus();
+    }
+}
+
+bool Form1::AskYesNo(const std::string& title, const std::string& text) {
+    context_.dialogs.Beep(platform::BeepSound::Question);
+    return context_.dialogs.ShowMessage(title, text, platform::MessageButtons::YesNo,
+                                        platform::MessageAnswer::No) ==
+           platform::MessageAnswer::Yes;
+}
+
+void Form1::Inform(const std::string& title, const std::string& text) {
+    context_.dialogs.Beep(platform::BeepSound::Default);
+    context_.dialogs.ShowMessage(title, text, platform::MessageButtons::Ok,
+                                 platform::MessageAnswer::Ok);
+}
+
+bool Form1::CellAcceptsEntry(int cell) const {
+    return grid_.CellText[cell].empty() || grid_.CellInk[cell] != Ink::Given;
+}
+
+void Form1::inputbox_GotFocus() {
+    display_.RefreshGrid();
+}
+
+void Form1::inputbox_KeyPress(int& keyAscii) {
+    inputbox.Text = "";
+    display_.UnhighlightCurrentCell();
+    const int cell = grid_.CurrentCell;
+    const auto symbol = SymbolOfKey(keyAscii, grid_.NumbersMode, grid_.XSIZE);
+    if (symbol && CellAcceptsEntry(cell)) {
+        undo_.DropRedoSteps();
+        undo_.SaveUndo();
+        grid_.CellText[cell] = std::string(1, *symbol);
+        grid_.CellInk[cell] = Ink::Entered;
+        view_.SetSymbol(cell, grid_.CellText[cell]);
+        view_.SetSymbolColour(cell, ENTERED_INK);
+    }
+    // The key box is only a receiver: nothing typed stays in it.
+    keyAscii = 0;
+    RefreshAndCheck();
+}
+
+void Form1::inputbox_KeyDown(int& keyCode, int) {
+    display_.UnhighlightCurrentCell();
+    const CursorStop stop = [this](int layout) {
+        return Label1[layout]->Visible() && Label1[layout]->BackColor() != BLACK;
+    };
+    const int cell = grid_.CurrentCell;
+    switch (keyCode) {
+    case forms::KeyArrowRight:
+        grid_.CurrentCell = MoveCursor(cell, CursorMove::Right, stop);
+        break;
+    case forms::KeyArrowLeft:
+        grid_.CurrentCell = MoveCursor(cell, CursorMove::Left, stop);
+        break;
+    case forms::KeyArrowUp:
+        grid_.CurrentCell = MoveCursor(cell, CursorMove::Up, stop);
+        break;
+    case forms::KeyArrowDown:
+        grid_.CurrentCell = MoveCursor(cell, CursorMove::Down, stop);
+        break;
+    case forms::KeyReturn:
+        ShowCellPencilMarks(cell);
+        break;
+    case forms::KeyDelete:
+    case forms::KeyBack:
+        // An erase takes no snapshot: the next one records the erased grid.
+        if (CellAcceptsEntry(cell)) {
+            view_.SetSymbol(cell, "");
+            view_.SetPencil(cell, "");
+            grid_.CellText[cell].clear();
+        }
+        break;
+    default:
+        break;
+    }
+    RefreshAndCheck();
+}
+
+void Form1::MoveTo(int index) {
+    display_.UnhighlightCurrentCell();
+    if (index < grid_.XSIZE * LAYOUT_STRIDE) {
+        grid_.CurrentCell = index;
+    }
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::Label1_Click(int index) {
+    MoveTo(index);
+}
+
+void Form1::Label2_Click(int index) {
+    MoveTo(index);
+}
+
+void Form1::Label1_DblClick(int index) {
+    MoveTo(index);
+}
+
+void Form1::Label2_DblClick(int index) {
+    MoveTo(index);
+}
+
+void Form1::Label1_MouseDown(int index, int button) {
+    if (button == forms::RightButton) {
+        ShowCellPencilMarks(index);
+        MoveTo(index);
+    }
+}
+
+void Form1::Label2_MouseDown(int index, int button) {
+    Label1_MouseDown(index, button);
+}
+
+void Form1::ShowCellPencilMarks(int index) {
+    if (index < 0 || index > grid_.XSIZE * LAYOUT_STRIDE) {
+        return;
+    }
+    ClearCellToolTips();
+    const int row = index / LAYOUT_STRIDE;
+    const int column = index - LAYOUT_STRIDE * row;
+    std::string caption;
+    if (grid_.CellText[index].empty()) {
+        CandidateFlags flags = AllCandidates(grid_);
+        EliminateInRow(grid_, flags, row);
+        EliminateInColumn(grid_, flags, column);
+        EliminateInBox(grid_, flags, row, column);
+        for (int v = 1; v <= grid_.XSIZE; ++v) {
+            if (!flags[v - 1]) {
+                continue;
+            }
+            if (grid_.NumbersMode) {
+                caption += ' ' + std::to_string(v);
+            } else {
+                caption += LetterOf(v);
+            }
+        }
+    }
+    view_.SetPencil(index, caption);
+}
+
+void Form1::pencilbutton_Click() {
+    if (AskYesNo("Automatic Pencil marks",
+                 "Are you sure you want to generate pencil marks automatically?")) {
+        grid_.AutoPencil = true;
+        RefreshAndCheck();
+    }
+}
+
+void Form1::clearpencilbutton_Click() {
+    if (AskYesNo("Clear Pencil marks", "Are you sure you want to clear the pencil marks?")) {
+        grid_.AutoPencil = false;
+        for (int r = 0; r < grid_.YSIZE; ++r) {
+            for (int c = 0; c < grid_.XSIZE; ++c) {
+                view_.SetPencil(LayoutIndex(r, c), "");
+            }
+        }
+        RefreshAndCheck();
+    }
+}
+
+namespace {
+
+// Digits 1..9 and letters A..I of the same value are 16 codes apart; other characters stay.
+std::string ConvertSymbols(std::string text, bool toNumbers) {
+    for (char& ch : text) {
+        if (toNumbers && ch >= 'A' && ch <= 'I') {
+            ch = static_cast<char>(ch - 16);
+        } else if (!toNumbers && ch >= '1' && ch <= '9') {
+            ch = static_cast<char>(ch + 16);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void Form1::SwitchMode(bool numbers) {
+    ShowSymbolRowCaptions(numbers);
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const int cell = LayoutIndex(r, c);
+            view_.SetPencil(cell, ConvertSymbols(view_.Pencil(cell), numbers));
+            grid_.CellText[cell] = ConvertSymbols(grid_.CellText[cell], numbers);
+            view_.SetSymbol(cell, ConvertSymbols(view_.Symbol(cell), numbers));
+        }
+    }
+    grid_.NumbersMode = numbers;
+    RefreshAndCheck();
+}
+
+void Form1::numbutton_Click() {
+    SwitchMode(true);
+}
+
+void Form1::letbutton_Click() {
+    SwitchMode(false);
+}
+
+void Form1::revealbutton_Click() {
+    const int cell = grid_.CurrentCell;
+    undo_.DropRedoSteps();
+    undo_.SaveUndo();
+    const std::string& answer = grid_.SolutionText[cell];
+    if (!answer.empty()) {
+        grid_.CellText[cell] = std::string(1, InMode(answer.front(), grid_.NumbersMode));
+        view_.SetSymbol(cell, grid_.CellText[cell]);
+    }
+    RefreshAndCheck();
+}
+
+void Form1::undobutton_Click() {
+    undo_.Undo();
+    SwitchMode(grid_.NumbersMode);
+}
+
+void Form1::redobutton_Click() {
+    undo_.Redo();
+    SwitchMode(grid_.NumbersMode);
+}
+
+} // namespace gridlark

@@ -1,0 +1,31 @@
+#include "game/play/play_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridlark {
+
+int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value)); // the default rounding mode is to even
+}
+
+PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, int xsize,
+                                 int acrossBox) {
+    PlayGeometry g;
+    g.twipsX = twipsX;
+    g.twipsY = twipsY;
+    g.x0 = (width - DESIGN_WIDTH) / 2;
+    g.top = (height - DESIGN_HEIGHT) / 2;
+    g.gridTop = (g.top + 80) * twipsY;
+    g.gridLeft = (g.x0 + 80) * twipsX;
+    g.gridExtent = std::min(640 * twipsY, MAX_GRID_EXTENT);
+    const int gaps = BOX_GAP * twipsX * (acrossBox - 1);
+    g.pitch = RoundHalfEven(static_cast<double>(g.gridExtent - gaps) / xsize);
+    return g;
+}
+
+int CellOffset(int index, int boxSize, int pitch, int gapTwips) {
+    return index * pitch + (index / boxSize) * gapTwips;
+}
+
+} // namespace gridlark

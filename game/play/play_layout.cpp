@@ -1,0 +1,298 @@
+// Laying out the play screen for a puzzle or a solver grid: every position is worked out in pixels
+// of the 1024 x 768 design area centred on the screen and converted to twips per axis.
+
+#include "game/engine/symbols.h"
+#include "game/play/clock_caption.h"
+#include "game/play/form1.h"
+
+#include <algorithm>
+
+namespace gridlark {
+namespace {
+
+constexpr forms::Color BACKGROUND = 0xFFFFFF;
+constexpr forms::Color HEADING_TEXT = 0x603020;
+constexpr forms::Color TARGET_TEXT = 0x404040;
+
+// The command buttons stand in two columns, one row every 42 pixels down from the grid's top.
+constexpr int LEFT_COLUMN = 780;
+constexpr int RIGHT_COLUMN = 850;
+constexpr int ROW_PITCH = 42;
+constexpr int BUTTON_WIDTH = 64;
+constexpr int BUTTON_HEIGHT = 38;
+constexpr int COMPLETE_WIDTH = 240;
+constexpr int COMPLETE_HEIGHT = 76;
+
+// The used-symbol row: at most 32 pixels a symbol, centred in 240.
+constexpr int SYMBOL_ROW_WIDTH = 240;
+constexpr int SYMBOL_BOX_MAX = 32;
+constexpr int SYMBOL_BOX_HEIGHT = 20;
+
+constexpr int TARGET_LABEL = 833;
+constexpr int SYMBOL_CAPTION_LABEL = 832;
+constexpr int FIRST_HORIZONTAL_BAR = 728;
+constexpr int FIRST_VERTICAL_BAR = 756;
+// Cell labels 0 to 783 carry the pencil-mark hint.
+constexpr int HINTED_LABELS = 784;
+constexpr const char* CELL_HINT = "Right click to reveal pencil marks";
+
+void Show(forms::Control& control, bool show) {
+    control.Visible = show;
+    control.Enabled = show;
+}
+
+} // namespace
+
+void Form1::Place(forms::VisualControl& control, int left, int top, int width, int height) const {
+    control.Move(geometry_.PixelsX(left), geometry_.PixelsY(top), geometry_.PixelsX(width),
+                 geometry_.PixelsY(height));
+}
+
+std::string Form1::GraphicsPath(const char* file) {
+    return menu_.content().Path(std::string("graphics/") + file).string();
+}
+
+void Form1::ComputeGeometry() {
+    const forms::Screen& screen = context_.screen;
+    geometry_ =
+        ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(), screen.TwipsPerPixelX(),
+                            screen.TwipsPerPixelY(), grid_.XSIZE, grid_.ACROSSBOX);
+}
+
+void Form1::PlaceCells(bool showEntries) {
+    const int pitch = geometry_.pitch;
+    const int gapX = geometry_.PixelsX(BOX_GAP);
+    const int gapY = geometry_.PixelsY(BOX_GAP);
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c) {
+            const int i = LayoutIndex(r, c);
+            const int left = geometry_.gridLeft + CellOffset(c, grid_.ACROSSBOX, pitch, gapX);
+            const int top = geometry_.gridTop + CellOffset(r, grid_.DOWNBOX, pitch, gapY);
+            forms::Label& cell = *Label1[i];
+            cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
+            cell.BorderStyle = forms::BorderStyle::Single;
+            cell.BackStyle = forms::BackStyle::Opaque;
+            cell.FontSize = pitch * 6 / 480.0;
+            cell.Caption = "";
+            Show(cell, true);
+            forms::Label& symbol = *Label2[i];
+            symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
+            symbol.FontSize = pitch * 14 / 480.0;
+            symbol.ForeColor = BLACK;
+            symbol.Caption = showEntries ? grid_.CellText[i] : std::string();
+            if (showEntries) {
+                symbol.ForeColor = InkColour(grid_.CellInk[i]);
+            }
+            Show(symbol, true);
+        }
+    }
+}
+
+void Form1::LayOut() {
+    const int gridTop = geometry_.GridTopPixels();
+    PlaceButtons(gridTop);
+    PlaceClock(gridTop);
+    SetToolTips();
+    Place(puzzlecomplete, geometry_.x0, geometry_.top, COMPLETE_WIDTH, COMPLETE_HEIGHT);
+    PlaceHeadings();
+    PlaceLogos();
+    PlaceFrame();
+    PlaceSymbolRow();
+    inputbox.BackColor = BACKGROUND;
+    inputbox.ForeColor = BACKGROUND;
+    inputbox.Move(-100, 0, 0, 0);
+    for (forms::Control* control :
+         {static_cast<forms::Control*>(&timetext), static_cast<forms::Control*>(&startclockbutton),
+          static_cast<forms::Control*>(&pauseclockbutton),
+          static_cast<forms::Control*>(&revealbutton)}) {
+        Show(*control, true);
+    }
+}
+
+void Form1::PlaceButtons(int gridTop) {
+    struct Slot {
+        forms::PictureBox& button;
+        int row;
+        int column;
+        const char* picture;
+    };
+    const Slot slots[] = {
+        {newpuzzlebutton, 0, LEFT_COLUMN, "newpuzzlebutton.bmp"},
+        {resetbutton, 1, LEFT_COLUMN, "resetbutton.bmp"},
+        {printbutton, 2, LEFT_COLUMN, "printbutton.bmp"},
+        {undobutton, 3, LEFT_COLUMN, "undobutton.bmp"},
+        {redobutton, 3, RIGHT_COLUMN, "redobutton.bmp"},
+        {numbutton, 4, LEFT_COLUMN, "numbutton.bmp"},
+        {letbutton, 4, RIGHT_COLUMN, "letbutton.bmp"},
+        {pencilbutton, 5, LEFT_COLUMN, "pencilbutton.bmp"},
+        {clearpencilbutton, 5, RIGHT_COLUMN, "clearpencilbutton.bmp"},
+        {solutionbutton, 6, LEFT_COLUMN, "solutionbutton.bmp"},
+        {revealbutton, 6, RIGHT_COLUMN, "revealbutton.bmp"},
+        {helpbutton, 7, LEFT_COLUMN, "helpbutton.bmp"},
+        {emailbutton, 8, LEFT_COLUMN, "emailbutton.bmp"},
+        {startclockbutton, 9, LEFT_COLUMN, "startclockbutton.bmp"},
+        {pauseclockbutton, 9, RIGHT_COLUMN, "pauseclockbutton.bmp"},
+    };
+    for (const Slot& slot : slots) {
+        Place(slot.button, geometry_.x0 + slot.column, gridTop + ROW_PITCH * slot.row, BUTTON_WIDTH,
+              BUTTON_HEIGHT);
+        slot.button.Picture = GraphicsPath(slot.picture);
+    }
+    Show(newpuzzlebutton, true);
+    Show(resetbutton, true);
+    Show(printbutton, true);
+    Show(emailbutton, true);
+}
+
+void Form1::PlaceClock(int gridTop) {
+    Place(timetext, geometry_.x0 + LEFT_COLUMN, gridTop + ROW_PITCH * 10, 128, 24);
+    timetext.FontSize = 14;
+    timetext.Caption = "0";
+    elapsed_ = 0;
+    running_ = true;
+
+    forms::Label& target = *Label2[TARGET_LABEL];
+    Place(target, geometry_.x0 + LEFT_COLUMN - 26, gridTop + 420 + 22, 180, 20);
+    target.FontSize = 10;
+    target.ForeColor = TARGET_TEXT;
+    target.Alignment = forms::Alignment::Center;
+    target.Caption = "Target time:" + gridlark::ClockCaption(context_.current.targetTime);
+    Show(target, true);
+}
+
+void Form1::SetToolTips() {
+    newpuzzlebutton.ToolTipText = "Select a New Puzzle";
+    printbutton.ToolTipText = "Print Puzzle";
+    solutionbutton.ToolTipText = "Display Complete Solution";
+    revealbutton.ToolTipText = "Reveal the highlighted square's answer";
+    resetbutton.ToolTipText = "Reset Puzzle";
+    helpbutton.ToolTipText = "Help";
+    undobutton.ToolTipText = "Undo";
+    redobutton.ToolTipText = "Redo";
+    numbutton.ToolTipText = "Use numbers in the grid";
+    letbutton.ToolTipText = "Use letters in the grid";
+    clearpencilbutton.ToolTipText = "Clear pencil marks";
+    pencilbutton.ToolTipText = "Generate pencil marks automatically";
+    pauseclockbutton.ToolTipText = "Pause clock";
+    startclockbutton.ToolTipText = "Start clock";
+    emailbutton.ToolTipText = "Email puzzle";
+    for (int i = 0; i < HINTED_LABELS; ++i) {
+        Label1[i]->ToolTipText = CELL_HINT;
+        Label2[i]->ToolTipText = CELL_HINT;
+    }
+}
+
+void Form1::ClearCellToolTips() {
+    for (int i = 0; i < HINTED_LABELS; ++i) {
+        Label1[i]->ToolTipText = "";
+        Label2[i]->ToolTipText = "";
+    }
+}
+
+void Form1::PlaceHeadings() {
+    for (forms::Label* label : {&Puzzletitle, &SerialNumberLabel, &timetext}) {
+        label->BackColor = BACKGROUND;
+        label->ForeColor = HEADING_TEXT;
+    }
+    const int width = context_.screen.WidthPixels();
+    Place(Puzzletitle, 0, geometry_.top, width, 36);
+    Puzzletitle.FontSize = 20;
+    Puzzletitle.Alignment = forms::Alignment::Center;
+    Place(SerialNumberLabel, 0, geometry_.top + 40, width, 24);
+    SerialNumberLabel.FontSize = 10;
+    SerialNumberLabel.Alignment = forms::Alignment::Center;
+}
+
+void Form1::PlaceLogos() {
+    logopicture.Visible = false;
+    publisherlogo1.Picture = GraphicsPath("productlogo.bmp");
+    // The logo's bottom-right corner sits at (968, 728) of the design area.
+    Place(publisherlogo1, geometry_.x0 + 968 - 239, geometry_.top + 728 - 124, 239, 124);
+}
+
+void Form1::PlaceFrame() {
+    const int pitch = geometry_.pitch;
+    const int gapX = geometry_.PixelsX(BOX_GAP);
+    const int gapY = geometry_.PixelsY(BOX_GAP);
+    const int bands = grid_.YSIZE / grid_.DOWNBOX;
+    const int stacks = grid_.XSIZE / grid_.ACROSSBOX;
+    for (int k = 0; k <= bands; ++k) {
+        forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
+        bar.Move(geometry_.gridLeft - gapX,
+                 geometry_.gridTop - gapY + k * (grid_.DOWNBOX * pitch + gapY),
+                 (stacks + 1) * gapX + grid_.XSIZE * pitch, gapY);
+        bar.BackColor = BLACK;
+        bar.BackStyle = forms::BackStyle::Opaque;
+        Show(bar, true);
+    }
+    for (int k = 0; k <= stacks; ++k) {
+        forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
+        bar.Move(geometry_.gridLeft - gapX + k * (grid_.ACROSSBOX * pitch + gapX),
+                 geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid_.YSIZE * pitch);
+        bar.BackColor = BLACK;
+        bar.BackStyle = forms::BackStyle::Opaque;
+        Show(bar, true);
+    }
+}
+
+void Form1::PlaceSymbolRow() {
+    const int xsize = grid_.XSIZE;
+    const int width = std::min(SYMBOL_ROW_WIDTH / xsize, SYMBOL_BOX_MAX);
+    const int indent =
+        width == SYMBOL_BOX_MAX ? (SYMBOL_ROW_WIDTH - SYMBOL_BOX_MAX * xsize) / 2 : 0;
+    const int top = geometry_.top + 580;
+    for (int i = 0; i < xsize; ++i) {
+        const int left = geometry_.x0 + 729 + indent + i * width;
+        forms::Label& count = *Label1[PanelIndex(i + 1)];
+        Place(count, left, top, width, SYMBOL_BOX_HEIGHT);
+        count.BorderStyle = forms::BorderStyle::Single;
+        count.BackStyle = forms::BackStyle::Opaque;
+        forms::Label& symbol = *Label2[PanelIndex(i + 1)];
+        Place(symbol, left, top - 16, width, SYMBOL_BOX_HEIGHT);
+        for (forms::Label* label : {&count, &symbol}) {
+            label->FontSize = 8;
+            label->ForeColor = BLACK;
+            label->Alignment = forms::Alignment::Center;
+            label->Caption = std::to_string(i + 1);
+            Show(*label, true);
+        }
+    }
+    forms::Label& caption = *Label2[SYMBOL_CAPTION_LABEL];
+    Place(caption, geometry_.x0 + 729, top - 32, 239, SYMBOL_BOX_HEIGHT);
+    caption.FontSize = 8;
+    caption.ForeColor = BLACK;
+    caption.Alignment = forms::Alignment::Center;
+    Show(caption, true);
+    ShowSymbolRowCaptions(grid_.NumbersMode);
+}
+
+void Form1::ShowSymbolRowCaptions(bool numbers) {
+    Label2[SYMBOL_CAPTION_LABEL]->Caption = numbers ? "Numbers used" : "Letters used";
+    for (int v = 1; v <= grid_.XSIZE; ++v) {
+        Label2[PanelIndex(v)]->Caption = std::string(1, SymbolOf(v, numbers));
+    }
+}
+
+void Form1::HideSolverCommands() {
+    for (forms::Control* control :
+         {static_cast<forms::Control*>(&timetext), static_cast<forms::Control*>(&startclockbutton),
+          static_cast<forms::Control*>(&pauseclockbutton),
+          static_cast<forms::Control*>(&revealbutton), static_cast<forms::Control*>(&emailbutton),
+          static_cast<forms::Control*>(Label2[TARGET_LABEL]),
+          static_cast<forms::Control*>(&printbutton)}) {
+        Show(*control, false);
+    }
+    // The new-puzzle and reset buttons each move one row down, into the rows left empty.
+    newpuzzlebutton.Top = resetbutton.Top();
+    resetbutton.Top = printbutton.Top();
+}
+
+void Form1::ShowForm() {
+    form_.Caption =
+        menu_.content().ProductName().empty() ? "Gridlark" : menu_.content().ProductName();
+    form_.Enabled = true;
+    form_.WindowState = forms::WindowState::Maximized;
+    form_.Show();
+}
+
+} // namespace gridlark

@@ -1,0 +1,102 @@
+#include "game/play/undo_steps.h"
+
+#include <algorithm>
+
+namespace gridlark {
+
+void UndoSteps::DropRedoSteps() {
+    UndoHistory& h = grid_.Undo;
+    if (h.Position != h.Top) {
+        h.Top = h.Position;
+    }
+}
+
+bool UndoSteps::GridEquals(int snapshot) const {
+    const UndoHistory::Snapshot& cells = grid_.Undo.Cells[snapshot];
+    int k = 0;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+            if (grid_.CellText[LayoutIndex(r, c)] != cells[k]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool UndoSteps::SaveUndo() {
+    UndoHistory& h = grid_.Undo;
+    if (h.Position == 0) {
+        return false;
+    }
+    const bool changed = h.Position == 1 || (h.Position == h.Top && !GridEquals(h.Position - 1));
+    if (!changed) {
+        return false;
+    }
+    if (h.Position == LAST_POSITION) {
+        std::move(h.Cells.begin() + 2, h.Cells.end(), h.Cells.begin() + 1);
+        std::move(h.CursorCell.begin() + 2, h.CursorCell.end(), h.CursorCell.begin() + 1);
+        h.Position = LAST_POSITION - 1;
+    }
+    UndoHistory::Snapshot& cells = h.Cells[h.Position];
+    int k = 0;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+            cells[k] = grid_.CellText[LayoutIndex(r, c)];
+        }
+    }
+    h.CursorCell[h.Position] = grid_.CurrentCell;
+    ++h.Position;
+    h.Top = std::max(h.Top, h.Position);
+    return true;
+}
+
+bool UndoSteps::Undo() {
+    UndoHistory& h = grid_.Undo;
+    if (h.Position <= 1) {
+        return false;
+    }
+    if (h.Position == h.Top && SaveUndo()) {
+        --h.Position;
+    }
+    while (h.Position > 1 && GridEquals(h.Position - 1)) {
+        --h.Position;
+    }
+    // Snapshot 0 is never recorded: once every older snapshot equals the grid there is nothing
+    // left to go back to.
+    if (h.Position <= 1) {
+        return false;
+    }
+    --h.Position;
+    Restore(h.Position);
+    return true;
+}
+
+bool UndoSteps::Redo() {
+    UndoHistory& h = grid_.Undo;
+    // Snapshots at and above the top were never recorded, so the next one must lie below it.
+    while (h.Position + 1 < h.Top && GridEquals(h.Position + 1)) {
+        ++h.Position;
+    }
+    if (h.Position >= LAST_POSITION || h.Position + 1 >= h.Top) {
+        return false;
+    }
+    ++h.Position;
+    Restore(h.Position);
+    return true;
+}
+
+void UndoSteps::Restore(int snapshot) {
+    const UndoHistory::Snapshot& cells = grid_.Undo.Cells[snapshot];
+    int k = 0;
+    for (int r = 0; r < grid_.YSIZE; ++r) {
+        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+            const int cell = LayoutIndex(r, c);
+            grid_.CellText[cell] = cells[k];
+            view_.SetSymbol(cell, cells[k]);
+        }
+    }
+    grid_.CurrentCell = grid_.Undo.CursorCell[snapshot];
+}
+
+} // namespace gridlark

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/engine/cell_view.h"
+#include "game/engine/grid_state.h"
+
+namespace gridlark {
+
+// Undo and redo over GridState::Undo. Position n is where the next snapshot goes and top m is one
+// past the newest snapshot that redo may return to; both are 1 when there is nothing to undo.
+// Snapshots hold the cell texts in compact order and the cursor cell.
+class UndoSteps {
+  public:
+    static constexpr int LAST_POSITION = UndoHistory::SNAPSHOTS - 1; // 100
+
+    UndoSteps(GridState& grid, CellView& view) : grid_(grid), view_(view) {}
+
+    // Before a new entry: the redo steps beyond the current position are dropped (m := n), so the
+    // snapshot that follows is compared with the grid before the change.
+    void DropRedoSteps();
+
+    // saveundo: records the grid at position n when it differs from the snapshot before (always
+    // at position 1). A full history drops its oldest snapshot first. True when one was stored.
+    bool SaveUndo();
+
+    // Steps back to the newest snapshot that differs from the grid, first recording the grid so
+    // that redo can return to it. False when there was nothing to undo.
+    bool Undo();
+    // Steps forward to the next recorded snapshot that differs from the grid. False when there
+    // was none.
+    bool Redo();
+
+  private:
+    bool GridEquals(int snapshot) const;
+    void Restore(int snapshot);
+
+    GridState& grid_;
+    CellView& view_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,210 @@
+// Editing on Form1: keys, clicks, pencil marks, modes, reveal, undo and redo.
+
+#include "platform/forms/keys.h"
+#include "tests/play/play_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+using platform::MessageAnswer;
+using playtest::CLASSIC;
+using playtest::JUNIOR;
+using playtest::MINI;
+
+// 4 x 4 solution 1234 / 3412 / 2143 / 4321 with the diagonal given.
+const std::string JUNIOR_SOLUTION = "1234341221434321";
+const std::string JUNIOR_PROBLEM = "1....4....4....1";
+
+std::unique_ptr<playtest::PlayRig> JuniorRig() {
+    auto rig = playtest::MakeRig();
+    rig->Open(JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM);
+    return rig;
+}
+
+TEST(Form1Editing, TypedKeysEnterSymbolsOfTheGridAndMode) {
+    struct Case {
+        playtest::Shape shape;
+        bool letters;
+        int key;
+        char cell; // '.' when nothing is entered
+    };
+    const Case cases[] = {
+        {CLASSIC, false, '5', '5'}, {CLASSIC, false, 163, '3'}, {CLASSIC, false, '!', '1'},
+        {CLASSIC, false, '0', '.'}, {CLASSIC, false, 'A', '.'}, {MINI, false, '7', '.'},
+        {MINI, false, '6', '6'},    {MINI, false, '&', '.'},    {CLASSIC, true, 'b', 'B'},
+        {CLASSIC, true, 'I', 'I'},  {CLASSIC, true, '2', '.'},  {MINI, true, 'g', '.'},
+        {JUNIOR, true, 'd', 'D'},
+    };
+    for (const Case& c : cases) {
+        auto rig = playtest::MakeRig();
+        rig->OpenWithGivens(c.shape, 0);
+        if (c.letters) {
+            rig->Click(rig->play.letbutton);
+        }
+        rig->TypeAt(1, 1, c.key);
+        const int cell = LayoutIndex(1, 1);
+        const std::string expected = c.cell == '.' ? "" : std::string(1, c.cell);
+        EXPECT_EQ(rig->grid.CellText[cell], expected) << "key " << c.key;
+        EXPECT_EQ(rig->play.Label2[cell]->Caption(), expected) << "key " << c.key;
+        if (!expected.empty()) {
+            EXPECT_EQ(rig->play.Label2[cell]->ForeColor(), 0xC04040u);
+        }
+        EXPECT_EQ(rig->play.inputbox.Text(), "");
+    }
+}
+
+TEST(Form1Editing, GivensCannotBeTypedOverOrErased) {
+    auto rig = JuniorRig();
+    rig->TypeAt(0, 0, '2');
+    EXPECT_EQ(rig->grid.CellText[0], "1");
+    rig->KeyDown(forms::KeyDelete);
+    rig->KeyDown(forms::KeyBack);
+    EXPECT_EQ(rig->grid.CellText[0], "1");
+    EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
+
+    rig->TypeAt(0, 1, '3');
+    rig->TypeAt(0, 1, '2'); // an entry may be typed over
+    EXPECT_EQ(rig->grid.CellText[1], "2");
+    rig->KeyDown(forms::KeyBack);
+    EXPECT_EQ(rig->grid.CellText[1], "");
+    EXPECT_EQ(rig->play.Label2[1]->Caption(), "");
+}
+
+TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(CLASSIC, 0);
+    struct Case {
+        int row, column, key, toRow, toColumn;
+    };
+    const Case cases[] = {
+        {8, 3, forms::KeyArrowDown, 0, 3}, // past the horizontal bar at layout 728
+        {0, 2, forms::KeyArrowUp, 8, 2},   // past the vertical bar at layout 756
+        {0, 0, forms::KeyArrowLeft, 0, 8},  {3, 8, forms::KeyArrowRight, 4, 0},
+        {8, 8, forms::KeyArrowRight, 8, 8}, {8, 0, forms::KeyArrowDown, 0, 0},
+        {4, 4, forms::KeyArrowUp, 3, 4},
+    };
+    for (const Case& c : cases) {
+        rig->MoveTo(c.row, c.column);
+        rig->KeyDown(c.key);
+        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(c.toRow, c.toColumn))
+            << c.row << "," << c.column << " key " << c.key;
+        EXPECT_EQ(rig->play.Label1[LayoutIndex(c.toRow, c.toColumn)]->BackColor(), 0xFF7070u);
+        if (c.toRow != c.row || c.toColumn != c.column) {
+            EXPECT_EQ(rig->play.Label1[LayoutIndex(c.row, c.column)]->BackColor(), 0xFFFFFFu);
+        }
+    }
+}
+
+TEST(Form1Editing, ClicksOutsideTheGridKeepTheCursor) {
+    auto rig = JuniorRig();
+    rig->MoveTo(2, 1);
+    rig->Click(*rig->play.Label1[812]); // a used-symbol count
+    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 1));
+    rig->Click(*rig->play.Label2[LayoutIndex(3, 2)]);
+    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(3, 2));
+    forms::DoubleClickControl(*rig->play.Label1[LayoutIndex(1, 3)], forms::LeftButton, 0, 0);
+    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(1, 3));
+}
+
+TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
+    auto rig = JuniorRig();
+    // Cell (0,1) sees 1 (row, box), 4 (row), 2 given at nothing: candidates 2 and 3.
+    rig->MoveTo(0, 1);
+    rig->KeyDown(forms::KeyReturn);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2 3");
+    // The hint goes as soon as a pencil mark is asked for.
+    EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "");
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "");
+    rig->RightClick(*rig->play.Label2[LayoutIndex(2, 0)]);
+    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 0));
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), " 2 3");
+    // Typing a 2 in the same box takes it from the marks.
+    rig->TypeAt(1, 0, '3');
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), " 2");
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2");
+    rig->Click(rig->play.letbutton);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), "B ");
+    // A filled cell shows none.
+    rig->MoveTo(0, 0);
+    rig->KeyDown(forms::KeyReturn);
+    EXPECT_EQ(rig->play.Label1[0]->Caption(), "");
+}
+
+TEST(Form1Editing, AutomaticPencilMarksAfterTheirQuestion) {
+    auto rig = JuniorRig();
+    rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::No);
+    EXPECT_FALSE(rig->grid.AutoPencil);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), "");
+    rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::Yes);
+    EXPECT_TRUE(rig->grid.AutoPencil);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2 3");
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(3, 2)]->Caption(), " 2 3");
+    rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::Yes);
+    EXPECT_FALSE(rig->grid.AutoPencil);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), "");
+    EXPECT_EQ(rig->Messages(),
+              (std::vector<std::string>{
+                  "Automatic Pencil marks: Are you sure you want to generate pencil marks "
+                  "automatically?",
+                  "Automatic Pencil marks: Are you sure you want to generate pencil marks "
+                  "automatically?",
+                  "Clear Pencil marks: Are you sure you want to clear the pencil marks?"}));
+    EXPECT_EQ(rig->dialogs.messages()[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(rig->dialogs.beeps().size(), 3u);
+}
+
+TEST(Form1Editing, ModeSwitchConvertsEveryCellAndTheUsedSymbolRow) {
+    auto rig = JuniorRig();
+    rig->TypeAt(0, 1, '2');
+    rig->Click(rig->play.letbutton);
+    EXPECT_FALSE(rig->grid.NumbersMode);
+    EXPECT_EQ(rig->Cells(), "AB...D....D....A");
+    EXPECT_EQ(rig->play.Label2[1]->Caption(), "B");
+    EXPECT_EQ(rig->play.Label2[832]->Caption(), "Letters used");
+    EXPECT_EQ(rig->play.Label2[813]->Caption(), "B");
+    EXPECT_EQ(rig->play.Label1[812]->Caption(), "2"); // counts stay numbers
+    rig->Click(rig->play.numbutton);
+    EXPECT_EQ(rig->Cells(), "12...4....4....1");
+    EXPECT_EQ(rig->play.Label2[832]->Caption(), "Numbers used");
+    EXPECT_EQ(rig->play.Label2[813]->Caption(), "2");
+}
+
+TEST(Form1Editing, RevealWritesTheAnswerInTheCurrentModeAndCanBeUndone) {
+    auto rig = JuniorRig();
+    rig->MoveTo(1, 0);
+    rig->Click(rig->play.revealbutton);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(1, 0)], "3");
+    rig->Click(rig->play.letbutton);
+    rig->MoveTo(1, 2);
+    rig->Click(rig->play.revealbutton);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(1, 2)], "A");
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(1, 2)]->Caption(), "A");
+    EXPECT_EQ(rig->Cells(), "A...CDA...D....A");
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(rig->Cells(), "A...CD....D....A");
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(rig->Cells(), "A....D....D....A");
+    rig->Click(rig->play.redobutton);
+    EXPECT_EQ(rig->Cells(), "A...CD....D....A");
+}
+
+TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
+    auto rig = JuniorRig();
+    rig->TypeAt(0, 1, '2');
+    rig->TypeAt(2, 3, '3');
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(rig->Cells(), "12...4....4....1");
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(2, 3)]->Caption(), "");
+    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 3));
+    rig->TypeAt(3, 0, '4'); // a new entry: the undone one cannot come back
+    rig->Click(rig->play.redobutton);
+    EXPECT_EQ(rig->Cells(), "12...4....4.4..1");
+    rig->Click(rig->play.undobutton);
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
+    EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// Form1 shown in a real Qt window (off screen): what the player sees matches the model.
+
+#include "platform/qt/qt_form_window.h"
+#include "tests/play/play_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+
+QApplication& App() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "play_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The centre of a control, in pixels.
+QPoint Centre(const forms::VisualControl& control) {
+    return {(control.Left() + control.Width() / 2) / 15,
+            (control.Top() + control.Height() / 2) / 15};
+}
+
+TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->MoveTo(4, 4);
+    rig->TypeAt(8, 8, '5');
+    rig->MoveTo(4, 4);
+
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.SyncNow();
+    const QImage shot = window.grab().toImage();
+    // Kept beside the test for a look at the whole screen.
+    shot.save("form1.png");
+
+    gridlark::Form1& f = rig->play;
+    // The cursor cell is light blue, an empty cell white, a bar black (in its middle).
+    const QPoint cursor = Centre(*f.Label1[LayoutIndex(4, 4)]) + QPoint(0, 18);
+    EXPECT_EQ(shot.pixelColor(cursor), QColor(0x70, 0x70, 0xFF));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[LayoutIndex(7, 7)]) + QPoint(0, 18)),
+              QColor(255, 255, 255));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[728 + 1])), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[756 + 2])), QColor(0, 0, 0));
+
+    // A given's symbol leaves dark ink inside its label; the entered 5 is drawn in the entered
+    // colour (0xC04040 is RGB 64, 64, 192).
+    auto inkIn = [&](const forms::Label& label, auto matches) {
+        const int left = label.Left() / 15, top = label.Top() / 15;
+        for (int y = top; y < top + label.Height() / 15; ++y) {
+            for (int x = left; x < left + label.Width() / 15; ++x) {
+                if (matches(shot.pixelColor(x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkIn(*f.Label2[0], [](QColor c) { return c.lightness() < 60; }));
+    EXPECT_TRUE(inkIn(*f.Label2[LayoutIndex(8, 8)],
+                      [](QColor c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; }));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.Label2[LayoutIndex(7, 7)])), QColor(255, 255, 255));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "game/content/content_tree.h"
+#include "game/content/puzzle_file.h"
+#include "game/engine/grid_state.h"
+#include "game/play/form1.h"
+#include "game/play/menu_port.h"
+#include "platform/forms/input.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/headless/recording_dialogs.h"
+#include "platform/headless/recording_shell.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+// The menu screen as the play screen sees it, with a record of what was asked of it.
+class FakeMenu : public gridlark::MenuPort {
+  public:
+    FakeMenu(platform::RecordingDialogs& dialogs, platform::RecordingShell& shell)
+        : tree(dialogs, shell, [this] { calls.push_back("end"); }) {}
+
+    gridlark::ContentTree& content() override { return tree; }
+    bool MenuVisible() const override { return visible; }
+    void ShowMenu() override {
+        visible = true;
+        calls.push_back("menu");
+    }
+    void HideMenu() override {
+        visible = false;
+        calls.push_back("hide menu");
+    }
+    void ShowHighScores() override {
+        visible = true;
+        calls.push_back("high scores");
+    }
+    void SetMinimisedByKey() override { minimisedByKey = true; }
+    std::string PlayerName() const override { return "Robin"; }
+    int PlayerSlot() const override { return 2; }
+    std::int32_t TotalScore() const override { return total; }
+    void SetTotalScore(std::int32_t value) override { total = value; }
+
+    gridlark::ContentTree tree;
+    bool visible = false;
+    bool minimisedByKey = false;
+    std::int32_t total = 1000;
+    std::vector<std::string> calls;
+};
+
+struct Shape {
+    int size;
+    int acrossBox;
+    int downBox;
+};
+
+inline constexpr Shape CLASSIC{9, 3, 3};
+inline constexpr Shape EIGHT{8, 4, 2};
+inline constexpr Shape MINI{6, 3, 2};
+inline constexpr Shape JUNIOR{4, 2, 2};
+
+// A valid solution of each shape, one digit a cell in reading order.
+std::string SolvedGrid(Shape shape);
+
+// One play screen on a headless screen, with the shared puzzle state it works on.
+struct PlayRig {
+    platform::HeadlessScreen screen;
+    platform::RecordingDialogs dialogs;
+    platform::RecordingShell shell;
+    FakeMenu menu{dialogs, shell};
+    gridlark::GridState grid;
+    gridlark::CurrentPuzzle current;
+    gridlark::Form1 play{gridlark::PlayContext{screen, dialogs, grid, current}, menu};
+
+    forms::Form& form() { return play.form(); }
+
+    // Opens a puzzle the way the loader leaves it: `problem` holds the givens of `solution` and
+    // '.' for the cells to solve, `progress` (optional) the player's entries over them.
+    void Open(Shape shape, const std::string& solution, const std::string& problem,
+              const std::string& progress = "", std::int32_t savedClock = 0, int level = 0,
+              std::int16_t targetTime = 5400);
+    // A puzzle with every cell to solve but the first `givens` of the solution.
+    void OpenWithGivens(Shape shape, int givens);
+
+    void Press(int keyAscii) { forms::PressKey(form(), keyAscii); }
+    void KeyDown(int keyCode) { forms::KeyDown(form(), keyCode, 0); }
+    // A control clicked with the left button; a menu item chosen.
+    void Click(forms::Control& control) {
+        if (control.kind() == forms::ControlKind::Menu) {
+            control.RaiseClick();
+            return;
+        }
+        auto& visual = static_cast<forms::VisualControl&>(control);
+        forms::ClickControl(visual, forms::LeftButton, visual.Left(), visual.Top());
+    }
+    void RightClick(forms::Control& control) {
+        auto& visual = static_cast<forms::VisualControl&>(control);
+        forms::ClickControl(visual, forms::RightButton, visual.Left(), visual.Top());
+    }
+    // Clicks a command answering its question.
+    void ClickAnswering(forms::Control& control, platform::MessageAnswer answer) {
+        dialogs.QueueAnswer(answer);
+        Click(control);
+    }
+    void Tick(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            forms::TickTimers(form());
+        }
+    }
+    void MoveTo(int row, int column) { Click(*play.Label1[gridlark::LayoutIndex(row, column)]); }
+    void TypeAt(int row, int column, int keyAscii) {
+        MoveTo(row, column);
+        Press(keyAscii);
+    }
+
+    // The grid in reading order, '.' for an empty cell.
+    std::string Cells() const;
+    // Every message box so far, as "title: text".
+    std::vector<std::string> Messages() const;
+};
+
+std::unique_ptr<PlayRig> MakeRig();
+
+// A copy of the shipped endless edition's content tree: `root`/code holds directoryname.txt and
+// `root`/content/Quorrin the tree. Returns the code folder, which ContentTree::Open takes.
+std::filesystem::path CopyShippedContent(const std::filesystem::path& root);
+
+// The text of a puzzle file in the layout the game writes.
+std::string PuzzleFileText(const std::string& serial, Shape shape, const std::string& solution,
+                           const std::string& problem, const std::string& progress,
+                           std::int32_t saveClock, std::int32_t bestTime);
+
+} // namespace playtest

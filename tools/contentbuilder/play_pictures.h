@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace contentbuilder {
+
+// A picture of the play screen and the file it is saved as in the graphics folder.
+struct PlayPicture {
+    const char* file;
+    QImage image;
+};
+
+// The play screen's fifteen command buttons (64 x 38, one file per button, named after it) and its
+// "puzzle complete" picture (240 x 76), drawn in the family of the menu's pictures on the play
+// screen's white.
+std::vector<PlayPicture> DrawPlayPictures();
+
+} // namespace contentbuilder
