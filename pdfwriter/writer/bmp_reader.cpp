@@ -47,8 +47,13 @@ std::optional<BmpHeader> ReadHeader(ByteReader& in) {
 }
 
 // Palette entries are blue, green, red and a spare byte; entries the file lacks stay black.
+// The colour table of a palette image (1, 4 or 8 bits); true-colour images have none, and what
+// follows their header is pixel data.
 std::array<std::array<uint8_t, 3>, 256> ReadPalette(ByteReader& in, const BmpHeader& h) {
     std::array<std::array<uint8_t, 3>, 256> palette{};
+    if (h.bits > 8) {
+        return palette;
+    }
     size_t entries = size_t{1} << h.bits;
     if (h.colorsUsed != 0 && h.colorsUsed < entries) {
         entries = h.colorsUsed;

@@ -32,7 +32,7 @@ seedmaker::Grade GradeOfLetter(char letter) {
 
 // The build stages the fixed-pack edition with its stored puzzles; every one is proven again from
 // the files the game will read.
-TEST(StagedStoredPuzzles, FillTheListAndEachHasOneSolutionAndItsLevelsGrade) {
+TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
     const fs::path staged = testsupport::BuildDir() / "stage" / "content" / "Tallomar";
     const fs::path shipped = testsupport::SourceDir() / "content" / "Tallomar";
     std::string error;
@@ -41,16 +41,20 @@ TEST(StagedStoredPuzzles, FillTheListAndEachHasOneSolutionAndItsLevelsGrade) {
     ASSERT_EQ(shippedList.LoadTextFile(shipped / "puzzlelist.txt"), TextBuffer::LoadResult::Loaded);
     const auto shippedScan = gridlark::ScanPuzzleList(shippedList, error);
     ASSERT_TRUE(shippedScan) << error;
-    const std::size_t capacity =
-        seedmaker::StoredPuzzleCapacity(shippedScan->written, gridlark::TEXT_BUFFER_SIZE);
+    const std::size_t stored =
+        seedmaker::StoredPuzzleCount(shippedScan->written, gridlark::TEXT_BUFFER_SIZE);
 
     TextBuffer list;
     ASSERT_EQ(list.LoadTextFile(staged / "puzzlelist.txt"), TextBuffer::LoadResult::Loaded);
     EXPECT_LE(list.end(), gridlark::TEXT_BUFFER_SIZE);
-    EXPECT_GT(list.end() + seedmaker::LIST_ENTRY_BYTES, gridlark::TEXT_BUFFER_SIZE);
+    // Full but for the room kept for the player's own new puzzles.
+    EXPECT_GT(list.end() + seedmaker::LIST_ENTRY_BYTES * (seedmaker::NEW_PUZZLE_ROOM + 1),
+              gridlark::TEXT_BUFFER_SIZE);
+    EXPECT_LE(list.end() + seedmaker::LIST_ENTRY_BYTES * seedmaker::NEW_PUZZLE_ROOM,
+              gridlark::TEXT_BUFFER_SIZE);
     const auto scan = gridlark::ScanPuzzleList(list, error);
     ASSERT_TRUE(scan) << error;
-    ASSERT_EQ(scan->entries.size(), shippedScan->entries.size() + capacity);
+    ASSERT_EQ(scan->entries.size(), shippedScan->entries.size() + stored);
 
     std::map<std::string, int> perLevel;
     std::set<std::string> problems;
@@ -86,7 +90,7 @@ TEST(StagedStoredPuzzles, FillTheListAndEachHasOneSolutionAndItsLevelsGrade) {
         ++perLevel[entry.name.substr(0, 4)];
     }
     // An even spread: each type a quarter, shared evenly among its levels.
-    const int quarter = static_cast<int>(capacity / 4);
+    const int quarter = static_cast<int>(stored / 4);
     EXPECT_NEAR(perLevel["sk9E"] + perLevel["sk9M"] + perLevel["sk9H"] + perLevel["sk9N"], quarter,
                 1);
     EXPECT_NEAR(perLevel["sk9N"], quarter / 4, 1);

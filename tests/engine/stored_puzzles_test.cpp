@@ -20,6 +20,12 @@ TEST(StoredPuzzles, CapacityFillsTheListFileWithoutPassingItsLimit) {
     }
 }
 
+TEST(StoredPuzzles, CountLeavesRoomForNewPuzzles) {
+    EXPECT_EQ(StoredPuzzleCount(53, 64000), 2459 - NEW_PUZZLE_ROOM);
+    EXPECT_EQ(StoredPuzzleCount(64000 - 26 * NEW_PUZZLE_ROOM, 64000), 0u);
+    EXPECT_EQ(StoredPuzzleCount(64000 - 26 * (NEW_PUZZLE_ROOM + 1), 64000), 1u);
+}
+
 const SeedListSpec& SpecOf(int type, char level) {
     const std::map<std::pair<int, char>, int> lists = {{{1, 'E'}, 0}, {{1, 'M'}, 1}, {{1, 'H'}, 2},
                                                        {{1, 'N'}, 3}, {{2, 'E'}, 4}, {{2, 'M'}, 5},

@@ -79,6 +79,19 @@ TEST(ImageReaders, BmpOfEveryDepthAndCompression) {
     }
 }
 
+TEST(ImageReaders, TrueColourBmpLargerThanAPaletteReadsItsPixels) {
+    // 40 x 40 grey pixels: far more bytes after the header than a 256-entry palette could take.
+    const int side = 40;
+    std::string pixels;
+    for (int row = 0; row < side; ++row) {
+        pixels += std::string(side * 3, '\x80');
+    }
+    auto image = ReadImage(Bytes(Bmp(side, side, 24, 0, "", pixels)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, side);
+    EXPECT_EQ(image->pixels, std::vector<uint8_t>(side * side * 3, 0x80));
+}
+
 TEST(ImageReaders, RleAbsoluteRunsAndDeltas) {
     std::string palette = std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00\xFF\x00\x00\x00", 12) +
                           std::string(253 * 4, '\0');

@@ -126,18 +126,20 @@ TEST_P(EmailCommand, ComposesSubjectTextAndTheDocumentAsAttachment) {
 }
 
 const EditionCase EDITION_CASES[] = {
-    {"Quorrin", "Hi, \r\n"
-                "I made this Sudoku using Quorrin, which is a fantastic cd-rom\r\n"
-                "offering an endless supply of these puzzles with lots of extra features.\r\n"
-                "It is published by Gridlark Games, home of puzzles at www.gridlark.example, and "
-                "is\r\n"
-                "available in shops and on the internet at www.quorrin.example"},
-    {"Tallomar", "Hi, \r\n"
-                 "I made this Sudoku using Tallomar, which is a fantastic cd-rom\r\n"
-                 "offering 25000 of these puzzles with lots of extra features.\r\n"
-                 "It is published by Gridlark Games, home of puzzles at www.gridlark.example, and "
-                 "is\r\n"
-                 "available in shops and on the internet at www.tallomar.example"},
+    {"Quorrin",
+     "Hi, \r\n"
+     "I made this Sudoku using Quorrin, which is a fantastic cd-rom\r\n"
+     "offering an endless supply of these puzzles with lots of extra features.\r\n"
+     "It is published by Larkspur Puzzle House, home of puzzles at www.larkspur.example, and "
+     "is\r\n"
+     "available in shops and on the internet at www.quorrin.example"},
+    {"Tallomar",
+     "Hi, \r\n"
+     "I made this Sudoku using Tallomar, which is a fantastic cd-rom\r\n"
+     "offering 25000 of these puzzles with lots of extra features.\r\n"
+     "It is published by Larkspur Puzzle House, home of puzzles at www.larkspur.example, and "
+     "is\r\n"
+     "available in shops and on the internet at www.tallomar.example"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editions, EmailCommand, ::testing::ValuesIn(EDITION_CASES),

@@ -56,6 +56,11 @@ std::size_t StoredPuzzleCapacity(std::size_t otherBytes, std::size_t limit) {
     return otherBytes >= limit ? 0 : (limit - otherBytes) / LIST_ENTRY_BYTES;
 }
 
+std::size_t StoredPuzzleCount(std::size_t otherBytes, std::size_t limit) {
+    const std::size_t capacity = StoredPuzzleCapacity(otherBytes, limit);
+    return capacity > NEW_PUZZLE_ROOM ? capacity - NEW_PUZZLE_ROOM : 0;
+}
+
 // The cell each new position takes its content from, drawn from the symmetries of the grid.
 std::vector<int> RandomCellOrder(const Geometry& geometry, ToolRandom& random) {
     const int n = geometry.size();

@@ -26,6 +26,14 @@ inline constexpr std::size_t LIST_ENTRY_BYTES = 26;
 // How many entries a list file holding `otherBytes` of everything else can take within `limit`.
 std::size_t StoredPuzzleCapacity(std::size_t otherBytes, std::size_t limit);
 
+// Entries the fixed-pack list keeps free, so the edition's "New" rows can still add the player's
+// own puzzles after the stored ones.
+inline constexpr std::size_t NEW_PUZZLE_ROOM = 100;
+
+// How many stored puzzles a list holding `otherBytes` of everything else ships with: what fits
+// within `limit`, less the room kept for new puzzles.
+std::size_t StoredPuzzleCount(std::size_t otherBytes, std::size_t limit);
+
 // Makes `total` puzzles, the same every run: an even share per type and, inside a type, per level;
 // grouped by type and then level. Each is a disguise of one of a few newly made puzzles of its list
 // (which keeps its single solution and its grade), distinct from every other.

@@ -77,8 +77,8 @@ bool WriteStoredPuzzles(const fs::path& shippedEdition, const fs::path& stagedEd
         log << listPath << ": not a three-value puzzle list " << error << "\n";
         return false;
     }
-    const std::size_t capacity = StoredPuzzleCapacity(scan->written, gridlark::TEXT_BUFFER_SIZE);
-    const std::vector<StoredPuzzle> puzzles = MakeStoredPuzzles(capacity);
+    const std::vector<StoredPuzzle> puzzles =
+        MakeStoredPuzzles(StoredPuzzleCount(scan->written, gridlark::TEXT_BUFFER_SIZE));
 
     std::map<int, std::pair<gridlark::TextBuffer, gridlark::PuzzleFileLayout>> templates;
     std::string entries;
