@@ -29,6 +29,8 @@ QPoint Centre(const forms::VisualControl& control) {
 TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     App();
     auto rig = playtest::MakeRig();
+    // The staged installation, for the pictures the content builder drew.
+    ASSERT_TRUE(rig->menu.tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->MoveTo(4, 4);
     rig->TypeAt(8, 8, '5');
@@ -67,6 +69,14 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     EXPECT_TRUE(inkIn(*f.Label2[LayoutIndex(8, 8)],
                       [](QColor c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; }));
     EXPECT_EQ(shot.pixelColor(Centre(*f.Label2[LayoutIndex(7, 7)])), QColor(255, 255, 255));
+
+    // The command buttons show their faces: coral for leaving, teal for the grid's tools.
+    const QColor newPuzzle = shot.pixelColor(Centre(f.newpuzzlebutton) - QPoint(0, 8));
+    EXPECT_GT(newPuzzle.red(), 200);
+    EXPECT_LT(newPuzzle.blue(), 120);
+    const QColor undo = shot.pixelColor(Centre(f.numbutton) - QPoint(0, 10));
+    EXPECT_LT(undo.red(), 80);
+    EXPECT_GT(undo.green(), 130);
 }
 
 } // namespace
