@@ -5,12 +5,13 @@
 namespace gridlark {
 
 Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
+           const platform::KeyStore& keys, platform::MailService& mail,
            std::filesystem::path workingDirectory)
     : generator_(random_, StoredSeedTable()),
       menu_(MenuContext{screen, dialogs, shell, random_, generator_, current_, grid_,
                         std::move(workingDirectory)},
             play_),
-      play_(PlayContext{screen, dialogs, grid_, current_}, link_) {}
+      play_(PlayContext{screen, dialogs, grid_, current_, keys, mail}, link_) {}
 
 forms::Form* Game::FindForm(const std::string& name) {
     if (name == "MasterPage") {

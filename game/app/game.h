@@ -18,12 +18,14 @@ namespace gridlark {
 class Game {
   public:
     Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
+         const platform::KeyStore& keys, platform::MailService& mail,
          std::filesystem::path workingDirectory);
 
     MasterPage& menu() { return menu_; }
     Random& random() { return random_; }
     CurrentPuzzle& current() { return current_; }
     GridState& grid() { return grid_; }
+    Form1& play() { return play_; }
     forms::Form& playForm() { return play_.form(); }
     // MasterPage or Form1, or null.
     forms::Form* FindForm(const std::string& name);

@@ -5,6 +5,8 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/system/key_store.h"
+#include "platform/system/xdg_mail.h"
 #include "platform/system/xdg_shell.h"
 
 #include <QApplication>
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
     platform::QtScreen screen;
     platform::QtDialogs dialogs;
     platform::XdgShell shell;
-    gridlark::Game game(screen, dialogs, shell, ".");
+    const platform::KeyStore keys = platform::KeyStore::Default();
+    platform::XdgMail mail;
+    gridlark::Game game(screen, dialogs, shell, keys, mail, ".");
 
     platform::QtFormWindow menuWindow(game.menu().form(), screen);
     platform::QtFormWindow playWindow(game.playForm(), screen);

@@ -17,6 +17,7 @@ class MenuLink : public MenuPort {
     void HideMenu() override { menu_.HideMenu(); }
     void ShowHighScores() override { menu_.ReturnFromPlay(true); }
     void SetMinimisedByKey() override { menu_.minimisedByKey = true; }
+    std::string OpenedRowValue() const override { return menu_.openedRowValue(); }
     std::string PlayerName() const override { return menu_.playerName(); }
     int PlayerSlot() const override { return menu_.playerIndex(); }
     std::int32_t TotalScore() const override { return menu_.playerScore(); }

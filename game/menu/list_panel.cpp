@@ -58,6 +58,7 @@ void MasterPage::OpenSelectedPuzzle() {
     if (!LoadPuzzle(content_, current.DatPath(), current, grid)) {
         return;
     }
+    openedRowValue_ = row.name;
     play_.OpenPuzzle(current, grid);
     HideMenu();
 }
@@ -68,6 +69,7 @@ void MasterPage::OpenSelectedSolver() {
         return;
     }
     context_.current.iconIndex = SOLVER_MODE;
+    openedRowValue_.clear();
     const SolverSize& size = SOLVER_SIZES[row];
     play_.OpenSolver(size.size, size.boxWidth, size.boxHeight);
     HideMenu();

@@ -91,6 +91,9 @@ class MasterPage {
     std::int32_t countdown() const { return countdown_; }
     const std::string& menuAction() const { return menuAction_; }
     int chosenIcon() const { return chosenIcon_; }
+    // The value stored with the list row the play screen's puzzle came from (a "New" row's level
+    // letter or a puzzle name), kept from the opening since the list is rebuilt while it is played.
+    const std::string& openedRowValue() const { return openedRowValue_; }
 
     // The form's controls.
     forms::PictureBox& backpicture;
@@ -160,6 +163,7 @@ class MasterPage {
     int hoveredIcon_ = 0;
     int chosenIcon_ = 0;
     std::optional<PuzzleListing> listing_;
+    std::string openedRowValue_;
 
     int playerIndex_ = 0;
     std::string playerName_;

@@ -31,7 +31,9 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
       records_(menu_.content(), context_.current, grid_),
       engine_(grid_, view_, *this, *this, context_.dialogs), display_(engine_.display),
-      checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_) {
+      checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_),
+      printer_(menu_.content(), context_.keys),
+      mailer_(menu_.content(), context_.keys, context_.mail, printer_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;

@@ -11,9 +11,13 @@
 #include "game/play/menu_port.h"
 #include "game/play/play_geometry.h"
 #include "game/play/undo_steps.h"
+#include "game/print/puzzle_mailer.h"
+#include "game/print/puzzle_printer.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/system/dialog_service.h"
+#include "platform/system/key_store.h"
+#include "platform/system/mail_service.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +31,9 @@ struct PlayContext {
     platform::DialogService& dialogs;
     GridState& grid;
     CurrentPuzzle& current;
+    // Where the PDF writer control is registered and the messaging profile is kept.
+    const platform::KeyStore& keys;
+    platform::MailService& mail;
 };
 
 // The play screen: one puzzle (or a solver grid) laid out as a raster of cell labels, edited from
@@ -87,9 +94,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void errorson_Click();
     void errorsoff_Click();
     void solutionbutton_Click();
-    // Printing and e-mailing the puzzle hook in here.
-    void printbutton_Click() {}
-    void emailbutton_Click() {}
+    void printbutton_Click();
+    void emailbutton_Click();
     // Asks whether to leave for the menu, saving the progress; 1 when the player left, else 0.
     int chooseanewpuzzle_Click();
 
@@ -156,6 +162,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool AskYesNo(const std::string& title, const std::string& text);
     void Inform(const std::string& title, const std::string& text);
 
+    // Printing and e-mailing (play_print.cpp).
+    PrintRequest MakePrintRequest() const;
+
     // Leaving and saving (play_commands.cpp).
     bool SolverMode() const;
     void SaveProgress();
@@ -188,6 +197,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     AnswerChecker& checker_;
     Solver& solver_;
     UndoSteps undo_;
+    PuzzlePrinter printer_;
+    PuzzleMailer mailer_;
 
     PlayGeometry geometry_;
     std::int32_t elapsed_ = 0;

@@ -26,6 +26,10 @@ class MenuPort {
     // F1 minimised the play screen; the menu's timer must not maximise the windows again.
     virtual void SetMinimisedByKey() = 0;
 
+    // The value stored with the puzzle-list row the current puzzle was opened from: the level
+    // letter ("E", "M", "H", "N") of a "New" row, the puzzle's name otherwise.
+    virtual std::string OpenedRowValue() const = 0;
+
     virtual std::string PlayerName() const = 0;
     virtual int PlayerSlot() const = 0; // 0..4
     virtual std::int32_t TotalScore() const = 0;

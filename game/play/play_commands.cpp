@@ -82,6 +82,9 @@ bool Form1::SolverMode() const {
 }
 
 void Form1::Form_Load() {
+    // A mail set-up that fails leaves e-mailing unusable, not the screen: the clock still gets its
+    // interval.
+    mailer_.SetUp();
     Timer1.Interval = CLOCK_INTERVAL_MS;
 }
 

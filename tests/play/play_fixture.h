@@ -8,7 +8,10 @@
 #include "platform/forms/input.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/headless/recording_mail.h"
 #include "platform/headless/recording_shell.h"
+#include "platform/system/key_store.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +41,7 @@ class FakeMenu : public gridlark::MenuPort {
         calls.push_back("high scores");
     }
     void SetMinimisedByKey() override { minimisedByKey = true; }
+    std::string OpenedRowValue() const override { return openedRowValue; }
     std::string PlayerName() const override { return "Robin"; }
     int PlayerSlot() const override { return 2; }
     std::int32_t TotalScore() const override { return total; }
@@ -46,6 +50,7 @@ class FakeMenu : public gridlark::MenuPort {
     gridlark::ContentTree tree;
     bool visible = false;
     bool minimisedByKey = false;
+    std::string openedRowValue = "E";
     std::int32_t total = 1000;
     std::vector<std::string> calls;
 };
@@ -72,7 +77,11 @@ struct PlayRig {
     FakeMenu menu{dialogs, shell};
     gridlark::GridState grid;
     gridlark::CurrentPuzzle current;
-    gridlark::Form1 play{gridlark::PlayContext{screen, dialogs, grid, current}, menu};
+    // A key store of its own: nothing registered unless a test registers it.
+    testsupport::TempDir keysDir;
+    platform::KeyStore keys{keysDir.path()};
+    platform::RecordingMail mail;
+    gridlark::Form1 play{gridlark::PlayContext{screen, dialogs, grid, current, keys, mail}, menu};
 
     forms::Form& form() { return play.form(); }
 

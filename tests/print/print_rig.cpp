@@ -8,10 +8,7 @@
 
 namespace printtest {
 
-namespace {
-
-// The control registered as the staging registers it, but in the test's own key store.
-platform::KeyStore RegisteredStore(const std::filesystem::path& configHome) {
+platform::KeyStore RegisterControl(const std::filesystem::path& configHome) {
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     auto library = com::ServerLibrary::Load(FOLIVEX_LIBRARY);
     EXPECT_TRUE(library.has_value()) << FOLIVEX_LIBRARY;
@@ -21,10 +18,8 @@ platform::KeyStore RegisteredStore(const std::filesystem::path& configHome) {
     return platform::KeyStore::Default();
 }
 
-} // namespace
-
 PrintRig::PrintRig(const std::string& edition, const std::string& folder, char level)
-    : content(edition), store(RegisteredStore(config.path())), printer(content.tree, store) {
+    : content(edition), store(RegisterControl(config.path())), printer(content.tree, store) {
     EXPECT_TRUE(content.Open());
     contenttest::FixedGenerator generator;
     EXPECT_TRUE(gridlark::CreatePuzzle(content.tree, level, folder, generator, grid, current));

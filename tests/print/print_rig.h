@@ -36,6 +36,10 @@ class PrintRig {
     gridlark::PuzzlePrinter printer;
 };
 
+// Points $XDG_CONFIG_HOME of the test's process at `configHome` and registers the built Folivex
+// control there, as the staging registers it; answers the user's store that now holds it.
+platform::KeyStore RegisterControl(const std::filesystem::path& configHome);
+
 // One word of `pdftotext -bbox`, in points from the top-left corner of its page.
 struct Word {
     int page;

@@ -3,7 +3,9 @@
 #include "game/app/game.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recording_dialogs.h"
+#include "platform/headless/recording_mail.h"
 #include "platform/headless/recording_shell.h"
+#include "platform/system/key_store.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -21,6 +23,9 @@ class MenuFixture {
                          const std::filesystem::path& contentRoot = {});
 
     const std::filesystem::path& root() const { return dir_.path(); }
+    // The game's $XDG_CONFIG_HOME: its key store is the one below it (empty unless a test
+    // registers something there).
+    std::filesystem::path configHome() const { return dir_.path() / "config"; }
 
     std::filesystem::path ContentPath(const std::string& relative) const;
     void WriteContent(const std::string& relative, const std::string& bytes);
@@ -44,9 +49,11 @@ class MenuFixture {
     platform::HeadlessScreen screen;
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
+    platform::RecordingMail mail;
 
   private:
     testsupport::TempDir dir_;
+    platform::KeyStore keys_{configHome() / "gridlark" / "keystore"};
     std::string edition_;
     std::unique_ptr<gridlark::Game> game_;
 };

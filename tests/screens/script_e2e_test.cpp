@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 // Every script in tests/screens/scripts runs through gridlark-script in a fresh copy of the staged
 // installation; its output must match the .expected file beside it, and its exit status must be
-// 0 unless the script's name starts with "fails-".
+// 0 unless the script's name starts with "fails-". The game finds the staged PDF writer control in
+// a key store of the test's own, and absolute paths under the installation read as "ROOT".
 std::vector<std::string> Scripts() {
     std::vector<std::string> names;
     for (const auto& entry :
@@ -34,10 +36,20 @@ TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    auto registered = platform::RunProcess(
+        FOLIVEX_REGSVR_PROGRAM, {(fs::path(GRIDLARK_STAGE) / "code" / "libfolivex.so").string()});
+    ASSERT_TRUE(registered && registered->exitCode == 0);
     auto result =
         platform::RunProcess(GRIDLARK_SCRIPT_PROGRAM,
                              {(dir / "code").string(), (scripts / (GetParam() + ".gls")).string()});
+    unsetenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(result);
+    const std::string root = fs::canonical(dir.path()).string();
+    for (auto at = result->output.find(root); at != std::string::npos;
+         at = result->output.find(root, at)) {
+        result->output.replace(at, root.size(), "ROOT");
+    }
     const bool fails = GetParam().starts_with("fails-");
     EXPECT_EQ(result->exitCode != 0, fails) << result->output;
     EXPECT_EQ(result->output, testsupport::ReadFile(scripts / (GetParam() + ".expected")));

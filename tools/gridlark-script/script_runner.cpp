@@ -55,7 +55,7 @@ bool ParseKey(const std::string& text, int& key) {
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& errors,
                            std::filesystem::path workingDirectory)
     : out_(out), errors_(errors), workingDirectory_(std::move(workingDirectory)), dialogs_(out),
-      shell_(out) {}
+      shell_(out), mail_(out) {}
 
 bool ScriptRunner::Run(std::istream& script) {
     std::string line;
@@ -151,7 +151,8 @@ std::string ScriptRunner::Start() {
     if (game_) {
         return "the game has already started";
     }
-    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, workingDirectory_);
+    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_,
+                                             workingDirectory_);
     game_->Start();
     return {};
 }

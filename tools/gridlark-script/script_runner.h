@@ -2,6 +2,7 @@
 
 #include "game/app/game.h"
 #include "platform/headless/headless_screen.h"
+#include "platform/system/key_store.h"
 #include "tools/gridlark-script/script_services.h"
 
 #include <filesystem>
@@ -14,7 +15,8 @@
 namespace gridlarkscript {
 
 // Runs the game's forms on the headless platform from a script, one command a line, printing
-// what happens: message boxes, beeps, documents opened, forms shown and hidden, and every `show`.
+// what happens: message boxes, beeps, documents opened, mail composed, forms shown and hidden, and
+// every `show`.
 class ScriptRunner {
   public:
     ScriptRunner(std::ostream& out, std::ostream& errors, std::filesystem::path workingDirectory);
@@ -52,6 +54,9 @@ class ScriptRunner {
     platform::HeadlessScreen screen_;
     ScriptDialogs dialogs_;
     ScriptShell shell_;
+    ScriptMail mail_;
+    // The user's store, where the staged PDF writer control is registered.
+    platform::KeyStore keys_ = platform::KeyStore::Default();
     std::unique_ptr<gridlark::Game> game_;
     struct FormState {
         bool loaded = false;

@@ -48,4 +48,13 @@ platform::ShellOpenResult ScriptShell::Open(const std::string& path) {
     return result_;
 }
 
+platform::MailResult ScriptMail::Compose(const platform::MailMessage& message) {
+    out_ << "mail \"" << message.subject << "\"";
+    for (const std::string& attachment : message.attachments) {
+        out_ << " attachment " << attachment;
+    }
+    out_ << "\n";
+    return platform::MailResult::Composed;
+}
+
 } // namespace gridlarkscript

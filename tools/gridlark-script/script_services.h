@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/dialog_service.h"
+#include "platform/system/mail_service.h"
 #include "platform/system/shell_service.h"
 
 #include <deque>
@@ -41,6 +42,17 @@ class ScriptShell : public platform::ShellService {
   private:
     std::ostream& out_;
     platform::ShellOpenResult result_ = platform::ShellOpenResult::Opened;
+};
+
+// The mail client of a scripted run: prints every message it is asked to compose, one line each.
+class ScriptMail : public platform::MailService {
+  public:
+    explicit ScriptMail(std::ostream& out) : out_(out) {}
+    bool Available() override { return true; }
+    platform::MailResult Compose(const platform::MailMessage& message) override;
+
+  private:
+    std::ostream& out_;
 };
 
 const char* AnswerName(platform::MessageAnswer answer);

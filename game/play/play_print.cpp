@@ -1,0 +1,28 @@
+// The print and e-mail commands: both hand the current puzzle to the print module.
+
+#include "game/play/form1.h"
+
+namespace gridlark {
+namespace {
+
+// The font the play screen's captions are drawn in; printing falls back on it when the page font
+// is missing.
+constexpr const char* SCREEN_FONT_NAME = "DejaVu Sans";
+
+} // namespace
+
+PrintRequest Form1::MakePrintRequest() const {
+    return {context_.current.path, menu_.OpenedRowValue(), grid_.NumbersMode, SCREEN_FONT_NAME};
+}
+
+void Form1::printbutton_Click() {
+    printer_.PrintCommand(MakePrintRequest());
+    FocusInput();
+}
+
+void Form1::emailbutton_Click() {
+    mailer_.EmailCommand(MakePrintRequest());
+    FocusInput();
+}
+
+} // namespace gridlark
