@@ -44,13 +44,13 @@ TEST(StoredPuzzles, SpreadOverTypesAndLevelsDistinctUniqueAndGraded) {
         EXPECT_EQ(p.number, ++perType[p.type]) << "numbered 1, 2, ... within the type";
         ++perLevel[{p.type, p.levelLetter}];
         EXPECT_TRUE(seeds.insert(p.seed).second) << p.seed;
-        const SeedListSpec& spec = SpecOf(p.type, p.levelLetter);
-        const Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+        const SeedListSpec& list = SpecOf(p.type, p.levelLetter);
+        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
         Cells solution, clues;
         ParseSeed(p.seed, solution, clues);
         EXPECT_TRUE(IsSolutionGrid(geometry, solution)) << p.seed;
         EXPECT_EQ(CountSolutions(geometry, clues, 2), 1) << p.seed;
-        EXPECT_EQ(GradePuzzle(geometry, clues), spec.grade) << p.seed;
+        EXPECT_EQ(GradePuzzle(geometry, clues), list.grade) << p.seed;
     }
     EXPECT_EQ(perType, (std::map<int, int>{{1, 26}, {2, 26}, {3, 26}, {4, 25}}));
     EXPECT_EQ(perLevel[std::make_pair(1, 'E')], 7);
@@ -61,8 +61,8 @@ TEST(StoredPuzzles, SpreadOverTypesAndLevelsDistinctUniqueAndGraded) {
 
 TEST(StoredPuzzles, DisguiseMovesWholeRowsColumnsAndBoxes) {
     ToolRandom random(3);
-    for (const SeedListSpec& spec : {SEED_LISTS[0], SEED_LISTS[4], SEED_LISTS[6], SEED_LISTS[8]}) {
-        const Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+    for (const SeedListSpec& list : {SEED_LISTS[0], SEED_LISTS[4], SEED_LISTS[6], SEED_LISTS[8]}) {
+        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
         Cells numbered(geometry.cells());
         for (int k = 0; k < geometry.cells(); ++k) {
             numbered[k] = k;
@@ -80,7 +80,7 @@ TEST(StoredPuzzles, DisguiseMovesWholeRowsColumnsAndBoxes) {
                 for (const std::vector<int>& original : geometry.units()) {
                     fromOneUnit |= std::set<int>(original.begin(), original.end()) == sources;
                 }
-                EXPECT_TRUE(fromOneUnit) << spec.name;
+                EXPECT_TRUE(fromOneUnit) << list.name;
             }
         }
     }

@@ -14,13 +14,13 @@ namespace {
 TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
     const gridlark::SeedTable& table = gridlark::StoredSeedTable();
     for (int id = 0; id < gridlark::SEED_LIST_COUNT; ++id) {
-        const seedmaker::SeedListSpec& spec = seedmaker::SEED_LISTS[id];
+        const seedmaker::SeedListSpec& list = seedmaker::SEED_LISTS[id];
         const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(gridlark::SeedListId(id));
-        ASSERT_EQ(shape.size, spec.size);
-        const seedmaker::Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
-        ASSERT_EQ(table[id].count, spec.count);
+        ASSERT_EQ(shape.size, list.size);
+        const seedmaker::Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        ASSERT_EQ(table[id].count, list.count);
         for (int i = 0; i < table[id].count; ++i) {
-            SCOPED_TRACE(std::string(spec.name) + " seed " + std::to_string(i));
+            SCOPED_TRACE(std::string(list.name) + " seed " + std::to_string(i));
             const char* seed = table[id].seeds[i];
             ASSERT_NE(seed, nullptr);
             ASSERT_EQ(std::strlen(seed), static_cast<size_t>(geometry.cells()));
@@ -30,7 +30,7 @@ TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
             seedmaker::Cells found;
             EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2, &found), 1);
             EXPECT_EQ(found, solution);
-            EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), spec.grade);
+            EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), list.grade);
         }
     }
 }
@@ -39,16 +39,16 @@ TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
 // solution, over many fresh puzzles of every shape.
 TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
     seedmaker::ToolRandom random(7);
-    for (const seedmaker::SeedListSpec& spec : seedmaker::SEED_LISTS) {
-        const seedmaker::Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+    for (const seedmaker::SeedListSpec& list : seedmaker::SEED_LISTS) {
+        const seedmaker::Geometry geometry(list.size, list.boxWidth, list.boxHeight);
         for (int round = 0; round < 6; ++round) {
-            const seedmaker::Puzzle puzzle = seedmaker::MakePuzzle(geometry, spec.grade, 0, random);
+            const seedmaker::Puzzle puzzle = seedmaker::MakePuzzle(geometry, list.grade, 0, random);
             seedmaker::Cells solved;
             const seedmaker::Grade grade = seedmaker::GradePuzzle(geometry, puzzle.clues, &solved);
-            EXPECT_EQ(grade, spec.grade);
+            EXPECT_EQ(grade, list.grade);
             for (int cell = 0; cell < geometry.cells(); ++cell) {
                 if (solved[cell]) {
-                    ASSERT_EQ(solved[cell], puzzle.solution[cell]) << spec.name;
+                    ASSERT_EQ(solved[cell], puzzle.solution[cell]) << list.name;
                 }
             }
         }

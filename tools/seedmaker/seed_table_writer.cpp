@@ -25,14 +25,14 @@ void WriteSeedTable(std::ostream& source, std::ostream& report) {
               "        SeedTable t;\n";
     ToolRandom random(SEED_TABLE_RANDOM_START);
     for (size_t i = 0; i < SEED_LISTS.size(); ++i) {
-        const SeedListSpec& spec = SEED_LISTS[i];
-        const Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
-        source << "        t[" << LIST_IDS[i] << "].count = " << spec.count << ";\n";
-        for (int s = 0; s < spec.count; ++s) {
-            const Puzzle puzzle = MakePuzzle(geometry, spec.grade, spec.minClues, random);
+        const SeedListSpec& list = SEED_LISTS[i];
+        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        source << "        t[" << LIST_IDS[i] << "].count = " << list.count << ";\n";
+        for (int s = 0; s < list.count; ++s) {
+            const Puzzle puzzle = MakePuzzle(geometry, list.grade, list.minClues, random);
             source << "        t[" << LIST_IDS[i] << "].seeds[" << s << "] =\n            \""
                    << SeedString(puzzle.solution, puzzle.clues) << "\";\n";
-            report << spec.name << " seed " << s << ": " << puzzle.clueCount << " clues, "
+            report << list.name << " seed " << s << ": " << puzzle.clueCount << " clues, "
                    << GradeName(puzzle.grade) << "\n";
         }
     }

@@ -93,18 +93,18 @@ std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
         const std::vector<int> levelShares = Shares(typeShares[t], type.lists.size());
         int number = 0;
         for (std::size_t level = 0; level < type.lists.size(); ++level) {
-            const SeedListSpec& spec = SEED_LISTS[type.lists[level]];
-            const Geometry geometry(spec.size, spec.boxWidth, spec.boxHeight);
+            const SeedListSpec& list = SEED_LISTS[type.lists[level]];
+            const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
             std::vector<Puzzle> bases;
             for (int i = 0; i < BASE_PUZZLES; ++i) {
-                bases.push_back(MakePuzzle(geometry, spec.grade, spec.minClues, random));
+                bases.push_back(MakePuzzle(geometry, list.grade, list.minClues, random));
             }
             std::set<std::string> seen;
             for (int made = 0; made < levelShares[level];) {
                 const Puzzle& base = bases[made % BASE_PUZZLES];
-                std::vector<int> symbols(spec.size);
+                std::vector<int> symbols(list.size);
                 std::iota(symbols.begin(), symbols.end(), 1);
-                for (int i = spec.size - 1; i > 0; --i) {
+                for (int i = list.size - 1; i > 0; --i) {
                     std::swap(symbols[i], symbols[random.Below(i + 1)]);
                 }
                 const std::vector<int> order = RandomCellOrder(geometry, random);

@@ -1,4 +1,4 @@
-#include "tests/pdfwriter/pdf_inspect.h"
+#include "tests/pdfwriter/pdf_probe.h"
 
 #include "platform/system/process.h"
 
