@@ -1,7 +1,5 @@
 #include "platform/qt/qt_screen.h"
 
-#include "platform/qt/qt_form_window.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,7 +34,7 @@ int QtScreen::TwipsPerPixelY() const {
 
 forms::Point QtScreen::PointerPosition() const {
     QPoint global = QCursor::pos();
-    QPoint local = window_ ? window_->clientArea()->mapFromGlobal(global)
+    QPoint local = window_ ? window_->mapFromGlobal(global)
                            : global - QGuiApplication::primaryScreen()->geometry().topLeft();
     return {local.x(), local.y()};
 }
