@@ -1,9 +1,9 @@
 // Reads arbitrary bytes as a font file: the collection unpacking and code-page reading of the font
 // service, then the writer's table reading, character mapping and advances.
-#include <memory>
-
 #include "pdfwriter/writer/truetype_font.h"
 #include "platform/system/sfnt_program.h"
+
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto program = platform::StandaloneFontProgram({data, size}, 0);
