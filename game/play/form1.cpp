@@ -64,6 +64,7 @@ void Form1::CreateCellLabels() {
 void Form1::AttachEvents() {
     form_.on.Load = [this] { Form_Load(); };
     form_.on.Activate = [this] { Form_Activate(); };
+    form_.on.Click = [this] { Form_Click(); };
     form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     form_.on.QueryUnload = [this](int& cancel) { Form_QueryUnload(cancel); };
     form_.on.Unload = [this] { Form_Unload(); };

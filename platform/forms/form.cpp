@@ -63,6 +63,12 @@ bool Form::Unload() {
     return true;
 }
 
+void Form::RaiseClick() const {
+    if (on.Click) {
+        on.Click();
+    }
+}
+
 void Form::Notify(Control* control) {
     if (listener_) {
         listener_->FormChanged(*this, control);

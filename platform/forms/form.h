@@ -26,6 +26,8 @@ struct FormEvents {
     std::function<void(int& cancel)> QueryUnload;
     std::function<void()> Unload;
     std::function<void()> Activate;
+    // A click on the form itself, where no control takes the pointer.
+    std::function<void()> Click;
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
 };
@@ -71,6 +73,7 @@ class Form : public Element {
     void Hide();
     // Asks QueryUnload, then raises Unload and hides the form. False when QueryUnload cancelled.
     bool Unload();
+    void RaiseClick() const;
 
     void SetListener(FormListener* listener) { listener_ = listener; }
     void Changed() override { Notify(nullptr); }

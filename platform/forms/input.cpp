@@ -52,10 +52,42 @@ void ClickControl(VisualControl& control, int button, int x, int y) {
     PointerUp(control, button, x, y, true);
 }
 
+void ClickAt(Form& form, int button, int x, int y) {
+    if (VisualControl* control = ControlAt(form, x, y)) {
+        ClickControl(*control, button, x, y);
+    } else {
+        form.RaiseClick();
+    }
+}
+
 void DoubleClickControl(VisualControl& control, int button, int x, int y) {
     PointerDown(control, button, x, y);
     PointerUp(control, button, x, y, false);
     control.RaiseDblClick();
+}
+
+bool ChooseMenu(const Menu& menu) {
+    const Form& form = menu.form();
+    if (!form.Visible() || !form.Enabled()) {
+        return false;
+    }
+    // Menus drop down from one another by name; a bound on the walk guards against a cycle.
+    const Control* step = &menu;
+    for (size_t depth = 0; step && depth <= form.controls().size(); ++depth) {
+        if (!step->Visible() || !step->Enabled()) {
+            return false;
+        }
+        const std::string& parent = static_cast<const Menu*>(step)->parent;
+        if (parent.empty()) {
+            menu.RaiseClick();
+            return true;
+        }
+        step = form.Find(parent);
+        if (step && step->kind() != ControlKind::Menu) {
+            return false;
+        }
+    }
+    return false;
 }
 
 void PressKey(Form& form, int keyAscii) {

@@ -17,8 +17,15 @@ void PointerDown(VisualControl& control, int button, int x, int y);
 void PointerUp(VisualControl& control, int button, int x, int y, bool click);
 // A button pressed and released over `control`: MouseDown, MouseUp, then Click.
 void ClickControl(VisualControl& control, int button, int x, int y);
+// A button pressed and released at a point of the form: ClickControl on the control that takes the
+// pointer there, or the form's Click where none does.
+void ClickAt(Form& form, int button, int x, int y);
 // A double click: MouseDown, MouseUp, DblClick.
 void DoubleClickControl(VisualControl& control, int button, int x, int y);
+
+// The player chose a menu command: its Click, when it and every menu it drops down from are visible
+// and enabled. False when the command could not be chosen.
+bool ChooseMenu(const Menu& menu);
 
 // A character typed: the form's KeyPress, then the focused control's, each of which may change or
 // swallow the key.

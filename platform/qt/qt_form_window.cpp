@@ -3,18 +3,22 @@
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace platform {
@@ -117,11 +121,37 @@ void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque
 
 } // namespace
 
+// Paints the form's background and lines under its controls. The pointer's events pass on to the
+// window, which routes them through the model.
+class QtFormWindow::ClientArea : public QWidget {
+  public:
+    explicit ClientArea(QtFormWindow& window) : QWidget(&window), window_(window) {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { window_.PaintLines(*this); }
+
+  private:
+    QtFormWindow& window_;
+};
+
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
-    : form_(form), screen_(screen) {
+    : form_(form), screen_(screen), menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
+    // The menu bar takes its height from the layout, so the client area below it keeps the form's
+    // coordinates; with no menus it is hidden and takes none.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+    menuBar_->hide();
+    // Left to itself Qt would size the window from the layout, whose client area asks for no room,
+    // and a window of no size is never mapped. The forms are designed for the whole screen.
+    resize(screen_.WidthPixels(), screen_.HeightPixels());
     form_.SetListener(this);
     SyncNow();
 }
@@ -161,6 +191,7 @@ void QtFormWindow::SyncNow() {
     for (forms::Control* control : dirty) {
         SyncControl(*control);
     }
+    SyncMenuBar();
     if (formDirty_) {
         formDirty_ = false;
         SyncForm();
@@ -172,14 +203,14 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     switch (control.kind()) {
     case forms::ControlKind::Label:
     case forms::ControlKind::PictureBox: {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(client_);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         return label;
     }
     case forms::ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
+        auto* list = new QListWidget(client_);
         auto* model = static_cast<forms::ListBox*>(&control);
         list->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
@@ -201,7 +232,7 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         return list;
     }
     case forms::ControlKind::TextBox: {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QLineEdit(client_);
         edit->setFrame(false);
         edit->installEventFilter(this);
         return edit;
@@ -217,6 +248,9 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         timers_[&control] = timer;
         return nullptr;
     }
+    case forms::ControlKind::Menu:
+        CreateMenuAction(static_cast<forms::Menu&>(control));
+        return nullptr;
     default:
         return nullptr;
     }
@@ -231,12 +265,59 @@ int QtFormWindow::PixelsY(int twips) const {
 }
 
 QPoint QtFormWindow::ToTwips(QPoint pixels) const {
-    return {pixels.x() * screen_.TwipsPerPixelX(), pixels.y() * screen_.TwipsPerPixelY()};
+    QPoint client = client_->mapFrom(this, pixels);
+    return {client.x() * screen_.TwipsPerPixelX(), client.y() * screen_.TwipsPerPixelY()};
+}
+
+void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
+    auto* action = new QAction(this);
+    connect(action, &QAction::triggered, this, [this, &menu] {
+        forms::ChooseMenu(menu);
+        // Qt toggles a checked item by itself; the model says whether it stays checked.
+        FormChanged(form_, &menu);
+    });
+    if (menu.parent.empty()) {
+        menuBar_->addAction(action);
+    } else if (auto above = actions_.find(form_.Find(menu.parent)); above != actions_.end()) {
+        if (!above->second->menu()) {
+            // Dropping a menu down is its Click, as it is where the items are brought up to date.
+            auto* dropDown = new QMenu(this);
+            auto* model = static_cast<forms::Menu*>(above->first);
+            connect(dropDown, &QMenu::aboutToShow, this, [model] { forms::ChooseMenu(*model); });
+            above->second->setMenu(dropDown);
+        }
+        above->second->menu()->addAction(action);
+    }
+    actions_[&menu] = action;
+}
+
+void QtFormWindow::SyncMenu(forms::Menu& menu) {
+    QAction* action = actions_.at(&menu);
+    action->setText(QString::fromStdString(menu.Caption()));
+    action->setSeparator(menu.Caption() == "-");
+    action->setEnabled(menu.Enabled());
+    action->setVisible(menu.Visible());
+    action->setCheckable(menu.Checked());
+    action->setChecked(menu.Checked());
+}
+
+void QtFormWindow::SyncMenuBar() {
+    bool shown = false;
+    for (const auto& [control, action] : actions_) {
+        shown = shown || (static_cast<forms::Menu*>(control)->parent.empty() && control->Visible());
+    }
+    if (menuBar_->isHidden() == shown) {
+        menuBar_->setVisible(shown);
+    }
 }
 
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
-        update();
+        client_->update();
+        return;
+    }
+    if (control.kind() == forms::ControlKind::Menu) {
+        SyncMenu(static_cast<forms::Menu&>(control));
         return;
     }
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
@@ -332,9 +413,9 @@ void QtFormWindow::SyncForm() {
     if (!form_.Icon().empty()) {
         setWindowIcon(QIcon(QPixmap(PicturePath(form_.Icon()))));
     }
-    QPalette palette = this->palette();
+    QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, ToQColor(form_.BackColor()));
-    setPalette(palette);
+    client_->setPalette(palette);
     setEnabled(form_.Enabled());
 
     if (!form_.loaded() || !form_.Visible()) {
@@ -373,8 +454,8 @@ void QtFormWindow::SyncForm() {
     }
 }
 
-void QtFormWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void QtFormWindow::PaintLines(QWidget& area) {
+    QPainter painter(&area);
     for (forms::Control* control : form_.controls()) {
         if (control->kind() != forms::ControlKind::Line || !control->Visible()) {
             continue;
@@ -389,6 +470,7 @@ void QtFormWindow::paintEvent(QPaintEvent*) {
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
     QPoint at = ToTwips(event->position().toPoint());
     pressed_ = forms::ControlAt(form_, at.x(), at.y());
+    pressedForm_ = !pressed_;
     if (pressed_) {
         forms::PointerDown(*pressed_, MouseButtonOf(event->button()), at.x(), at.y());
     }
@@ -397,10 +479,15 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
     QPoint at = ToTwips(event->position().toPoint());
     forms::VisualControl* pressed = pressed_;
+    const bool pressedForm = pressedForm_;
     pressed_ = nullptr;
+    pressedForm_ = false;
+    forms::VisualControl* over = forms::ControlAt(form_, at.x(), at.y());
     if (pressed) {
-        bool over = forms::ControlAt(form_, at.x(), at.y()) == pressed;
-        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over);
+        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over == pressed);
+    } else if (pressedForm && !over &&
+               client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
+        form_.RaiseClick();
     }
 }
 

@@ -7,6 +7,9 @@
 #include <set>
 #include <unordered_map>
 
+class QAction;
+class QMenu;
+class QMenuBar;
 class QTimer;
 
 namespace platform {
@@ -15,13 +18,17 @@ namespace platform {
 // widget placed in pixels (twips divided by the screen's twips per pixel), the form's lines are
 // painted, timers run at their intervals, and the player's pointer and keys go back into the model
 // as the form's events. Labels and pictures are drawn by widgets but the pointer is routed by the
-// model (the topmost control with a handler takes it); list and text boxes are real widgets.
+// model (the topmost control with a handler takes it); list and text boxes are real widgets. The
+// form's menus make a menu bar above the client area, where the form's coordinates start.
 class QtFormWindow : public QWidget, public forms::FormListener {
   public:
     QtFormWindow(forms::Form& form, const forms::Screen& screen);
     ~QtFormWindow() override;
 
     forms::Form& form() const { return form_; }
+    // The area below the menu bar that the form's controls are placed in.
+    QWidget* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
 
     void FormChanged(forms::Form& form, forms::Control* control) override;
     // Applies every change of the model made since the last call; it also runs by itself from
@@ -29,7 +36,6 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void SyncNow();
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -41,19 +47,30 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    class ClientArea;
+
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
     void SyncForm();
+    void CreateMenuAction(forms::Menu& menu);
+    void SyncMenu(forms::Menu& menu);
+    // The menu bar shows while one of its menus is visible.
+    void SyncMenuBar();
+    void PaintLines(QWidget& area);
     // Forwards a key to the model; true when the key was a character or key code it knows.
     void ForwardKey(QKeyEvent* event);
+    // A point of this window, in pixels, as twips from the client area's top-left corner.
     QPoint ToTwips(QPoint pixels) const;
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
 
     forms::Form& form_;
     const forms::Screen& screen_;
+    QMenuBar* menuBar_;
+    QWidget* client_;
     std::unordered_map<forms::Control*, QWidget*> widgets_;
     std::unordered_map<forms::Control*, QTimer*> timers_;
+    std::unordered_map<forms::Control*, QAction*> actions_;
     std::unordered_map<QObject*, forms::Control*> controlOf_;
     std::set<forms::Control*> dirty_;
     size_t knownControls_ = 0;
@@ -61,6 +78,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     bool syncQueued_ = false;
     bool syncing_ = false;
     forms::VisualControl* pressed_ = nullptr;
+    // The button went down on the form itself, where no control takes the pointer.
+    bool pressedForm_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_screen.h"
 
+#include "platform/qt/qt_form_window.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,7 +36,7 @@ int QtScreen::TwipsPerPixelY() const {
 
 forms::Point QtScreen::PointerPosition() const {
     QPoint global = QCursor::pos();
-    QPoint local = window_ ? window_->mapFromGlobal(global)
+    QPoint local = window_ ? window_->clientArea()->mapFromGlobal(global)
                            : global - QGuiApplication::primaryScreen()->geometry().topLeft();
     return {local.x(), local.y()};
 }

@@ -2,17 +2,17 @@
 
 #include "platform/forms/screen.h"
 
-class QWidget;
-
 namespace platform {
 
+class QtFormWindow;
+
 // The desktop's screen: its size in pixels, twips per pixel from its logical resolution (15 at
-// 96 dots per inch), and the pointer relative to the client area of the window shown on it, which
-// is where a maximised form's coordinates start. Needs a QApplication.
+// 96 dots per inch), and the pointer relative to the client area of the window shown on it (below
+// its menu bar), which is where a maximised form's coordinates start. Needs a QApplication.
 class QtScreen : public forms::Screen {
   public:
     // The window whose client area the pointer is measured from; none measures from the screen.
-    void SetClientWindow(QWidget* window) { window_ = window; }
+    void SetClientWindow(const QtFormWindow* window) { window_ = window; }
 
     int WidthPixels() const override;
     int HeightPixels() const override;
@@ -21,7 +21,7 @@ class QtScreen : public forms::Screen {
     forms::Point PointerPosition() const override;
 
   private:
-    QWidget* window_ = nullptr;
+    const QtFormWindow* window_ = nullptr;
 };
 
 } // namespace platform

@@ -117,6 +117,16 @@ TEST(Form1Commands, ErrorHighlightingOffAndOn) {
     EXPECT_EQ(rig->play.errorson.parent, "options");
 }
 
+TEST(Form1Commands, ClickOnTheFormItselfGivesTheInputBoxTheFocus) {
+    auto rig = playtest::MakeRig();
+    // Nothing has the focus before the form is first activated, and nothing takes the pointer in
+    // the form's top-left corner.
+    ASSERT_EQ(rig->form().focused(), nullptr);
+    ASSERT_EQ(forms::ControlAt(rig->form(), 0, 0), nullptr);
+    forms::ClickAt(rig->form(), forms::LeftButton, 0, 0);
+    EXPECT_EQ(rig->form().focused(), &rig->play.inputbox);
+}
+
 TEST(Form1Commands, SolutionFillsTheGridWithoutScoring) {
     auto rig = JuniorRig();
     rig->ClickAnswering(rig->play.solutionbutton, MessageAnswer::Yes);

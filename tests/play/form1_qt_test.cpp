@@ -3,8 +3,11 @@
 #include "platform/qt/qt_form_window.h"
 #include "tests/play/play_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,9 +42,10 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.SyncNow();
-    const QImage shot = window.grab().toImage();
-    // Kept beside the test for a look at the whole screen.
-    shot.save("form1.png");
+    // Kept beside the test for a look at the whole screen, menu bar and all.
+    window.grab().save("form1.png");
+    // The form's coordinates start below the menu bar.
+    const QImage shot = window.clientArea()->grab().toImage();
 
     gridlark::Form1& f = rig->play;
     // The cursor cell is light blue, an empty cell white, a bar black (in its middle).
@@ -77,6 +81,35 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     const QColor undo = shot.pixelColor(Centre(f.numbutton) - QPoint(0, 10));
     EXPECT_LT(undo.red(), 80);
     EXPECT_GT(undo.green(), 130);
+}
+
+TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::JUNIOR, 4);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+
+    ASSERT_TRUE(window.menuBar()->isVisible());
+    ASSERT_EQ(window.menuBar()->actions().size(), 1);
+    QAction* options = window.menuBar()->actions()[0];
+    EXPECT_EQ(options->text(), "Options");
+    ASSERT_NE(options->menu(), nullptr);
+    const QList<QAction*> items = options->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Error highlights on");
+    EXPECT_EQ(items[1]->text(), "Error highlights off");
+    options->menu()->grab().save("form1_options.png");
+
+    items[1]->trigger();
+    EXPECT_FALSE(rig->grid.ErrorHighlight);
+    items[0]->trigger();
+    EXPECT_TRUE(rig->grid.ErrorHighlight);
+    EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
+                                   "Error highlights off: Error highlighting has been turned off.",
+                                   "Error highlights on: Error highlighting has been turned on."}));
 }
 
 } // namespace

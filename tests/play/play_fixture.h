@@ -98,7 +98,7 @@ struct PlayRig {
     // A control clicked with the left button; a menu item chosen.
     void Click(forms::Control& control) {
         if (control.kind() == forms::ControlKind::Menu) {
-            control.RaiseClick();
+            forms::ChooseMenu(static_cast<forms::Menu&>(control));
             return;
         }
         auto& visual = static_cast<forms::VisualControl&>(control);

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -91,6 +92,81 @@ TEST(ScreensFormInput, ClickRaisesDownUpClickWithLocalPositionsAndFocusesLists) 
     EXPECT_EQ(events, (std::vector<std::string>{"focus", "down 2 15,30", "up", "click",
                                                 "down 1 0,0", "up", "click"}));
     EXPECT_EQ(form.focused(), &list);
+}
+
+TEST(ScreensFormInput, ClickGoesToTheControlThatTakesThePointerElseToTheForm) {
+    forms::Form form("Form1");
+    auto& button = form.Add<forms::PictureBox>("undobutton");
+    button.Move(100, 100, 100, 100);
+    auto& caption = form.Add<forms::Label>("timetext"); // no handlers: the pointer passes through
+    caption.Move(300, 100, 100, 100);
+    auto& hidden = form.Add<forms::PictureBox>("redobutton");
+    hidden.Move(500, 100, 100, 100);
+    hidden.Visible = false;
+    std::vector<std::string> events;
+    button.on.Click = [&] { events.push_back("undobutton"); };
+    hidden.on.Click = [&] { events.push_back("redobutton"); };
+    form.on.Click = [&] { events.push_back("form"); };
+
+    struct Case {
+        int x;
+        int y;
+        const char* clicked;
+    };
+    const std::vector<Case> cases = {
+        {150, 150, "undobutton"}, {350, 150, "form"},       {550, 150, "form"},
+        {0, 0, "form"},           {199, 199, "undobutton"},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        forms::ClickAt(form, forms::LeftButton, c.x, c.y);
+        EXPECT_EQ(events, std::vector<std::string>{c.clicked}) << c.x << "," << c.y;
+    }
+    form.on.Click = nullptr;
+    events.clear();
+    forms::ClickAt(form, forms::LeftButton, 0, 0);
+    EXPECT_TRUE(events.empty()) << "a form without a Click handler ignores the click";
+}
+
+TEST(ScreensFormInput, MenuCommandRunsOnlyWhenItAndItsMenuAreAvailable) {
+    forms::Form form("Form1");
+    auto& options = form.Add<forms::Menu>("options");
+    auto& errorsoff = form.Add<forms::Menu>("errorsoff");
+    errorsoff.parent = "options";
+    auto& orphan = form.Add<forms::Menu>("orphan");
+    orphan.parent = "nosuchmenu";
+    int clicks = 0;
+    errorsoff.on.Click = [&] { ++clicks; };
+    orphan.on.Click = [&] { ++clicks; };
+
+    EXPECT_FALSE(forms::ChooseMenu(errorsoff)) << "the form is not shown";
+    form.Show();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool chosen;
+    };
+    const std::vector<Case> cases = {
+        {"available", [] {}, true},
+        {"item disabled", [&] { errorsoff.Enabled = false; }, false},
+        {"item hidden", [&] { errorsoff.Visible = false; }, false},
+        {"menu disabled", [&] { options.Enabled = false; }, false},
+        {"menu hidden", [&] { options.Visible = false; }, false},
+        {"form disabled", [&] { form.Enabled = false; }, false},
+    };
+    for (const Case& c : cases) {
+        for (forms::Menu* menu : {&options, &errorsoff}) {
+            menu->Enabled = true;
+            menu->Visible = true;
+        }
+        form.Enabled = true;
+        c.set();
+        clicks = 0;
+        EXPECT_EQ(forms::ChooseMenu(errorsoff), c.chosen) << c.what;
+        EXPECT_EQ(clicks, c.chosen ? 1 : 0) << c.what;
+    }
+    EXPECT_FALSE(forms::ChooseMenu(orphan)) << "its menu does not exist";
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(ScreensFormInput, KeyPressReachesTheTextAfterTheHandlers) {

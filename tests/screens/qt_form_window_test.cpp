@@ -1,12 +1,17 @@
 #include "platform/forms/form.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +131,129 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     QTest::keyClicks(edit, "Ab1");
     EXPECT_EQ(typed, "Ab1");
     EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(ScreensQtFormWindow, ShownWithoutASizeTheWindowTakesTheScreensSize) {
+    // A window of no size is never mapped by the window system, and the player sees nothing.
+    screen_.SetSize(800, 600);
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.SyncNow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(800, 600));
+}
+
+// The texts of a menu's actions, in order.
+std::vector<std::string> Texts(const QList<QAction*>& actions) {
+    std::vector<std::string> texts;
+    for (const QAction* action : actions) {
+        texts.push_back(action->text().toStdString());
+    }
+    return texts;
+}
+
+TEST_F(ScreensQtFormWindow, MenusMakeAMenuBarThatChoosesTheModelsCommands) {
+    auto& options = form_.Add<forms::Menu>("options");
+    options.Caption = "Options";
+    auto& errorson = form_.Add<forms::Menu>("errorson");
+    errorson.Caption = "Error highlights on";
+    errorson.parent = "options";
+    auto& errorsoff = form_.Add<forms::Menu>("errorsoff");
+    errorsoff.Caption = "Error highlights off";
+    errorsoff.parent = "options";
+    errorsoff.Checked = true;
+    std::vector<std::string> events;
+    options.on.Click = [&] { events.push_back("options"); };
+    errorson.on.Click = [&] { events.push_back("errorson"); };
+    errorsoff.on.Click = [&] { events.push_back("errorsoff"); };
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.resize(300, 200);
+    window.show();
+    window.SyncNow();
+
+    QMenuBar* bar = window.menuBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(Texts(bar->actions()), std::vector<std::string>{"Options"});
+    QMenu* dropDown = bar->actions()[0]->menu();
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(Texts(dropDown->actions()),
+              (std::vector<std::string>{"Error highlights on", "Error highlights off"}));
+    QAction* on = dropDown->actions()[0];
+    QAction* off = dropDown->actions()[1];
+    EXPECT_TRUE(off->isChecked());
+
+    // Dropping the menu down is its Click; choosing an item is the item's.
+    emit dropDown->aboutToShow();
+    on->trigger();
+    off->trigger();
+    EXPECT_EQ(events, (std::vector<std::string>{"options", "errorson", "errorsoff"}));
+    window.SyncNow();
+    EXPECT_TRUE(off->isChecked()) << "the model, not Qt, decides what stays checked";
+
+    // The model's changes show in the menus.
+    events.clear();
+    errorson.Caption = "Highlight errors";
+    errorson.Enabled = false;
+    errorsoff.Visible = false;
+    window.SyncNow();
+    EXPECT_EQ(on->text(), "Highlight errors");
+    EXPECT_FALSE(on->isEnabled());
+    EXPECT_FALSE(off->isVisible());
+    on->trigger();
+    EXPECT_TRUE(events.empty()) << "a disabled item cannot be chosen";
+
+    options.Visible = false;
+    window.SyncNow();
+    EXPECT_FALSE(bar->isVisible()) << "no visible menu, no menu bar";
+}
+
+TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
+    testsupport::TempDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 40));
+    std::string path = (dir / "picture.bmp").string();
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    auto& picture = form_.Add<forms::PictureBox>("undobutton");
+    picture.Move(10 * 15, 20 * 15, 40 * 15, 30 * 15);
+    picture.Picture = path;
+    std::vector<std::string> events;
+    picture.on.MouseDown = [&](int, int, int x, int y) {
+        events.push_back("undobutton down " + std::to_string(x / 15) + "," +
+                         std::to_string(y / 15));
+    };
+    form_.on.Click = [&] { events.push_back("form click"); };
+    auto& options = form_.Add<forms::Menu>("options");
+    options.Caption = "Options";
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.resize(300, 200);
+    window.show();
+    window.SyncNow();
+
+    QWidget* client = window.clientArea();
+    ASSERT_TRUE(window.menuBar()->isVisible());
+    ASSERT_GT(window.menuBar()->height(), 0);
+    EXPECT_EQ(client->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+
+    // The picture is drawn at its place in the client area.
+    const QImage shot = client->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(25, 35), QColor(200, 30, 40));
+    EXPECT_EQ(shot.pixelColor(5, 5), QColor(255, 255, 255));
+
+    // The pointer's positions are measured from the client area too, and a click where no control
+    // takes the pointer is the form's.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, client->mapTo(&window, QPoint(15, 27)));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, client->mapTo(&window, QPoint(150, 150)));
+    EXPECT_EQ(events, (std::vector<std::string>{"undobutton down 5,7", "form click"}));
+
+    // So is the pointer the screen service reports.
+    platform::QtScreen screen;
+    screen.SetClientWindow(&window);
+    QCursor::setPos(client->mapToGlobal(QPoint(30, 40)));
+    const forms::Point pointer = screen.PointerPosition();
+    EXPECT_EQ(pointer.x, 30);
+    EXPECT_EQ(pointer.y, 40);
 }
 
 } // namespace

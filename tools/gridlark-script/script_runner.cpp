@@ -228,10 +228,23 @@ std::string ScriptRunner::Click(const std::vector<std::string>& words, int butto
                                 bool doubleClick) {
     Target target;
     if (words.size() != 2) {
-        return words[0] + " needs one control";
+        return words[0] + " needs a form, a control or a menu command";
+    }
+    if (words[1].find('.') == std::string::npos) {
+        return ClickForm(words[1], doubleClick);
     }
     if (std::string error = Resolve(words[1], false, target); !error.empty()) {
         return error;
+    }
+    if (target.control->kind() == forms::ControlKind::Menu) {
+        if (button != forms::LeftButton || doubleClick) {
+            return "'" + target.name + "' is a menu command: choose it with click";
+        }
+        if (!target.form->Visible() ||
+            !forms::ChooseMenu(static_cast<forms::Menu&>(*target.control))) {
+            return "'" + target.name + "' is hidden or disabled";
+        }
+        return {};
     }
     auto* control = dynamic_cast<forms::VisualControl*>(target.control);
     if (!control) {
@@ -248,6 +261,21 @@ std::string ScriptRunner::Click(const std::vector<std::string>& words, int butto
     } else {
         forms::ClickControl(*control, button, x, y);
     }
+    return {};
+}
+
+std::string ScriptRunner::ClickForm(const std::string& name, bool doubleClick) {
+    forms::Form* form = game_->FindForm(name);
+    if (!form) {
+        return "unknown form '" + name + "'";
+    }
+    if (doubleClick) {
+        return "a form takes no double click";
+    }
+    if (!form->Visible() || !form->Enabled()) {
+        return "'" + name + "' is hidden or disabled";
+    }
+    form->RaiseClick();
     return {};
 }
 

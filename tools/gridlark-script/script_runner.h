@@ -16,7 +16,19 @@ namespace gridlarkscript {
 
 // Runs the game's forms on the headless platform from a script, one command a line, printing
 // what happens: message boxes, beeps, documents opened, mail composed, forms shown and hidden, and
-// every `show`.
+// every `show`. The commands:
+//   size W H                      the screen in pixels, before start
+//   start                         starts the game
+//   tick [N]                      runs every running timer of the loaded forms N times (1)
+//   pointer X Y                   puts the pointer at X, Y pixels
+//   click|rclick|dblclick FORM.CONTROL[(I)]
+//   click FORM.MENU               chooses a menu command
+//   click|rclick FORM             clicks the form itself, where no control takes the pointer
+//   press KEY | keydown KEY       a character or key code (decimal, or one quoted character)
+//   select FORM.LIST ROW          the player picks a list row
+//   answer Yes|No|OK ...          answers for the next message boxes, in order
+//   show FORM[.CONTROL[(I)]].PROP prints a property
+// and # starts a comment line.
 class ScriptRunner {
   public:
     ScriptRunner(std::ostream& out, std::ostream& errors, std::filesystem::path workingDirectory);
@@ -31,6 +43,8 @@ class ScriptRunner {
     std::string Tick(const std::vector<std::string>& words);
     std::string Pointer(const std::vector<std::string>& words);
     std::string Click(const std::vector<std::string>& words, int button, bool doubleClick);
+    // A click on the form itself, where no control takes the pointer.
+    std::string ClickForm(const std::string& name, bool doubleClick);
     std::string Key(const std::vector<std::string>& words, bool down);
     std::string Select(const std::vector<std::string>& words);
     std::string Answer(const std::vector<std::string>& words);
