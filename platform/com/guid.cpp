@@ -1,5 +1,7 @@
 #include "platform/com/guid.h"
 
+#include "platform/system/hex_digit.h"
+
 #include <cstdio>
 
 namespace com {
@@ -12,23 +14,6 @@ std::string Guid::ToString() const {
                   data4[5], data4[6], data4[7]);
     return text;
 }
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
     if (text.size() == 38 && text.front() == '{' && text.back() == '}') {
@@ -47,7 +32,7 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
             }
             continue;
         }
-        int value = HexDigit(text[i]);
+        int value = platform::HexDigit(text[i]);
         if (value < 0) {
             return std::nullopt;
         }

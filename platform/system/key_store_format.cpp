@@ -11,6 +11,8 @@
 // comments.
 #include "platform/system/key_store_format.h"
 
+#include "platform/system/hex_digit.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -30,19 +32,6 @@ std::string_view Trim(std::string_view text) {
     }
     size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 std::string Quote(std::string_view text) {

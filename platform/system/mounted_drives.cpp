@@ -1,5 +1,7 @@
 #include "platform/system/mounted_drives.h"
 
+#include "platform/system/hex_digit.h"
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,19 +16,6 @@ constexpr unsigned kFloppyMajor = 2;
 
 bool IsOctal(char c) {
     return c >= '0' && c <= '7';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // The mount table writes a space, tab, newline or backslash in a path as "\" and three octal
@@ -51,8 +40,8 @@ std::string DecodeLabelLink(std::string_view name) {
     std::string out;
     for (size_t i = 0; i < name.size(); ++i) {
         if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' &&
-            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0) {
-            out += static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3]));
+            HexDigit(name[i + 2]) >= 0 && HexDigit(name[i + 3]) >= 0) {
+            out += static_cast<char>(HexDigit(name[i + 2]) * 16 + HexDigit(name[i + 3]));
             i += 3;
         } else {
             out += name[i];
