@@ -3,9 +3,9 @@
 #include "platform/com/dispatch.h"
 #include "platform/com/inproc_server.h"
 #include "platform/com/property_page.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +74,6 @@ TEST(ControlRegistration, AStoreThatCannotBeWrittenGivesTheSelfRegistrationError
 class ControlLibrary : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1), 0);
         std::string error;
         auto loaded = com::ServerLibrary::Load(BuiltLibrary(), &error);
         ASSERT_TRUE(loaded.has_value()) << error;
@@ -83,6 +82,7 @@ class ControlLibrary : public testing::Test {
     KeyStore Store() { return KeyStore::Default(); }
 
     testsupport::TempDir config_;
+    testsupport::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.path().c_str()};
     std::optional<com::ServerLibrary> library_;
 };
 

@@ -3,45 +3,17 @@
 #include "launch/installation_record.h"
 #include "platform/system/key_store.h"
 #include "platform/system/process.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets or clears an environment variable for the length of a test; the programs it runs inherit
-// it.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A temporary installation: code/ holds a copy of the staged register-install and a stand-in game
 // that writes its working directory and argument count to `marker`.
@@ -77,7 +49,7 @@ class StagedInstallation : public ::testing::Test {
     fs::path code_ = install_ / "code";
     fs::path marker_ = dir_ / "game-ran-in.txt";
     fs::path config_ = dir_ / "config";
-    ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.c_str()};
+    testsupport::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.c_str()};
 };
 
 TEST_F(StagedInstallation, RecordedInstallationStartsItsGameInItsCodeFolder) {
@@ -105,9 +77,9 @@ TEST_F(StagedInstallation, RealLauncherSaysNothingAndNeedsNoDesktopWhenToldToDoN
     ASSERT_TRUE(keys.SetValue(platform::Hive::LocalMachine, "software\\Quorrin", "installstatus",
                               std::string("0")));
     // Were a message box made, Qt would fail for want of a display.
-    ScopedEnv platformName("QT_QPA_PLATFORM", "xcb");
-    ScopedEnv display("DISPLAY", nullptr);
-    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    testsupport::ScopedEnv platformName("QT_QPA_PLATFORM", "xcb");
+    testsupport::ScopedEnv display("DISPLAY", nullptr);
+    testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
 
     auto launched =
         platform::RunProcess((testsupport::BuildDir() / "stage/code/launch").string(), {"Quorrin"});

@@ -1,9 +1,8 @@
 #include "platform/system/key_store.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,44 +244,18 @@ TEST_F(KeyStoreTest, ConcurrentWritersLoseNothing) {
     }
 }
 
-// Sets an environment variable for the length of a test.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(KeyStoreDefault, FollowsXdgConfigHomeOrFallsBackToHome) {
-    ScopedEnv home("HOME", "/home/player");
+    testsupport::ScopedEnv home("HOME", "/home/player");
     {
-        ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
+        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
         EXPECT_EQ(KeyStore::Default().folder(), "/tmp/config/gridlark/keystore");
     }
     {
-        ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
+        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
         EXPECT_EQ(KeyStore::Default().folder(), "/home/player/.config/gridlark/keystore");
     }
     {
-        ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
         EXPECT_EQ(KeyStore::Default().folder(), "/home/player/.config/gridlark/keystore");
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/system/process.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -36,14 +36,13 @@ TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
     auto registered = platform::RunProcess(
         FOLIVEX_REGSVR_PROGRAM, {(fs::path(GRIDLARK_STAGE) / "code" / "libfolivex.so").string()});
     ASSERT_TRUE(registered && registered->exitCode == 0);
     auto result =
         platform::RunProcess(GRIDLARK_SCRIPT_PROGRAM,
                              {(dir / "code").string(), (scripts / (GetParam() + ".gls")).string()});
-    unsetenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(result);
     const std::string root = fs::canonical(dir.path()).string();
     for (auto at = result->output.find(root); at != std::string::npos;
