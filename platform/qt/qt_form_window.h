@@ -57,7 +57,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     // The menu bar shows while one of its menus is visible.
     void SyncMenuBar();
     void PaintLines(QWidget& area);
-    // Forwards a key to the model; true when the key was a character or key code it knows.
+    // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
     QPoint ToTwips(QPoint pixels) const;
