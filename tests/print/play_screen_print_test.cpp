@@ -22,10 +22,7 @@ class PlayScreenPrint : public ::testing::Test {
 
     // Chooses the first profile, then the Classic list's first row, "New Classic: Easy".
     gridlark::Form1& OpenNewEasyClassic() {
-        auto& menu = fixture.Start();
-        fixture.PassCountdown();
-        fixture.Click(menu.loadbutton);
-        fixture.Press(13);
+        auto& menu = fixture.StartAndChoosePlayer();
         auto [x, y] = fixture.IconCentre("Classic");
         fixture.ClickPicture(x, y);
         menu.List1.SelectByUser(0);

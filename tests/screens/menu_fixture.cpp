@@ -63,6 +63,14 @@ void MenuFixture::PassCountdown() {
     Tick(50);
 }
 
+gridlark::MasterPage& MenuFixture::StartAndChoosePlayer() {
+    auto& page = Start();
+    PassCountdown();
+    Click(page.loadbutton);
+    Press(13);
+    return page;
+}
+
 std::pair<int, int> MenuFixture::IconCentre(const std::string& action) {
     for (const auto& icon : menu().content().Control().icons) {
         if (icon.actionName == action) {

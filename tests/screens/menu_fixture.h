@@ -43,6 +43,8 @@ class MenuFixture {
     void Press(int key);
     // Lets the start-up countdown open the profile screen and picks the first profile row.
     void PassCountdown();
+    // Starts the game and plays as the first profile: an empty slot is named "Player 1".
+    gridlark::MasterPage& StartAndChoosePlayer();
     // The centre of the hot area of the icon whose action name is `action`.
     std::pair<int, int> IconCentre(const std::string& action);
 

@@ -76,10 +76,7 @@ TEST(ScreensMenuIcons, HelpAndHintsActAtOnceDuringTheCountdown) {
 
 TEST(ScreensMenuIcons, TheHelpPictureAnswersOnlyInItsTwoAreas) {
     MenuFixture fixture;
-    auto& menu = fixture.Start();
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton); // first profile row is Empty: start naming...
-    fixture.Press(13);              // ...and accept "Player 1"
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [x, y] = fixture.IconCentre("Help");
     fixture.ClickPicture(x, y);
     ASSERT_TRUE(menu.helpShown());
@@ -101,10 +98,7 @@ TEST(ScreensMenuIcons, TheHelpPictureAnswersOnlyInItsTwoAreas) {
 
 TEST(ScreensMenuIcons, QuitRunsTheFallBackFirstAndUnloadsOnYes) {
     MenuFixture fixture;
-    auto& menu = fixture.Start();
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton);
-    fixture.Press(13);
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [cx, cy] = fixture.IconCentre("Classic");
     fixture.ClickPicture(cx, cy);
     ASSERT_TRUE(menu.List1.Visible());
@@ -131,10 +125,7 @@ TEST(ScreensMenuIcons, QuitRunsTheFallBackFirstAndUnloadsOnYes) {
 
 TEST(ScreensMenuIcons, TypeMenusListTheirNewRowsAndTheSolverItsSizes) {
     MenuFixture fixture;
-    auto& menu = fixture.Start();
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton);
-    fixture.Press(13);
+    auto& menu = fixture.StartAndChoosePlayer();
     struct Case {
         const char* action;
         std::vector<std::string> rows;

@@ -25,20 +25,12 @@ class ScreensMenuLists : public ::testing::Test {
   protected:
     explicit ScreensMenuLists(const char* edition = "Quorrin") : fixture(edition) {}
 
-    gridlark::MasterPage& StartAndChoosePlayer() {
-        auto& menu = fixture.Start();
-        fixture.PassCountdown();
-        fixture.Click(menu.loadbutton);
-        fixture.Press(13);
-        return menu;
-    }
-
     MenuFixture fixture;
 };
 
 TEST_F(ScreensMenuLists, TheDeleteButtonShowsOnlyForStoredPuzzles) {
     fixture.WriteContent("puzzlelist.txt", ListWithTwoOfEach(false));
-    auto& menu = StartAndChoosePlayer();
+    auto& menu = fixture.StartAndChoosePlayer();
     struct Case {
         const char* action;
         int newRows;
@@ -64,7 +56,7 @@ TEST_F(ScreensMenuLists, TheDeleteButtonShowsOnlyForStoredPuzzles) {
 
 TEST_F(ScreensMenuLists, StoredRowsShowTheirBestTimes) {
     fixture.WriteContent("puzzlelist.txt", ListWithTwoOfEach(false));
-    auto& menu = StartAndChoosePlayer();
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [x, y] = fixture.IconCentre("Mini");
     fixture.ClickPicture(x, y);
     ASSERT_EQ(menu.List1.ListCount(), 4);
@@ -74,7 +66,7 @@ TEST_F(ScreensMenuLists, StoredRowsShowTheirBestTimes) {
 
 TEST_F(ScreensMenuLists, DeletingAskAndBlanksTheEntryOnYes) {
     fixture.WriteContent("puzzlelist.txt", ListWithTwoOfEach(false));
-    auto& menu = StartAndChoosePlayer();
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [x, y] = fixture.IconCentre("Junior");
     fixture.ClickPicture(x, y);
     menu.List1.SelectByUser(1);
@@ -96,11 +88,8 @@ class ScreensMenuPlay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ScreensMenuPlay, ANewRowCreatesThePuzzleAndTheFixedPackCountsItAsViewed) {
     MenuFixture fixture(GetParam());
-    auto& menu = fixture.Start();
+    auto& menu = fixture.StartAndChoosePlayer();
     const bool fixedPack = std::string(GetParam()) != "Quorrin";
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton);
-    fixture.Press(13);
     auto [x, y] = fixture.IconCentre("Classic");
     fixture.ClickPicture(x, y);
     menu.List1.SelectByUser(0);
@@ -123,10 +112,7 @@ TEST_P(ScreensMenuPlay, ANewRowCreatesThePuzzleAndTheFixedPackCountsItAsViewed) 
 
 TEST_P(ScreensMenuPlay, ARowWithARecordedTimeOpensAsCompleted) {
     MenuFixture fixture(GetParam());
-    auto& menu = fixture.Start();
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton);
-    fixture.Press(13);
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [x, y] = fixture.IconCentre("Junior");
     for (int i = 0; i < 2; ++i) { // two new puzzles, sk4E000001 and sk4E000002
         fixture.ClickPicture(x, y);
@@ -155,10 +141,7 @@ TEST_P(ScreensMenuPlay, ARowWithARecordedTimeOpensAsCompleted) {
 
 TEST_P(ScreensMenuPlay, TheSolverListOpensAnEmptyGridOfTheChosenSize) {
     MenuFixture fixture(GetParam());
-    auto& menu = fixture.Start();
-    fixture.PassCountdown();
-    fixture.Click(menu.loadbutton);
-    fixture.Press(13);
+    auto& menu = fixture.StartAndChoosePlayer();
     auto [x, y] = fixture.IconCentre("Solver");
     fixture.ClickPicture(x, y);
     menu.List1.SelectByUser(2);
