@@ -3,23 +3,12 @@
 #include "game/engine/puzzle_engine.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/engine/engine_fakes.h"
+#include "tests/engine/grid_shapes.h"
 
 #include <memory>
 #include <string>
 
 namespace enginetest {
-
-struct Shape {
-    int size;
-    int acrossBox;
-    int downBox;
-};
-
-inline constexpr Shape SHAPE9{9, 3, 3};
-inline constexpr Shape SHAPE8{8, 4, 2};
-inline constexpr Shape SHAPE6{6, 3, 2};
-inline constexpr Shape SHAPE4{4, 2, 2};
-inline constexpr Shape ALL_SHAPES[] = {SHAPE9, SHAPE8, SHAPE6, SHAPE4};
 
 // One game's engine wired to recording stand-ins for the play screen, records and dialogs.
 struct EngineRig {

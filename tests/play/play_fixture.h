@@ -11,6 +11,7 @@
 #include "platform/headless/recording_mail.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/system/key_store.h"
+#include "tests/engine/grid_shapes.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -55,16 +56,11 @@ class FakeMenu : public gridlark::MenuPort {
     std::vector<std::string> calls;
 };
 
-struct Shape {
-    int size;
-    int acrossBox;
-    int downBox;
-};
-
-inline constexpr Shape CLASSIC{9, 3, 3};
-inline constexpr Shape EIGHT{8, 4, 2};
-inline constexpr Shape MINI{6, 3, 2};
-inline constexpr Shape JUNIOR{4, 2, 2};
+using enginetest::Shape;
+inline constexpr Shape CLASSIC = enginetest::SHAPE9;
+inline constexpr Shape EIGHT = enginetest::SHAPE8;
+inline constexpr Shape MINI = enginetest::SHAPE6;
+inline constexpr Shape JUNIOR = enginetest::SHAPE4;
 
 // A valid solution of each shape, one digit a cell in reading order.
 std::string SolvedGrid(Shape shape);
