@@ -8,10 +8,11 @@ Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::Sh
            const platform::KeyStore& keys, platform::MailService& mail,
            std::filesystem::path workingDirectory)
     : generator_(random_, StoredSeedTable()),
-      menu_(MenuContext{screen, dialogs, shell, random_, generator_, current_, grid_,
-                        std::move(workingDirectory)},
+      content_(dialogs, shell, [this] { menu_.form().Unload(); }),
+      menu_(MenuContext{content_, player_, screen, dialogs, shell, random_, generator_, current_,
+                        grid_, std::move(workingDirectory)},
             play_),
-      play_(PlayContext{screen, dialogs, grid_, current_, keys, mail}, link_) {}
+      play_(PlayContext{content_, player_, screen, dialogs, grid_, current_, keys, mail}, link_) {}
 
 forms::Form* Game::FindForm(const std::string& name) {
     if (name == "MasterPage") {

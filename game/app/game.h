@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/app/menu_link.h"
+#include "game/content/content_tree.h"
+#include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/random.h"
@@ -13,8 +15,9 @@
 
 namespace gridlark {
 
-// One running game: the shared pseudo-random sequence and generator, the puzzle being played, and
-// the two screens, wired to the platform services it is given. Front ends show its forms.
+// One running game: the shared pseudo-random sequence and generator, the content tree, the current
+// player, the puzzle being played, and the two screens, wired to the platform services it is given.
+// Front ends show its forms.
 class Game {
   public:
     Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
@@ -25,6 +28,8 @@ class Game {
     Random& random() { return random_; }
     CurrentPuzzle& current() { return current_; }
     GridState& grid() { return grid_; }
+    ContentTree& content() { return content_; }
+    const CurrentPlayer& player() const { return player_; }
     Form1& play() { return play_; }
     forms::Form& playForm() { return play_.form(); }
     // MasterPage or Form1, or null.
@@ -40,7 +45,9 @@ class Game {
     SeedGenerator generator_;
     CurrentPuzzle current_;
     GridState grid_;
-    // The menu screen is built before the play screen, which reaches the content tree through it.
+    // A content problem that ends the program unloads the menu screen.
+    ContentTree content_;
+    CurrentPlayer player_;
     MenuLink link_{menu_};
     MasterPage menu_;
     Form1 play_;

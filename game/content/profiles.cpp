@@ -20,8 +20,9 @@ bool ValidSlot(int slot) {
     return slot >= 0 && slot < PROFILE_SLOTS;
 }
 
+// `score` is within 0..MAX_TOTAL_SCORE: StoreScore caps it.
 std::string ScoreDigits(std::int32_t score) {
-    std::string text = std::to_string(std::clamp(score, 0, MAX_PROFILE_SCORE));
+    const std::string text = std::to_string(score);
     return std::string(SCORE_DIGITS - text.size(), '0') + text;
 }
 
@@ -121,7 +122,8 @@ bool ProfileFile::ClearProfile(int slot) {
                                    "Are you sure you want to clear this profile?")) {
         return false;
     }
-    return Patch(slot, EMPTY_PROFILE_NAME, 0);
+    Patch(slot, EMPTY_PROFILE_NAME, 0);
+    return true;
 }
 
 bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::int32_t> score) {
@@ -139,13 +141,13 @@ bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::in
 }
 
 bool ProfileFile::StoreScore(int slot, std::int64_t total) {
-    if (total > MAX_PROFILE_SCORE) {
+    if (total > MAX_TOTAL_SCORE) {
         tree_.problems().Inform("Highest Score Reached",
                                 "Your total score has reached 99999999, the highest score that "
                                 "can be kept. Well done!");
     }
     const auto score =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, MAX_PROFILE_SCORE));
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, MAX_TOTAL_SCORE));
     if (!loaded_ || !ValidSlot(slot)) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "game/content/content_tree.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/scoring.h"
 
 #include <array>
 #include <cstddef>
@@ -20,14 +21,19 @@ inline constexpr int PROFILE_SLOTS = 5;
 inline constexpr std::size_t PROFILE_NAME_LENGTH = 20;
 // The name of a free slot: "Empty" and 15 spaces.
 inline constexpr const char* EMPTY_PROFILE_NAME = "Empty               ";
-// The largest score the eight digits hold.
-inline constexpr std::int32_t MAX_PROFILE_SCORE = 99999999;
-
 struct ProfileRecord {
     std::string name; // 20 characters as stored
     std::int32_t score = 0;
 
     bool IsEmpty() const { return name == EMPTY_PROFILE_NAME; }
+};
+
+// The profile playing now, shared by both screens for the whole run. Before a profile is chosen
+// it is slot 0 with no name and a total of 0.
+struct CurrentPlayer {
+    int slot = 0;     // 0..4
+    std::string name; // the stored name without its trailing spaces
+    std::int32_t total = 0;
 };
 
 // Where the five records of a loaded `highscores.txt` lie, slot 0 first.
@@ -62,11 +68,12 @@ class ProfileFile {
     bool StoreName(int slot, const std::string& name);
 
     // Asks "Are you sure you want to clear this profile?"; on Yes the slot becomes "Empty" with
-    // score 0 and the file is written. Returns whether it was cleared.
+    // score 0 and the file is written (a failed write is silent). Returns whether the player said
+    // Yes.
     bool ClearProfile(int slot);
 
     // Writes a new total score for a slot (a puzzle was completed), keeping its name. A total above
-    // MAX_PROFILE_SCORE is stored as MAX_PROFILE_SCORE and the player is told.
+    // MAX_TOTAL_SCORE is stored as MAX_TOTAL_SCORE and the player is told.
     bool StoreScore(int slot, std::int64_t total);
 
   private:

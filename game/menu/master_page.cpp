@@ -42,7 +42,7 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
                                                             &form_.Add<forms::Line>("Line2"),
                                                             &form_.Add<forms::Line>("Line3"),
                                                             &form_.Add<forms::Line>("Line4")},
-      content_(context_.dialogs, context_.shell, [this] { form_.Unload(); }) {
+      content_(context_.content), player_(context_.player), profiles_(content_) {
     form_.Caption = "Gridlark";
     form_.on.Load = [this] { Form_Load(); };
     form_.on.Unload = [this] { Form_Unload(); };

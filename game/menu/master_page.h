@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
+#include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_generator.h"
 #include "game/content/puzzle_list.h"
@@ -23,6 +24,8 @@ namespace gridlark {
 
 // The services and shared game state the menu screen works with; all outlive it.
 struct MenuContext {
+    ContentTree& content;
+    CurrentPlayer& player;
     forms::Screen& screen;
     platform::DialogService& dialogs;
     platform::ShellService& shell;
@@ -51,6 +54,7 @@ class MasterPage {
 
     forms::Form& form() { return form_; }
     ContentTree& content() { return content_; }
+    const CurrentPlayer& player() const { return player_; }
 
     // Event procedures.
     void Form_Load();
@@ -69,21 +73,12 @@ class MasterPage {
     void ShowHighScoresTable();
     // The play screen is staying: the menu screen is hidden and disabled.
     void HideMenu();
-    // Writes a profile's (0..4) new total into highscores.txt; a total beyond the eight digits is
-    // kept at 99999999. False when the file could not be read (reported) or written.
-    bool WriteTotalScore(int slot, std::int32_t total);
     // The play screen is done: the menu comes back, enabled, with a puzzle list on show read
     // afresh (new puzzles and times appear) or the high-score table on request.
     void ReturnFromPlay(bool showHighScores);
 
     // Set by F1 on either screen; the timer stops maximising the window while it is set.
     bool minimisedByKey = false;
-
-    // The current player.
-    int playerIndex() const { return playerIndex_; }
-    const std::string& playerName() const { return playerName_; }
-    std::int32_t playerScore() const { return playerScore_; }
-    void SetPlayerScore(std::int32_t score) { playerScore_ = score; }
 
     // Menu state, for the play screen and for tests.
     int profileState() const { return profileState_; }
@@ -150,7 +145,10 @@ class MasterPage {
     void ClearProfile();
     void ShowPlayerLabel();
 
-    ContentTree content_;
+    ContentTree& content_;
+    CurrentPlayer& player_;
+    // highscores.txt as loaded when the profile screen opened.
+    ProfileFile profiles_;
 
     bool helpShown_ = false;
     int profileState_ = PROFILE_NONE;
@@ -165,11 +163,7 @@ class MasterPage {
     std::optional<PuzzleListing> listing_;
     std::string openedRowValue_;
 
-    int playerIndex_ = 0;
-    std::string playerName_;
-    std::int32_t playerScore_ = 0;
     int namingSlot_ = 0;
-    TextBuffer profiles_; // highscores.txt as loaded when the profile screen opened
 };
 
 } // namespace gridlark

@@ -1,5 +1,5 @@
+#include "game/content/profiles.h"
 #include "game/menu/master_page.h"
-#include "game/menu/profile_records.h"
 #include "platform/forms/keys.h"
 
 #include <algorithm>
@@ -26,11 +26,6 @@ std::string PadWithHyphens(std::string typed) {
     return typed;
 }
 
-std::string WithoutTrailingSpaces(const std::string& text) {
-    std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
 } // namespace
 
 void MasterPage::OpenProfileScreen() {
@@ -49,13 +44,12 @@ void MasterPage::OpenProfileScreen() {
     SetButtonFaces("playbutton.bmp", "clearbutton.bmp");
     chosenIcon_ = hoveredIcon_;
 
-    if (!LoadProfiles(content_, profiles_)) {
+    if (!profiles_.Load()) {
         return; // reported; the program is ending
     }
-    ProfileRecords records(profiles_);
     List1.Clear();
-    for (int slot = 0; slot < PROFILE_SLOTS; ++slot) {
-        List1.AddItem(records.Name(slot));
+    for (const auto& record : profiles_.Records()) {
+        List1.AddItem(record.name);
     }
     List1.TopIndex = 0;
     List1.ListIndex = 0;
@@ -69,12 +63,9 @@ void MasterPage::ChooseProfile() {
     if (row < 0 || row >= PROFILE_SLOTS) {
         return;
     }
-    if (List1.List(row) != EMPTY_PROFILE) {
-        ProfileRecords records(profiles_);
-        playerIndex_ = row;
-        playerScore_ = records.Score(row);
+    if (auto record = profiles_.Choose(row)) {
+        player_ = {row, DisplayProfileName(record->name), record->score};
         profileState_ = PROFILE_NONE;
-        playerName_ = WithoutTrailingSpaces(List1.List(row));
         ShowPlayerLabel();
         ShowPuzzleSelection(false);
         return;
@@ -116,55 +107,25 @@ void MasterPage::inputbox_KeyPress(int& keyAscii) {
 
 void MasterPage::FinishNaming() {
     ShowFrame(false);
-    std::string caption = puzzleheading.Caption();
-    if (caption.find_first_not_of("- ") == std::string::npos) {
-        caption = PadWithHyphens("Player " + std::to_string(namingSlot_ + 1));
-    }
+    const std::string stored = StoredProfileName(puzzleheading.Caption(), namingSlot_);
     profileState_ = PROFILE_NONE;
-    std::string stored = caption;
-    for (char& c : stored) {
-        if (c == '-') {
-            c = ' ';
-        }
-    }
-    ProfileRecords records(profiles_);
-    records.SetName(namingSlot_, stored);
-    records.Write(content_);
-    playerIndex_ = namingSlot_;
-    playerScore_ = records.Score(namingSlot_);
-    playerName_ = WithoutTrailingSpaces(TypedPart(caption));
+    profiles_.StoreName(namingSlot_, stored);
+    player_ = {namingSlot_, DisplayProfileName(stored),
+               profiles_.Records()[static_cast<std::size_t>(namingSlot_)].score};
     ShowPlayerLabel();
     ShowPuzzleSelection(false);
 }
 
 void MasterPage::ClearProfile() {
-    context_.dialogs.Beep(platform::BeepSound::Question);
-    auto answer = context_.dialogs.ShowMessage(
-        "Clear Profile", "Are you sure you want to clear this profile?",
-        platform::MessageButtons::YesNo, platform::MessageAnswer::No);
-    if (answer != platform::MessageAnswer::Yes) {
+    const int row = profileState_ == PROFILE_NAMING ? namingSlot_ : List1.ListIndex();
+    if (!profiles_.ClearProfile(row)) {
         return;
     }
-    const int row = profileState_ == PROFILE_NAMING ? namingSlot_ : List1.ListIndex();
-    ProfileRecords records(profiles_);
-    if (records.SetName(row, EMPTY_PROFILE) && records.SetScore(row, 0)) {
-        records.Write(content_);
-        // The player whose profile went keeps playing, but from an empty total.
-        if (row == playerIndex_) {
-            playerScore_ = 0;
-        }
+    // The player whose profile went keeps playing, but from an empty total.
+    if (row == player_.slot) {
+        player_.total = 0;
     }
     OpenProfileScreen();
-}
-
-bool MasterPage::WriteTotalScore(int slot, std::int32_t total) {
-    TextBuffer buffer;
-    if (!LoadProfiles(content_, buffer)) {
-        return false;
-    }
-    ProfileRecords records(buffer);
-    return records.SetScore(slot, std::clamp<std::int32_t>(total, 0, 99999999)) &&
-           records.Write(content_);
 }
 
 void MasterPage::ShowPlayerLabel() {
@@ -172,7 +133,7 @@ void MasterPage::ShowPlayerLabel() {
     const int originY = (context_.screen.HeightPixels() - 768) / 2;
     PlaceLabel(Label5, originX + content_.Control().boxX - 120,
                originY + content_.Control().boxY + 260, 240, 24);
-    Label5.Caption = content_.GetMessage("#PLAYER:MESS") + playerName_;
+    Label5.Caption = content_.GetMessage("#PLAYER:MESS") + player_.name;
     Label5.Visible = true;
     Label5.Enabled = true;
 }
@@ -188,22 +149,12 @@ void MasterPage::ShowHighScoresTable() {
     SetButtonFaces("viewbutton.bmp", "cancelbutton.bmp");
     chosenIcon_ = hoveredIcon_;
 
-    TextBuffer buffer;
-    if (!LoadProfiles(content_, buffer)) {
-        return;
+    auto rows = HighScoreRows(content_);
+    if (!rows) {
+        return; // reported; the program is ending
     }
-    ProfileRecords records(buffer);
     List1.Clear();
-    for (int slot = 0; slot < PROFILE_SLOTS; ++slot) {
-        const std::string name = records.Name(slot);
-        const std::int32_t score = records.Score(slot);
-        std::string row;
-        for (std::int32_t limit = 10000000; limit >= 10; limit /= 10) {
-            if (score < limit) {
-                row += "  ";
-            }
-        }
-        row += std::to_string(score) + "       " + name;
+    for (const auto& row : *rows) {
         List1.AddItem(row);
     }
     List1.TopIndex = 0;

@@ -29,11 +29,11 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
       errorsoff(form_.Add<forms::Menu>("errorsoff")), grid_(context_.grid),
       view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      records_(menu_.content(), context_.current, grid_),
+      records_(context_.content, context_.current, grid_),
       engine_(grid_, view_, *this, *this, context_.dialogs), display_(engine_.display),
       checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_),
-      printer_(menu_.content(), context_.keys),
-      mailer_(menu_.content(), context_.keys, context_.mail, printer_) {
+      printer_(context_.content, context_.keys),
+      mailer_(context_.content, context_.keys, context_.mail, printer_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;

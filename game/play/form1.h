@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/content_tree.h"
+#include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_records.h"
 #include "game/engine/grid_state.h"
@@ -27,6 +29,8 @@ namespace gridlark {
 
 // The services and shared game state the play screen works with; all outlive it.
 struct PlayContext {
+    ContentTree& content;
+    CurrentPlayer& player;
     forms::Screen& screen;
     platform::DialogService& dialogs;
     GridState& grid;
@@ -177,10 +181,10 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     std::string ClockCaption() const override { return timetext.Caption(); }
     void FocusKeyInput() override { FocusInput(); }
     PuzzleFacts CurrentPuzzle() const override;
-    std::string PlayerName() const override { return menu_.PlayerName(); }
-    int PlayerSlot() const override { return menu_.PlayerSlot(); }
-    std::int32_t TotalScore() const override { return menu_.TotalScore(); }
-    void SetTotalScore(std::int32_t total) override { menu_.SetTotalScore(total); }
+    std::string PlayerName() const override { return context_.player.name; }
+    int PlayerSlot() const override { return context_.player.slot; }
+    std::int32_t TotalScore() const override { return context_.player.total; }
+    void SetTotalScore(std::int32_t total) override { context_.player.total = total; }
     void ReturnToHighScores() override;
 
     // PuzzleRecords: a completion is recorded in the content tree, with the finishing time as the

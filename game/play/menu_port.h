@@ -1,19 +1,13 @@
 #pragma once
 
-#include "game/content/content_tree.h"
-
-#include <cstdint>
 #include <string>
 
 namespace gridlark {
 
-// What the play screen needs from the menu screen: the content tree, the current player, and the
-// way back.
+// What the play screen needs from the menu screen: the way back to it.
 class MenuPort {
   public:
     virtual ~MenuPort() = default;
-
-    virtual ContentTree& content() = 0;
 
     virtual bool MenuVisible() const = 0;
     // The player left the puzzle: the menu's puzzle list is refreshed and the menu screen is
@@ -29,11 +23,6 @@ class MenuPort {
     // The value stored with the puzzle-list row the current puzzle was opened from: the level
     // letter ("E", "M", "H", "N") of a "New" row, the puzzle's name otherwise.
     virtual std::string OpenedRowValue() const = 0;
-
-    virtual std::string PlayerName() const = 0;
-    virtual int PlayerSlot() const = 0; // 0..4
-    virtual std::int32_t TotalScore() const = 0;
-    virtual void SetTotalScore(std::int32_t total) = 0;
 };
 
 } // namespace gridlark

@@ -151,7 +151,7 @@ void Form1::resetbutton_Click() {
 }
 
 void Form1::helpbutton_Click() {
-    menu_.content().OpenDocument(menu_.content().Path("hintsandtips.pdf"));
+    context_.content.OpenDocument(context_.content.Path("hintsandtips.pdf"));
 }
 
 void Form1::errorson_Click() {

@@ -49,7 +49,7 @@ void Form1::Place(forms::VisualControl& control, int left, int top, int width, i
 }
 
 std::string Form1::GraphicsPath(const char* file) {
-    return menu_.content().Path(std::string("graphics/") + file).string();
+    return context_.content.Path(std::string("graphics/") + file).string();
 }
 
 void Form1::ComputeGeometry() {
@@ -289,7 +289,7 @@ void Form1::HideSolverCommands() {
 
 void Form1::ShowForm() {
     form_.Caption =
-        menu_.content().ProductName().empty() ? "Gridlark" : menu_.content().ProductName();
+        context_.content.ProductName().empty() ? "Gridlark" : context_.content.ProductName();
     form_.Enabled = true;
     form_.WindowState = forms::WindowState::Maximized;
     form_.Show();

@@ -141,14 +141,13 @@ TEST(Form1Commands, SolutionFillsTheGridWithoutScoring) {
 TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
     testsupport::TempDir dir;
     auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->menu.tree.Open(playtest::CopyShippedContent(dir.path())));
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(dir.path())));
     gridlark::Random random;
     gridlark::SeedGenerator generator(random, gridlark::StoredSeedTable());
     ASSERT_TRUE(
-        gridlark::CreatePuzzle(rig->menu.tree, 'E', "Book4", generator, rig->grid, rig->current));
+        gridlark::CreatePuzzle(rig->tree, 'E', "Book4", generator, rig->grid, rig->current));
     rig->current.iconIndex = 4;
-    ASSERT_TRUE(
-        gridlark::LoadPuzzle(rig->menu.tree, rig->current.DatPath(), rig->current, rig->grid));
+    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, rig->current.DatPath(), rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     EXPECT_EQ(rig->play.Label2[833]->Caption(), "Target time: 3:00");
 
@@ -162,7 +161,7 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
         }
     }
     // Junior Easy: m = 4, 800 tenths under its 1800 target: (4 x 800 + 1000 x 4) / 10.
-    EXPECT_EQ(rig->menu.total, 1000 + 720);
+    EXPECT_EQ(rig->player.total, 1000 + 720);
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{"Puzzle Complete: Congratulations Robin\r"
                                                          "You've completed this puzzle!\r"
                                                          "Time:  1:40\r"
@@ -175,16 +174,16 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
 
     // The new total is the third profile's score, the time is in the list and, with the
     // finished grid, in the puzzle file.
-    const std::string scores = testsupport::ReadFile(rig->menu.tree.Path("highscores.txt"));
+    const std::string scores = testsupport::ReadFile(rig->tree.Path("highscores.txt"));
     EXPECT_NE(scores.find("#RECORD3=\r\n\"Empty               \"\r\n00001720\r\n"),
               std::string::npos)
         << scores;
-    const std::string list = testsupport::ReadFile(rig->menu.tree.Path("puzzlelist.txt"));
+    const std::string list = testsupport::ReadFile(rig->tree.Path("puzzlelist.txt"));
     EXPECT_NE(list.find("4,\"" + rig->current.serialNumber + "\",\"001000\","), std::string::npos)
         << list;
     gridlark::GridState reloaded;
     gridlark::CurrentPuzzle again;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->menu.tree, rig->current.DatPath(), again, reloaded));
+    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, rig->current.DatPath(), again, reloaded));
     EXPECT_EQ(again.savedClock, 1000);
     EXPECT_EQ(again.bestTime, 1000);
     for (int k = 0; k < 16; ++k) {
@@ -236,7 +235,7 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     auto rig = playtest::MakeRig();
     rig->current.iconIndex = 4;
     rig->current.title = "Sudoku Junior 7: Easy";
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->menu.tree, file, rig->current, rig->grid));
+    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     EXPECT_EQ(rig->play.elapsedTime(), 0);
     rig->Click(rig->play.letbutton);
@@ -251,7 +250,7 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     // Back again: the entries, the letters and the clock are as they were left.
     auto again = playtest::MakeRig();
     again->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(again->menu.tree, file, again->current, again->grid));
+    ASSERT_TRUE(gridlark::LoadPuzzle(again->tree, file, again->current, again->grid));
     again->play.OpenPuzzle(again->current, again->grid);
     EXPECT_EQ(again->play.elapsedTime(), 457);
     EXPECT_FALSE(again->grid.NumbersMode);
@@ -270,7 +269,7 @@ TEST(Form1Commands, ASolutionShownIsNotSavedOnLeaving) {
     testsupport::WriteFile(file, text);
     auto rig = playtest::MakeRig();
     rig->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->menu.tree, file, rig->current, rig->grid));
+    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     rig->ClickAnswering(rig->play.solutionbutton, MessageAnswer::Yes);
     rig->ClickAnswering(rig->play.newpuzzlebutton, MessageAnswer::Yes);

@@ -33,7 +33,7 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     App();
     auto rig = playtest::MakeRig();
     // The staged installation, for the pictures the content builder drew.
-    ASSERT_TRUE(rig->menu.tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->MoveTo(4, 4);
     rig->TypeAt(8, 8, '5');

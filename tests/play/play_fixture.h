@@ -24,10 +24,6 @@ namespace playtest {
 // The menu screen as the play screen sees it, with a record of what was asked of it.
 class FakeMenu : public gridlark::MenuPort {
   public:
-    FakeMenu(platform::RecordingDialogs& dialogs, platform::RecordingShell& shell)
-        : tree(dialogs, shell, [this] { calls.push_back("end"); }) {}
-
-    gridlark::ContentTree& content() override { return tree; }
     bool MenuVisible() const override { return visible; }
     void ShowMenu() override {
         visible = true;
@@ -43,16 +39,10 @@ class FakeMenu : public gridlark::MenuPort {
     }
     void SetMinimisedByKey() override { minimisedByKey = true; }
     std::string OpenedRowValue() const override { return openedRowValue; }
-    std::string PlayerName() const override { return "Robin"; }
-    int PlayerSlot() const override { return 2; }
-    std::int32_t TotalScore() const override { return total; }
-    void SetTotalScore(std::int32_t value) override { total = value; }
 
-    gridlark::ContentTree tree;
     bool visible = false;
     bool minimisedByKey = false;
     std::string openedRowValue = "E";
-    std::int32_t total = 1000;
     std::vector<std::string> calls;
 };
 
@@ -70,14 +60,18 @@ struct PlayRig {
     platform::HeadlessScreen screen;
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
-    FakeMenu menu{dialogs, shell};
+    FakeMenu menu;
+    // A content problem that ends the program is recorded with the menu's calls.
+    gridlark::ContentTree tree{dialogs, shell, [this] { menu.calls.push_back("end"); }};
+    gridlark::CurrentPlayer player{2, "Robin", 1000};
     gridlark::GridState grid;
     gridlark::CurrentPuzzle current;
     // A key store of its own: nothing registered unless a test registers it.
     testsupport::TempDir keysDir;
     platform::KeyStore keys{keysDir.path()};
     platform::RecordingMail mail;
-    gridlark::Form1 play{gridlark::PlayContext{screen, dialogs, grid, current, keys, mail}, menu};
+    gridlark::Form1 play{
+        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail}, menu};
 
     forms::Form& form() { return play.form(); }
 

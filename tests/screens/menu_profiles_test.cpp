@@ -38,8 +38,8 @@ std::vector<int> Keys(const std::string& text) {
 TEST_F(ScreensProfiles, EnterWithoutTypingNamesTheSlotAfterItsNumber) {
     Name(2, {13});
     EXPECT_EQ(StoredName(fixture, 3), "Player 3            ");
-    EXPECT_EQ(menu.playerIndex(), 2);
-    EXPECT_EQ(menu.playerName(), "Player 3");
+    EXPECT_EQ(menu.player().slot, 2);
+    EXPECT_EQ(menu.player().name, "Player 3");
     EXPECT_EQ(menu.Label5.Caption(), menu.content().GetMessage("#PLAYER:MESS") + "Player 3");
     EXPECT_TRUE(menu.Label5.Visible());
     EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
@@ -66,7 +66,7 @@ TEST_F(ScreensProfiles, TypingKeepsToTwentyLettersDigitsAndSpaces) {
     EXPECT_EQ(menu.inputbox.Text(), "");
     fixture.Press(13);
     EXPECT_EQ(StoredName(fixture, 1), "Ann B2 abcdefghijk  ");
-    EXPECT_EQ(menu.playerName(), "Ann B2 abcdefghijk");
+    EXPECT_EQ(menu.player().name, "Ann B2 abcdefghijk");
 }
 
 TEST_F(ScreensProfiles, TheSlotBeingNamedIsTheOneChosenEvenIfAnotherRowIsClicked) {
@@ -96,9 +96,9 @@ TEST_F(ScreensProfiles, ChoosingANamedProfileReadsItsScore) {
     ASSERT_EQ(menu.List1.List(3), "Maud                ");
     menu.List1.SelectByUser(3);
     fixture.Click(menu.loadbutton);
-    EXPECT_EQ(menu.playerIndex(), 3);
-    EXPECT_EQ(menu.playerScore(), 12345);
-    EXPECT_EQ(menu.playerName(), "Maud");
+    EXPECT_EQ(menu.player().slot, 3);
+    EXPECT_EQ(menu.player().total, 12345);
+    EXPECT_EQ(menu.player().name, "Maud");
     EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
     EXPECT_TRUE(fixture.dialogs.messages().empty());
 }
@@ -162,7 +162,7 @@ TEST_F(ScreensProfiles, ATotalIsWrittenIntoItsSlotAndCappedAtEightDigits) {
     };
     for (const Case& c :
          {Case{4321, "00004321"}, Case{0, "00000000"}, Case{123456789, "99999999"}}) {
-        ASSERT_TRUE(menu.WriteTotalScore(1, c.total));
+        ASSERT_TRUE(gridlark::WriteProfileScore(menu.content(), 1, c.total));
         std::string file = fixture.ReadContent("highscores.txt");
         EXPECT_EQ(file.substr(file.find("#RECORD2=") + 35, 10), std::string(c.digits) + "\r\n");
         EXPECT_EQ(StoredName(fixture, 2), "Eve                 ");
