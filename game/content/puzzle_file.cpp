@@ -2,8 +2,9 @@
 
 #include "game/content/control_file.h"
 #include "game/content/puzzle_list.h"
-#include "game/content/puzzle_types.h"
+#include "game/content/puzzle_names.h"
 #include "game/content/replace_file.h"
+#include "game/engine/puzzle_types.h"
 
 #include <algorithm>
 
@@ -194,13 +195,13 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
                           scan->terminator + LIST_ENTRY_WITH_END > TEXT_BUFFER_SIZE;
     if (!name || (scan->threeParameters && listFull)) {
         tree.problems().Inform("Puzzle List Full",
-                               "No more " + type.rowPrefix +
+                               "No more " + type.name +
                                    " puzzles can be stored. Delete a puzzle from the list to make "
                                    "room for a new one.");
         return false;
     }
     const int number = largest + 1;
-    const int level = LevelOfLetter(levelLetter);
+    const Level level = LevelOfLetter(levelLetter);
 
     // The template, filled with the generator's grid.
     TextBuffer& file = current.file;
@@ -255,7 +256,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     current.path.replace_extension();
     current.serialNumber = *name;
     current.level = level;
-    current.title = type.rowPrefix + " " + std::to_string(number) + ": " + LevelWord(level);
+    current.title = type.name + " " + std::to_string(number) + ": " + LevelWord(level);
     return true;
 }
 

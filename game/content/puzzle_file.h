@@ -4,6 +4,7 @@
 #include "game/content/puzzle_generator.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/grid_state.h"
+#include "game/engine/puzzle_types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +64,7 @@ struct CurrentPuzzle {
     std::filesystem::path path; // the puzzle file without ".dat"; a printout goes beside it
     std::string title;          // the play screen's heading
     std::string serialNumber;   // the PuzzleName
-    int level = 0;              // 0 Easy .. 3 Devilish
+    Level level = Level::Easy;
     std::int16_t targetTime = 0;
     std::int32_t savedClock = 0; // the clock to resume from; updated by the play screen
     std::int32_t bestTime = 0;

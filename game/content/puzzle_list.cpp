@@ -1,6 +1,8 @@
 #include "game/content/puzzle_list.h"
 
+#include "game/content/puzzle_names.h"
 #include "game/content/replace_file.h"
+#include "game/engine/time_text.h"
 
 #include <algorithm>
 
@@ -113,7 +115,7 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
         const std::string time = TimeText(TimeValue(entry.time));
         const char level = entry.name.size() > 3 ? entry.name[3] : 'E';
         listing.rows.push_back({entry.name,
-                                type.rowPrefix + " " + std::to_string(k) + ": " +
+                                type.name + " " + std::to_string(k) + ": " +
                                     LevelWord(LevelOfLetter(level)) + " (" + time + ")",
                                 time});
     }

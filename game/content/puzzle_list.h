@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/content/content_tree.h"
-#include "game/content/puzzle_types.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/puzzle_types.h"
 
 #include <cstddef>
 #include <cstdint>

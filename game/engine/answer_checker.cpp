@@ -13,11 +13,11 @@ namespace {
 // below 9 that the unit's counts will show as missing.
 int SymbolIndex(const std::string& text) {
     int c = static_cast<unsigned char>(text.front());
-    if (c > 64) {
-        c -= 65;
+    if (c > '@') {
+        c -= 'A';
     }
-    if (c > 48) {
-        c -= 49;
+    if (c > '0') {
+        c -= '1';
     }
     return c;
 }
@@ -125,7 +125,7 @@ void AnswerChecker::CompletePuzzle() {
 
 void AnswerChecker::ResetPuzzle() {
     screen_.RestartClock();
-    for (int r = 0; r < 28; ++r) {
+    for (int r = 0; r < PANEL_ROW; ++r) {
         for (int c = 0; c < LAYOUT_STRIDE; ++c) {
             const int cell = LayoutIndex(r, c);
             if (grid_.CellInk[cell] != Ink::Given) {

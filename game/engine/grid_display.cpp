@@ -75,7 +75,7 @@ void GridDisplay::RefreshSymbolCounts() {
     for (int v = 1; v <= grid_.XSIZE; ++v) {
         const int panel = PanelIndex(v);
         view_.SetPencil(panel, std::to_string(counts[v]));
-        Colour colour = WHITE;
+        forms::Color colour = WHITE;
         if (counts[v] == grid_.XSIZE) {
             colour = COUNT_FULL_GREEN;
         } else if (counts[v] > grid_.XSIZE) {
@@ -92,7 +92,7 @@ void GridDisplay::RefreshErrorHighlights() {
         for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             const std::string& text = grid_.CellText[cell];
-            Colour colour = WHITE;
+            forms::Color colour = WHITE;
             if (!text.empty()) {
                 const int v = CellValue(text);
                 if (grid_.ErrorHighlight &&

@@ -13,6 +13,8 @@ namespace gridlark {
 inline constexpr int LAYOUT_STRIDE = 29;
 inline constexpr int LAYOUT_CELLS = 842;
 inline constexpr int COMPACT_CELLS = 257;
+// Layout row 28, below every grid, is the used-symbol panel.
+inline constexpr int PANEL_ROW = 28;
 
 // Where a cell's symbol came from; shown as the symbol's colour and deciding what may be changed.
 enum class Ink : std::uint8_t { Given, Entered, Solved };

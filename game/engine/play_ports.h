@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/engine/puzzle_types.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,7 +9,7 @@ namespace gridlark {
 
 // The puzzle being played, as scoring needs it.
 struct PuzzleFacts {
-    int level = 0;               // 0 Easy, 1 Medium, 2 Hard, 3 Devilish
+    Level level = Level::Easy;
     std::int32_t targetTime = 0; // tenths of a second
     std::string serialNumber;    // the puzzle's name, e.g. sk9E000003
     bool solverMode = false;     // a grid typed by the player: nothing is loaded or saved

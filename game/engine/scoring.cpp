@@ -1,21 +1,19 @@
 #include "game/engine/scoring.h"
 
+#include "game/engine/rounding.h"
+
 #include <algorithm>
 
 namespace gridlark {
 
-// Kept in whole numbers: the tenth is the remainder, so the halfway case is exact.
-std::int64_t ScorePoints(int level, int size, std::int32_t targetTime, std::int32_t elapsed) {
-    const std::int64_t m = static_cast<std::int64_t>(level + 1) * size;
+// Whole numbers up to the division; a quotient ending in .5 is exact in a double, so the halfway
+// case rounds as it should.
+std::int64_t ScorePoints(Level level, int size, std::int32_t targetTime, std::int32_t elapsed) {
+    const std::int64_t m = static_cast<std::int64_t>(static_cast<int>(level) + 1) * size;
     const std::int64_t underTarget =
         std::max<std::int64_t>(0, static_cast<std::int64_t>(targetTime) - elapsed);
     const std::int64_t tenths = m * underTarget + 1000 * m;
-    std::int64_t points = tenths / 10;
-    const std::int64_t rest = tenths % 10;
-    if (rest > 5 || (rest == 5 && points % 2 == 1)) {
-        ++points;
-    }
-    return points;
+    return RoundHalfEven(static_cast<double>(tenths) / 10);
 }
 
 } // namespace gridlark

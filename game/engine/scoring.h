@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/engine/puzzle_types.h"
+
 #include <cstdint>
 
 namespace gridlark {
 
 // Points for one completed puzzle: with m = (level + 1) x size, 100 x m plus m for every second
 // under the target time, rounded to the nearest whole point with halves to the even neighbour.
-std::int64_t ScorePoints(int level, int size, std::int32_t targetTime, std::int32_t elapsed);
+std::int64_t ScorePoints(Level level, int size, std::int32_t targetTime, std::int32_t elapsed);
 
 // The largest total the eight score digits of highscores.txt can hold.
 inline constexpr std::int64_t MAX_TOTAL_SCORE = 99999999;

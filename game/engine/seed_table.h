@@ -33,7 +33,8 @@ using SeedTable = std::array<SeedList, SEED_LIST_COUNT>;
 const SeedTable& StoredSeedTable();
 
 // The list that serves a request: the folder picks the type ("Book2".."Book4"; anything else is
-// Classic) and only Classic has a list per level; an unknown level code means Easy.
+// Classic), the level letter its list for that level (see PuzzleType::seedLists); an unknown level
+// code means Easy.
 SeedListId SeedListFor(const std::string& levelCode, const std::string& folder);
 
 // Shape of the grids of a list.

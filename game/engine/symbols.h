@@ -4,10 +4,14 @@
 
 namespace gridlark {
 
+// A value 1..9 is written either as a digit '1'..'9' or as a letter 'A'..'I': the two spellings
+// of one value are this many codes apart.
+inline constexpr int LETTER_OFFSET = 'A' - '1';
+
 // "1".."9" and "A".."I" both denote the values 1..9.
 inline int SymbolValue(char symbol) {
     const int code = static_cast<unsigned char>(symbol);
-    return code < 64 ? code - 48 : code - 64;
+    return code < '@' ? code - '0' : code - '@';
 }
 
 // Value of a filled cell's text (its first character).
@@ -27,14 +31,14 @@ inline char SymbolOf(int value, bool numbersMode) {
     return numbersMode ? DigitOf(value) : LetterOf(value);
 }
 
-// The same value spelt in the given mode: digits and letters are 16 codes apart.
+// The same value spelt in the given mode; a character that is neither '1'..'9' nor 'A'..'I'
+// stays as it is.
 inline char InMode(char symbol, bool numbersMode) {
-    const int code = static_cast<unsigned char>(symbol);
-    if (numbersMode && code > 64) {
-        return static_cast<char>(code - 16);
+    if (numbersMode && symbol >= 'A' && symbol <= 'I') {
+        return static_cast<char>(symbol - LETTER_OFFSET);
     }
-    if (!numbersMode && code < 64) {
-        return static_cast<char>(code + 16);
+    if (!numbersMode && symbol >= '1' && symbol <= '9') {
+        return static_cast<char>(symbol + LETTER_OFFSET);
     }
     return symbol;
 }

@@ -1,4 +1,4 @@
-#include "game/content/puzzle_types.h"
+#include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 
 namespace gridlark {
@@ -6,15 +6,6 @@ namespace gridlark {
 namespace {
 
 constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
-
-struct TypeMenu {
-    const char* action;
-    int typeNumber;
-};
-constexpr TypeMenu TYPE_MENUS[] = {{"Classic", 1}, {"8s", 2}, {"Mini", 3}, {"Junior", 4}};
-
-constexpr const char* SOLVER_ROWS[] = {"Solve Classic Sudoku (9*9)", "Solve Sudoku Eight (8*8)",
-                                       "Solve Sudoku Mini (6*6)", "Solve Sudoku Junior (4*4)"};
 
 } // namespace
 
@@ -49,14 +40,14 @@ void MasterPage::backpicture_Click() {
         } else if (action == "Solver") {
             ShowSolverList();
         } else {
-            const TypeMenu* type = nullptr;
-            for (const TypeMenu& menu : TYPE_MENUS) {
-                if (action == menu.action) {
-                    type = &menu;
+            const PuzzleType* type = nullptr;
+            for (const PuzzleType& candidate : PuzzleTypes()) {
+                if (action == candidate.menuAction) {
+                    type = &candidate;
                 }
             }
             if (type) {
-                ShowTypeList(type->typeNumber);
+                ShowTypeList(type->number);
             } else {
                 cancelbutton_Click();
             }
@@ -141,8 +132,8 @@ void MasterPage::ShowSolverList() {
     highScoresTable_ = false;
     listing_.reset();
     List1.Clear();
-    for (const char* row : SOLVER_ROWS) {
-        List1.AddItem(row);
+    for (const PuzzleType& type : PuzzleTypes()) {
+        List1.AddItem(type.solverRow);
     }
     List1.ListIndex = 0;
     chosenIcon_ = SOLVER_MODE;

@@ -1,18 +1,7 @@
-#include "game/content/puzzle_types.h"
+#include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 
 namespace gridlark {
-
-namespace {
-
-struct SolverSize {
-    int size;
-    int boxWidth;
-    int boxHeight;
-};
-constexpr SolverSize SOLVER_SIZES[] = {{9, 3, 3}, {8, 4, 2}, {6, 3, 2}, {4, 2, 2}};
-
-} // namespace
 
 void MasterPage::loadbutton_Click() {
     if (profileState_ == PROFILE_LIST) {
@@ -65,13 +54,14 @@ void MasterPage::OpenSelectedPuzzle() {
 
 void MasterPage::OpenSelectedSolver() {
     const int row = List1.ListIndex();
-    if (row < 0 || row >= static_cast<int>(std::size(SOLVER_SIZES))) {
+    // The solver list shows the types' sizes in menu order.
+    const PuzzleType* type = PuzzleTypeByNumber(row + 1);
+    if (!type) {
         return;
     }
     context_.current.iconIndex = SOLVER_MODE;
     openedRowValue_.clear();
-    const SolverSize& size = SOLVER_SIZES[row];
-    play_.OpenSolver(size.size, size.boxWidth, size.boxHeight);
+    play_.OpenSolver(type->size, type->acrossBox, type->downBox);
     HideMenu();
 }
 

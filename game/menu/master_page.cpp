@@ -1,5 +1,6 @@
 #include "game/menu/master_page.h"
 
+#include "game/engine/palette.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
@@ -7,8 +8,6 @@ namespace gridlark {
 namespace {
 
 // The colours the menu and the play screen draw text with (0x00BBGGRR).
-constexpr forms::Color SCREEN_BACK = 0xFFFFFF;
-constexpr forms::Color SCREEN_TEXT = 0x603020;
 
 constexpr const char* RESOLUTION_MESSAGE =
     "Please set your screen resolution to at least 1024x768 before using this application.   To "
@@ -115,7 +114,7 @@ void MasterPage::Form_Unload() {
 }
 
 void MasterPage::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == forms::KeyF1) {
+    if (keyCode == forms::KEY_F1) {
         form_.WindowState = forms::WindowState::Minimized;
         minimisedByKey = true;
     }

@@ -1,3 +1,4 @@
+#include "game/engine/palette.h"
 #include "game/menu/master_page.h"
 
 namespace gridlark {
@@ -83,7 +84,7 @@ void MasterPage::PlaceControls() {
         frameLines[i]->Y1 = corners[i][1];
         frameLines[i]->X2 = corners[i][2];
         frameLines[i]->Y2 = corners[i][3];
-        frameLines[i]->BorderColor = 0x603020;
+        frameLines[i]->BorderColor = SCREEN_TEXT;
     }
 
     Label4.Move(TwipsX(20), TwipsY(20), TwipsX(std::max(200, context_.screen.WidthPixels() - 40)),

@@ -87,11 +87,11 @@ void MasterPage::inputbox_KeyPress(int& keyAscii) {
         return;
     }
     std::string typed = TypedPart(puzzleheading.Caption());
-    if (key == forms::KeyReturn) {
+    if (key == forms::KEY_RETURN) {
         FinishNaming();
         return;
     }
-    if (key == forms::KeyBack) {
+    if (key == forms::KEY_BACK) {
         if (!typed.empty()) {
             typed.pop_back();
         }

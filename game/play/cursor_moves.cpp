@@ -7,7 +7,6 @@ namespace {
 
 constexpr int LAST_COLUMN = LAYOUT_STRIDE - 1;
 // Down turns back to row 0 instead of entering the used-symbol row.
-constexpr int PANEL_ROW = 28;
 constexpr int LAST_UP_ROW = 27;
 // Every walk ends within two sweeps of the layout; a cursor placed where no stop can be reached
 // (off the puzzle) gives up after that.

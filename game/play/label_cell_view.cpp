@@ -10,7 +10,7 @@ std::string LabelCellView::Symbol(int layout) const {
     return symbols_[layout]->Caption();
 }
 
-void LabelCellView::SetSymbolColour(int layout, Colour colour) {
+void LabelCellView::SetSymbolColour(int layout, forms::Color colour) {
     symbols_[layout]->ForeColor = colour;
 }
 
@@ -22,7 +22,7 @@ std::string LabelCellView::Pencil(int layout) const {
     return cells_[layout]->Caption();
 }
 
-void LabelCellView::SetBackground(int layout, Colour colour) {
+void LabelCellView::SetBackground(int layout, forms::Color colour) {
     cells_[layout]->BackColor = colour;
 }
 

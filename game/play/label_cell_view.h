@@ -20,11 +20,11 @@ class LabelCellView : public CellView {
 
     void SetSymbol(int layout, const std::string& caption) override;
     std::string Symbol(int layout) const override;
-    void SetSymbolColour(int layout, Colour colour) override;
+    void SetSymbolColour(int layout, forms::Color colour) override;
 
     void SetPencil(int layout, const std::string& caption) override;
     std::string Pencil(int layout) const override;
-    void SetBackground(int layout, Colour colour) override;
+    void SetBackground(int layout, forms::Color colour) override;
 
     void HideCell(int layout) override;
     void HideHeadings() override;

@@ -1,6 +1,6 @@
 // Opening and leaving the play screen, the clock, and the commands that are not cell editing.
 
-#include "game/play/clock_caption.h"
+#include "game/engine/time_text.h"
 #include "game/play/form1.h"
 #include "platform/forms/keys.h"
 
@@ -97,7 +97,7 @@ void Form1::Form_Click() {
 }
 
 void Form1::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == forms::KeyF1) {
+    if (keyCode == forms::KEY_F1) {
         form_.WindowState = forms::WindowState::Minimized;
         menu_.SetMinimisedByKey();
     }

@@ -66,23 +66,23 @@ void Form1::inputbox_KeyDown(int& keyCode, int) {
     };
     const int cell = grid_.CurrentCell;
     switch (keyCode) {
-    case forms::KeyArrowRight:
+    case forms::KEY_ARROW_RIGHT:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Right, stop);
         break;
-    case forms::KeyArrowLeft:
+    case forms::KEY_ARROW_LEFT:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Left, stop);
         break;
-    case forms::KeyArrowUp:
+    case forms::KEY_ARROW_UP:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Up, stop);
         break;
-    case forms::KeyArrowDown:
+    case forms::KEY_ARROW_DOWN:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Down, stop);
         break;
-    case forms::KeyReturn:
+    case forms::KEY_RETURN:
         ShowCellPencilMarks(cell);
         break;
-    case forms::KeyDelete:
-    case forms::KeyBack:
+    case forms::KEY_DELETE:
+    case forms::KEY_BACK:
         // An erase takes no snapshot: the next one records the erased grid.
         if (CellAcceptsEntry(cell)) {
             view_.SetSymbol(cell, "");
@@ -122,7 +122,7 @@ void Form1::Label2_DblClick(int index) {
 }
 
 void Form1::Label1_MouseDown(int index, int button) {
-    if (button == forms::RightButton) {
+    if (button == forms::RIGHT_BUTTON) {
         ShowCellPencilMarks(index);
         MoveTo(index);
     }
@@ -181,14 +181,9 @@ void Form1::clearpencilbutton_Click() {
 
 namespace {
 
-// Digits 1..9 and letters A..I of the same value are 16 codes apart; other characters stay.
 std::string ConvertSymbols(std::string text, bool toNumbers) {
     for (char& ch : text) {
-        if (toNumbers && ch >= 'A' && ch <= 'I') {
-            ch = static_cast<char>(ch - 16);
-        } else if (!toNumbers && ch >= '1' && ch <= '9') {
-            ch = static_cast<char>(ch + 16);
-        }
+        ch = InMode(ch, toNumbers);
     }
     return text;
 }

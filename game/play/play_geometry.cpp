@@ -1,13 +1,10 @@
 #include "game/play/play_geometry.h"
 
+#include "game/engine/rounding.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace gridlark {
-
-int RoundHalfEven(double value) {
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode is to even
-}
 
 PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, int xsize,
                                  int acrossBox) {
@@ -19,8 +16,8 @@ PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, 
     g.gridTop = (g.top + 80) * twipsY;
     g.gridLeft = (g.x0 + 80) * twipsX;
     g.gridExtent = std::min(640 * twipsY, MAX_GRID_EXTENT);
-    const int gaps = BOX_GAP * twipsX * (acrossBox - 1);
-    g.pitch = RoundHalfEven(static_cast<double>(g.gridExtent - gaps) / xsize);
+    const int gaps = BOX_GAP_PIXELS * twipsX * (acrossBox - 1);
+    g.pitch = static_cast<int>(RoundHalfEven(static_cast<double>(g.gridExtent - gaps) / xsize));
     return g;
 }
 

@@ -16,20 +16,17 @@ struct PlayGeometry {
 
     // The grid's top in pixels, from which the command rows are counted.
     int GridTopPixels() const { return top + 80; }
-    int PixelsX(int pixels) const { return pixels * twipsX; }
-    int PixelsY(int pixels) const { return pixels * twipsY; }
+    int TwipsX(int pixels) const { return pixels * twipsX; }
+    int TwipsY(int pixels) const { return pixels * twipsY; }
 };
 
 inline constexpr int DESIGN_WIDTH = 1024;
 inline constexpr int DESIGN_HEIGHT = 768;
 inline constexpr int MAX_GRID_EXTENT = 8000;
 // Pixels of black bar between two boxes of cells.
-inline constexpr int BOX_GAP = 4;
+inline constexpr int BOX_GAP_PIXELS = 4;
 // Neighbouring cells overlap by this many twips, so their single borders meet as one line.
 inline constexpr int CELL_OVERLAP = 20;
-
-// Nearest whole number, halves to the even neighbour.
-int RoundHalfEven(double value);
 
 // The geometry for a screen of `width` x `height` pixels and a grid `xsize` cells wide in boxes
 // `acrossBox` cells wide.

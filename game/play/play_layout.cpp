@@ -1,8 +1,9 @@
 // Laying out the play screen for a puzzle or a solver grid: every position is worked out in pixels
 // of the 1024 x 768 design area centred on the screen and converted to twips per axis.
 
+#include "game/engine/palette.h"
 #include "game/engine/symbols.h"
-#include "game/play/clock_caption.h"
+#include "game/engine/time_text.h"
 #include "game/play/form1.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace gridlark {
 namespace {
 
-constexpr forms::Color BACKGROUND = 0xFFFFFF;
-constexpr forms::Color HEADING_TEXT = 0x603020;
 constexpr forms::Color TARGET_TEXT = 0x404040;
 
 // The command buttons stand in two columns, one row every 42 pixels down from the grid's top.
@@ -44,8 +43,8 @@ void Show(forms::Control& control, bool show) {
 } // namespace
 
 void Form1::Place(forms::VisualControl& control, int left, int top, int width, int height) const {
-    control.Move(geometry_.PixelsX(left), geometry_.PixelsY(top), geometry_.PixelsX(width),
-                 geometry_.PixelsY(height));
+    control.Move(geometry_.TwipsX(left), geometry_.TwipsY(top), geometry_.TwipsX(width),
+                 geometry_.TwipsY(height));
 }
 
 std::string Form1::GraphicsPath(const char* file) {
@@ -61,8 +60,8 @@ void Form1::ComputeGeometry() {
 
 void Form1::PlaceCells(bool showEntries) {
     const int pitch = geometry_.pitch;
-    const int gapX = geometry_.PixelsX(BOX_GAP);
-    const int gapY = geometry_.PixelsY(BOX_GAP);
+    const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
+    const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
             const int i = LayoutIndex(r, c);
@@ -98,8 +97,8 @@ void Form1::LayOut() {
     PlaceLogos();
     PlaceFrame();
     PlaceSymbolRow();
-    inputbox.BackColor = BACKGROUND;
-    inputbox.ForeColor = BACKGROUND;
+    inputbox.BackColor = SCREEN_BACK;
+    inputbox.ForeColor = SCREEN_BACK;
     inputbox.Move(-100, 0, 0, 0);
     for (forms::Control* control :
          {static_cast<forms::Control*>(&timetext), static_cast<forms::Control*>(&startclockbutton),
@@ -191,8 +190,8 @@ void Form1::ClearCellToolTips() {
 
 void Form1::PlaceHeadings() {
     for (forms::Label* label : {&Puzzletitle, &SerialNumberLabel, &timetext}) {
-        label->BackColor = BACKGROUND;
-        label->ForeColor = HEADING_TEXT;
+        label->BackColor = SCREEN_BACK;
+        label->ForeColor = SCREEN_TEXT;
     }
     const int width = context_.screen.WidthPixels();
     Place(Puzzletitle, 0, geometry_.top, width, 36);
@@ -212,8 +211,8 @@ void Form1::PlaceLogos() {
 
 void Form1::PlaceFrame() {
     const int pitch = geometry_.pitch;
-    const int gapX = geometry_.PixelsX(BOX_GAP);
-    const int gapY = geometry_.PixelsY(BOX_GAP);
+    const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
+    const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
     const int bands = grid_.YSIZE / grid_.DOWNBOX;
     const int stacks = grid_.XSIZE / grid_.ACROSSBOX;
     for (int k = 0; k <= bands; ++k) {

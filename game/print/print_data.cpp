@@ -1,5 +1,7 @@
 #include "game/print/print_data.h"
 
+#include "game/engine/puzzle_types.h"
+
 namespace gridlark {
 
 namespace {
@@ -61,17 +63,12 @@ std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem:
 }
 
 std::string LevelHeading(std::string_view listRowValue) {
-    if (listRowValue == "E") {
-        return "Difficulty Level - Easy";
-    }
-    if (listRowValue == "M") {
-        return "Difficulty Level - Medium";
-    }
-    if (listRowValue == "H") {
-        return "Difficulty Level - Hard";
-    }
-    if (listRowValue == "N") {
-        return "Difficulty Level - Devilish";
+    for (const PuzzleType& type : PuzzleTypes()) {
+        for (const NewPuzzleRow& row : type.newRows) {
+            if (listRowValue == std::string_view(&row.level, 1)) {
+                return std::string("Difficulty Level - ") + LevelWord(LevelOfLetter(row.level));
+            }
+        }
     }
     return {};
 }

@@ -1,17 +1,13 @@
 #include "game/print/puzzle_page.h"
 
+#include "game/engine/rounding.h"
+#include "game/engine/symbols.h"
 #include "pdfwriter/control/folivex_ids.h"
 
 namespace gridlark {
 
 int CellSize(int xsize) {
-    const int width = static_cast<int>(GRID_WIDTH);
-    int size = width / xsize;
-    int twiceRemainder = 2 * (width % xsize);
-    if (twiceRemainder > xsize || (twiceRemainder == xsize && size % 2 == 1)) {
-        ++size;
-    }
-    return size;
+    return static_cast<int>(RoundHalfEven(GRID_WIDTH / static_cast<double>(xsize)));
 }
 
 std::string PrintedSymbol(char cell, bool numbersMode) {
@@ -21,10 +17,8 @@ std::string PrintedSymbol(char cell, bool numbersMode) {
     if (numbersMode) {
         return std::string(1, cell);
     }
-    if (cell >= '1' && cell <= '9') {
-        return std::string(1, static_cast<char>(cell + 16));
-    }
-    return {};
+    const char letter = InMode(cell, false);
+    return letter == cell ? std::string() : std::string(1, letter);
 }
 
 void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool numbersMode, float x,
@@ -33,9 +27,10 @@ void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool number
     for (int column = 0; column < data.xsize; ++column) {
         for (int row = 0; row < data.ysize; ++row) {
             char symbol = solution ? data.SolutionAt(row, column) : data.ProblemAt(row, column);
-            float left = x + cell * column + BOX_GAP * static_cast<float>(column / data.acrossBox);
+            float left =
+                x + cell * column + BOX_GAP_POINTS * static_cast<float>(column / data.acrossBox);
             float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
-                           BOX_GAP * static_cast<float>(row / data.downBox);
+                           BOX_GAP_POINTS * static_cast<float>(row / data.downBox);
             pdf.SetRect(left, bottom, cell, cell);
             pdf.Put(folivex::DISPID_StrokeColor, com::Variant::I4(0));
             pdf.Stroke();

@@ -9,8 +9,8 @@
 namespace gridlark {
 
 // Where a printed page puts things, in points from the bottom-left corner of an A4 page.
-inline constexpr float GRID_WIDTH = 225; // every grid size is drawn about this wide
-inline constexpr float BOX_GAP = 3;      // between neighbouring boxes
+inline constexpr float GRID_WIDTH = 225;   // every grid size is drawn about this wide
+inline constexpr float BOX_GAP_POINTS = 3; // between neighbouring boxes
 inline constexpr float PROBLEM_ORIGINS[4][2] = {{40, 475}, {330, 475}, {40, 175}, {330, 175}};
 inline constexpr float SOLUTION_ORIGIN[2] = {185, 325};
 

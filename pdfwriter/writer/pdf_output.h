@@ -34,7 +34,6 @@ class PdfOutput {
     bool BeginStream(Rc4Cipher* cipher);
     // Finishes the compressed data; the stream's bytes are then in the buffer.
     void EndStream();
-    bool InStream() const { return compressing_; }
 
     // Hands the buffered bytes to the file. A short write abandons the document: later output is
     // discarded.

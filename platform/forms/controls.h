@@ -15,9 +15,9 @@ enum class BorderStyle { None = 0, Single = 1 };
 enum class BackStyle { Transparent = 0, Opaque = 1 };
 
 // Mouse buttons as the events report them.
-inline constexpr int LeftButton = 1;
-inline constexpr int RightButton = 2;
-inline constexpr int MiddleButton = 4;
+inline constexpr int LEFT_BUTTON = 1;
+inline constexpr int RIGHT_BUTTON = 2;
+inline constexpr int MIDDLE_BUTTON = 4;
 
 // The handlers a screen attaches to a control; an empty handler ignores the event. Mouse positions
 // are in twips from the control's top-left corner. A KeyPress handler may change or zero the key.

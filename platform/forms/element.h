@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/color.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,9 +12,6 @@ namespace forms {
 
 class Form;
 class Element;
-
-// Colours are 0x00BBGGRR: red in the low byte.
-using Color = std::uint32_t;
 
 // A property of a form or control, read with `p()` and written with `p = value`. Writing a new
 // value tells the owning form, so a front end can bring what it shows in step with the model.

@@ -42,30 +42,30 @@ int KeyCodeOf(const QKeyEvent& event) {
         return key;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-        return forms::KeyF1 + (key - Qt::Key_F1);
+        return forms::KEY_F1 + (key - Qt::Key_F1);
     }
     switch (key) {
     case Qt::Key_Backspace:
-        return forms::KeyBack;
+        return forms::KEY_BACK;
     case Qt::Key_Tab:
-        return forms::KeyTab;
+        return forms::KEY_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return forms::KeyReturn;
+        return forms::KEY_RETURN;
     case Qt::Key_Escape:
-        return forms::KeyEscape;
+        return forms::KEY_ESCAPE;
     case Qt::Key_Space:
-        return forms::KeySpace;
+        return forms::KEY_SPACE;
     case Qt::Key_Left:
-        return forms::KeyArrowLeft;
+        return forms::KEY_ARROW_LEFT;
     case Qt::Key_Up:
-        return forms::KeyArrowUp;
+        return forms::KEY_ARROW_UP;
     case Qt::Key_Right:
-        return forms::KeyArrowRight;
+        return forms::KEY_ARROW_RIGHT;
     case Qt::Key_Down:
-        return forms::KeyArrowDown;
+        return forms::KEY_ARROW_DOWN;
     case Qt::Key_Delete:
-        return forms::KeyDelete;
+        return forms::KEY_DELETE;
     default:
         return 0;
     }
@@ -74,11 +74,11 @@ int KeyCodeOf(const QKeyEvent& event) {
 int MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::RightButton:
-        return forms::RightButton;
+        return forms::RIGHT_BUTTON;
     case Qt::MiddleButton:
-        return forms::MiddleButton;
+        return forms::MIDDLE_BUTTON;
     default:
-        return forms::LeftButton;
+        return forms::LEFT_BUTTON;
     }
 }
 
@@ -501,8 +501,8 @@ void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
     QPoint at = ToTwips(event->position().toPoint());
     if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        int buttons = (event->buttons() & Qt::LeftButton ? forms::LeftButton : 0) |
-                      (event->buttons() & Qt::RightButton ? forms::RightButton : 0);
+        int buttons = (event->buttons() & Qt::LeftButton ? forms::LEFT_BUTTON : 0) |
+                      (event->buttons() & Qt::RightButton ? forms::RIGHT_BUTTON : 0);
         control->RaiseMouseMove(buttons, 0, at.x() - control->Left(), at.y() - control->Top());
     }
 }

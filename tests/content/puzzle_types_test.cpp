@@ -1,4 +1,6 @@
-#include "game/content/puzzle_types.h"
+#include "game/content/puzzle_names.h"
+#include "game/engine/puzzle_types.h"
+#include "game/engine/time_text.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -44,28 +46,31 @@ TEST(PuzzleTypes, PuzzleNameHasTenCharacters) {
 
 TEST(PuzzleTypes, TargetTimeByLevelAndSize) {
     struct Case {
-        int level;
+        Level level;
         int size;
         std::int16_t tenths;
     };
     const std::vector<Case> cases = {
-        {0, 9, 5400},  {0, 8, 4200},  {0, 6, 2400},  {0, 4, 1800},  {0, 5, 18000},
-        {1, 9, 7200},  {1, 8, 5400},  {1, 6, 4200},  {1, 4, 18000}, {2, 9, 10800},
-        {2, 4, 10800}, {3, 9, 15000}, {3, 6, 15000},
+        {Level::Easy, 9, 5400},      {Level::Easy, 8, 4200},   {Level::Easy, 6, 2400},
+        {Level::Easy, 4, 1800},      {Level::Easy, 5, 18000},  {Level::Medium, 9, 7200},
+        {Level::Medium, 8, 5400},    {Level::Medium, 6, 4200}, {Level::Medium, 4, 18000},
+        {Level::Hard, 9, 10800},     {Level::Hard, 4, 10800},  {Level::Devilish, 9, 15000},
+        {Level::Devilish, 6, 15000},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TargetTime(c.level, c.size), c.tenths) << c.level << " " << c.size;
+        EXPECT_EQ(TargetTime(c.level, c.size), c.tenths)
+            << static_cast<int>(c.level) << " " << c.size;
     }
 }
 
 TEST(PuzzleTypes, LevelLettersAndFolders) {
-    EXPECT_EQ(LevelOfLetter('E'), 0);
-    EXPECT_EQ(LevelOfLetter('m'), 1);
-    EXPECT_EQ(LevelOfLetter('H'), 2);
-    EXPECT_EQ(LevelOfLetter('D'), 2);
-    EXPECT_EQ(LevelOfLetter('n'), 3);
-    EXPECT_EQ(LevelOfLetter('x'), 0);
-    EXPECT_STREQ(LevelWord(3), "Devilish");
+    EXPECT_EQ(LevelOfLetter('E'), Level::Easy);
+    EXPECT_EQ(LevelOfLetter('m'), Level::Medium);
+    EXPECT_EQ(LevelOfLetter('H'), Level::Hard);
+    EXPECT_EQ(LevelOfLetter('D'), Level::Hard);
+    EXPECT_EQ(LevelOfLetter('n'), Level::Devilish);
+    EXPECT_EQ(LevelOfLetter('x'), Level::Easy);
+    EXPECT_STREQ(LevelWord(Level::Devilish), "Devilish");
     EXPECT_EQ(PuzzleTypeOfFolder("Book3").number, 3);
     EXPECT_EQ(PuzzleTypeOfFolder("Book0").sizeDigit, '9');
     EXPECT_EQ(PuzzleTypeOfFolder("Book0").number, 1);

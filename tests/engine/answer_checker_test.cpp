@@ -91,7 +91,7 @@ TEST(ScorePoints, WorkedExamples) {
         {2, 9, 10800, 0, 31860},
     };
     for (const ScoreCase& c : cases) {
-        EXPECT_EQ(ScorePoints(c.level, c.size, c.target, c.elapsed), c.points)
+        EXPECT_EQ(ScorePoints(static_cast<Level>(c.level), c.size, c.target, c.elapsed), c.points)
             << c.level << " " << c.size << " " << c.elapsed;
     }
 }
@@ -101,7 +101,7 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
     cells[40] = '.';
     auto rig = MakeRig(SHAPE9, cells);
     rig->grid.PlayState = PLAYING;
-    rig->screen.puzzle = PuzzleFacts{0, 5400, "sk9E000003", false};
+    rig->screen.puzzle = PuzzleFacts{Level::Easy, 5400, "sk9E000003", false};
     rig->screen.elapsed = 4000;
     rig->screen.clockCaption = " 6:40";
     rig->screen.playerName = "Ada";

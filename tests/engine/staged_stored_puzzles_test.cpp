@@ -1,7 +1,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
-#include "game/content/puzzle_types.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/puzzle_types.h"
 #include "tests/support/source_paths.h"
 #include "tools/seedmaker/exact_solver.h"
 #include "tools/seedmaker/grader.h"

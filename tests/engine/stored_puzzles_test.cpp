@@ -26,11 +26,11 @@ TEST(StoredPuzzles, CountLeavesRoomForNewPuzzles) {
     EXPECT_EQ(StoredPuzzleCount(64000 - 26 * (NEW_PUZZLE_ROOM + 1), 64000), 1u);
 }
 
-const SeedListSpec& SpecOf(int type, char level) {
-    const std::map<std::pair<int, char>, int> lists = {{{1, 'E'}, 0}, {{1, 'M'}, 1}, {{1, 'H'}, 2},
-                                                       {{1, 'N'}, 3}, {{2, 'E'}, 4}, {{2, 'M'}, 5},
-                                                       {{3, 'E'}, 6}, {{3, 'M'}, 7}, {{4, 'E'}, 8}};
-    return SEED_LISTS[lists.at({type, level})];
+std::size_t ListOf(int type, char level) {
+    const std::map<std::pair<int, char>, std::size_t> lists = {
+        {{1, 'E'}, 0}, {{1, 'M'}, 1}, {{1, 'H'}, 2}, {{1, 'N'}, 3}, {{2, 'E'}, 4},
+        {{2, 'M'}, 5}, {{3, 'E'}, 6}, {{3, 'M'}, 7}, {{4, 'E'}, 8}};
+    return lists.at({type, level});
 }
 
 TEST(StoredPuzzles, SpreadOverTypesAndLevelsDistinctUniqueAndGraded) {
@@ -44,8 +44,9 @@ TEST(StoredPuzzles, SpreadOverTypesAndLevelsDistinctUniqueAndGraded) {
         EXPECT_EQ(p.number, ++perType[p.type]) << "numbered 1, 2, ... within the type";
         ++perLevel[{p.type, p.levelLetter}];
         EXPECT_TRUE(seeds.insert(p.seed).second) << p.seed;
-        const SeedListSpec& list = SpecOf(p.type, p.levelLetter);
-        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        const std::size_t id = ListOf(p.type, p.levelLetter);
+        const SeedListRequirements& list = SEED_LISTS[id];
+        const Geometry geometry = GeometryOfList(id);
         Cells solution, clues;
         ParseSeed(p.seed, solution, clues);
         EXPECT_TRUE(IsSolutionGrid(geometry, solution)) << p.seed;
@@ -61,8 +62,8 @@ TEST(StoredPuzzles, SpreadOverTypesAndLevelsDistinctUniqueAndGraded) {
 
 TEST(StoredPuzzles, DisguiseMovesWholeRowsColumnsAndBoxes) {
     ToolRandom random(3);
-    for (const SeedListSpec& list : {SEED_LISTS[0], SEED_LISTS[4], SEED_LISTS[6], SEED_LISTS[8]}) {
-        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+    for (const std::size_t id : {0, 4, 6, 8}) {
+        const Geometry geometry = GeometryOfList(id);
         Cells numbered(geometry.cells());
         for (int k = 0; k < geometry.cells(); ++k) {
             numbered[k] = k;
@@ -80,7 +81,7 @@ TEST(StoredPuzzles, DisguiseMovesWholeRowsColumnsAndBoxes) {
                 for (const std::vector<int>& original : geometry.units()) {
                     fromOneUnit |= std::set<int>(original.begin(), original.end()) == sources;
                 }
-                EXPECT_TRUE(fromOneUnit) << list.name;
+                EXPECT_TRUE(fromOneUnit) << SEED_LISTS[id].name;
             }
         }
     }

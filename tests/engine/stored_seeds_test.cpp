@@ -14,10 +14,8 @@ namespace {
 TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
     const gridlark::SeedTable& table = gridlark::StoredSeedTable();
     for (int id = 0; id < gridlark::SEED_LIST_COUNT; ++id) {
-        const seedmaker::SeedListSpec& list = seedmaker::SEED_LISTS[id];
-        const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(gridlark::SeedListId(id));
-        ASSERT_EQ(shape.size, list.size);
-        const seedmaker::Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        const seedmaker::SeedListRequirements& list = seedmaker::SEED_LISTS[id];
+        const seedmaker::Geometry geometry = seedmaker::GeometryOfList(id);
         ASSERT_EQ(table[id].count, list.count);
         for (int i = 0; i < table[id].count; ++i) {
             SCOPED_TRACE(std::string(list.name) + " seed " + std::to_string(i));
@@ -39,8 +37,9 @@ TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
 // solution, over many fresh puzzles of every shape.
 TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
     seedmaker::ToolRandom random(7);
-    for (const seedmaker::SeedListSpec& list : seedmaker::SEED_LISTS) {
-        const seedmaker::Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+    for (std::size_t id = 0; id < seedmaker::SEED_LISTS.size(); ++id) {
+        const seedmaker::SeedListRequirements& list = seedmaker::SEED_LISTS[id];
+        const seedmaker::Geometry geometry = seedmaker::GeometryOfList(id);
         for (int round = 0; round < 6; ++round) {
             const seedmaker::Puzzle puzzle = seedmaker::MakePuzzle(geometry, list.grade, 0, random);
             seedmaker::Cells solved;

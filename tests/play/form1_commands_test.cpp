@@ -123,7 +123,7 @@ TEST(Form1Commands, ClickOnTheFormItselfGivesTheInputBoxTheFocus) {
     // the form's top-left corner.
     ASSERT_EQ(rig->form().focused(), nullptr);
     ASSERT_EQ(forms::ControlAt(rig->form(), 0, 0), nullptr);
-    forms::ClickAt(rig->form(), forms::LeftButton, 0, 0);
+    forms::ClickAt(rig->form(), forms::LEFT_BUTTON, 0, 0);
     EXPECT_EQ(rig->form().focused(), &rig->play.inputbox);
 }
 
@@ -221,7 +221,7 @@ TEST(Form1Commands, ClosingTheWindowAsksAsTheNewPuzzleCommandDoes) {
 TEST(Form1Commands, F1MinimisesAndTellsTheMenu) {
     auto rig = JuniorRig();
     EXPECT_EQ(rig->form().WindowState(), forms::WindowState::Maximized);
-    rig->KeyDown(forms::KeyF1);
+    rig->KeyDown(forms::KEY_F1);
     EXPECT_EQ(rig->form().WindowState(), forms::WindowState::Minimized);
     EXPECT_TRUE(rig->menu.minimisedByKey);
 }

@@ -18,7 +18,7 @@ std::string SolvedGrid(Shape shape) {
 }
 
 void PlayRig::Open(Shape shape, const std::string& solution, const std::string& problem,
-                   const std::string& progress, std::int32_t savedClock, int level,
+                   const std::string& progress, std::int32_t savedClock, gridlark::Level level,
                    std::int16_t targetTime) {
     current.type = 1;
     current.folder = "Book1";

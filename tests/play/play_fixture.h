@@ -78,8 +78,8 @@ struct PlayRig {
     // Opens a puzzle the way the loader leaves it: `problem` holds the givens of `solution` and
     // '.' for the cells to solve, `progress` (optional) the player's entries over them.
     void Open(Shape shape, const std::string& solution, const std::string& problem,
-              const std::string& progress = "", std::int32_t savedClock = 0, int level = 0,
-              std::int16_t targetTime = 5400);
+              const std::string& progress = "", std::int32_t savedClock = 0,
+              gridlark::Level level = gridlark::Level::Easy, std::int16_t targetTime = 5400);
     // A puzzle with every cell to solve but the first `givens` of the solution.
     void OpenWithGivens(Shape shape, int givens);
 
@@ -92,11 +92,11 @@ struct PlayRig {
             return;
         }
         auto& visual = static_cast<forms::VisualControl&>(control);
-        forms::ClickControl(visual, forms::LeftButton, visual.Left(), visual.Top());
+        forms::ClickControl(visual, forms::LEFT_BUTTON, visual.Left(), visual.Top());
     }
     void RightClick(forms::Control& control) {
         auto& visual = static_cast<forms::VisualControl&>(control);
-        forms::ClickControl(visual, forms::RightButton, visual.Left(), visual.Top());
+        forms::ClickControl(visual, forms::RIGHT_BUTTON, visual.Left(), visual.Top());
     }
     // Clicks a command answering its question.
     void ClickAnswering(forms::Control& control, platform::MessageAnswer answer) {

@@ -1,7 +1,8 @@
 // The play screen's rules that need no form: geometry, clock captions, key mapping, cursor walks.
 
 #include "game/engine/grid_state.h"
-#include "game/play/clock_caption.h"
+#include "game/engine/rounding.h"
+#include "game/engine/time_text.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/play_geometry.h"
 #include "game/play/symbol_keys.h"

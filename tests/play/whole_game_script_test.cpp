@@ -113,7 +113,7 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
     EXPECT_NE(out.find("Form1.timetext.Caption =  0:12\n"), std::string::npos) << out;
 
     const std::int32_t elapsed = 123 + 1 + 10 * open;
-    const std::int64_t points = gridlark::ScorePoints(0, 4, 1800, elapsed);
+    const std::int64_t points = gridlark::ScorePoints(gridlark::Level::Easy, 4, 1800, elapsed);
     char time[16];
     std::snprintf(time, sizeof time, "%2d:%02d", elapsed / 600, elapsed / 10 % 60);
     EXPECT_NE(out.find("msgbox \"Puzzle Complete\" \"Congratulations Player 1\rYou've completed "

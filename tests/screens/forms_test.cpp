@@ -87,8 +87,8 @@ TEST(ScreensFormInput, ClickRaisesDownUpClickWithLocalPositionsAndFocusesLists) 
     list.on.Click = [&] { events.push_back("click"); };
     list.on.GotFocus = [&] { events.push_back("focus"); };
 
-    forms::ClickControl(list, forms::RightButton, 1015, 2030);
-    forms::ClickControl(list, forms::LeftButton, 1000, 2000);
+    forms::ClickControl(list, forms::RIGHT_BUTTON, 1015, 2030);
+    forms::ClickControl(list, forms::LEFT_BUTTON, 1000, 2000);
     EXPECT_EQ(events, (std::vector<std::string>{"focus", "down 2 15,30", "up", "click",
                                                 "down 1 0,0", "up", "click"}));
     EXPECT_EQ(form.focused(), &list);
@@ -119,12 +119,12 @@ TEST(ScreensFormInput, ClickGoesToTheControlThatTakesThePointerElseToTheForm) {
     };
     for (const Case& c : cases) {
         events.clear();
-        forms::ClickAt(form, forms::LeftButton, c.x, c.y);
+        forms::ClickAt(form, forms::LEFT_BUTTON, c.x, c.y);
         EXPECT_EQ(events, std::vector<std::string>{c.clicked}) << c.x << "," << c.y;
     }
     form.on.Click = nullptr;
     events.clear();
-    forms::ClickAt(form, forms::LeftButton, 0, 0);
+    forms::ClickAt(form, forms::LEFT_BUTTON, 0, 0);
     EXPECT_TRUE(events.empty()) << "a form without a Click handler ignores the click";
 }
 

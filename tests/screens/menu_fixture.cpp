@@ -52,7 +52,7 @@ void MenuFixture::ClickPicture(int x, int y) {
 }
 
 void MenuFixture::Click(forms::VisualControl& control) {
-    forms::ClickControl(control, forms::LeftButton, control.Left(), control.Top());
+    forms::ClickControl(control, forms::LEFT_BUTTON, control.Left(), control.Top());
 }
 
 void MenuFixture::Press(int key) {

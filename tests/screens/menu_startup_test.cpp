@@ -128,7 +128,7 @@ TEST(ScreensMenuKeys, F1MinimisesUntilThePlayerRestoresTheWindow) {
     auto& menu = fixture.Start();
     fixture.Tick();
     EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Maximized);
-    forms::KeyDown(menu.form(), forms::KeyF1, 0);
+    forms::KeyDown(menu.form(), forms::KEY_F1, 0);
     EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Minimized);
     EXPECT_TRUE(menu.minimisedByKey);
     fixture.Tick(5);

@@ -116,13 +116,13 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
         return Tick(words);
     }
     if (command == "click") {
-        return Click(words, forms::LeftButton, false);
+        return Click(words, forms::LEFT_BUTTON, false);
     }
     if (command == "rclick") {
-        return Click(words, forms::RightButton, false);
+        return Click(words, forms::RIGHT_BUTTON, false);
     }
     if (command == "dblclick") {
-        return Click(words, forms::LeftButton, true);
+        return Click(words, forms::LEFT_BUTTON, true);
     }
     if (command == "press" || command == "keydown") {
         return Key(words, command == "keydown");
@@ -237,7 +237,7 @@ std::string ScriptRunner::Click(const std::vector<std::string>& words, int butto
         return error;
     }
     if (target.control->kind() == forms::ControlKind::Menu) {
-        if (button != forms::LeftButton || doubleClick) {
+        if (button != forms::LEFT_BUTTON || doubleClick) {
             return "'" + target.name + "' is a menu command: choose it with click";
         }
         if (!target.form->Visible() ||

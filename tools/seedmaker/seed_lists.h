@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/seed_table.h"
 #include "tools/seedmaker/geometry.h"
 #include "tools/seedmaker/grader.h"
 
@@ -7,29 +8,33 @@
 
 namespace seedmaker {
 
-// One of the game's nine seed lists: the grid shape, the grade its puzzles must have, how many
-// seeds the game uses and the fewest clues a puzzle of it keeps (the easier levels keep more).
-struct SeedListSpec {
+// What the seeds of one of the game's nine seed lists must be: the grade its puzzles must have,
+// how many seeds the game uses and the fewest clues a puzzle of it keeps (the easier levels keep
+// more). The grid shape is the list's type's (gridlark::SeedListGeometry).
+struct SeedListRequirements {
     const char* name;
-    int size;
-    int boxWidth;
-    int boxHeight;
     Grade grade;
     int count;
     int minClues;
 };
 
-// In the order of the game's seed table.
-inline constexpr std::array<SeedListSpec, 9> SEED_LISTS{{
-    {"Classic Easy", 9, 3, 3, Grade::Easy, 2, 32},
-    {"Classic Medium", 9, 3, 3, Grade::Medium, 6, 28},
-    {"Classic Hard", 9, 3, 3, Grade::Hard, 4, 0},
-    {"Classic Devilish", 9, 3, 3, Grade::Devilish, 1, 0},
-    {"Eight Easy", 8, 4, 2, Grade::Easy, 1, 28},
-    {"Eight Medium", 8, 4, 2, Grade::Medium, 6, 0},
-    {"Mini Easy", 6, 3, 2, Grade::Easy, 2, 14},
-    {"Mini Medium", 6, 3, 2, Grade::Medium, 9, 0},
-    {"Junior", 4, 2, 2, Grade::Easy, 5, 6},
+// In the order of the game's seed table (gridlark::SeedListId).
+inline constexpr std::array<SeedListRequirements, gridlark::SEED_LIST_COUNT> SEED_LISTS{{
+    {"Classic Easy", Grade::Easy, 2, 32},
+    {"Classic Medium", Grade::Medium, 6, 28},
+    {"Classic Hard", Grade::Hard, 4, 0},
+    {"Classic Devilish", Grade::Devilish, 1, 0},
+    {"Eight Easy", Grade::Easy, 1, 28},
+    {"Eight Medium", Grade::Medium, 6, 0},
+    {"Mini Easy", Grade::Easy, 2, 14},
+    {"Mini Medium", Grade::Medium, 9, 0},
+    {"Junior", Grade::Easy, 5, 6},
 }};
+
+// The shape of the grids of a list.
+inline Geometry GeometryOfList(std::size_t list) {
+    const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(gridlark::SeedListId(list));
+    return Geometry(shape.size, shape.acrossBox, shape.downBox);
+}
 
 } // namespace seedmaker

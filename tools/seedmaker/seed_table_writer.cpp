@@ -25,8 +25,8 @@ void WriteSeedTable(std::ostream& source, std::ostream& report) {
               "        SeedTable t;\n";
     ToolRandom random(SEED_TABLE_RANDOM_START);
     for (size_t i = 0; i < SEED_LISTS.size(); ++i) {
-        const SeedListSpec& list = SEED_LISTS[i];
-        const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        const SeedListRequirements& list = SEED_LISTS[i];
+        const Geometry geometry = GeometryOfList(i);
         source << "        t[" << LIST_IDS[i] << "].count = " << list.count << ";\n";
         for (int s = 0; s < list.count; ++s) {
             const Puzzle puzzle = MakePuzzle(geometry, list.grade, list.minClues, random);

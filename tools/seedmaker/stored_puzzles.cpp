@@ -1,5 +1,6 @@
 #include "tools/seedmaker/stored_puzzles.h"
 
+#include "game/engine/puzzle_types.h"
 #include "tools/seedmaker/puzzle_maker.h"
 #include "tools/seedmaker/seed_lists.h"
 
@@ -9,15 +10,6 @@
 
 namespace seedmaker {
 namespace {
-
-struct TypeLists {
-    int type;
-    std::vector<int> lists; // indexes into SEED_LISTS, one per level
-    const char* levels;
-};
-
-const TypeLists TYPES[] = {
-    {1, {0, 1, 2, 3}, "EMHN"}, {2, {4, 5}, "EM"}, {3, {6, 7}, "EM"}, {4, {8}, "E"}};
 
 // Fresh puzzles per list that the stored ones disguise.
 constexpr int BASE_PUZZLES = 3;
@@ -87,14 +79,19 @@ Cells Disguise(const Geometry& geometry, const Cells& cells, const std::vector<i
 std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
     std::vector<StoredPuzzle> stored;
     ToolRandom random(STORED_RANDOM_START);
-    const std::vector<int> typeShares = Shares(total, std::size(TYPES));
-    for (std::size_t t = 0; t < std::size(TYPES); ++t) {
-        const TypeLists& type = TYPES[t];
-        const std::vector<int> levelShares = Shares(typeShares[t], type.lists.size());
+    const auto& types = gridlark::PuzzleTypes();
+    const std::vector<int> typeShares = Shares(total, types.size());
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        const gridlark::PuzzleType& type = types[t];
+        // The levels a type offers are those of its "New" rows, in their order.
+        const std::vector<int> levelShares = Shares(typeShares[t], type.newRows.size());
         int number = 0;
-        for (std::size_t level = 0; level < type.lists.size(); ++level) {
-            const SeedListSpec& list = SEED_LISTS[type.lists[level]];
-            const Geometry geometry(list.size, list.boxWidth, list.boxHeight);
+        for (std::size_t level = 0; level < type.newRows.size(); ++level) {
+            const char letter = type.newRows[level].level;
+            const std::size_t id =
+                type.seedLists[static_cast<std::size_t>(gridlark::LevelOfLetter(letter))];
+            const SeedListRequirements& list = SEED_LISTS[id];
+            const Geometry geometry = GeometryOfList(id);
             std::vector<Puzzle> bases;
             for (int i = 0; i < BASE_PUZZLES; ++i) {
                 bases.push_back(MakePuzzle(geometry, list.grade, list.minClues, random));
@@ -102,9 +99,9 @@ std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
             std::set<std::string> seen;
             for (int made = 0; made < levelShares[level];) {
                 const Puzzle& base = bases[made % BASE_PUZZLES];
-                std::vector<int> symbols(list.size);
+                std::vector<int> symbols(geometry.size());
                 std::iota(symbols.begin(), symbols.end(), 1);
-                for (int i = list.size - 1; i > 0; --i) {
+                for (int i = geometry.size() - 1; i > 0; --i) {
                     std::swap(symbols[i], symbols[random.Below(i + 1)]);
                 }
                 const std::vector<int> order = RandomCellOrder(geometry, random);
@@ -118,7 +115,7 @@ std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
                 if (!seen.insert(seed).second) {
                     continue;
                 }
-                stored.push_back({type.type, type.levels[level], ++number, seed});
+                stored.push_back({type.number, letter, ++number, seed});
                 ++made;
             }
         }

@@ -2,9 +2,10 @@
 
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
-#include "game/content/puzzle_types.h"
+#include "game/content/puzzle_names.h"
 #include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/puzzle_types.h"
 #include "tools/seedmaker/stored_puzzles.h"
 
 #include <map>

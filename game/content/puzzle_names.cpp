@@ -1,0 +1,28 @@
+#include "game/content/puzzle_names.h"
+
+namespace gridlark {
+
+std::optional<std::string> PuzzleName(char sizeDigit, char levelLetter, int number) {
+    if (number < 0 || number > MAX_PUZZLE_NUMBER) {
+        return std::nullopt;
+    }
+    std::string digits = std::to_string(number);
+    return std::string("sk") + sizeDigit + levelLetter + '0' + std::string(5 - digits.size(), '0') +
+           digits;
+}
+
+int PuzzleNumberOfName(std::string_view name) {
+    if (name.size() < 10) {
+        return 0;
+    }
+    int number = 0;
+    for (char c : name.substr(4, 6)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+} // namespace gridlark

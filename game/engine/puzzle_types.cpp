@@ -1,0 +1,125 @@
+#include "game/engine/puzzle_types.h"
+
+namespace gridlark {
+
+namespace {
+
+constexpr std::int16_t HARD_TARGET = 10800;
+constexpr std::int16_t DEVILISH_TARGET = 15000;
+constexpr std::int16_t OTHER_TARGET = 18000;
+
+} // namespace
+
+Level LevelOfLetter(char letter) {
+    switch (letter) {
+    case 'M':
+    case 'm':
+        return Level::Medium;
+    case 'H':
+    case 'h':
+    case 'D':
+    case 'd':
+        return Level::Hard;
+    case 'N':
+    case 'n':
+        return Level::Devilish;
+    default:
+        return Level::Easy;
+    }
+}
+
+const char* LevelWord(Level level) {
+    static const std::array<const char*, LEVEL_COUNT> words{"Easy", "Medium", "Hard", "Devilish"};
+    return words[static_cast<std::size_t>(level)];
+}
+
+const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
+    static const std::array<PuzzleType, PUZZLE_TYPE_COUNT> types{{
+        {1,
+         "Sudoku Classic",
+         "Book1",
+         '9',
+         9,
+         3,
+         3,
+         {CLASSIC_EASY, CLASSIC_MEDIUM, CLASSIC_HARD, CLASSIC_DEVILISH},
+         {5400, 7200, HARD_TARGET, DEVILISH_TARGET},
+         {{"New Classic: Easy", 'E'},
+          {"New Classic: Medium", 'M'},
+          {"New Classic: Hard", 'H'},
+          {"New Classic: Devilish", 'N'}},
+         "Classic",
+         "Solve Classic Sudoku (9*9)"},
+        {2,
+         "Sudoku Eight",
+         "Book2",
+         '8',
+         8,
+         4,
+         2,
+         {EIGHT_EASY, EIGHT_MEDIUM, EIGHT_EASY, EIGHT_EASY},
+         {4200, 5400, HARD_TARGET, DEVILISH_TARGET},
+         {{"New Sudoku Eight: Easy", 'E'}, {"New Sudoku Eight: Medium", 'M'}},
+         "8s",
+         "Solve Sudoku Eight (8*8)"},
+        {3,
+         "Sudoku Mini",
+         "Book3",
+         '6',
+         6,
+         3,
+         2,
+         {MINI_EASY, MINI_MEDIUM, MINI_EASY, MINI_EASY},
+         {2400, 4200, HARD_TARGET, DEVILISH_TARGET},
+         {{"New Sudoku Mini: Easy", 'E'}, {"New Sudoku Mini: Medium", 'M'}},
+         "Mini",
+         "Solve Sudoku Mini (6*6)"},
+        {4,
+         "Sudoku Junior",
+         "Book4",
+         '4',
+         4,
+         2,
+         2,
+         {JUNIOR, JUNIOR, JUNIOR, JUNIOR},
+         {1800, OTHER_TARGET, HARD_TARGET, DEVILISH_TARGET},
+         {{"New Sudoku Junior", 'E'}},
+         "Junior",
+         "Solve Sudoku Junior (4*4)"},
+    }};
+    return types;
+}
+
+const PuzzleType* PuzzleTypeByNumber(int number) {
+    if (number < 1 || number > PUZZLE_TYPE_COUNT) {
+        return nullptr;
+    }
+    return &PuzzleTypes()[static_cast<std::size_t>(number - 1)];
+}
+
+const PuzzleType& PuzzleTypeOfFolder(std::string_view folder) {
+    for (const auto& type : PuzzleTypes()) {
+        if (type.folder == folder) {
+            return type;
+        }
+    }
+    return PuzzleTypes()[0];
+}
+
+std::int16_t TargetTime(Level level, int size) {
+    for (const auto& type : PuzzleTypes()) {
+        if (type.size == size) {
+            return type.targetTimes[static_cast<std::size_t>(level)];
+        }
+    }
+    switch (level) {
+    case Level::Hard:
+        return HARD_TARGET;
+    case Level::Devilish:
+        return DEVILISH_TARGET;
+    default:
+        return OTHER_TARGET;
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace forms {
+
+// Colours are 0x00BBGGRR: red in the low byte.
+using Color = std::uint32_t;
+
+} // namespace forms
