@@ -9,7 +9,7 @@ void ContentPuzzleRecords::SavePuzzle() {
     gridlark::SavePuzzle(current_, grid_);
 }
 
-void ContentPuzzleRecords::WriteTotalScore(int slot, std::int32_t total) {
+void ContentPuzzleRecords::WriteTotalScore(int slot, std::int64_t total) {
     WriteProfileScore(tree_, slot, total);
 }
 

@@ -3,9 +3,25 @@
 #include "game/content/content_tree.h"
 #include "game/content/puzzle_file.h"
 #include "game/engine/grid_state.h"
-#include "game/engine/play_ports.h"
+
+#include <cstdint>
+#include <string>
 
 namespace gridlark {
+
+// Where a completion is recorded in the content tree.
+class PuzzleRecords {
+  public:
+    virtual ~PuzzleRecords() = default;
+
+    // Saves the current puzzle's progress, clock and best time into its file.
+    virtual void SavePuzzle() = 0;
+    // Writes a profile's new total into highscores.txt; a total beyond the eight digits is kept at
+    // MAX_TOTAL_SCORE and the player is told.
+    virtual void WriteTotalScore(int slot, std::int64_t total) = 0;
+    // Writes a puzzle's time into its entry of puzzlelist.txt.
+    virtual void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) = 0;
+};
 
 // Where the engine records a completed puzzle: the puzzle file, the profile file and the puzzle
 // list of the content tree.
@@ -15,7 +31,7 @@ class ContentPuzzleRecords : public PuzzleRecords {
         : tree_(tree), current_(current), grid_(grid) {}
 
     void SavePuzzle() override;
-    void WriteTotalScore(int slot, std::int32_t total) override;
+    void WriteTotalScore(int slot, std::int64_t total) override;
     void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
   private:

@@ -1,7 +1,6 @@
 #include "game/engine/answer_checker.h"
 
 #include "game/engine/candidates.h"
-#include "game/engine/scoring.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +41,7 @@ bool EachOnce(const Counts& counts, int size) {
 
 } // namespace
 
-void AnswerChecker::CheckGrid() {
+bool AnswerChecker::CheckGrid() {
     ComputeCandidateMasks(grid_);
     const int xsize = grid_.XSIZE;
     bool complete = true;
@@ -89,42 +88,10 @@ void AnswerChecker::CheckGrid() {
         }
     }
     grid_.CompleteFlag = complete ? COMPLETE : 0;
-
-    screen_.ShowCompletionPicture(complete);
-    if (complete) {
-        screen_.StopClock();
-        if (grid_.PlayState == PLAYING) {
-            CompletePuzzle();
-        }
-    }
+    return complete;
 }
 
-void AnswerChecker::CompletePuzzle() {
-    const PuzzleFacts puzzle = screen_.CurrentPuzzle();
-    const std::int32_t elapsed = screen_.ElapsedTime();
-    const std::int64_t points = ScorePoints(puzzle.level, grid_.XSIZE, puzzle.targetTime, elapsed);
-    // The total must fit the eight digits it is stored in.
-    const std::int32_t total = static_cast<std::int32_t>(
-        std::min<std::int64_t>(MAX_TOTAL_SCORE, screen_.TotalScore() + points));
-    screen_.SetTotalScore(total);
-
-    const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +
-                             "You've completed this puzzle!\r" + "Time: " + screen_.ClockCaption() +
-                             "\r" + "Score: " + std::to_string(points) + "\r" +
-                             "Total Score: " + std::to_string(total);
-    dialogs_.Beep(platform::BeepSound::Default);
-    dialogs_.ShowMessage("Puzzle Complete", text, platform::MessageButtons::Ok,
-                         platform::MessageAnswer::Ok);
-
-    grid_.PlayState = COMPLETED;
-    records_.SavePuzzle();
-    records_.WriteTotalScore(screen_.PlayerSlot(), total);
-    records_.RecordPuzzleTime(puzzle.serialNumber, elapsed);
-    screen_.ReturnToHighScores();
-}
-
-void AnswerChecker::ResetPuzzle() {
-    screen_.RestartClock();
+void AnswerChecker::ClearEntries() {
     for (int r = 0; r < PANEL_ROW; ++r) {
         for (int c = 0; c < LAYOUT_STRIDE; ++c) {
             const int cell = LayoutIndex(r, c);
@@ -136,7 +103,6 @@ void AnswerChecker::ResetPuzzle() {
     }
     grid_.Undo.Clear();
     display_.RefreshGrid();
-    CheckGrid();
 }
 
 } // namespace gridlark

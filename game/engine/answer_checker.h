@@ -1,33 +1,26 @@
 #pragma once
 
 #include "game/engine/grid_display.h"
-#include "game/engine/play_ports.h"
-#include "platform/system/dialog_service.h"
 
 namespace gridlark {
 
-// Decides by the rules alone whether the grid is solved, scores and records a completed puzzle,
-// and clears the player's work on reset.
+// Decides by the rules alone whether the grid is solved and how the solver should go on, and
+// clears the player's work on reset.
 class AnswerChecker {
   public:
-    AnswerChecker(GridState& grid, CellView& view, GridDisplay& display, PlayScreenPort& screen,
-                  PuzzleRecords& records, platform::DialogService& dialogs)
-        : grid_(grid), view_(view), display_(display), screen_(screen), records_(records),
-          dialogs_(dialogs) {}
+    AnswerChecker(GridState& grid, CellView& view, GridDisplay& display)
+        : grid_(grid), view_(view), display_(display) {}
 
-    // Sets CompleteFlag and CheckState, shows or hides the completion picture and, for a puzzle
-    // completed in play, runs CompletePuzzle.
-    void CheckGrid();
-    void CompletePuzzle();
-    void ResetPuzzle();
+    // Recomputes the candidates, CompleteFlag and CheckState; returns whether every row, column
+    // and box holds each value once.
+    bool CheckGrid();
+    // Empties every cell that is not a given and the undo history, and redraws the grid.
+    void ClearEntries();
 
   private:
     GridState& grid_;
     CellView& view_;
     GridDisplay& display_;
-    PlayScreenPort& screen_;
-    PuzzleRecords& records_;
-    platform::DialogService& dialogs_;
 };
 
 } // namespace gridlark

@@ -12,6 +12,8 @@ void GridDisplay::ClearGridModel() {
         grid_.SolutionText[i].clear();
         grid_.CellText[i].clear();
         grid_.CellInk[i] = Ink::Given;
+        grid_.CellRoles[i] = CellRole::Hidden;
+        grid_.PencilShown[i] = false;
         view_.SetPencil(i, " ");
         view_.SetBackground(i, WHITE);
         view_.SetSymbol(i, "");
@@ -37,19 +39,24 @@ std::string GridDisplay::PencilCaption(const CandidateFlags& flags, int xsize, b
     return caption;
 }
 
+void GridDisplay::SetPencilMarks(int layout, const std::string& caption) {
+    grid_.PencilShown[layout] = !caption.empty();
+    view_.SetPencil(layout, caption);
+}
+
 void GridDisplay::RefreshPencilMarks() {
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
             const int cell = LayoutIndex(r, c);
             std::string caption;
-            if ((!view_.Pencil(cell).empty() || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
+            if ((grid_.PencilShown[cell] || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
                 CandidateFlags flags = AllCandidates(grid_);
                 EliminateInRow(grid_, flags, r);
                 EliminateInColumn(grid_, flags, c);
                 EliminateInBox(grid_, flags, r, c);
                 caption = PencilCaption(flags, grid_.XSIZE, grid_.NumbersMode);
             }
-            view_.SetPencil(cell, caption);
+            SetPencilMarks(cell, caption);
         }
     }
 }

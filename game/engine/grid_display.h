@@ -15,6 +15,8 @@ class GridDisplay {
     // Empties the model, the undo history and every label for a new puzzle.
     void ClearGridModel();
 
+    // A cell's pencil caption; a cell keeps showing its marks while the caption is not empty.
+    void SetPencilMarks(int layout, const std::string& caption);
     void RefreshPencilMarks();
     void RefreshSymbolCounts();
     void RefreshErrorHighlights();

@@ -45,6 +45,10 @@ struct UndoHistory {
     }
 };
 
+// What a layout position is on the play screen: a cell of the grid, one of the black bars of the
+// frame, a count of the used-symbol panel, or nothing shown.
+enum class CellRole : std::uint8_t { Hidden, Cell, Bar, Panel };
+
 // Results of the answer check.
 inline constexpr std::uint8_t COMPLETE = 255;
 enum CheckResult : std::int16_t { CHECK_DECIDED = 0, CHECK_CONTRADICTION = 1, CHECK_OPEN = 2 };
@@ -63,6 +67,10 @@ struct GridState {
     std::array<std::string, LAYOUT_CELLS> CellText;     // empty, or one symbol
     std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell
     std::array<Ink, LAYOUT_CELLS> CellInk{};            // Given for the puzzle's clues
+    std::array<CellRole, LAYOUT_CELLS> CellRoles{};     // set when the play screen lays out
+    // Cells showing their pencil marks although automatic pencil marks are off: the player asked
+    // for them, and they stay until the cell is filled or has no candidate left.
+    std::array<bool, LAYOUT_CELLS> PencilShown{};
 
     // Compact index: for an empty cell bit v - 1 is set when value v may still go there; 0 for a
     // filled cell.

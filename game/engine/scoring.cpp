@@ -16,4 +16,13 @@ std::int64_t ScorePoints(Level level, int size, std::int32_t targetTime, std::in
     return RoundHalfEven(static_cast<double>(tenths) / 10);
 }
 
+CompletionScore ScoreCompletion(Level level, int size, std::int32_t targetTime,
+                                std::int32_t elapsed, std::int32_t total) {
+    CompletionScore score;
+    score.points = ScorePoints(level, size, targetTime, elapsed);
+    score.sum = total + score.points;
+    score.total = static_cast<std::int32_t>(std::min(score.sum, MAX_TOTAL_SCORE));
+    return score;
+}
+
 } // namespace gridlark

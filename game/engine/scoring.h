@@ -13,4 +13,14 @@ std::int64_t ScorePoints(Level level, int size, std::int32_t targetTime, std::in
 // The largest total the eight score digits of highscores.txt can hold.
 inline constexpr std::int64_t MAX_TOTAL_SCORE = 99999999;
 
+// What completing a puzzle earns: its points, the player's total with them added, and that total
+// as it is kept (never above MAX_TOTAL_SCORE).
+struct CompletionScore {
+    std::int64_t points = 0;
+    std::int64_t sum = 0;
+    std::int32_t total = 0;
+};
+CompletionScore ScoreCompletion(Level level, int size, std::int32_t targetTime,
+                                std::int32_t elapsed, std::int32_t total);
+
 } // namespace gridlark

@@ -118,14 +118,13 @@ bool Solver::Propagate() {
     return changed > 0;
 }
 
-// Labels of cells the player left empty take the solver's symbols, in the current mode and the
-// solved ink.
-void Solver::ShowSolvedCells() {
+void Solver::ShowSolvedCells(const Snapshot& before) {
+    int k = 0;
     for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             std::string& text = grid_.CellText[cell];
-            if (!view_.Symbol(cell).empty() || text.empty()) {
+            if (!before[k].empty() || text.empty()) {
                 continue;
             }
             text[0] = InMode(text[0], grid_.NumbersMode);
@@ -136,27 +135,26 @@ void Solver::ShowSolvedCells() {
     }
 }
 
-void Solver::FindSolution() {
+Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cycleChecked) {
     const int xsize = grid_.XSIZE;
     const int cells = xsize * grid_.YSIZE;
     const Snapshot entry = TakeSnapshot();
     std::vector<GuessLevel> stack;
     Guess nextGuess;
-    std::string failure;
 
     for (int cycle = 1;; ++cycle) {
         if (cycle > CYCLE_LIMIT) {
-            failure = "Too many guesses required to find a solution!";
-            break;
+            Restore(entry);
+            return {SolveOutcome::TooManyGuesses, entry};
         }
         ComputeCandidateMasks(grid_);
         while (Propagate()) {
         }
-        checker_.CheckGrid();
-        if (grid_.CompleteFlag == COMPLETE) {
-            break;
+        const bool complete = checker_.CheckGrid();
+        cycleChecked(complete);
+        if (complete) {
+            return {SolveOutcome::Solved, entry};
         }
-        dialogs_.Beep(platform::BeepSound::Default);
 
         bool anyEmpty = false;
         for (int k = 0; k < cells; ++k) {
@@ -187,11 +185,8 @@ void Solver::FindSolution() {
                 }
             }
             if (!nextGuess.found()) {
-                failure =
-                    grid_.NumbersMode
-                        ? "The numbers in the grid make it impossible to find a valid solution."
-                        : "The letters in the grid make it impossible to find a valid solution.";
-                break;
+                Restore(entry);
+                return {SolveOutcome::Impossible, entry};
             }
         }
         const int row = nextGuess.compact / xsize;
@@ -200,30 +195,9 @@ void Solver::FindSolution() {
             {TakeSnapshot(), nextGuess.value, LayoutIndex(row, column), nextGuess.compact});
         Place(row, column, nextGuess.value);
     }
-
-    if (!failure.empty()) {
-        Restore(entry);
-        dialogs_.ShowMessage("Find Solution", failure, platform::MessageButtons::Ok,
-                             platform::MessageAnswer::Ok);
-        screen_.FocusKeyInput();
-    }
-    ShowSolvedCells();
-    display_.RefreshGrid();
 }
 
-void Solver::ShowCompleteSolution() {
-    dialogs_.Beep(platform::BeepSound::Question);
-    const platform::MessageAnswer answer =
-        dialogs_.ShowMessage("Complete Puzzle Solution",
-                             "Are you sure you want to show the complete solution to this puzzle?",
-                             platform::MessageButtons::YesNo, platform::MessageAnswer::No);
-    if (answer != platform::MessageAnswer::Yes) {
-        return;
-    }
-    if (screen_.CurrentPuzzle().solverMode) {
-        FindSolution();
-        return;
-    }
+void Solver::CopySolution() {
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
             const int cell = LayoutIndex(r, c);
@@ -236,7 +210,6 @@ void Solver::ShowCompleteSolution() {
             view_.SetSymbol(cell, symbol);
         }
     }
-    checker_.CheckGrid();
 }
 
 } // namespace gridlark

@@ -1,41 +1,50 @@
 #pragma once
 
 #include "game/engine/answer_checker.h"
-#include "game/engine/grid_display.h"
-#include "game/engine/play_ports.h"
-#include "platform/system/dialog_service.h"
+#include "game/engine/cell_view.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace gridlark {
+
+// How a search for a solution ended.
+enum class SolveOutcome { Solved, TooManyGuesses, Impossible };
 
 // The solution command: copies a stored puzzle's solution into the grid, or in solver mode solves
 // whatever the player typed by propagation and depth-first guessing, within 100 search cycles.
 class Solver {
   public:
     static constexpr int CYCLE_LIMIT = 100;
-
-    Solver(GridState& grid, CellView& view, GridDisplay& display, AnswerChecker& checker,
-           PlayScreenPort& screen, platform::DialogService& dialogs)
-        : grid_(grid), view_(view), display_(display), checker_(checker), screen_(screen),
-          dialogs_(dialogs) {}
-
-    void ShowCompleteSolution();
-    void FindSolution();
-
-  private:
     using Snapshot = std::vector<std::string>; // compact index
 
+    struct Result {
+        SolveOutcome outcome;
+        Snapshot before; // the cells as the player left them
+    };
+
+    Solver(GridState& grid, CellView& view, AnswerChecker& checker)
+        : grid_(grid), view_(view), checker_(checker) {}
+
+    // Each cycle propagates, checks the grid and tells `cycleChecked` whether it is complete, then
+    // guesses or backtracks. A search that fails leaves the grid as it was.
+    Result FindSolution(const std::function<void(bool complete)>& cycleChecked);
+    // Cells that were empty `before` and are filled now take their symbols in the current mode and
+    // the solved ink.
+    void ShowSolvedCells(const Snapshot& before);
+    // A stored puzzle's solution, in the current mode, over every cell that has one.
+    void CopySolution();
+
+  private:
     Snapshot TakeSnapshot() const;
     void Restore(const Snapshot& snapshot);
     void Place(int row, int column, int value);
     bool Propagate();
-    void ShowSolvedCells();
 
     GridState& grid_;
     CellView& view_;
-    GridDisplay& display_;
     AnswerChecker& checker_;
-    PlayScreenPort& screen_;
-    platform::DialogService& dialogs_;
 };
 
 } // namespace gridlark

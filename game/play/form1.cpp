@@ -29,10 +29,9 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
       errorsoff(form_.Add<forms::Menu>("errorsoff")), grid_(context_.grid),
       view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      records_(context_.content, context_.current, grid_),
-      engine_(grid_, view_, *this, *this, context_.dialogs), display_(engine_.display),
-      checker_(engine_.checker), solver_(engine_.solver), undo_(grid_, view_),
-      printer_(context_.content, context_.keys),
+      records_(context_.content, context_.current, grid_), engine_(grid_, view_),
+      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
+      undo_(grid_, view_), printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";

@@ -5,13 +5,14 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_records.h"
 #include "game/engine/grid_state.h"
-#include "game/engine/play_ports.h"
 #include "game/engine/puzzle_engine.h"
 #include "game/menu/play_screen_opener.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
+#include "game/play/play_flow.h"
 #include "game/play/play_geometry.h"
+#include "game/play/play_screen_port.h"
 #include "game/play/undo_steps.h"
 #include "game/print/puzzle_mailer.h"
 #include "game/print/puzzle_printer.h"
@@ -173,7 +174,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool SolverMode() const;
     void SaveProgress();
 
-    // PlayScreenPort: what the engine asks of the play screen.
+    // PlayScreenPort: what checking, completing and solving ask of the play screen.
     void ShowCompletionPicture(bool visible) override;
     void StopClock() override;
     void RestartClock() override;
@@ -190,7 +191,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // PuzzleRecords: a completion is recorded in the content tree, with the finishing time as the
     // clock to resume from and, when it is the best so far, the best time.
     void SavePuzzle() override;
-    void WriteTotalScore(int slot, std::int32_t total) override;
+    void WriteTotalScore(int slot, std::int64_t total) override;
     void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
     GridState& grid_;
@@ -198,8 +199,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     ContentPuzzleRecords records_;
     PuzzleEngine engine_;
     GridDisplay& display_;
-    AnswerChecker& checker_;
-    Solver& solver_;
+    PlayFlow flow_;
     UndoSteps undo_;
     PuzzlePrinter printer_;
     PuzzleMailer mailer_;

@@ -6,20 +6,12 @@ void LabelCellView::SetSymbol(int layout, const std::string& caption) {
     symbols_[layout]->Caption = caption;
 }
 
-std::string LabelCellView::Symbol(int layout) const {
-    return symbols_[layout]->Caption();
-}
-
 void LabelCellView::SetSymbolColour(int layout, forms::Color colour) {
     symbols_[layout]->ForeColor = colour;
 }
 
 void LabelCellView::SetPencil(int layout, const std::string& caption) {
     cells_[layout]->Caption = caption;
-}
-
-std::string LabelCellView::Pencil(int layout) const {
-    return cells_[layout]->Caption();
 }
 
 void LabelCellView::SetBackground(int layout, forms::Color colour) {

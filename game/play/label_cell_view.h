@@ -19,11 +19,9 @@ class LabelCellView : public CellView {
         : cells_(cells), symbols_(symbols), title_(title), serialNumber_(serialNumber) {}
 
     void SetSymbol(int layout, const std::string& caption) override;
-    std::string Symbol(int layout) const override;
     void SetSymbolColour(int layout, forms::Color colour) override;
 
     void SetPencil(int layout, const std::string& caption) override;
-    std::string Pencil(int layout) const override;
     void SetBackground(int layout, forms::Color colour) override;
 
     void HideCell(int layout) override;

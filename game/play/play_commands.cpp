@@ -43,7 +43,7 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
         grid_.CurrentCell = 0;
     }
     display_.RefreshGrid();
-    checker_.CheckGrid();
+    flow_.CheckGrid();
     ShowForm();
 }
 
@@ -67,7 +67,7 @@ void Form1::OpenSolver(int size, int boxWidth, int boxHeight) {
     SerialNumberLabel.Visible = true;
     grid_.CurrentCell = 0;
     display_.RefreshGrid();
-    checker_.CheckGrid();
+    flow_.CheckGrid();
     ShowForm();
 }
 
@@ -145,7 +145,7 @@ void Form1::newpuzzlebutton_Click() {
 void Form1::resetbutton_Click() {
     if (AskYesNo("Reset this puzzle",
                  "Are you sure you want to reset this puzzle and clear the grid ?")) {
-        checker_.ResetPuzzle();
+        flow_.ResetPuzzle();
     }
     FocusInput();
 }
@@ -168,7 +168,7 @@ void Form1::errorsoff_Click() {
 
 void Form1::solutionbutton_Click() {
     grid_.PlayState = SOLUTION_SHOWN;
-    solver_.ShowCompleteSolution();
+    flow_.ShowCompleteSolution();
     FocusInput();
 }
 
@@ -194,7 +194,7 @@ int Form1::chooseanewpuzzle_Click() {
 }
 
 void Form1::SaveProgress() {
-    checker_.CheckGrid();
+    flow_.CheckGrid();
     context_.current.savedClock = elapsed_;
     gridlark::SavePuzzle(context_.current, grid_);
 }
@@ -232,7 +232,7 @@ void Form1::SavePuzzle() {
     records_.SavePuzzle();
 }
 
-void Form1::WriteTotalScore(int slot, std::int32_t total) {
+void Form1::WriteTotalScore(int slot, std::int64_t total) {
     records_.WriteTotalScore(slot, total);
 }
 

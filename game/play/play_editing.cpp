@@ -11,7 +11,7 @@ namespace gridlark {
 
 void Form1::RefreshAndCheck() {
     display_.RefreshGrid();
-    checker_.CheckGrid();
+    flow_.CheckGrid();
 }
 
 void Form1::FocusInput() {
@@ -62,7 +62,8 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
 void Form1::inputbox_KeyDown(int& keyCode, int) {
     display_.UnhighlightCurrentCell();
     const CursorStop stop = [this](int layout) {
-        return Label1[layout]->Visible() && Label1[layout]->BackColor() != BLACK;
+        const CellRole role = grid_.CellRoles[layout];
+        return role == CellRole::Cell || role == CellRole::Panel;
     };
     const int cell = grid_.CurrentCell;
     switch (keyCode) {
@@ -86,7 +87,7 @@ void Form1::inputbox_KeyDown(int& keyCode, int) {
         // An erase takes no snapshot: the next one records the erased grid.
         if (CellAcceptsEntry(cell)) {
             view_.SetSymbol(cell, "");
-            view_.SetPencil(cell, "");
+            display_.SetPencilMarks(cell, "");
             grid_.CellText[cell].clear();
         }
         break;
@@ -156,7 +157,7 @@ void Form1::ShowCellPencilMarks(int index) {
             }
         }
     }
-    view_.SetPencil(index, caption);
+    display_.SetPencilMarks(index, caption);
 }
 
 void Form1::pencilbutton_Click() {
@@ -172,7 +173,7 @@ void Form1::clearpencilbutton_Click() {
         grid_.AutoPencil = false;
         for (int r = 0; r < grid_.YSIZE; ++r) {
             for (int c = 0; c < grid_.XSIZE; ++c) {
-                view_.SetPencil(LayoutIndex(r, c), "");
+                display_.SetPencilMarks(LayoutIndex(r, c), "");
             }
         }
         RefreshAndCheck();
@@ -195,9 +196,9 @@ void Form1::SwitchMode(bool numbers) {
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
             const int cell = LayoutIndex(r, c);
-            view_.SetPencil(cell, ConvertSymbols(view_.Pencil(cell), numbers));
+            Label1[cell]->Caption = ConvertSymbols(Label1[cell]->Caption(), numbers);
             grid_.CellText[cell] = ConvertSymbols(grid_.CellText[cell], numbers);
-            view_.SetSymbol(cell, ConvertSymbols(view_.Symbol(cell), numbers));
+            Label2[cell]->Caption = ConvertSymbols(Label2[cell]->Caption(), numbers);
         }
     }
     grid_.NumbersMode = numbers;

@@ -67,6 +67,7 @@ void Form1::PlaceCells(bool showEntries) {
             const int i = LayoutIndex(r, c);
             const int left = geometry_.gridLeft + CellOffset(c, grid_.ACROSSBOX, pitch, gapX);
             const int top = geometry_.gridTop + CellOffset(r, grid_.DOWNBOX, pitch, gapY);
+            grid_.CellRoles[i] = CellRole::Cell;
             forms::Label& cell = *Label1[i];
             cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
             cell.BorderStyle = forms::BorderStyle::Single;
@@ -216,6 +217,7 @@ void Form1::PlaceFrame() {
     const int bands = grid_.YSIZE / grid_.DOWNBOX;
     const int stacks = grid_.XSIZE / grid_.ACROSSBOX;
     for (int k = 0; k <= bands; ++k) {
+        grid_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
         forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX,
                  geometry_.gridTop - gapY + k * (grid_.DOWNBOX * pitch + gapY),
@@ -225,6 +227,7 @@ void Form1::PlaceFrame() {
         Show(bar, true);
     }
     for (int k = 0; k <= stacks; ++k) {
+        grid_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
         forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX + k * (grid_.ACROSSBOX * pitch + gapX),
                  geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid_.YSIZE * pitch);
@@ -242,6 +245,7 @@ void Form1::PlaceSymbolRow() {
     const int top = geometry_.top + 580;
     for (int i = 0; i < xsize; ++i) {
         const int left = geometry_.x0 + 729 + indent + i * width;
+        grid_.CellRoles[PanelIndex(i + 1)] = CellRole::Panel;
         forms::Label& count = *Label1[PanelIndex(i + 1)];
         Place(count, left, top, width, SYMBOL_BOX_HEIGHT);
         count.BorderStyle = forms::BorderStyle::Single;

@@ -20,7 +20,7 @@ TEST_P(CheckEveryShape, FullGridWithARepeatIsNotComplete) {
     auto rig = MakeRig(shape, cells);
     rig->grid.PlayState = PLAYING;
     rig->screen.pictureVisible = true;
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CompleteFlag, 0);
     EXPECT_EQ(rig->grid.CheckState, CHECK_DECIDED);
     EXPECT_FALSE(rig->screen.pictureVisible);
@@ -35,7 +35,7 @@ TEST_P(CheckEveryShape, DigitsAndLettersTogetherComplete) {
     }
     auto rig = MakeRig(shape, cells);
     rig->grid.PlayState = COMPLETED;
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CompleteFlag, COMPLETE);
     EXPECT_TRUE(rig->screen.pictureVisible);
     EXPECT_FALSE(rig->screen.clockRunning);
@@ -52,14 +52,14 @@ TEST_P(CheckEveryShape, CheckStateIsSetByTheLastDecidingCell) {
     }
     dead[(n - 1) * n] = static_cast<char>('0' + n);
     auto rig = MakeRig(shape, dead);
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CheckState, CHECK_OPEN) << "a later open cell overrides the dead one";
 
     // Only the last cell empty, with its one value left.
     std::string oneLeft = SolvedGrid(shape);
     oneLeft[n * n - 1] = '.';
     rig->Load(shape, oneLeft);
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CheckState, CHECK_DECIDED);
 
     std::string blocked = SolvedGrid(shape);
@@ -67,7 +67,7 @@ TEST_P(CheckEveryShape, CheckStateIsSetByTheLastDecidingCell) {
     blocked[n * n - 1] = '.';
     blocked[n * n - 2] = last; // the last cell's only value is now used in its row
     rig->Load(shape, blocked);
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CheckState, CHECK_CONTRADICTION);
     EXPECT_EQ(rig->grid.CompleteFlag, 0);
 }
@@ -107,11 +107,11 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
     rig->screen.playerName = "Ada";
     rig->screen.playerSlot = 2;
     rig->screen.total = 840;
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_TRUE(rig->records.calls.empty()) << "not complete yet";
 
     rig->grid.CellText[LayoutIndex(4, 4)] = std::string(1, SolvedGrid(SHAPE9)[40]);
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     const auto& message = rig->dialogs.messages()[0];
     EXPECT_EQ(message.title, "Puzzle Complete");
@@ -126,7 +126,7 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
     EXPECT_EQ(rig->screen.returnsToMenu, 1);
     EXPECT_FALSE(rig->screen.clockRunning);
 
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->records.calls.size(), 3u) << "a completed puzzle scores once";
 }
 
@@ -135,7 +135,7 @@ TEST(CompletePuzzle, TotalStopsAtWhatEightDigitsHold) {
     rig->grid.PlayState = PLAYING;
     rig->screen.total = 99999000;
     rig->screen.puzzle.targetTime = 1800;
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->screen.total, MAX_TOTAL_SCORE);
 }
 
@@ -154,7 +154,7 @@ TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {
     rig->grid.Undo.Cells[3][2] = "4";
     rig->screen.clockRunning = false;
     rig->screen.elapsed = 1234;
-    rig->checker.ResetPuzzle();
+    rig->flow.ResetPuzzle();
     EXPECT_EQ(rig->Cells(), solution.substr(0, 6) + std::string(30, '.'));
     EXPECT_EQ(rig->view.symbol[LayoutIndex(1, 0)], "");
     EXPECT_EQ(rig->view.symbol[LayoutIndex(0, 0)], std::string(1, solution[0]));

@@ -4,6 +4,7 @@
 #include "game/content/puzzle_records.h"
 #include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
+#include "game/play/play_flow.h"
 #include "tests/content/content_fixture.h"
 #include "tests/engine/engine_fakes.h"
 #include "tests/support/temp_dir.h"
@@ -35,7 +36,8 @@ TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
     screen.playerSlot = 0;
     screen.total = 600;
     ContentPuzzleRecords records(content.tree, current, *grid);
-    PuzzleEngine engine(*grid, view, screen, records, content.dialogs);
+    PuzzleEngine engine(*grid, view);
+    PlayFlow flow(*grid, engine, screen, records, content.dialogs);
     grid->PlayState = PLAYING;
 
     for (int r = 0; r < 4; ++r) {
@@ -48,7 +50,7 @@ TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
     }
     current.savedClock = screen.elapsed;
     engine.display.RefreshGrid();
-    engine.checker.CheckGrid();
+    flow.CheckGrid();
 
     ASSERT_EQ(grid->PlayState, COMPLETED);
     EXPECT_EQ(screen.total, 1000);

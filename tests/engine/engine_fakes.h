@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/content/puzzle_records.h"
 #include "game/engine/cell_view.h"
-#include "game/engine/play_ports.h"
+#include "game/play/play_screen_port.h"
 
 #include <array>
 #include <string>
@@ -13,10 +14,8 @@ namespace enginetest {
 class RecordingCellView : public gridlark::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    std::string Symbol(int layout) const override { return symbol[layout]; }
     void SetSymbolColour(int layout, forms::Color colour) override { ink[layout] = colour; }
     void SetPencil(int layout, const std::string& caption) override { pencil[layout] = caption; }
-    std::string Pencil(int layout) const override { return pencil[layout]; }
     void SetBackground(int layout, forms::Color colour) override { back[layout] = colour; }
     void HideCell(int layout) override { hidden[layout] = true; }
     void HideHeadings() override { headingsHidden = true; }
@@ -29,7 +28,8 @@ class RecordingCellView : public gridlark::CellView {
     bool headingsHidden = false;
 };
 
-// The play screen and menu as the engine sees them, with a record of what was asked of them.
+// The play screen and menu as checking, completing and solving see them, with a record of what was
+// asked of them.
 class FakePlayScreen : public gridlark::PlayScreenPort {
   public:
     void ShowCompletionPicture(bool visible) override { pictureVisible = visible; }
@@ -64,7 +64,7 @@ class FakePlayScreen : public gridlark::PlayScreenPort {
 class RecordingRecords : public gridlark::PuzzleRecords {
   public:
     void SavePuzzle() override { calls.push_back("save"); }
-    void WriteTotalScore(int slot, std::int32_t value) override {
+    void WriteTotalScore(int slot, std::int64_t value) override {
         calls.push_back("total " + std::to_string(slot) + " " + std::to_string(value));
     }
     void RecordPuzzleTime(const std::string& serial, std::int32_t elapsed) override {

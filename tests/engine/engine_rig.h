@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/engine/puzzle_engine.h"
+#include "game/play/play_flow.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/engine/engine_fakes.h"
 #include "tests/engine/grid_shapes.h"
@@ -10,17 +11,19 @@
 
 namespace enginetest {
 
-// One game's engine wired to recording stand-ins for the play screen, records and dialogs.
+// One game's engine and the play screen's flow around it, wired to recording stand-ins for the play
+// screen, records and dialogs.
 struct EngineRig {
     gridlark::GridState grid;
     RecordingCellView view;
     FakePlayScreen screen;
     RecordingRecords records;
     platform::RecordingDialogs dialogs;
-    gridlark::PuzzleEngine engine{grid, view, screen, records, dialogs};
+    gridlark::PuzzleEngine engine{grid, view};
     gridlark::GridDisplay& display = engine.display;
     gridlark::AnswerChecker& checker = engine.checker;
     gridlark::Solver& solver = engine.solver;
+    gridlark::PlayFlow flow{grid, engine, screen, records, dialogs};
 
     // Clears the model and lays out a grid: `cells` holds one character per cell in reading order,
     // '.' for an empty cell. Filled cells get the given ink, empty ones the entered ink.

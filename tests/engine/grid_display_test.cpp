@@ -147,7 +147,7 @@ TEST(PencilMarks, AppearWithAutoPencilAndFollowTypedSymbols) {
 
 TEST(PencilMarks, ShownMarksStayAndUseLettersInLettersMode) {
     auto rig = MakeRig(SHAPE9, "1..4..7");
-    rig->view.pencil[LayoutIndex(8, 8)] = "x"; // marks requested for one cell only
+    rig->grid.PencilShown[LayoutIndex(8, 8)] = true; // marks requested for one cell only
     rig->grid.NumbersMode = false;
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.pencil[LayoutIndex(8, 8)], "A B C D E F G H I ");
@@ -185,7 +185,7 @@ TEST(Eliminations, StraySymbolsOutsideTheValuesAreHarmless) {
     std::string cells = SolvedGrid(SHAPE4);
     cells.back() = '0';
     rig->Load(SHAPE4, cells);
-    rig->checker.CheckGrid();
+    rig->flow.CheckGrid();
     EXPECT_EQ(rig->grid.CheckState, CHECK_CONTRADICTION);
     EXPECT_EQ(rig->grid.CompleteFlag, 0);
 }

@@ -26,7 +26,7 @@ std::unique_ptr<EngineRig> SolverModeRig(Shape shape, const std::string& cells) 
 
 TEST(FindSolution, EmptyClassicGridRunsIntoTheCycleLimit) {
     auto rig = SolverModeRig(SHAPE9, "");
-    rig->solver.FindSolution();
+    rig->flow.FindSolution();
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     EXPECT_EQ(rig->dialogs.messages()[0].title, "Find Solution");
     EXPECT_EQ(rig->dialogs.messages()[0].text, TOO_MANY);
@@ -40,7 +40,7 @@ TEST(FindSolution, EmptyClassicGridRunsIntoTheCycleLimit) {
 TEST(FindSolution, EmptySmallerGridsAreFilledValidly) {
     for (Shape shape : {SHAPE8, SHAPE6, SHAPE4}) {
         auto rig = SolverModeRig(shape, "");
-        rig->solver.FindSolution();
+        rig->flow.FindSolution();
         EXPECT_TRUE(rig->dialogs.messages().empty()) << shape.size;
         EXPECT_TRUE(IsValidSolution(shape, rig->Cells())) << rig->Cells();
         EXPECT_EQ(rig->grid.CompleteFlag, COMPLETE);
@@ -63,7 +63,7 @@ TEST(FindSolution, FullGridWithARepeatIsImpossibleAndLeftAsEntered) {
         cells[0] = cells[1]; // row 0 repeats a value and misses another
         auto rig = SolverModeRig(SHAPE6, cells);
         rig->grid.NumbersMode = each.numbers;
-        rig->solver.FindSolution();
+        rig->flow.FindSolution();
         ASSERT_EQ(rig->dialogs.messages().size(), 1u);
         EXPECT_EQ(rig->dialogs.messages()[0].text, each.message);
         EXPECT_EQ(rig->Cells(), cells);
@@ -75,7 +75,7 @@ TEST(FindSolution, ContradictionWithNoSolutionRestoresTheEntryGrid) {
     // Two 1s in the top row of an otherwise empty 4x4 grid.
     const std::string cells = "1..1";
     auto rig = SolverModeRig(SHAPE4, cells);
-    rig->solver.FindSolution();
+    rig->flow.FindSolution();
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     EXPECT_EQ(rig->dialogs.messages()[0].text, IMPOSSIBLE_NUMBERS);
     EXPECT_EQ(rig->Cells(), cells + std::string(12, '.'));
@@ -93,7 +93,7 @@ TEST(FindSolution, PropagationAloneSolvesInOneCycle) {
             cells += c < 'a' ? c : '.';
         }
         auto rig = SolverModeRig(shape, cells);
-        rig->solver.FindSolution();
+        rig->flow.FindSolution();
         EXPECT_EQ(rig->Cells(), solution);
         EXPECT_TRUE(rig->dialogs.beeps().empty()) << "no cycle ended incomplete";
         for (size_t k = 0; k < cells.size(); ++k) {
@@ -112,7 +112,7 @@ TEST(FindSolution, LettersModeShowsLettersAndKeepsEnteredCells) {
     cells[1] = static_cast<char>(cells[1] + 16); // the player's own letter
     auto rig = SolverModeRig(SHAPE9, cells);
     rig->grid.NumbersMode = false;
-    rig->solver.FindSolution();
+    rig->flow.FindSolution();
     EXPECT_EQ(rig->grid.CellText[0], std::string(1, static_cast<char>(solution[0] + 16)));
     EXPECT_EQ(rig->view.symbol[0], rig->grid.CellText[0]);
     EXPECT_EQ(rig->grid.CellText[1], std::string(1, cells[1]));
@@ -134,7 +134,7 @@ TEST(FindSolution, SolvesEverySeedPuzzleOrStopsAtTheLimit) {
                 cells += clue ? c : '.';
             }
             auto rig = SolverModeRig(shape, cells);
-            rig->solver.FindSolution();
+            rig->flow.FindSolution();
             if (rig->dialogs.messages().empty()) {
                 EXPECT_EQ(rig->Cells(), solution) << id << "/" << i;
             } else {
@@ -149,7 +149,7 @@ TEST(ShowCompleteSolution, NoLeavesTheGridUntouched) {
     auto rig = MakeRig(SHAPE9, "12");
     rig->grid.PlayState = SOLUTION_SHOWN;
     rig->dialogs.QueueAnswer(MessageAnswer::No);
-    rig->solver.ShowCompleteSolution();
+    rig->flow.ShowCompleteSolution();
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     const auto& asked = rig->dialogs.messages()[0];
     EXPECT_EQ(asked.title, "Complete Puzzle Solution");
@@ -172,7 +172,7 @@ TEST(ShowCompleteSolution, StoredPuzzleInLettersModeOverwritesWrongCells) {
     rig->grid.NumbersMode = false;
     rig->grid.PlayState = SOLUTION_SHOWN;
     rig->dialogs.QueueAnswer(MessageAnswer::Yes);
-    rig->solver.ShowCompleteSolution();
+    rig->flow.ShowCompleteSolution();
     std::string letters = solution;
     for (char& c : letters) {
         c = static_cast<char>(c + 16);
@@ -189,7 +189,7 @@ TEST(ShowCompleteSolution, StoredPuzzleInLettersModeOverwritesWrongCells) {
 TEST(ShowCompleteSolution, SolverModeRunsTheSearch) {
     auto rig = SolverModeRig(SHAPE4, "");
     rig->dialogs.QueueAnswer(MessageAnswer::Yes);
-    rig->solver.ShowCompleteSolution();
+    rig->flow.ShowCompleteSolution();
     EXPECT_TRUE(IsValidSolution(SHAPE4, rig->Cells()));
 }
 

@@ -15,10 +15,8 @@ using gridlark::LayoutIndex;
 class SymbolView : public gridlark::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    std::string Symbol(int layout) const override { return symbol[layout]; }
     void SetSymbolColour(int, forms::Color) override {}
     void SetPencil(int, const std::string&) override {}
-    std::string Pencil(int) const override { return {}; }
     void SetBackground(int, forms::Color) override {}
     void HideCell(int) override {}
     void HideHeadings() override {}

@@ -15,8 +15,8 @@ struct PuzzleFacts {
     bool solverMode = false;     // a grid typed by the player: nothing is loaded or saved
 };
 
-// What the engine needs from the play screen and the menu: the completion picture, the clock, the
-// key input box, the current player and the way back to the menu.
+// What checking, completing and solving need from the play screen and the menu: the completion
+// picture, the clock, the key input box, the current player and the way back to the menu.
 class PlayScreenPort {
   public:
     virtual ~PlayScreenPort() = default;
@@ -39,19 +39,6 @@ class PlayScreenPort {
 
     // Leaves the play screen for the menu screen showing the high-score table.
     virtual void ReturnToHighScores() = 0;
-};
-
-// Where a completion is recorded in the content tree.
-class PuzzleRecords {
-  public:
-    virtual ~PuzzleRecords() = default;
-
-    // Saves the current puzzle's progress, clock and best time into its file.
-    virtual void SavePuzzle() = 0;
-    // Writes a profile's new total into highscores.txt.
-    virtual void WriteTotalScore(int slot, std::int32_t total) = 0;
-    // Writes a puzzle's time into its entry of puzzlelist.txt.
-    virtual void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) = 0;
 };
 
 } // namespace gridlark

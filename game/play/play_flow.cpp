@@ -1,0 +1,89 @@
+#include "game/play/play_flow.h"
+
+#include "game/engine/scoring.h"
+
+namespace gridlark {
+
+void PlayFlow::ShowChecked(bool complete) {
+    screen_.ShowCompletionPicture(complete);
+    if (complete) {
+        screen_.StopClock();
+        if (grid_.PlayState == PLAYING) {
+            CompletePuzzle();
+        }
+    }
+}
+
+void PlayFlow::CheckGrid() {
+    ShowChecked(engine_.checker.CheckGrid());
+}
+
+void PlayFlow::CompletePuzzle() {
+    const PuzzleFacts puzzle = screen_.CurrentPuzzle();
+    const std::int32_t elapsed = screen_.ElapsedTime();
+    const CompletionScore score = ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime,
+                                                  elapsed, screen_.TotalScore());
+    screen_.SetTotalScore(score.total);
+
+    const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +
+                             "You've completed this puzzle!\r" + "Time: " + screen_.ClockCaption() +
+                             "\r" + "Score: " + std::to_string(score.points) + "\r" +
+                             "Total Score: " + std::to_string(score.total);
+    dialogs_.Beep(platform::BeepSound::Default);
+    dialogs_.ShowMessage("Puzzle Complete", text, platform::MessageButtons::Ok,
+                         platform::MessageAnswer::Ok);
+
+    grid_.PlayState = COMPLETED;
+    records_.SavePuzzle();
+    // The sum before the cap: the profile file tells the player when it had to cap it.
+    records_.WriteTotalScore(screen_.PlayerSlot(), score.sum);
+    records_.RecordPuzzleTime(puzzle.serialNumber, elapsed);
+    screen_.ReturnToHighScores();
+}
+
+void PlayFlow::ResetPuzzle() {
+    screen_.RestartClock();
+    engine_.checker.ClearEntries();
+    CheckGrid();
+}
+
+void PlayFlow::ShowCompleteSolution() {
+    dialogs_.Beep(platform::BeepSound::Question);
+    const platform::MessageAnswer answer =
+        dialogs_.ShowMessage("Complete Puzzle Solution",
+                             "Are you sure you want to show the complete solution to this puzzle?",
+                             platform::MessageButtons::YesNo, platform::MessageAnswer::No);
+    if (answer != platform::MessageAnswer::Yes) {
+        return;
+    }
+    if (screen_.CurrentPuzzle().solverMode) {
+        FindSolution();
+        return;
+    }
+    engine_.solver.CopySolution();
+    CheckGrid();
+}
+
+void PlayFlow::FindSolution() {
+    const Solver::Result result = engine_.solver.FindSolution([this](bool complete) {
+        ShowChecked(complete);
+        if (!complete) {
+            dialogs_.Beep(platform::BeepSound::Default);
+        }
+    });
+    if (result.outcome != SolveOutcome::Solved) {
+        const char* text =
+            result.outcome == SolveOutcome::TooManyGuesses
+                ? "Too many guesses required to find a solution!"
+            : grid_.NumbersMode
+                ? "The numbers in the grid make it impossible to find a valid solution."
+                : "The letters in the grid make it impossible to find a valid solution.";
+        dialogs_.ShowMessage("Find Solution", text, platform::MessageButtons::Ok,
+                             platform::MessageAnswer::Ok);
+        screen_.FocusKeyInput();
+    }
+    engine_.solver.ShowSolvedCells(result.before);
+    engine_.display.RefreshGrid();
+}
+
+} // namespace gridlark
