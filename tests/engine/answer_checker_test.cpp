@@ -137,6 +137,11 @@ TEST(CompletePuzzle, TotalStopsAtWhatEightDigitsHold) {
     rig->screen.puzzle.targetTime = 1800;
     rig->flow.CheckGrid();
     EXPECT_EQ(rig->screen.total, MAX_TOTAL_SCORE);
+    ASSERT_FALSE(rig->dialogs.messages().empty());
+    EXPECT_TRUE(rig->dialogs.messages().back().text.ends_with("Total Score: 99999999"));
+    // Easy 4x4 at 0 of 1800 tenths: m = 4, (4 x 1800 + 4000) / 10 = 1120 points. The records get
+    // the sum before the cap, so the profile file can tell the player that it capped it.
+    EXPECT_EQ(rig->records.calls[1], "total 0 100000120");
 }
 
 TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {
