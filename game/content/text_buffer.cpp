@@ -1,8 +1,9 @@
 #include "game/content/text_buffer.h"
 
+#include "platform/system/regular_file.h"
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <limits>
 
 namespace gridlark {
@@ -26,18 +27,15 @@ TextBuffer& TextBuffer::operator=(const TextBuffer& other) {
 }
 
 TextBuffer::LoadResult TextBuffer::LoadTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    switch (platform::ReadRegularFile(path, TEXT_BUFFER_SIZE, bytes)) {
+    case platform::ReadResult::Read:
+        return LoadBytes(bytes);
+    case platform::ReadResult::TooLarge:
+        return LoadResult::TooLong;
+    default:
         return LoadResult::Unreadable;
     }
-    // One byte more than fits tells an over-long file from one of exactly the limit.
-    std::string bytes(TEXT_BUFFER_SIZE + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        return LoadResult::Unreadable;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return LoadBytes(bytes);
 }
 
 TextBuffer::LoadResult TextBuffer::LoadBytes(std::string_view bytes) {

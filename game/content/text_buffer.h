@@ -31,8 +31,9 @@ class TextBuffer {
     TextBuffer(TextBuffer&&) noexcept = default;
     TextBuffer& operator=(TextBuffer&&) noexcept = default;
 
-    // Reads the whole file and puts the read position at 0. A file longer than TEXT_BUFFER_SIZE
-    // bytes is refused (TooLong); a failed load leaves the buffer as it was.
+    // Reads the whole file and puts the read position at 0. Only a regular file is read (a folder,
+    // FIFO or device is Unreadable); one longer than TEXT_BUFFER_SIZE bytes is refused (TooLong); a
+    // failed load leaves the buffer as it was.
     LoadResult LoadTextFile(const std::filesystem::path& path);
     // The same for bytes already in memory (tests, fuzzing, templates built in code).
     LoadResult LoadBytes(std::string_view bytes);

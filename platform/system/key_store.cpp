@@ -1,6 +1,7 @@
 #include "platform/system/key_store.h"
 
 #include "platform/system/key_store_format.h"
+#include "platform/system/regular_file.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -54,63 +55,19 @@ struct LoadedHive {
     HiveContents contents;
 };
 
+// A hive file is small text; anything larger than this is not one of ours.
+constexpr std::size_t HIVE_FILE_LIMIT = 4 << 20;
+
 LoadedHive LoadHive(const std::filesystem::path& file) {
-    FileHandle in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) {
-        return {errno == ENOENT ? LoadState::Missing : LoadState::Unreadable, {}};
-    }
     std::string text;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = read(in.get(), buffer, sizeof buffer);
-        if (n > 0) {
-            text.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            return {LoadState::Unreadable, {}};
-        }
+    switch (ReadRegularFile(file, HIVE_FILE_LIMIT, text)) {
+    case ReadResult::Read:
+        return {LoadState::Loaded, keystore::ParseHive(text)};
+    case ReadResult::Missing:
+        return {LoadState::Missing, {}};
+    default:
+        return {LoadState::Unreadable, {}};
     }
-    return {LoadState::Loaded, keystore::ParseHive(text)};
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes the whole file beside the old one and renames it into place, so a reader sees either the
-// old hive or the new one, never half of one.
-bool ReplaceHive(const std::filesystem::path& file, const HiveContents& hive) {
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    bool written = false;
-    {
-        FileHandle out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (out.get() < 0) {
-            return false;
-        }
-        written = WriteAll(out.get(), keystore::FormatHive(hive)) && fsync(out.get()) == 0;
-    }
-    if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    FileHandle folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        fsync(folder.get());
-    }
-    return true;
 }
 
 // Runs `change` on the hive's contents and stores the result, holding a lock on the folder so two
@@ -132,7 +89,7 @@ bool ModifyHive(const std::filesystem::path& folder, Hive hive,
     if (loaded.state == LoadState::Unreadable || !change(loaded.contents)) {
         return false;
     }
-    return ReplaceHive(file, loaded.contents);
+    return ReplaceFileContents(file, keystore::FormatHive(loaded.contents));
 }
 
 const keystore::StoredKey* FindKey(const HiveContents& hive, const std::string& path) {

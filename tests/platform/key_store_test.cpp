@@ -1,4 +1,5 @@
 #include "platform/system/key_store.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -203,10 +204,15 @@ TEST_F(KeyStoreTest, UnreadableHiveIsNeitherReadNorReplaced) {
 TEST_F(KeyStoreTest, FailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(store_.SetValue(Hive::LocalMachine, kProductKey, "installstatus", "2"));
     std::string before = testsupport::ReadFile(HiveFile("local_machine.hive"));
-    // The replacement cannot be written when its name is taken by a folder.
-    std::filesystem::create_directories(HiveFile("local_machine.hive.new") / "inside");
-
-    EXPECT_FALSE(store_.SetValue(Hive::LocalMachine, kProductKey, "installstatus", "0"));
+    {
+        // The replacement cannot be written in full, as on a full disk.
+        testsupport::FileSizeLimit full(8);
+        EXPECT_FALSE(store_.SetValue(Hive::LocalMachine, kProductKey, "installstatus", "0"));
+    }
+    EXPECT_EQ(
+        std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir_.path()), {}),
+        std::vector<std::filesystem::path>{HiveFile("local_machine.hive")})
+        << "no temporary file left behind";
     EXPECT_EQ(testsupport::ReadFile(HiveFile("local_machine.hive")), before);
     EXPECT_EQ(store_.QueryValue(Hive::LocalMachine, kProductKey, "installstatus"),
               KeyValue(std::string("2")));

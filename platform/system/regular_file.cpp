@@ -1,0 +1,174 @@
+#include "platform/system/regular_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported a failed write.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes over the file itself: for a folder that cannot take the temporary file.
+bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    Descriptor out(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (out.get() < 0) {
+        return false;
+    }
+    return WriteAll(out.get(), bytes) &&
+           ftruncate(out.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(out.get()) == 0 &&
+           out.Close();
+}
+
+// A new file beside `path` that did not exist before, under a name no one could have planted.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path;
+        temporary += ".saving-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        const int fd =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
+                           std::string& bytes) {
+    bytes.clear();
+    // Opening without blocking: a FIFO with no writer would otherwise wait for ever.
+    Descriptor in(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0) {
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    }
+    struct stat status {};
+    if (fstat(in.get(), &status) != 0) {
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return ReadResult::NotRegular;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return ReadResult::TooLarge;
+    }
+    // The size can change under us: read one byte past the limit to see a file that grew.
+    std::string text(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = read(in.get(), text.data() + done, text.size() - done);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (n < 0) {
+            return ReadResult::Unreadable;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (done > limit) {
+        return ReadResult::TooLarge;
+    }
+    text.resize(done);
+    bytes = std::move(text);
+    return ReadResult::Read;
+}
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path target = path;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        target = std::filesystem::canonical(path, error);
+        if (error) {
+            return false; // a link to nothing: there is no file to update
+        }
+    }
+    const bool exists = stat(target.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    if (!exists && errno != ENOENT) {
+        return false;
+    }
+    // A file without write permission is one the user means to keep as it is, even for root.
+    if (exists && ((status.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
+        return false;
+    }
+
+    std::filesystem::path temporary;
+    Descriptor out(CreateTemporary(target, temporary));
+    if (out.get() < 0) {
+        const int reason = errno;
+        const bool folderRefused = reason == EACCES || reason == EPERM || reason == EROFS;
+        return exists && folderRefused && WriteInPlace(target, bytes);
+    }
+    bool written = WriteAll(out.get(), bytes) &&
+                   (!exists || fchmod(out.get(), status.st_mode & 07777) == 0) &&
+                   fsync(out.get()) == 0;
+    written = out.Close() && written;
+    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    Descriptor out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.get() < 0) {
+        return false;
+    }
+    bool written = WriteAll(out.get(), bytes) && fsync(out.get()) == 0;
+    written = out.Close() && written;
+    if (!written) {
+        unlink(path.c_str());
+    }
+    return written;
+}
+
+} // namespace platform
