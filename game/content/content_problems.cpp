@@ -19,15 +19,45 @@ void ContentProblems::FileAccessProblem() {
     End();
 }
 
+namespace {
+
+std::string FullPath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return (error ? file : absolute.lexically_normal()).string();
+}
+
+} // namespace
+
 void ContentProblems::BadContent(const std::filesystem::path& file, const std::string& detail) {
     if (ended_) {
         return;
     }
     dialogs_.Beep(BeepSound::Default);
     dialogs_.ShowMessage(FILE_ACCESS_TITLE,
-                         "The file " + file.string() + " is damaged (" + detail +
-                             "). Please reinstall the program.",
+                         "The file " + FullPath(file) + " is damaged (" + detail +
+                             "). The game cannot run without it.",
                          MessageButtons::Ok, MessageAnswer::Ok);
+    End();
+}
+
+void ContentProblems::BadPuzzleFile(const std::filesystem::path& file, const std::string& detail) {
+    if (ended_) {
+        return;
+    }
+    dialogs_.Beep(BeepSound::Default);
+    dialogs_.ShowMessage(FILE_ACCESS_TITLE,
+                         "The file " + FullPath(file) + " cannot be used (" + detail + ").",
+                         MessageButtons::Ok, MessageAnswer::Ok);
+}
+
+void ContentProblems::AlreadyRunning(const std::string& productName) {
+    if (ended_) {
+        return;
+    }
+    dialogs_.Beep(BeepSound::Default);
+    dialogs_.ShowMessage(productName, productName + " is already running.", MessageButtons::Ok,
+                         MessageAnswer::Ok);
     End();
 }
 

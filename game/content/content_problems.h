@@ -24,9 +24,18 @@ class ContentProblems {
     // A file that cannot be read: the "File Access Problem" message, then the program ends.
     void FileAccessProblem();
 
-    // A file that breaks the content rules (a missing number, a value too large for its field, a
-    // damaged layout): a message naming the file and what is wrong, then the program ends.
+    // A file the game cannot run without breaks the content rules (a missing number, a value too
+    // large for its field, a damaged layout): a message naming the file by its full path and what
+    // is wrong, then the program ends.
     void BadContent(const std::filesystem::path& file, const std::string& detail);
+
+    // One puzzle's file (or a type's template) cannot be used: the same message, but the program
+    // goes on without that puzzle.
+    void BadPuzzleFile(const std::filesystem::path& file, const std::string& detail);
+
+    // Another copy of the game is running on the same content tree: the player is told, then the
+    // program ends.
+    void AlreadyRunning(const std::string& productName);
 
     // Information the player should have (a limit reached); the program goes on.
     void Inform(const std::string& title, const std::string& text);

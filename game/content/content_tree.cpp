@@ -2,12 +2,18 @@
 
 #include "game/content/puzzle_list.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace gridlark {
 
 namespace {
 constexpr const char* DIRECTORY_FILE = "directoryname.txt";
 constexpr const char* CONTROL_FILE = "controlfile.txt";
 constexpr const char* MESSAGE_FILE = "ingametext.txt";
+constexpr const char* LOCK_FILE = "gridlark.lock";
 
 // A content folder is one plain name below ../content.
 bool IsPlainFolderName(const std::string& name) {
@@ -20,9 +26,15 @@ ContentTree::ContentTree(platform::DialogService& dialogs, platform::ShellServic
                          std::function<void()> endProgram)
     : problems_(dialogs, std::move(endProgram)), shell_(shell) {}
 
+ContentTree::~ContentTree() {
+    if (lock_ >= 0) {
+        close(lock_);
+    }
+}
+
 bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
     workingDirectory_ = workingDirectory;
-    if (!LocateContentDir() || !ReadControlFile() || !ReadViewedCount()) {
+    if (!LocateContentDir() || !ReadControlFile() || !LockTree() || !ReadViewedCount()) {
         return false;
     }
     if (messages_.LoadMessageFile(Path(MESSAGE_FILE)) != TextBuffer::LoadResult::Loaded) {
@@ -43,6 +55,50 @@ bool ContentTree::LoadTextFile(TextBuffer& buffer, const std::filesystem::path& 
     if (buffer.LoadTextFile(path) != TextBuffer::LoadResult::Loaded) {
         problems_.FileAccessProblem();
         return false;
+    }
+    return true;
+}
+
+bool ContentTree::LoadPuzzleFile(TextBuffer& buffer, const std::filesystem::path& path) {
+    if (problems_.ProgramEnded()) {
+        return false;
+    }
+    switch (buffer.LoadTextFile(path)) {
+    case TextBuffer::LoadResult::Loaded:
+        return true;
+    case TextBuffer::LoadResult::Missing:
+        return BadPuzzleFile(path, "it does not exist");
+    case TextBuffer::LoadResult::NotRegular:
+        return BadPuzzleFile(path, "it is not a plain file");
+    case TextBuffer::LoadResult::TooLong:
+        return BadPuzzleFile(path, "it is longer than 64000 bytes");
+    default:
+        return BadPuzzleFile(path, "it cannot be read");
+    }
+}
+
+bool ContentTree::BadPuzzleFile(const std::filesystem::path& path, const std::string& detail) {
+    problems_.BadPuzzleFile(path, detail);
+    return false;
+}
+
+// Two copies of the game on one tree would each write back what they read, losing the other's
+// changes. The lock is advisory and goes with the process, so a crash leaves nothing that blocks.
+// A tree where no lock file can be made (read-only media) is used without one.
+bool ContentTree::LockTree() {
+    const auto path = Path(LOCK_FILE);
+    lock_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (lock_ < 0) {
+        return true;
+    }
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(lock_);
+        lock_ = -1;
+        if (held) {
+            problems_.AlreadyRunning(ProductName().empty() ? "Gridlark" : ProductName());
+            return false;
+        }
     }
     return true;
 }

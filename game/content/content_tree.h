@@ -23,10 +23,14 @@ class ContentTree {
   public:
     ContentTree(platform::DialogService& dialogs, platform::ShellService& shell,
                 std::function<void()> endProgram);
+    ~ContentTree();
+    ContentTree(const ContentTree&) = delete;
+    ContentTree& operator=(const ContentTree&) = delete;
 
     // Start-up: reads `directoryname.txt` in `workingDirectory` (the program's folder), which names
-    // the content folder under `../content/`; then `controlfile.txt`, the viewed count of the
-    // fixed-pack edition from `puzzlelist.txt`, and `ingametext.txt` into the message buffer.
+    // the content folder under `../content/`; then `controlfile.txt`; takes the tree's lock (a
+    // second copy of the game on the same tree is told so and ends); then reads the viewed count of
+    // the fixed-pack edition from `puzzlelist.txt` and `ingametext.txt` into the message buffer.
     bool Open(const std::filesystem::path& workingDirectory);
 
     // "../content/" followed by the folder named in `directoryname.txt`; no trailing separator.
@@ -52,6 +56,11 @@ class ContentTree {
     // so a parser can `return tree.BadContent(...)`.
     bool BadContent(const std::filesystem::path& path, const std::string& detail);
 
+    // The same for one puzzle's file or a type's template: the player is told what is wrong with
+    // it (ContentProblems::BadPuzzleFile) and the program goes on without it.
+    bool LoadPuzzleFile(TextBuffer& buffer, const std::filesystem::path& path);
+    bool BadPuzzleFile(const std::filesystem::path& path, const std::string& detail);
+
     // Opens a document in the desktop's viewer. With no viewer for its type the player is told
     // that ProductName() requires Adobe Acrobat Reader; other failures are ignored.
     void OpenDocument(const std::filesystem::path& path);
@@ -62,6 +71,7 @@ class ContentTree {
     bool LocateContentDir();
     bool ReadControlFile();
     bool ReadViewedCount();
+    bool LockTree();
 
     ContentProblems problems_;
     platform::ShellService& shell_;
@@ -70,6 +80,7 @@ class ContentTree {
     ControlFile control_;
     MessageBuffer messages_;
     int viewedCount_ = 0;
+    int lock_ = -1; // held while the game runs on this tree
 };
 
 } // namespace gridlark

@@ -53,7 +53,10 @@ std::optional<ControlFile> ParseControlFile(TextBuffer& buffer, std::string& err
     control.boxX = *x;
     control.boxY = *y;
 
-    buffer.FindKey("#PRODUCTNAME=");
+    if (!buffer.FindKey("#PRODUCTNAME=")) {
+        error = "no #PRODUCTNAME=";
+        return std::nullopt;
+    }
     control.productName = buffer.ReadQuoted();
     return control;
 }

@@ -5,6 +5,7 @@
 #include "game/content/puzzle_names.h"
 #include "game/content/replace_file.h"
 #include "game/engine/puzzle_types.h"
+#include "platform/system/regular_file.h"
 
 #include <algorithm>
 
@@ -17,11 +18,8 @@ constexpr int MAX_GRID_SIZE = 9;
 constexpr std::size_t NEXT_LINE = 3;
 constexpr std::size_t NAME_LENGTH = 10;
 constexpr std::size_t CLOCK_DIGITS = 8;
+constexpr std::size_t LIST_ENTRY_LENGTH = 24;   // 1,"sk9E000001","999999",
 constexpr std::size_t LIST_ENTRY_WITH_END = 32; // entry, CR LF, "1000", CR LF
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string EightDigits(std::int32_t value) {
     std::string text = std::to_string(std::clamp(value, 0, NO_SAVED_CLOCK));
@@ -48,25 +46,17 @@ bool ScanCellValues(TextBuffer& buffer, const char* key, std::size_t cells,
     return true;
 }
 
-// Eight digits on the line after `key`.
+// The number after `key`, where eight digits can be written back.
 bool ScanClock(TextBuffer& buffer, const char* key, std::size_t& position, std::int32_t& value,
                std::string& error) {
     if (buffer.FindKey(key)) {
-        position = buffer.readPosition() + NEXT_LINE;
-        bool digits = position + CLOCK_DIGITS <= buffer.end();
-        for (std::size_t p = position; digits && p < position + CLOCK_DIGITS; ++p) {
-            digits = IsDigit(buffer.At(p));
-        }
-        if (digits) {
-            buffer.SetReadPosition(position);
-            if (auto number = buffer.ReadNumber();
-                number && buffer.readPosition() == position + CLOCK_DIGITS) {
-                value = *number;
-                return true;
-            }
+        if (auto field = buffer.ReadNumberField(CLOCK_DIGITS)) {
+            position = field->start;
+            value = field->value;
+            return true;
         }
     }
-    error = std::string("no eight digits on the line after ") + key;
+    error = std::string("no number of at most eight digits after ") + key;
     return false;
 }
 
@@ -134,6 +124,11 @@ std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& 
     if (!down) {
         return std::nullopt;
     }
+    // Only the four shapes are played: anything else would not fit the engine's tables.
+    if (!PuzzleTypeOfShape(*x, *y, *across, *down)) {
+        error = "the grid is not 9x9 in 3x3 boxes, 8x8 in 4x2, 6x6 in 3x2 or 4x4 in 2x2";
+        return std::nullopt;
+    }
     layout.xsize = *x;
     layout.ysize = *y;
     layout.acrossBox = *across;
@@ -165,11 +160,28 @@ std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string&
     return tree.Path(folder + "/" + name + ".dat");
 }
 
+namespace {
+
+// Where a new entry of LIST_ENTRY_LENGTH bytes can go when there is no room after the last one: a
+// line a deleted entry left blank.
+std::optional<std::size_t> DeletedEntrySlot(const TextBuffer& list, const PuzzleListScan& scan) {
+    const std::string_view text = list.Text();
+    const std::string blank(LIST_ENTRY_LENGTH, ' ');
+    for (std::size_t p = text.find('\n', scan.entriesStart); p < scan.terminator;
+         p = text.find('\n', p + 1)) {
+        if (text.substr(p + 1, LIST_ENTRY_LENGTH) == blank) {
+            return p + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current) {
     const PuzzleType& type = PuzzleTypeOfFolder(folder);
     grid.PlayState = PLAYING;
-    tree.SetViewedCount(std::min(tree.ViewedCount() + 1, MAX_VIEWED_COUNT));
 
     // The next number of this type, and room for its entry in the list.
     TextBuffer list;
@@ -185,33 +197,40 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     int largest = 0;
     std::size_t stored = 0;
     for (const auto& entry : scan->entries) {
-        if (entry.type == type.number) {
+        if (entry.type == type.number && IsPuzzleName(entry.name)) {
             largest = std::max(largest, PuzzleNumberOfName(entry.name));
             ++stored;
         }
     }
-    auto name = PuzzleName(type.sizeDigit, levelLetter, largest + 1);
-    const bool listFull = stored + type.newRows.size() >= MAX_LIST_ROWS ||
-                          scan->terminator + LIST_ENTRY_WITH_END > TEXT_BUFFER_SIZE;
-    if (!name || (scan->threeParameters && listFull)) {
+    const bool roomAtEnd = scan->terminator + LIST_ENTRY_WITH_END <= TEXT_BUFFER_SIZE;
+    const auto slot = roomAtEnd ? std::nullopt : DeletedEntrySlot(list, *scan);
+    const bool listFull = stored + type.newRows.size() >= MAX_LIST_ROWS || (!roomAtEnd && !slot);
+    auto tellListFull = [&] {
         tree.problems().Inform("Puzzle List Full",
                                "No more " + type.name +
                                    " puzzles can be stored. Delete a puzzle from the list to make "
                                    "room for a new one.");
         return false;
+    };
+    if (largest >= MAX_PUZZLE_NUMBER || (scan->threeParameters && listFull)) {
+        return tellListFull();
     }
-    const int number = largest + 1;
     const Level level = LevelOfLetter(levelLetter);
 
     // The template, filled with the generator's grid.
     TextBuffer& file = current.file;
     const auto templatePath = tree.Path(folder + "/" + PUZZLE_TEMPLATE);
-    if (!tree.LoadTextFile(file, templatePath)) {
+    if (!tree.LoadPuzzleFile(file, templatePath)) {
         return false;
     }
     auto layout = ScanPuzzleFile(file, error);
     if (!layout) {
-        return tree.BadContent(templatePath, error);
+        return tree.BadPuzzleFile(templatePath, error);
+    }
+    if (PuzzleTypeOfShape(layout->xsize, layout->ysize, layout->acrossBox, layout->downBox) !=
+        &type) {
+        return tree.BadPuzzleFile(templatePath,
+                                  "its grid is not the shape of " + type.name + " puzzles");
     }
     grid.XSIZE = layout->xsize;
     grid.YSIZE = layout->ysize;
@@ -235,16 +254,34 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     PutCells(file, layout->solution, solution);
     PutCells(file, layout->problem, givens);
     PutCells(file, layout->progress, givens);
-    file.Put(layout->serialStart, *name);
 
-    const auto datPath = PuzzleFilePath(tree, folder, *name);
-    if (!WritePuzzleFile(datPath, file)) {
-        return false;
+    // A puzzle file is never written over: a number whose file is already there (one the list
+    // lost, or one another program made) is passed over.
+    int number = largest;
+    std::optional<std::string> name;
+    std::filesystem::path datPath;
+    for (bool created = false; !created;) {
+        name = PuzzleName(type.sizeDigit, levelLetter, ++number);
+        if (!name) {
+            return tellListFull();
+        }
+        file.Put(layout->serialStart, *name);
+        datPath = PuzzleFilePath(tree, folder, *name);
+        created = platform::CreateNewFile(datPath, file.Text().substr(0, file.WrittenLength()));
+        if (!created && std::filesystem::symlink_status(datPath).type() ==
+                            std::filesystem::file_type::not_found) {
+            return false; // the file could not be written
+        }
     }
+    tree.SetViewedCount(std::min(tree.ViewedCount() + 1, MAX_VIEWED_COUNT));
 
     if (scan->threeParameters) {
         const std::string entry = std::to_string(type.number) + ",\"" + *name + "\",\"999999\",";
-        list.Put(scan->terminator, entry + "\r\n" + std::to_string(PUZZLE_LIST_END) + "\r\n");
+        if (roomAtEnd) {
+            list.Put(scan->terminator, entry + "\r\n" + std::to_string(PUZZLE_LIST_END) + "\r\n");
+        } else {
+            list.Put(*slot, entry);
+        }
         if (!WritePuzzleList(tree, list)) {
             return false;
         }
@@ -262,13 +299,16 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
 
 bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
                 GridState& grid) {
-    if (!tree.LoadTextFile(current.file, datPath)) {
+    if (!tree.LoadPuzzleFile(current.file, datPath)) {
         return false;
     }
     std::string error;
     auto layout = ScanPuzzleFile(current.file, error);
     if (!layout) {
-        return tree.BadContent(datPath, error);
+        return tree.BadPuzzleFile(datPath, error);
+    }
+    if (!IsPuzzleName(layout->serialNumber)) {
+        return tree.BadPuzzleFile(datPath, "its serial number is not a puzzle name");
     }
     const TextBuffer& file = current.file;
     current.path = datPath;

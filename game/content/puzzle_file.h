@@ -85,17 +85,19 @@ std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string&
 // the type, the grid from `generator` written into a copy of the folder's template, and an entry
 // at the end of `puzzlelist.txt`. Adds one to the viewed count. Sets the geometry in `grid` and
 // type, folder, path, title, serial number and level in `current`; the caller then calls
-// LoadPuzzle on current.DatPath(). PlayState becomes PLAYING. False when nothing was made: the
-// content could not be read (reported), the type's list is full (the player is told), or a write
-// failed (silent).
+// LoadPuzzle on current.DatPath(). PlayState becomes PLAYING. The file is always a new one: a
+// number whose file exists is passed over. When the list has no room after its last entry, the
+// entry takes a line a deleted one left blank. False when nothing was made (and nothing counted
+// as viewed): the content could not be read or the template is unusable (reported), the type's
+// list is full (the player is told), or a write failed (silent).
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current);
 
 // Reads the puzzle file `datPath` into `current` (file, serial number, level, target time, saved
 // clock, best time) and `grid` (geometry, SolutionText, CellText with the progress, CellInk Given
 // for the clues and Entered for the rest, NumbersMode off when the progress holds letters). The
-// title, type, folder and icon index are the caller's. False when the file cannot be used
-// (reported; the program ends).
+// title, type, folder and icon index are the caller's. False when the file cannot be used: the
+// player is told what is wrong with it and the program goes on.
 bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
                 GridState& grid);
 

@@ -11,8 +11,6 @@ namespace gridlark {
 namespace {
 
 constexpr const char* VIEWED_KEY = "#VIEWED=";
-// The viewed count's five digits lie 3 to 7 bytes after the key's `=` (the key ends its line).
-constexpr std::size_t VIEWED_OFFSET = 3;
 constexpr std::size_t VIEWED_DIGITS = 5;
 
 bool IsDigit(char c) {
@@ -54,8 +52,14 @@ bool LoadList(ContentTree& tree, TextBuffer& buffer, PuzzleListScan& scan) {
 
 std::optional<PuzzleListScan> ScanPuzzleList(TextBuffer& buffer, std::string& error) {
     PuzzleListScan scan;
-    buffer.FindKey("#PUZZLELIST=");
+    // A list whose key is lost must not pass for an empty one: new puzzles would take the numbers
+    // of those already made.
+    if (!buffer.FindKey("#PUZZLELIST=")) {
+        error = "no #PUZZLELIST=";
+        return std::nullopt;
+    }
     scan.threeParameters = buffer.ReadQuoted() == PUZZLE_LIST_FORM;
+    scan.entriesStart = buffer.readPosition();
     if (!scan.threeParameters) {
         scan.written = buffer.end();
         return scan;
@@ -105,7 +109,8 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
     listing.newRows = listing.rows.size();
     int k = 0;
     for (const auto& entry : scan.entries) {
-        if (entry.type != type.number) {
+        // A name of any other form is never used in a path: the entry is not offered.
+        if (entry.type != type.number || !IsPuzzleName(entry.name)) {
             continue;
         }
         if (listing.rows.size() >= MAX_LIST_ROWS) {
@@ -113,7 +118,7 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
         }
         ++k;
         const std::string time = TimeText(TimeValue(entry.time));
-        const char level = entry.name.size() > 3 ? entry.name[3] : 'E';
+        const char level = entry.name[3];
         listing.rows.push_back({entry.name,
                                 type.name + " " + std::to_string(k) + ": " +
                                     LevelWord(LevelOfLetter(level)) + " (" + time + ")",
@@ -174,10 +179,10 @@ bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::i
 bool WritePuzzleList(ContentTree& tree, TextBuffer& buffer) {
     if (!tree.IsEndlessEdition()) {
         std::string error;
-        if (ReadViewedCount(buffer, error)) {
-            buffer.FindKey(VIEWED_KEY);
+        buffer.FindKey(VIEWED_KEY);
+        if (auto field = buffer.ReadNumberField(VIEWED_DIGITS)) {
             const int count = std::clamp(tree.ViewedCount(), 0, MAX_VIEWED_COUNT);
-            buffer.Put(buffer.readPosition() + VIEWED_OFFSET, ZeroPadded(count, VIEWED_DIGITS));
+            buffer.Put(field->start, ZeroPadded(count, VIEWED_DIGITS));
         }
     }
     std::string error;
@@ -194,21 +199,12 @@ std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error) {
         error = "no #VIEWED= count";
         return std::nullopt;
     }
-    const std::size_t first = buffer.readPosition() + VIEWED_OFFSET;
-    const std::size_t past = first + VIEWED_DIGITS;
-    bool valid = past <= buffer.end() && (past == buffer.end() || !IsDigit(buffer.At(past)));
-    for (std::size_t p = first; valid && p < past; ++p) {
-        valid = IsDigit(buffer.At(p));
-    }
-    if (!valid) {
-        error = "the #VIEWED= count is not five digits on the line after its key";
+    auto field = buffer.ReadNumberField(VIEWED_DIGITS);
+    if (!field) {
+        error = "the #VIEWED= count is not a number of at most five digits";
         return std::nullopt;
     }
-    int count = 0;
-    for (std::size_t p = first; p < past; ++p) {
-        count = count * 10 + (buffer.At(p) - '0');
-    }
-    return count;
+    return field->value;
 }
 
 } // namespace gridlark

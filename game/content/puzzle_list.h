@@ -37,11 +37,13 @@ struct PuzzleListEntry {
 struct PuzzleListScan {
     bool threeParameters = false;
     std::vector<PuzzleListEntry> entries;
-    std::size_t terminator = 0; // the first digit of the ending 1000
-    std::size_t written = 0;    // bytes a writer copies: through the CR LF after 1000
+    std::size_t entriesStart = 0; // just past the "3 PARAMETERS" value
+    std::size_t terminator = 0;   // the first digit of the ending 1000
+    std::size_t written = 0;      // bytes a writer copies: through the CR LF after 1000
 };
 
-// Walks the list in `buffer`. A list without its ending 1000 is damaged: nullopt, `error` says so.
+// Walks the list in `buffer`. A list without its key or its ending 1000 is damaged: nullopt,
+// `error` says so.
 std::optional<PuzzleListScan> ScanPuzzleList(TextBuffer& buffer, std::string& error);
 
 // A row of the menu's list: for a "New" row the name value is its level letter.

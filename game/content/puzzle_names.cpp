@@ -1,5 +1,9 @@
 #include "game/content/puzzle_names.h"
 
+#include "game/engine/puzzle_types.h"
+
+#include <algorithm>
+
 namespace gridlark {
 
 std::optional<std::string> PuzzleName(char sizeDigit, char levelLetter, int number) {
@@ -9,6 +13,17 @@ std::optional<std::string> PuzzleName(char sizeDigit, char levelLetter, int numb
     std::string digits = std::to_string(number);
     return std::string("sk") + sizeDigit + levelLetter + '0' + std::string(5 - digits.size(), '0') +
            digits;
+}
+
+bool IsPuzzleName(std::string_view name) {
+    if (name.size() != 10 || name.substr(0, 2) != "sk" || name[3] < 'A' || name[3] > 'Z') {
+        return false;
+    }
+    const bool knownSize =
+        std::any_of(PuzzleTypes().begin(), PuzzleTypes().end(),
+                    [&](const PuzzleType& type) { return type.sizeDigit == name[2]; });
+    return knownSize &&
+           std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int PuzzleNumberOfName(std::string_view name) {

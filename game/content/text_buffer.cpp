@@ -33,6 +33,10 @@ TextBuffer::LoadResult TextBuffer::LoadTextFile(const std::filesystem::path& pat
         return LoadBytes(bytes);
     case platform::ReadResult::TooLarge:
         return LoadResult::TooLong;
+    case platform::ReadResult::Missing:
+        return LoadResult::Missing;
+    case platform::ReadResult::NotRegular:
+        return LoadResult::NotRegular;
     default:
         return LoadResult::Unreadable;
     }
@@ -117,6 +121,23 @@ std::optional<std::int32_t> TextBuffer::ReadNumber() {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<TextBuffer::NumberField> TextBuffer::ReadNumberField(std::size_t width) {
+    std::size_t start = read_;
+    while (start < end_ && (bytes_[start] < '0' || bytes_[start] > '9')) {
+        ++start;
+    }
+    const auto value = ReadNumber();
+    if (!value || read_ - start > width || start + width > end_) {
+        return std::nullopt;
+    }
+    for (std::size_t p = read_; p < start + width; ++p) {
+        if (bytes_[p] != ' ') {
+            return std::nullopt;
+        }
+    }
+    return NumberField{start, *value};
 }
 
 void TextBuffer::SetReadPosition(std::size_t position) {

@@ -23,7 +23,7 @@ inline constexpr std::size_t TEXT_BUFFER_SIZE = 64000;
 // longer one behind `end()`, and nothing ever reads them.
 class TextBuffer {
   public:
-    enum class LoadResult { Loaded, Unreadable, TooLong };
+    enum class LoadResult { Loaded, Missing, NotRegular, Unreadable, TooLong };
 
     TextBuffer();
     TextBuffer(const TextBuffer& other);
@@ -32,7 +32,7 @@ class TextBuffer {
     TextBuffer& operator=(TextBuffer&&) noexcept = default;
 
     // Reads the whole file and puts the read position at 0. Only a regular file is read (a folder,
-    // FIFO or device is Unreadable); one longer than TEXT_BUFFER_SIZE bytes is refused (TooLong); a
+    // FIFO or device is NotRegular); one longer than TEXT_BUFFER_SIZE bytes is refused (TooLong); a
     // failed load leaves the buffer as it was.
     LoadResult LoadTextFile(const std::filesystem::path& path);
     // The same for bytes already in memory (tests, fuzzing, templates built in code).
@@ -62,6 +62,15 @@ class TextBuffer {
     // numbers are unsigned); the read position stays on the first byte after the digits. nullopt
     // when no digit remains before the end or the value does not fit 32-bit signed arithmetic.
     std::optional<std::int32_t> ReadNumber();
+
+    // A number a writer later patches in place with `width` digits: the next number as ReadNumber
+    // reads it, where writing `width` digits at its first digit replaces it and nothing else (it
+    // has at most `width` digits, and spaces after it make up the rest). nullopt otherwise.
+    struct NumberField {
+        std::size_t start;
+        std::int32_t value;
+    };
+    std::optional<NumberField> ReadNumberField(std::size_t width);
 
     std::size_t end() const { return end_; }
     std::size_t readPosition() const { return read_; }

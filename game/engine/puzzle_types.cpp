@@ -106,6 +106,16 @@ const PuzzleType& PuzzleTypeOfFolder(std::string_view folder) {
     return PuzzleTypes()[0];
 }
 
+const PuzzleType* PuzzleTypeOfShape(int xsize, int ysize, int acrossBox, int downBox) {
+    for (const auto& type : PuzzleTypes()) {
+        if (type.size == xsize && type.size == ysize && type.acrossBox == acrossBox &&
+            type.downBox == downBox) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
 std::int16_t TargetTime(Level level, int size) {
     for (const auto& type : PuzzleTypes()) {
         if (type.size == size) {

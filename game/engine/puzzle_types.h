@@ -55,6 +55,9 @@ const PuzzleType* PuzzleTypeByNumber(int number);
 // them) -> 1, whose size digit is 9.
 const PuzzleType& PuzzleTypeOfFolder(std::string_view folder);
 
+// The type whose grid has this shape, or nullptr: only these shapes are played.
+const PuzzleType* PuzzleTypeOfShape(int xsize, int ysize, int acrossBox, int downBox);
+
 // Target time in tenths of a second for a level and grid size; a size no type has gets the
 // targets every type shares for Hard and Devilish and 18000 otherwise.
 std::int16_t TargetTime(Level level, int size);

@@ -35,7 +35,7 @@ bool InRange(const std::optional<int>& value, int low, int high) {
 
 std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem::path& datPath) {
     TextBuffer buffer;
-    if (!tree.LoadTextFile(buffer, datPath)) {
+    if (!tree.LoadPuzzleFile(buffer, datPath)) {
         return std::nullopt;
     }
     auto xsize = ReadNumberAfter(buffer, "*XSIZE=");
@@ -45,7 +45,7 @@ std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem:
     // The box sizes divide cell positions, and the grid must fit the printed tables.
     if (!InRange(xsize, 1, MAX_PRINT_CELLS) || !InRange(ysize, 1, MAX_PRINT_CELLS) ||
         !InRange(acrossBox, 1, *xsize) || !InRange(downBox, 1, *ysize)) {
-        tree.BadContent(datPath, "the grid size or box size is missing or out of range");
+        tree.BadPuzzleFile(datPath, "the grid size or box size is missing or out of range");
         return std::nullopt;
     }
     PrintData data;

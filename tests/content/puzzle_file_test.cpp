@@ -4,9 +4,11 @@
 #include "tests/support/temp_dir.h"
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -257,7 +259,15 @@ TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
         {"missing key", "*PROGRESS=", "*PROGRESX=", "no *PROGRESS="},
         {"short string value", "*STRING=\r\n\"*", "*STRING=\r\n\"", "*STRING="},
         {"serial number moved", "*SERIALNUMBER=\r\n\"", "*SERIALNUMBER=\r\n \"", "serial number"},
-        {"clock not eight digits", "*SAVECLOCK=\r\n99999999", "*SAVECLOCK=\r\n9999", "*SAVECLOCK="},
+        {"clock too short to write back", "*SAVECLOCK=\r\n99999999", "*SAVECLOCK=\r\n9999",
+         "*SAVECLOCK="},
+        {"clock too long for its field", "*SAVECLOCK=\r\n99999999", "*SAVECLOCK=\r\n123456789",
+         "*SAVECLOCK="},
+        // Boxes that do not tile the grid would overrun the engine's tables.
+        {"boxes one wide", "*ACROSSBOX=\r\n2", "*ACROSSBOX=\r\n1", "the grid is not"},
+        {"boxes three high in four rows", "*DOWNBOX=\r\n2", "*DOWNBOX=\r\n3", "the grid is not"},
+        {"grid not square", "*YSIZE=\r\n4", "*YSIZE=\r\n2", "the grid is not"},
+        {"serial number not a puzzle name", "\"sk4E000001\"", "\"../../x01\"", "serial number"},
     };
     for (const auto& c : cases) {
         InstalledContent content;
@@ -273,7 +283,10 @@ TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
         CurrentPuzzle again;
         GridState grid;
         EXPECT_FALSE(LoadPuzzle(content.tree, made.current.DatPath(), again, grid)) << c.what;
-        EXPECT_EQ(content.endRequests, 1) << c.what;
+        EXPECT_EQ(content.endRequests, 0) << c.what << ": one damaged puzzle ends nothing";
+        EXPECT_NE(content.LastMessage().find(content.File("Book4").lexically_normal().string()),
+                  std::string::npos)
+            << c.what << ": named by its full path: " << content.LastMessage();
         EXPECT_NE(content.LastMessage().find("sk4E000001.dat"), std::string::npos)
             << c.what << ": " << content.LastMessage();
         EXPECT_NE(content.LastMessage().find(c.detail), std::string::npos)
@@ -289,14 +302,39 @@ TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
     }
 }
 
-TEST(PuzzleFile, MissingPuzzleFileGivesTheFileAccessProblem) {
-    InstalledContent content;
-    ASSERT_TRUE(content.Open());
-    CurrentPuzzle current;
-    GridState grid;
-    EXPECT_FALSE(LoadPuzzle(content.tree, content.File("Book1/sk9E000009.dat"), current, grid));
-    EXPECT_TRUE(content.Ended());
-    EXPECT_EQ(content.dialogs.messages().back().title, "File Access Problem");
+TEST(PuzzleFile, AMissingOrUnreadablePuzzleFileIsToldAndTheGameGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* detail;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const std::filesystem::path&) {}, "it does not exist"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "it is not a plain file"},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "it is not a plain file"},
+        {"a link to an endless device",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "it is not a plain file"},
+        {"too long",
+         [](const std::filesystem::path& p) { testsupport::WriteFile(p, std::string(64001, ' ')); },
+         "longer than 64000 bytes"},
+    };
+    for (const auto& c : cases) {
+        InstalledContent content;
+        ASSERT_TRUE(content.Open());
+        const auto path = content.File("Book1/sk9E000009.dat");
+        c.make(path);
+        CurrentPuzzle current;
+        GridState grid;
+        EXPECT_FALSE(LoadPuzzle(content.tree, path, current, grid)) << c.what;
+        EXPECT_FALSE(content.Ended()) << c.what;
+        EXPECT_EQ(content.dialogs.messages().back().title, "File Access Problem") << c.what;
+        EXPECT_NE(content.LastMessage().find("sk9E000009.dat"), std::string::npos) << c.what;
+        EXPECT_NE(content.LastMessage().find(c.detail), std::string::npos)
+            << c.what << ": " << content.LastMessage();
+    }
 }
 
 class BrokenGenerator : public PuzzleGenerator {

@@ -251,8 +251,13 @@ TEST(PuzzleList, AFullListRefusesNewPuzzlesWithAMessage) {
     for (int i = 1; i <= 2497; ++i) {
         rowsFull += "1,\"" + *PuzzleName('9', 'E', i) + "\",\"999999\",";
     }
-    std::string bytesFull =
-        LIST_HEAD + std::string(64000 - LIST_HEAD.size() - 30, ' ') + "1000\r\n";
+    // Mini entries, one after another on one line, up to 30 bytes short of the limit: no room for
+    // the 32 bytes of a new entry and its end, and no blank line a deleted entry left.
+    std::string bytesFull = LIST_HEAD;
+    for (int i = 1; bytesFull.size() + 24 <= 64000 - 30; ++i) {
+        bytesFull += "3,\"" + *PuzzleName('6', 'E', i) + "\",\"999999\",";
+    }
+    bytesFull += std::string(64000 - 30 - bytesFull.size(), ' ') + "1000\r\n";
     const std::vector<Case> cases = {
         {"2501 rows", rowsFull + "1000\r\n"},
         {"64000 bytes", bytesFull},

@@ -132,7 +132,7 @@ TEST(TextBuffer, SizeLimitIs64000Bytes) {
     ASSERT_EQ(buffer.LoadTextFile(temp / "full"), TextBuffer::LoadResult::Loaded);
     buffer.FindKey("#END=");
     EXPECT_EQ(buffer.ReadQuoted(), "yes");
-    EXPECT_EQ(buffer.LoadTextFile(temp / "missing"), TextBuffer::LoadResult::Unreadable);
+    EXPECT_EQ(buffer.LoadTextFile(temp / "missing"), TextBuffer::LoadResult::Missing);
     // A failed load leaves the buffer as it was.
     buffer.FindKey("#END=");
     EXPECT_EQ(buffer.ReadQuoted(), "yes");
