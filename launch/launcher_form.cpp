@@ -46,6 +46,10 @@ void LauncherForm::Form_Load() {
 void LauncherForm::awCheckStatus(const std::string& productName) {
     installstatus_ = ReadInstallationValue(keys_, productName, kInstallStatus);
     installpath_ = ReadInstallationValue(keys_, productName, kInstallPath);
+    // A record without an absolute folder cannot say where the game is: no installation.
+    if (installstatus_ == kInstalled && !std::filesystem::path(installpath_).is_absolute()) {
+        installstatus_.clear();
+    }
 }
 
 void LauncherForm::awDoInstall(const std::string& productName) {
