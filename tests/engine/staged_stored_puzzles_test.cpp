@@ -47,11 +47,9 @@ TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
     TextBuffer list;
     ASSERT_EQ(list.LoadTextFile(staged / "puzzlelist.txt"), TextBuffer::LoadResult::Loaded);
     EXPECT_LE(list.end(), gridlark::TEXT_BUFFER_SIZE);
-    // Full but for the room kept for the player's own new puzzles.
-    EXPECT_GT(list.end() + seedmaker::LIST_ENTRY_BYTES * (seedmaker::NEW_PUZZLE_ROOM + 1),
-              gridlark::TEXT_BUFFER_SIZE);
-    EXPECT_LE(list.end() + seedmaker::LIST_ENTRY_BYTES * seedmaker::NEW_PUZZLE_ROOM,
-              gridlark::TEXT_BUFFER_SIZE);
+    // 500 stored puzzles of each type, and room left for at least 450 of the player's own.
+    EXPECT_EQ(stored, 2000u);
+    EXPECT_LE(list.end() + seedmaker::LIST_ENTRY_BYTES * 450, gridlark::TEXT_BUFFER_SIZE);
     const auto scan = gridlark::ScanPuzzleList(list, error);
     ASSERT_TRUE(scan) << error;
     ASSERT_EQ(scan->entries.size(), shippedScan->entries.size() + stored);

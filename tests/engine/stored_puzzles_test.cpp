@@ -21,7 +21,10 @@ TEST(StoredPuzzles, CapacityFillsTheListFileWithoutPassingItsLimit) {
 }
 
 TEST(StoredPuzzles, CountLeavesRoomForNewPuzzles) {
-    EXPECT_EQ(StoredPuzzleCount(53, 64000), 2459 - NEW_PUZZLE_ROOM);
+    // (64000 - 53) / 26 = 2459 entries fit; less the 100 kept free that is 2359, above the cap.
+    EXPECT_EQ(StoredPuzzleCount(53, 64000), 2000u);
+    EXPECT_EQ(StoredPuzzleCount(64000 - 26 * (2000 + NEW_PUZZLE_ROOM), 64000), 2000u);
+    EXPECT_EQ(StoredPuzzleCount(64000 - 26 * (1999 + NEW_PUZZLE_ROOM), 64000), 1999u);
     EXPECT_EQ(StoredPuzzleCount(64000 - 26 * NEW_PUZZLE_ROOM, 64000), 0u);
     EXPECT_EQ(StoredPuzzleCount(64000 - 26 * (NEW_PUZZLE_ROOM + 1), 64000), 1u);
 }

@@ -50,7 +50,8 @@ std::size_t StoredPuzzleCapacity(std::size_t otherBytes, std::size_t limit) {
 
 std::size_t StoredPuzzleCount(std::size_t otherBytes, std::size_t limit) {
     const std::size_t capacity = StoredPuzzleCapacity(otherBytes, limit);
-    return capacity > NEW_PUZZLE_ROOM ? capacity - NEW_PUZZLE_ROOM : 0;
+    return capacity > NEW_PUZZLE_ROOM ? std::min(capacity - NEW_PUZZLE_ROOM, MAX_STORED_PUZZLES)
+                                      : 0;
 }
 
 // The cell each new position takes its content from, drawn from the symmetries of the grid.

@@ -29,9 +29,12 @@ std::size_t StoredPuzzleCapacity(std::size_t otherBytes, std::size_t limit);
 // Entries the fixed-pack list keeps free, so the edition's "New" rows can still add the player's
 // own puzzles after the stored ones.
 inline constexpr std::size_t NEW_PUZZLE_ROOM = 100;
+// The most stored puzzles the list ships with: 500 of each type, which leaves the player room for
+// about 450 puzzles of their own in a 64000-byte list.
+inline constexpr std::size_t MAX_STORED_PUZZLES = 2000;
 
 // How many stored puzzles a list holding `otherBytes` of everything else ships with: what fits
-// within `limit`, less the room kept for new puzzles.
+// within `limit`, less the room kept for new puzzles, and never more than MAX_STORED_PUZZLES.
 std::size_t StoredPuzzleCount(std::size_t otherBytes, std::size_t limit);
 
 // Makes `total` puzzles, the same every run: an even share per type and, inside a type, per level;
