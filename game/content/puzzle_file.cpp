@@ -318,33 +318,36 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
     current.targetTime = TargetTime(current.level, layout->xsize);
     current.savedClock = layout->saveClockValue == NO_SAVED_CLOCK ? 0 : layout->saveClockValue;
     current.bestTime = layout->bestTimeValue;
+    ReadPuzzleGrid(file, *layout, grid);
+    return true;
+}
 
-    grid.XSIZE = layout->xsize;
-    grid.YSIZE = layout->ysize;
-    grid.ACROSSBOX = layout->acrossBox;
-    grid.DOWNBOX = layout->downBox;
+void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid) {
+    grid.XSIZE = layout.xsize;
+    grid.YSIZE = layout.ysize;
+    grid.ACROSSBOX = layout.acrossBox;
+    grid.DOWNBOX = layout.downBox;
     grid.CellText.fill("");
     grid.SolutionText.fill("");
     grid.CellInk.fill(Ink::Entered);
     grid.NumbersMode = true;
     std::size_t k = 0;
-    for (int row = 0; row < layout->ysize; ++row) {
-        for (int column = 0; column < layout->xsize; ++column, ++k) {
+    for (int row = 0; row < layout.ysize; ++row) {
+        for (int column = 0; column < layout.xsize; ++column, ++k) {
             const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
-            grid.SolutionText[cell] = std::string(1, file.At(layout->solution[k]));
-            const char progress = file.At(layout->progress[k]);
+            grid.SolutionText[cell] = std::string(1, file.At(layout.solution[k]));
+            const char progress = file.At(layout.progress[k]);
             if (progress != '*') {
                 grid.CellText[cell] = std::string(1, progress);
                 if (static_cast<unsigned char>(progress) > 64) {
                     grid.NumbersMode = false;
                 }
             }
-            if (file.At(layout->problem[k]) != '*') {
+            if (file.At(layout.problem[k]) != '*') {
                 grid.CellInk[cell] = Ink::Given;
             }
         }
     }
-    return true;
 }
 
 bool SavePuzzle(CurrentPuzzle& current, const GridState& grid) {

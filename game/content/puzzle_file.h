@@ -101,6 +101,10 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
 bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
                 GridState& grid);
 
+// The grid part of LoadPuzzle: geometry, SolutionText, CellText, CellInk and NumbersMode from a
+// file ScanPuzzleFile accepted.
+void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid);
+
 // Writes the progress, the *STRING= value, current.savedClock and current.bestTime into the
 // loaded file and replaces the file on disk with it. Nothing in solver mode. The caller runs the
 // answer check first. A failed write is silent and leaves the old file as it was (false).

@@ -1,15 +1,46 @@
 // Feeds outside bytes to every reader of tagged text: the primitives, the control file, the
-// puzzle list and the puzzle file layout.
+// puzzle list and the puzzle file layout; a puzzle file the layout accepts is played by the
+// engine as the game would play it.
 #include "game/content/control_file.h"
 #include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/puzzle_engine.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+namespace {
+
+// The engine draws into this; nothing is kept.
+class NoView : public gridlark::CellView {
+  public:
+    void SetSymbol(int, const std::string&) override {}
+    void SetSymbolColour(int, forms::Color) override {}
+    void SetPencil(int, const std::string&) override {}
+    void SetBackground(int, forms::Color) override {}
+    void HideCell(int) override {}
+    void HideHeadings() override {}
+};
+
+void Play(const gridlark::TextBuffer& file, const gridlark::PuzzleFileLayout& layout) {
+    static gridlark::GridState grid;
+    static NoView view;
+    static gridlark::PuzzleEngine engine(grid, view);
+    gridlark::ReadPuzzleGrid(file, layout, grid);
+    grid.AutoPencil = true;
+    engine.display.RefreshGrid();
+    engine.checker.CheckGrid();
+    const auto result = engine.solver.FindSolution([](bool) {});
+    engine.solver.ShowSolvedCells(result.before);
+    engine.solver.CopySolution();
+    engine.checker.ClearEntries();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gridlark;
@@ -30,11 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScanProfileRecords(buffer, error);
     if (auto layout = ScanPuzzleFile(buffer, error)) {
         // Every position the writers would patch must lie inside the file.
-        for (auto position : layout->solution) {
-            if (position >= buffer.end()) {
-                __builtin_trap();
+        for (const auto& positions : {layout->solution, layout->problem, layout->progress}) {
+            for (auto position : positions) {
+                if (position >= buffer.end()) {
+                    __builtin_trap();
+                }
             }
         }
+        if (layout->saveClock + 8 > buffer.end() || layout->bestTime + 8 > buffer.end()) {
+            __builtin_trap();
+        }
+        Play(buffer, *layout);
     }
     buffer.WrittenLength();
     return 0;
