@@ -31,6 +31,12 @@ PdfControl* PuzzlePrinter::Control() {
 
 bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& path,
                                  const std::string& screenFontName) {
+    // The document is made anew beside the puzzle: a link found in its place is removed, never
+    // written through.
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::remove(path, error);
+    }
     if (pdf.Open(path.string()) < 0) {
         // Untitled messages carry the product name, as the desktop titled them with the program's.
         tree_.problems().Inform(tree_.ProductName(), "Could open PDF file : " + path.string() +

@@ -159,5 +159,18 @@ TEST(PrintedGridWidth, JuniorAndClassicAreAbout225PointsWide) {
     }
 }
 
+// A link planted where the document goes is replaced by the document, never written through.
+TEST(PrintedDocument, ALinkInTheDocumentsPlaceIsNotWrittenThrough) {
+    PrintRig rig("Quorrin", "Book4");
+    testsupport::TempDir outside;
+    testsupport::WriteFile(outside / "victim", "untouched");
+    std::filesystem::create_symlink(outside / "victim", rig.Document());
+    rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    ASSERT_TRUE(rig.printer.MakeDocument(rig.Request()));
+    EXPECT_EQ(testsupport::ReadFile(outside / "victim"), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(rig.Document()));
+    EXPECT_EQ(PdfInfo(rig.Document(), "Pages"), "1");
+}
+
 } // namespace
 } // namespace printtest
