@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -263,6 +264,32 @@ TEST(KeyStoreDefault, FollowsXdgConfigHomeOrFallsBackToHome) {
     {
         testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
         EXPECT_EQ(KeyStore::Default().folder(), "/home/player/.config/gridlark/keystore");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A hive that is not a plain file is neither read without end nor waited on, and never replaced.
+TEST(KeyStoreHostile, ADeviceOrFifoInPlaceOfAHiveIsUnreadable) {
+    for (const char* kind : {"device", "fifo"}) {
+        testsupport::TempDir dir;
+        const auto hive = dir / "local_machine.hive";
+        if (std::string(kind) == "device") {
+            std::filesystem::create_symlink("/dev/zero", hive);
+        } else {
+            ASSERT_EQ(mkfifo(hive.c_str(), 0600), 0);
+        }
+        KeyStore store(dir.path());
+        EXPECT_EQ(store.QueryValue(Hive::LocalMachine, kProductKey, "installpath"), std::nullopt)
+            << kind;
+        EXPECT_FALSE(store.SetValue(Hive::LocalMachine, kProductKey, "installpath", "/opt/q"))
+            << kind;
+        EXPECT_EQ(std::filesystem::symlink_status(hive).type(),
+                  std::string(kind) == "device" ? std::filesystem::file_type::symlink
+                                                : std::filesystem::file_type::fifo)
+            << kind;
     }
 }
 
