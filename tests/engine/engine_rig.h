@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/engine/puzzle_engine.h"
+#include "game/engine/seed_generator.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/engine/engine_fakes.h"
 #include "tests/engine/grid_shapes.h"
@@ -68,6 +69,25 @@ inline std::string SolvedGrid(Shape shape) {
         for (int c = 0; c < shape.size; ++c) {
             cells += static_cast<char>('1' + (c + shift) % shape.size);
         }
+    }
+    return cells;
+}
+
+// The puzzle the generator makes for one request, drawing from `random` as it stands: one character
+// per cell in reading order, a digit for a clue, a lower-case letter for a cell to solve.
+inline std::string GeneratedPuzzle(gridlark::Random& random, const gridlark::SeedTable& seeds,
+                                   Shape shape, const std::string& level,
+                                   const std::string& folder) {
+    gridlark::GridState grid;
+    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
+    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
+    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    gridlark::SeedGenerator generator(random, seeds);
+    gridlark::WorkGrid work{};
+    generator.GeneratePuzzle(level, folder, grid, work);
+    std::string cells;
+    for (int k = 0; k < shape.size * shape.size; ++k) {
+        cells += static_cast<char>(work[k]);
     }
     return cells;
 }
