@@ -83,7 +83,7 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
         {0, 2, forms::KeyArrowUp, 8, 2},   // past the vertical bar at layout 756
         {0, 0, forms::KeyArrowLeft, 0, 8},  {3, 8, forms::KeyArrowRight, 4, 0},
         {8, 8, forms::KeyArrowRight, 8, 8}, {8, 0, forms::KeyArrowDown, 0, 0},
-        {4, 4, forms::KeyArrowUp, 3, 4},
+        {4, 4, forms::KeyArrowUp, 3, 4},    {6, 1, forms::KeyArrowLeft, 6, 0},
     };
     for (const Case& c : cases) {
         rig->MoveTo(c.row, c.column);
