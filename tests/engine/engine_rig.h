@@ -42,6 +42,22 @@ struct EngineRig {
         }
     }
 
+    // How a solver run on the loaded grid ended: the grid, the number of beeps (one per search
+    // cycle that did not end complete) and the message shown, empty when the grid was solved.
+    struct SolveResult {
+        std::string cells;
+        int beeps;
+        std::string message;
+    };
+    SolveResult SolveInSolverMode() {
+        screen.puzzle.solverMode = true;
+        grid.PlayState = gridlark::SOLUTION_SHOWN;
+        solver.FindSolution();
+        const auto& shown = dialogs.messages();
+        return {Cells(), static_cast<int>(dialogs.beeps().size()),
+                shown.empty() ? std::string() : shown.back().text};
+    }
+
     std::string Cells() const {
         std::string text;
         for (int r = 0; r < grid.YSIZE; ++r) {
