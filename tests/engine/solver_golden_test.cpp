@@ -48,6 +48,22 @@ const SolverGoldenCase GOLDEN_CASES[] = {
     // the grid goes back to what was entered.
     {"JuniorContradictionFoundByPropagation", SHAPE4, ".......41.1....1", ".......41.1....1", 1,
      IMPOSSIBLE_NUMBERS},
+    // Row 0 holds two 1s, so there is no solution. Cycle 1: the row pass places r3c1 = 1 (the only
+    // cell of row 3 left for 1), the column pass r1c3 = 3 (column 3's only empty cell), the box
+    // pass
+    // r0c1 = 3; the next rounds place r0c2 = 2 by its row, r1c2 = 4 by its box, r1c0 = 2 and
+    // r2c2 = 3 as singles, then r2c1 = 2, r2c0 = 4 and r3c0 = 3 by their rows. That leaves r1c1 and
+    // r3c2 without a value: one cycle, one beep, the entered grid restored.
+    {"JuniorRowTwiceHoldsOne", SHAPE4, "1..1.......1...2", "1..1.......1...2", 1,
+     IMPOSSIBLE_NUMBERS},
+    // Boxes 3 wide and 2 high. Solved by hand with nothing but forced moves: r2c4 = 1 (single),
+    // r3c5 = 3, then r4c4 = 5, r4c5 = 6 and r1c4 = 4, r1c5 = 1, r1c3 = 6, r0c3 = 2; column 1 has
+    // one place for 2 (r4c1) and for 4 (r0c1), then r0c2 = 1, r3c1 = 1, r3c0 = 5, r4c2 = 4,
+    // r4c0 = 1, r5c0 = 3, r5c1 = 5, r1c1 = 3, r1c2 = 5, r2c0 = 4, r2c2 = 3. Every step is a single
+    // or a value with one place in its row, column or box, so one cycle of propagation solves it
+    // without a beep.
+    {"MiniByPropagationAlone", SHAPE6, "6...352......6.5.2..246....3....6124",
+     "641235235641463512512463124356356124", 0, ""},
 };
 
 class SolverGolden : public ::testing::TestWithParam<SolverGoldenCase> {};
