@@ -148,6 +148,7 @@ struct InitialValue {
     Variant value;
 };
 
+// Late-bound callers read a property with the property-get flag, the method flag, or both.
 TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
     const std::vector<InitialValue> initial = {
         {1, Variant::Bstr("")},     {2, Variant::Bstr("")},     {3, Variant::Bstr("")},
@@ -161,11 +162,14 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {25, Variant::Bool(false)}, {26, Variant::R4(1)},       {27, Variant::R4(1)},
     };
     Control control;
-    for (const InitialValue& expected : initial) {
-        Variant value;
-        EXPECT_EQ(control.dispatch().Invoke(expected.id, com::PropertyGet, {}, &value, nullptr),
-                  com::S_OK);
-        EXPECT_EQ(value, expected.value) << "DISPID " << expected.id;
+    for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),
+                                std::uint16_t(com::Method | com::PropertyGet)}) {
+        for (const InitialValue& expected : initial) {
+            Variant value;
+            EXPECT_EQ(control.dispatch().Invoke(expected.id, flags, {}, &value, nullptr), com::S_OK)
+                << "DISPID " << expected.id << " flags " << flags;
+            EXPECT_EQ(value, expected.value) << "DISPID " << expected.id << " flags " << flags;
+        }
     }
 }
 

@@ -89,6 +89,10 @@ TEST(ScorePoints, WorkedExamples) {
         {0, 9, 5400, 5385, 914},    // 913.5 rounds to even
         {0, 9, 5400, 5399, 901},    // 900.9
         {2, 9, 10800, 0, 31860},
+        {3, 9, 15000, 16000, 3600}, // Devilish 9x9 after the target: base 100 x 36
+        {1, 8, 5400, 3000, 5440},   // Medium 8x8: m = 16, (16 x 2400 + 16000) / 10
+        {1, 6, 4200, 4195, 1206},   // Medium 6x6: m = 12, (12 x 5 + 12000) / 10
+        {2, 9, 10800, 10795, 2714}, // Hard 9x9: m = 27, (27 x 5 + 27000) / 10 = 2713.5, to even
     };
     for (const ScoreCase& c : cases) {
         EXPECT_EQ(ScorePoints(static_cast<Level>(c.level), c.size, c.target, c.elapsed), c.points)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/engine/puzzle_engine.h"
+#include "game/engine/seed_generator.h"
 #include "game/play/play_flow.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/engine/engine_fakes.h"
@@ -44,6 +45,22 @@ struct EngineRig {
         }
     }
 
+    // How a solver run on the loaded grid ended: the grid, the number of beeps (one per search
+    // cycle that did not end complete) and the message shown, empty when the grid was solved.
+    struct SolveResult {
+        std::string cells;
+        int beeps;
+        std::string message;
+    };
+    SolveResult SolveInSolverMode() {
+        screen.puzzle.solverMode = true;
+        grid.PlayState = gridlark::SOLUTION_SHOWN;
+        flow.FindSolution();
+        const auto& shown = dialogs.messages();
+        return {Cells(), static_cast<int>(dialogs.beeps().size()),
+                shown.empty() ? std::string() : shown.back().text};
+    }
+
     std::string Cells() const {
         std::string text;
         for (int r = 0; r < grid.YSIZE; ++r) {
@@ -71,6 +88,25 @@ inline std::string SolvedGrid(Shape shape) {
         for (int c = 0; c < shape.size; ++c) {
             cells += static_cast<char>('1' + (c + shift) % shape.size);
         }
+    }
+    return cells;
+}
+
+// The puzzle the generator makes for one request, drawing from `random` as it stands: one character
+// per cell in reading order, a digit for a clue, a lower-case letter for a cell to solve.
+inline std::string GeneratedPuzzle(gridlark::Random& random, const gridlark::SeedTable& seeds,
+                                   Shape shape, const std::string& level,
+                                   const std::string& folder) {
+    gridlark::GridState grid;
+    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
+    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
+    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    gridlark::SeedGenerator generator(random, seeds);
+    gridlark::WorkGrid work{};
+    generator.GeneratePuzzle(level, folder, grid, work);
+    std::string cells;
+    for (int k = 0; k < shape.size * shape.size; ++k) {
+        cells += static_cast<char>(work[k]);
     }
     return cells;
 }

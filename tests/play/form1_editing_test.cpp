@@ -83,7 +83,7 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
         {0, 2, forms::KEY_ARROW_UP, 8, 2},   // past the vertical bar at layout 756
         {0, 0, forms::KEY_ARROW_LEFT, 0, 8},  {3, 8, forms::KEY_ARROW_RIGHT, 4, 0},
         {8, 8, forms::KEY_ARROW_RIGHT, 8, 8}, {8, 0, forms::KEY_ARROW_DOWN, 0, 0},
-        {4, 4, forms::KEY_ARROW_UP, 3, 4},
+        {4, 4, forms::KEY_ARROW_UP, 3, 4},    {6, 1, forms::KEY_ARROW_LEFT, 6, 0},
     };
     for (const Case& c : cases) {
         rig->MoveTo(c.row, c.column);

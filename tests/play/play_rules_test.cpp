@@ -167,6 +167,11 @@ TEST(CursorMoves, WrapsAtEveryEdgeOfEveryGridSize) {
         {nine, 5, 0, M::Left, 5, 8},
         {six, 3, 0, M::Left, 3, 5},
         {four, 3, 0, M::Left, 3, 3},
+        // Left from the second column: the first column, no wrap.
+        {nine, 4, 1, M::Left, 4, 0},
+        {eight, 0, 1, M::Left, 0, 0},
+        {six, 5, 1, M::Left, 5, 0},
+        {four, 2, 1, M::Left, 2, 0},
         // Right from the last column: the first cell of the next row.
         {nine, 0, 8, M::Right, 1, 0},
         {eight, 6, 7, M::Right, 7, 0},

@@ -4,13 +4,11 @@
 
 #include "game/content/content_tree.h"
 #include "game/content/puzzle_file.h"
-#include "game/engine/scoring.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/system/process.h"
 #include "tests/support/temp_dir.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,41 +98,32 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
             }
             ++open;
             script += "click Form1.Label1(" + std::to_string(cell) + ")\n";
-            script += "tick 10\n";
             script += "press \"" + grid->SolutionText[cell] + "\"\n";
         }
     }
     ASSERT_GT(open, 0);
-    // The last symbol completes the puzzle: the congratulations are answered.
+    // The last symbol completes the puzzle 17.6 seconds into this visit, 30 seconds in all: the
+    // congratulations are answered.
     const auto last = script.rfind("press");
-    script.insert(last, "answer OK\n");
+    script.insert(last, "tick 176\nanswer OK\n");
     script += "show MasterPage.Visible\nshow Form1.Visible\nshow MasterPage.List1.List(0)\n";
     out = install.Run(script);
     EXPECT_NE(out.find("Form1.timetext.Caption =  0:12\n"), std::string::npos) << out;
 
-    const std::int32_t elapsed = 123 + 1 + 10 * open;
-    const std::int64_t points = gridlark::ScorePoints(gridlark::Level::Easy, 4, 1800, elapsed);
-    char time[16];
-    std::snprintf(time, sizeof time, "%2d:%02d", elapsed / 600, elapsed / 10 % 60);
+    // 12.3 s + one tick + 17.6 s = 300 tenths against the 1800 of an Easy 4x4: m = 1 x 4 = 4,
+    // points = (4 x 1500 + 1000 x 4) / 10 = 1000, the player's first and only score.
     EXPECT_NE(out.find("msgbox \"Puzzle Complete\" \"Congratulations Player 1\rYou've completed "
-                       "this puzzle!\rTime: " +
-                       std::string(time) + "\rScore: " + std::to_string(points) +
-                       "\rTotal Score: " + std::to_string(points) + "\" -> OK\n"),
+                       "this puzzle!\rTime:  0:30\rScore: 1000\rTotal Score: 1000\" -> OK\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("MasterPage.Visible = True\nForm1.Visible = False\n"), std::string::npos)
         << out;
 
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08d", static_cast<int>(points));
     const std::string scores = testsupport::ReadFile(install.Content("highscores.txt"));
-    EXPECT_NE(scores.find("#RECORD1=\r\n\"Player 1            \"\r\n" + std::string(digits)),
-              std::string::npos)
+    EXPECT_NE(scores.find("#RECORD1=\r\n\"Player 1            \"\r\n00001000"), std::string::npos)
         << scores;
-    std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(elapsed));
     const std::string list = testsupport::ReadFile(install.Content("puzzlelist.txt"));
-    EXPECT_NE(list.find("4,\"sk4E000001\",\"" + std::string(digits) + "\","), std::string::npos)
-        << list;
+    EXPECT_NE(list.find("4,\"sk4E000001\",\"000300\","), std::string::npos) << list;
 }
 
 } // namespace

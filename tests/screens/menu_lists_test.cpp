@@ -157,6 +157,35 @@ TEST_P(ScreensMenuPlay, TheSolverListOpensAnEmptyGridOfTheChosenSize) {
     EXPECT_EQ(play.Find("Label1", 6)->PropertyValue("Visible"), "False");
 }
 
+// Each row's grid and box shape: boxes are as wide as ACROSSBOX and as high as DOWNBOX, so the 8x8
+// and 6x6 boxes are wider than they are high.
+TEST_P(ScreensMenuPlay, EverySolverRowOpensItsBoxShape) {
+    struct Row {
+        const char* caption;
+        int size, acrossBox, downBox;
+    };
+    const Row rows[] = {{"Solve Classic Sudoku (9*9)", 9, 3, 3},
+                        {"Solve Sudoku Eight (8*8)", 8, 4, 2},
+                        {"Solve Sudoku Mini (6*6)", 6, 3, 2},
+                        {"Solve Sudoku Junior (4*4)", 4, 2, 2}};
+    MenuFixture fixture(GetParam());
+    auto& menu = fixture.StartAndChoosePlayer();
+    auto [x, y] = fixture.IconCentre("Solver");
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(rows[row].caption);
+        fixture.ClickPicture(x, y);
+        ASSERT_EQ(menu.List1.List(row), rows[row].caption);
+        menu.List1.SelectByUser(row);
+        fixture.Click(menu.loadbutton);
+        const gridlark::GridState& grid = fixture.game().grid();
+        EXPECT_EQ(grid.XSIZE, rows[row].size);
+        EXPECT_EQ(grid.YSIZE, rows[row].size);
+        EXPECT_EQ(grid.ACROSSBOX, rows[row].acrossBox);
+        EXPECT_EQ(grid.DOWNBOX, rows[row].downBox);
+        menu.ReturnFromPlay(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ScreensMenuPlay, ::testing::Values("Quorrin", "Tallomar"));
 
 } // namespace
