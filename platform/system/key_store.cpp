@@ -31,23 +31,6 @@ const char* HiveFileName(Hive hive) {
     return "unknown.hive";
 }
 
-// A file descriptor closed when it goes out of scope.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 enum class LoadState { Missing, Loaded, Unreadable };
 
 struct LoadedHive {
@@ -77,7 +60,7 @@ bool ModifyHive(const std::filesystem::path& folder, Hive hive,
                 const std::function<bool(HiveContents&)>& change) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    FileHandle lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.get() < 0) {
         return false;
     }

@@ -7,30 +7,19 @@
 
 namespace platform {
 
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool FileDescriptor::Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+}
+
 namespace {
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now; false when the close reported a failed write.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -49,7 +38,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes over the file itself: for a folder that cannot take the temporary file.
 bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-    Descriptor out(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor out(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     if (out.get() < 0) {
         return false;
     }
@@ -80,7 +69,7 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                            std::string& bytes) {
     bytes.clear();
     // Opening without blocking: a FIFO with no writer would otherwise wait for ever.
-    Descriptor in(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor in(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0) {
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     }
@@ -141,7 +130,7 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
     }
 
     std::filesystem::path temporary;
-    Descriptor out(CreateTemporary(target, temporary));
+    FileDescriptor out(CreateTemporary(target, temporary));
     if (out.get() < 0) {
         const int reason = errno;
         const bool folderRefused = reason == EACCES || reason == EPERM || reason == EROFS;
@@ -159,7 +148,8 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
 }
 
 bool CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
-    Descriptor out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    FileDescriptor out(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.get() < 0) {
         return false;
     }

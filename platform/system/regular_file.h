@@ -11,6 +11,21 @@ namespace platform {
 // or a device, nothing is read past what its format allows, and nothing is written through a link
 // someone planted beside the file.
 
+// A file descriptor closed when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported a failed write.
+    bool Close();
+
+  private:
+    int fd_;
+};
+
 enum class ReadResult { Read, Missing, NotRegular, TooLarge, Unreadable };
 
 // Reads a regular file (a symbolic link to one is followed) of at most `limit` bytes into

@@ -1,13 +1,12 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
 #include "tests/content/content_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -187,26 +186,6 @@ TEST(PuzzleFile, SolverModeSavesNothing) {
     EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()), before);
 }
 
-// Makes every write past `bytes` fail the way a full disk does, for the life of the object.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(PuzzleFile, ASaveInterruptedHalfWayLeavesTheOldFileIntact) {
     InstalledContent content;
     ASSERT_TRUE(content.Open());
@@ -216,7 +195,7 @@ TEST(PuzzleFile, ASaveInterruptedHalfWayLeavesTheOldFileIntact) {
     made.grid.CellText[Cell(0, 1)] = "5";
     made.current.savedClock = 777;
     {
-        FileSizeLimit limit(before.size() / 2);
+        testsupport::FileSizeLimit limit(before.size() / 2);
         EXPECT_FALSE(SavePuzzle(made.current, made.grid));
     }
     EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()), before);
@@ -235,7 +214,7 @@ TEST(PuzzleFile, AListWriteInterruptedHalfWayLeavesTheOldListIntact) {
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book1", made));
     const std::string before = testsupport::ReadFile(content.File("puzzlelist.txt"));
     {
-        FileSizeLimit limit(before.size() / 2);
+        testsupport::FileSizeLimit limit(before.size() / 2);
         EXPECT_FALSE(RecordPuzzleTime(content.tree, made.current.serialNumber, 1234));
     }
     EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), before);
