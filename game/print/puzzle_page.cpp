@@ -1,7 +1,5 @@
 #include "game/print/puzzle_page.h"
 
-#include "pdfwriter/control/folivex_ids.h"
-
 namespace gridlark {
 
 int CellSize(int xsize) {
@@ -37,9 +35,9 @@ void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool number
             float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
                            BOX_GAP * static_cast<float>(row / data.downBox);
             pdf.SetRect(left, bottom, cell, cell);
-            pdf.Put(folivex::DISPID_StrokeColor, com::Variant::I4(0));
+            pdf.SetStrokeColor(0);
             pdf.Stroke();
-            pdf.Put(folivex::DISPID_FillColor, com::Variant::I4(0));
+            pdf.SetFillColor(0);
             pdf.SetFontSize(16);
             std::string text = PrintedSymbol(symbol, numbersMode);
             if (!text.empty()) {

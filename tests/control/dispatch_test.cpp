@@ -1,10 +1,12 @@
 #include "pdfwriter/control/folivex_ids.h"
+#include "pdfwriter/control/folivex_members.h"
 #include "pdfwriter/control/folivex_typelib.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/control/control_harness.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -110,6 +112,27 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
         EXPECT_FALSE(member->help.empty());
     }
     EXPECT_EQ(info.FindById(44), nullptr);
+}
+
+// A row with a DISPID or name already taken, a method without a body or a property claiming one
+// would only show when a client calls it; the table is checked whole here.
+TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
+    std::set<com::DispId> ids;
+    std::set<std::string> names;
+    for (const folivex::ControlMember& member : folivex::FolivexMembers()) {
+        SCOPED_TRACE(member.info.name);
+        EXPECT_TRUE(ids.insert(member.info.id).second);
+        EXPECT_TRUE(names.insert(member.info.name).second);
+        EXPECT_EQ(folivex::FindMember(member.info.id), &member);
+        if (member.info.kind == MemberKind::Method) {
+            EXPECT_NE(member.body, nullptr);
+            EXPECT_EQ(member.effect, nullptr);
+        } else {
+            EXPECT_EQ(member.body, nullptr);
+            EXPECT_TRUE(member.info.params.empty());
+        }
+    }
+    EXPECT_EQ(folivex::FindMember(44), nullptr);
 }
 
 TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
