@@ -1,10 +1,10 @@
 // Image XObjects: written between content streams at once, drawn under a scaling matrix.
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/image_file.h"
 #include "pdfwriter/writer/image_readers.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <exception>
 
 namespace pdfwriter {
 
@@ -72,12 +72,17 @@ bool DocumentWriter::ImageOut(float x, float y, const std::filesystem::path& fil
     if (!state_->Drawing()) {
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<DecodedImage> image;
+    try {
+        auto bytes = ReadImageFile(file);
+        if (bytes) {
+            image = ReadImage(*bytes);
+        }
+    } catch (const std::exception&) {
+        // Memory for a large image, or a read the stream library reports by throwing: either
+        // way the image is not drawn and the document goes on.
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto image = ReadImage(bytes);
     if (!image) {
         return false;
     }
