@@ -108,11 +108,12 @@ Variant CFolivexCtrl::Open(const Args& a) {
 }
 
 Variant CFolivexCtrl::Close(const Args&) {
+    bool written = true;
     if (writer_) {
-        writer_->Close();
+        written = writer_->Close();
         writer_.reset();
     }
-    return Variant::I4(0);
+    return Variant::I4(written ? 0 : -1);
 }
 
 Variant CFolivexCtrl::TextOut(const Args& a) {
@@ -201,11 +202,9 @@ Variant CFolivexCtrl::StringWidth(const Args& a) {
 }
 
 Variant CFolivexCtrl::Encrypt(const Args& a) {
-    if (writer_) {
-        writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, kMaxPasswordLength),
-                         a[2].bstr().substr(0, kMaxPasswordLength));
-    }
-    return {};
+    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, kMaxPasswordLength),
+                                          a[2].bstr().substr(0, kMaxPasswordLength));
+    return Variant::I4(on ? 0 : -1);
 }
 
 std::int32_t CFolivexCtrl::AddImageMemory(std::vector<std::uint8_t> rgb) {

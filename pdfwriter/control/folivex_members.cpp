@@ -51,6 +51,14 @@ ControlMember Method(DispId id, const char* name, std::vector<com::ParamInfo> pa
     return {{id, name, MemberKind::Method, result, "", std::move(params), help}, {}, nullptr, body};
 }
 
+// A method whose result is 0 on success and -1 on failure.
+ControlMember StatusMethod(DispId id, const char* name, std::vector<com::ParamInfo> params,
+                           const char* help, MethodBody body) {
+    ControlMember member = Method(id, name, std::move(params), VarType::I4, help, body);
+    member.info.resultIsStatus = true;
+    return member;
+}
+
 struct Rgb {
     float r, g, b;
 };
@@ -144,10 +152,13 @@ const std::vector<ControlMember>& FolivexMembers() {
         Method(DISPID_NewPage, "NewPage", {}, NONE,
                "Begins a page of PaperWidth x PaperHeight points", &C::NewPage),
         Method(DISPID_EndPage, "EndPage", {}, NONE, "Ends the current page", &C::EndPage),
-        Method(DISPID_Open, "Open", {{"filename", BSTR}}, I4,
-               "Creates a PDF file and starts a document: 0, or -1 on failure", &C::Open),
-        Method(DISPID_Close, "Close", {}, I4, "Finishes the document and closes its file",
-               &C::Close),
+        StatusMethod(DISPID_Open, "Open", {{"filename", BSTR}},
+                     "Creates a PDF file and starts a document: 0, or -1 on failure", &C::Open),
+        StatusMethod(
+            DISPID_Close, "Close", {},
+            "Finishes the document and closes its file: 0, or -1 when the file could not be "
+            "completely written",
+            &C::Close),
         Method(DISPID_TextOut, "TextOut", {{"text", BSTR}}, BOOL,
                "Shows text at the start of the next line", &C::TextOut),
         Method(DISPID_MoveTo, "MoveTo", {{"x", R4}, {"y", R4}}, BOOL, "Begins a new subpath",
@@ -176,9 +187,12 @@ const std::vector<ControlMember>& FolivexMembers() {
                &C::ImageOutMem),
         Method(DISPID_StringWidth, "StringWidth", {{"text", BSTR}}, R4,
                "Advance width of text in the current font and size", &C::StringWidth),
-        Method(DISPID_Encrypt, "Encrypt",
-               {{"permission", I4}, {"ownerPassword", BSTR}, {"userPassword", BSTR}}, NONE,
-               "Encrypts the document (128-bit key)", &C::Encrypt),
+        StatusMethod(
+            DISPID_Encrypt, "Encrypt",
+            {{"permission", I4}, {"ownerPassword", BSTR}, {"userPassword", BSTR}},
+            "Encrypts the document (128-bit key): 0, or -1 when refused (no document open, "
+            "or a page already begun)",
+            &C::Encrypt),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

@@ -247,16 +247,15 @@ std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path
     return std::unique_ptr<DocumentWriter>(new DocumentWriter(std::move(doc)));
 }
 
-void DocumentWriter::Close() {
+bool DocumentWriter::Close() {
     DocumentState& doc = *state_;
     if (doc.closed) {
-        return;
+        return true;
     }
     doc.closed = true;
     if (doc.pages.empty()) {
         doc.out.Discard();
-        doc.out.Close();
-        return;
+        return doc.out.Close();
     }
     if (doc.pageState == PageState::PageOpen) {
         doc.level = 0;
@@ -278,7 +277,7 @@ void DocumentWriter::Close() {
         WriteEncryptionDictionary(doc);
     }
     WriteXrefAndTrailer(doc);
-    doc.out.Close();
+    return doc.out.Close();
 }
 
 bool DocumentWriter::NewPage(float width, float height) {

@@ -40,8 +40,9 @@ class DocumentWriter {
     DocumentWriter& operator=(const DocumentWriter&) = delete;
 
     // Writes fonts, page tree, catalog, information, cross-reference table and trailer and closes
-    // the file. A document without pages leaves the file empty. Later calls do nothing.
-    void Close();
+    // the file. A document without pages leaves the file empty. False when the file could not be
+    // completely written (a full device, a write error); later calls do nothing and return true.
+    bool Close();
 
     // Pages. NewPage refuses sizes outside 3..14400 points (72..3240 for 1.2) and returns false.
     bool NewPage(float width, float height);

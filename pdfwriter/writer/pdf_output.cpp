@@ -130,21 +130,22 @@ void PdfOutput::Flush() {
     if (compressing_ || used_ == 0) {
         return;
     }
-    if (!abandoned_ && file_ != nullptr &&
+    if (!discarded_ && !failed_ && file_ != nullptr &&
         (std::fwrite(buffer_.get(), 1, used_, file_) != used_ || std::fflush(file_) != 0)) {
-        abandoned_ = true;
+        failed_ = true;
     }
     handed_ += static_cast<int64_t>(used_);
     used_ = 0;
 }
 
-void PdfOutput::Close() {
+bool PdfOutput::Close() {
     EndStream();
     Flush();
     if (file_ != nullptr) {
-        std::fclose(file_);
+        failed_ = std::fclose(file_) != 0 || failed_;
         file_ = nullptr;
     }
+    return !failed_;
 }
 
 } // namespace pdfwriter

@@ -36,16 +36,16 @@ class PdfOutput {
     void EndStream();
     bool InStream() const { return compressing_; }
 
-    // Hands the buffered bytes to the file. A short write abandons the document: later output is
-    // discarded.
+    // Hands the buffered bytes to the file. A short write fails the document: later output is
+    // dropped.
     void Flush();
     // Drops what is buffered and everything written later (a document with no page).
     void Discard() {
         used_ = 0;
-        abandoned_ = true;
+        discarded_ = true;
     }
-    // Flushes and closes the file.
-    void Close();
+    // Flushes and closes the file; false when some of what was to be written did not reach it.
+    bool Close();
 
   private:
     void Reserve(size_t length);
@@ -57,7 +57,8 @@ class PdfOutput {
     size_t capacity_ = 0;
     size_t used_ = 0;
     int64_t handed_ = 0;
-    bool abandoned_ = false;
+    bool discarded_ = false;
+    bool failed_ = false;
     bool compressing_ = false;
     z_stream zstream_{};
     Rc4Cipher* cipher_ = nullptr;

@@ -222,4 +222,33 @@ TEST_F(ControlPdf, EncryptedDocumentOpensWithTheUserPassword) {
     EXPECT_NE(text->output.find("Secret text"), std::string::npos);
 }
 
+TEST_F(ControlPdf, CloseReportsAFileThatCouldNotBeCompletelyWritten) {
+    // /dev/full takes the file open and refuses every byte written to it (no space left).
+    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
+    control_.Call("NewPage");
+    control_.Call("SetRect", {Num(10), Num(10), Num(100), Num(100)});
+    control_.Call("Stroke");
+    control_.Call("EndPage");
+    EXPECT_EQ(control_.Call("Close"), Variant::I4(-1));
+    // A document without pages writes nothing, so nothing can fail.
+    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
+    EXPECT_EQ(control_.Call("Close"), Variant::I4(0));
+}
+
+TEST_F(ControlPdf, EncryptAfterTheFirstPageIsRefusedAndTheFileStaysPlain) {
+    Open();
+    control_.Call("NewPage");
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("owner"), Str("user")}),
+              Variant::I4(-1));
+    control_.Call("EndPage");
+    Finish();
+    auto check = platform::RunProcess("qpdf", {"--show-encryption", pdf_.string()});
+    ASSERT_TRUE(check.has_value());
+    EXPECT_NE(check->output.find("File is not encrypted"), std::string::npos) << check->output;
+
+    Open("second.pdf");
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("owner"), Str("user")}),
+              Variant::I4(0));
+}
+
 } // namespace

@@ -83,7 +83,7 @@ const std::vector<MemberCase>& Members() {
          I4,
          {{"x", R4}, {"y", R4}, {"image", I4}, {"width", R4}, {"height", R4}}},
         {"StringWidth", 45, M, R4, {{"text", S}}},
-        {"Encrypt", 46, M, N, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
+        {"Encrypt", 46, M, I4, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
         {"AboutBox", -552, M, N, {}},
     };
     return members;
@@ -313,7 +313,7 @@ TEST(ControlNoDocument, MethodsDoNothingAndReturnTheirPlainResults) {
         {"ImageOut", {Num(1), Num(2), Str("/nonexistent.png")}, Variant::R4(0)},
         {"ImageOutMem", {Num(1), Num(2), Variant::I4(12345), Num(3), Num(2)}, Variant::I4(0)},
         {"StringWidth", {Str("abc")}, Variant::R4(0)},
-        {"Encrypt", {Variant::I4(-4), Str("o"), Str("u")}, {}},
+        {"Encrypt", {Variant::I4(-4), Str("o"), Str("u")}, Variant::I4(-1)},
         {"EndPage", {}, {}},
         {"Close", {}, Variant::I4(0)},
     };

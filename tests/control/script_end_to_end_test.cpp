@@ -128,6 +128,15 @@ TEST_F(FolivexScriptEndToEnd, PrintsResultsAndReadsStandardInput) {
               "Open -> 0\nInitFont -> 0\nInitFont -> -1\nFontSize = 10\nClose -> 0\n");
 }
 
+TEST_F(FolivexScriptEndToEnd, AFailedOpenEndsWithAFailingExitStatus) {
+    ASSERT_EQ(Register(), 0);
+    platform::ProcessResult run =
+        RunScript("NewPage\nOpen \"" + Pdf("missing-folder/x.pdf") + "\"\nClose\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script.fvx:2: Open reported failure (-1)"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(FolivexScriptEndToEnd, WithoutRegistrationTheControlCannotBeCreated) {
     ASSERT_EQ(Register(), 0);
     ASSERT_EQ(Register(/*unregister=*/true), 0);

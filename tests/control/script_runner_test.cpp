@@ -111,4 +111,16 @@ TEST(FolivexScriptRunner, ErrorsCarryTheLineNumberAndSayWhatIsWrong) {
     }
 }
 
+TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
+    controltest::Control control;
+    ScriptRun run;
+    EXPECT_FALSE(run.Line(control, 4, "Open \"\""));
+    // Without a document Encrypt is refused; InitFont's -1 means no such font, an answer.
+    EXPECT_FALSE(run.Line(control, 5, "Encrypt 0 \"o\" \"u\""));
+    EXPECT_TRUE(run.Line(control, 6, "InitFont \"DejaVu Sans\""));
+    EXPECT_EQ(run.out.str(), "Open -> -1\nEncrypt -> -1\nInitFont -> -1\n");
+    EXPECT_EQ(run.err.str(), "test.fvx:4: Open reported failure (-1)\n"
+                             "test.fvx:5: Encrypt reported failure (-1)\n");
+}
+
 } // namespace

@@ -40,9 +40,10 @@ Example:
   EndPage
   Close
 
-Errors (unknown member, wrong arguments, syntax) are reported as SCRIPT:LINE: message, and the
-script goes on with the next line. Exit status: 0 when every line ran, 1 when a line failed,
-2 when the script cannot be read or the control cannot be created.
+Errors (unknown member, wrong arguments, syntax, and Open, Close or Encrypt answering -1) are
+reported as SCRIPT:LINE: message, and the script goes on with the next line. Exit status: 0 when
+every line ran, 1 when a line failed, 2 when the script cannot be read or the control cannot be
+created.
 )";
 
 // The About box, for a shell: the box's text goes to standard output.

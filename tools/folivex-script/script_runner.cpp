@@ -71,6 +71,9 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     } else if (!assign && !result.empty()) {
         out_ << member->name << " -> " << result.ToDisplayString() << "\n";
     }
+    if (member->resultIsStatus && result == com::Variant::I4(-1)) {
+        return Fail(number, member->name + " reported failure (-1)");
+    }
     return true;
 }
 
