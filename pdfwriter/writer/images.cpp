@@ -2,6 +2,7 @@
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/image_file.h"
 #include "pdfwriter/writer/image_readers.h"
+#include "pdfwriter/writer/real_limits.h"
 
 #include <cmath>
 #include <exception>
@@ -47,13 +48,15 @@ void DrawImage(DocumentState& doc, int index, int components, int width, int hei
     (components == 1 ? doc.procImageB : doc.procImageC) = true;
     doc.EndTextObject();
     doc.out.Format("q\n%f %f %f %f %f %f cm\n/I%d Do\nQ\n",
-                   {scaleX * width, 0.0, 0.0, scaleY * height, x, y, index});
+                   {ClampReal(scaleX * static_cast<float>(width)), 0.0, 0.0,
+                    ClampReal(scaleY * static_cast<float>(height)), ClampReal(x), ClampReal(y),
+                    index});
     doc.xobjects[index].usedOnPage = true;
 }
 
 bool PlaceImage(DocumentState& doc, const uint8_t* samples, int width, int height, int components,
                 float x, float y, float scaleX, float scaleY) {
-    if (!doc.Drawing()) {
+    if (!doc.Drawing() || !AllFinite({x, y, scaleX, scaleY})) {
         return false;
     }
     size_t byteCount = static_cast<size_t>(width) * height * components;
