@@ -58,12 +58,22 @@ std::string PageContent(const std::string& pdf) {
 }
 
 std::string ObjectText(const std::string& pdf, long number) {
-    std::string head = std::to_string(number) + " 0 obj\n";
-    size_t at = pdf.find(head);
-    while (at != std::string::npos && at > 0 && pdf[at - 1] != '\n') {
-        at = pdf.find(head, at + 1);
+    // Found through the cross-reference table the trailer points to: a search for "N 0 obj" could
+    // stop inside compressed or enciphered bytes that happen to hold those letters.
+    size_t startxref = pdf.rfind("startxref\n");
+    if (startxref == std::string::npos || number <= 0) {
+        return {};
     }
-    if (at == std::string::npos) {
+    size_t xref = std::stoul(pdf.substr(startxref + 10));
+    size_t countLine = pdf.find('\n', xref) + 1; // after "xref\n": "0 <count>\n"
+    long count = std::stol(pdf.substr(countLine + 2));
+    if (number >= count) {
+        return {};
+    }
+    size_t entry = pdf.find('\n', countLine) + 1 + 20 * static_cast<size_t>(number);
+    size_t at = std::stoul(pdf.substr(entry, 10));
+    std::string head = std::to_string(number) + " 0 obj\n";
+    if (pdf.compare(at, head.size(), head) != 0) {
         return {};
     }
     at += head.size();

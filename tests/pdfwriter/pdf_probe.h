@@ -16,7 +16,8 @@ std::vector<std::string> InflatedStreams(const std::string& pdf);
 // joined in file order.
 std::string PageContent(const std::string& pdf);
 
-// The text of object `number` between "N 0 obj\n" and its "endobj\n"; empty when absent.
+// The text of object `number` between "N 0 obj\n" and its "endobj\n", found through the
+// cross-reference table; empty when absent.
 std::string ObjectText(const std::string& pdf, long number);
 
 // The 32 hexadecimal digits of both halves of the trailer's /ID.
