@@ -43,4 +43,13 @@ std::string Tga(int imageType, int width, int height, int depth, const std::stri
     return file;
 }
 
+std::string WithExif(const std::string& jpeg) {
+    // APP1, length 2 + 6 + 8, "Exif\0\0", then an empty little-endian TIFF header.
+    std::string exif = std::string("\xFF\xE1\x00\x10"
+                                   "Exif\0\0",
+                                   10) +
+                       std::string("II*\0\x08\0\0\0", 8);
+    return jpeg.substr(0, 2) + exif + jpeg.substr(2);
+}
+
 } // namespace imagefiles

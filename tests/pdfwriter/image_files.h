@@ -25,6 +25,9 @@ extern const std::string kTopRedGreenBottomBlueWhite;
 std::string Tga(int imageType, int width, int height, int depth, const std::string& identifier,
                 int descriptor, const std::string& pixels);
 
+// `jpeg` (without a JFIF segment) as a camera writes it: an Exif segment right after the start.
+std::string WithExif(const std::string& jpeg);
+
 inline std::span<const uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }

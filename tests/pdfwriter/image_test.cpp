@@ -60,6 +60,37 @@ TEST(ImageReaders, TrueColourBmpLargerThanAPaletteReadsItsPixels) {
     EXPECT_EQ(image->pixels, std::vector<uint8_t>(side * side * 3, 0x80));
 }
 
+TEST(ImageReaders, SixteenBitBmpChannelsRepeatTheirBitsToEight) {
+    // 5 bits abcde widen to abcdeabc: 31 -> 255, 1 -> 8, 16 -> 132, 15 -> 123, 30 -> 247.
+    // Pixels 0rrrrrgggggbbbbb, little-endian: (31, 0, 1) and (16, 15, 30).
+    std::string pixels = Le16(31 << 10 | 0 << 5 | 1) + Le16(16 << 10 | 15 << 5 | 30);
+    auto image = ReadImage(Bytes(Bmp(2, 1, 16, 0, "", pixels)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, (std::vector<uint8_t>{255, 0, 8, 132, 123, 247}));
+    // A mask whose bits are not side by side names no channel.
+    std::string masks = Le32(0xF801) + Le32(0x07E0) + Le32(0x001E);
+    EXPECT_FALSE(ReadImage(Bytes(Bmp(2, 1, 16, 3, masks, pixels))));
+}
+
+TEST(ImageReaders, RunLengthTgaAndTgaWithAnIdentifier) {
+    // 2 x 2 bottom row first (blue, white), top row (red, green), pixels blue-green-red: a run of
+    // two whites would need equal pixels, so a raw packet of three and a run of one.
+    std::string rle = std::string("\x02", 1) +
+                      std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00\xFF", 9) +
+                      std::string("\x80\x00\xFF\x00", 4);
+    std::string plain = std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00\xFF\x00\xFF\x00", 12);
+    for (const std::string& file :
+         {Tga(10, 2, 2, 24, "", 0, rle), Tga(2, 2, 2, 24, "an identifier", 0, plain)}) {
+        auto image = ReadImage(Bytes(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(std::string(image->pixels.begin(), image->pixels.end()),
+                  kTopRedGreenBottomBlueWhite);
+    }
+    // A run-length body that ends before its last pixel (the reader itself: a file this short
+    // would not even be recognised).
+    EXPECT_FALSE(pdfwriter::ReadTga(Bytes(Tga(10, 2, 2, 24, "", 0, rle).substr(0, 18 + 12))));
+}
+
 TEST(ImageReaders, RleAbsoluteRunsAndDeltas) {
     std::string palette = std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00\xFF\x00\x00\x00", 12) +
                           std::string(253 * 4, '\0');

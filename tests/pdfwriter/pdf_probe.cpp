@@ -114,7 +114,7 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password) 
     return code == 0 && out.find("No syntax or stream encoding errors") != std::string::npos;
 }
 
-std::string EncodeJpeg(int width, int height, int components, bool jfif) {
+std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -125,9 +125,12 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif) {
     info.image_width = width;
     info.image_height = height;
     info.input_components = components;
-    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
-    info.write_JFIF_header = jfif ? TRUE : FALSE;
+    if (ycck) {
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    }
+    info.write_JFIF_header = jfif && components != 4 ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {
