@@ -23,6 +23,7 @@ struct ControlProperties {
     float textRotation = 0, lineMiterLength = 10;
     bool textUnderLine = false;
     float imageScaleX = 1, imageScaleY = 1;
+    bool shareImages = false;
 };
 
 } // namespace folivex

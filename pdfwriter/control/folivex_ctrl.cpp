@@ -104,6 +104,10 @@ Variant CFolivexCtrl::Open(const Args& a) {
     if (!filename.empty()) {
         writer_ = pdfwriter::DocumentWriter::Open(filename, *fonts_);
     }
+    if (writer_) {
+        // Read when images are drawn, so a value assigned before Open holds for the document.
+        writer_->SetShareImages(properties_.shareImages);
+    }
     return Variant::I4(writer_ ? 0 : -1);
 }
 

@@ -193,6 +193,10 @@ const std::vector<ControlMember>& FolivexMembers() {
             "Encrypts the document (128-bit key): 0, or -1 when refused (no document open, "
             "or a page already begun)",
             &C::Encrypt),
+        Property(DISPID_ShareImages, "ShareImages", &P::shareImages,
+                 "Whether an image drawn again uses the copy already in the document instead of "
+                 "adding another (False: every image drawn is added)",
+                 [](const P& p, W& w) { w.SetShareImages(p.shareImages); }),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

@@ -35,8 +35,8 @@ struct ControlMember {
     MethodBody body = nullptr; // methods only
 };
 
-// Every member in DISPID order (AboutBox last); the type information, name lookup, property reads
-// and assignments and method calls are all driven by this table.
+// Every member in ascending DISPID order, AboutBox (-552) last. The type information, name
+// lookup, property reads and assignments and method calls are all driven by this table.
 const std::vector<ControlMember>& FolivexMembers();
 
 // The row of member `id`; null for an id the interface does not have.

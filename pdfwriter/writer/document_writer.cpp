@@ -132,7 +132,8 @@ int64_t DocumentState::BeginObject(int64_t number) {
     return number;
 }
 
-void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
+Rc4Cipher* DocumentState::BeginStreamData(int64_t number, std::string_view extra,
+                                          int64_t* length1) {
     streamLengthObject = Reserve();
     out.Format("/Length %ld 0 R\n", {streamLengthObject});
     if (length1 != nullptr) {
@@ -142,12 +143,21 @@ void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t*
     out.Write(extra);
     out.Write(">>\nstream\n");
     streamStart = out.Offset();
-    Rc4Cipher* cipher = nullptr;
-    if (security) {
-        security->KeyFor(number, streamCipher);
-        cipher = &streamCipher;
+    if (!security) {
+        return nullptr;
     }
-    out.BeginStream(cipher);
+    security->KeyFor(number, streamCipher);
+    return &streamCipher;
+}
+
+void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
+    out.BeginStream(BeginStreamData(number, extra, length1));
+}
+
+void DocumentState::WriteStream(int64_t number, std::string_view extra,
+                                const std::vector<uint8_t>& compressed) {
+    out.WriteCompressed(compressed, BeginStreamData(number, extra, nullptr));
+    EndStream();
 }
 
 void DocumentState::EndStream() {

@@ -105,6 +105,10 @@ class DocumentWriter {
     bool ImageOutMem(float x, float y, const uint8_t* rgb, int width, int height,
                      float scaleX = 1.0f, float scaleY = 1.0f);
 
+    // Drawing again an image already in the document: false (the default) writes a new XObject
+    // each time; true draws the XObject written before.
+    void SetShareImages(bool share);
+
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
     // (encryption stays off) once a page has been begun.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);

@@ -17,27 +17,54 @@ const char* ColorSpace(int components) {
     return components == 1 ? "DeviceGray" : components == 3 ? "DeviceRGB" : "DeviceCMYK";
 }
 
-// Writes the samples as an image XObject; its entry index, or -1 when the byte count does not
-// match the size.
-int AddRawImage(DocumentState& doc, const uint8_t* samples, size_t byteCount, int width, int height,
-                int components) {
+// Writes an image XObject of `compressed` samples at once, between two content streams; its entry
+// index.
+int WriteImageObject(DocumentState& doc, const std::vector<uint8_t>& compressed, int width,
+                     int height, int components) {
     constexpr int kBitsPerComponent = 8;
-    if ((components != 1 && components != 3 && components != 4) || width <= 0 || height <= 0 ||
-        byteCount != static_cast<size_t>(height) *
-                         ((static_cast<size_t>(width) * components * kBitsPerComponent + 7) / 8)) {
-        return -1;
-    }
     doc.EndContentStream();
     int64_t number = doc.BeginObject();
     doc.xobjects.push_back({number, false});
     doc.out.Format("<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
                    "/BitsPerComponent %d\n/ColorSpace/%s\n/Filter[/%s]\n",
                    {width, height, kBitsPerComponent, ColorSpace(components), "FlateDecode"});
-    doc.BeginStream(number, "");
-    doc.out.Write(samples, byteCount);
-    doc.EndStream();
+    doc.WriteStream(number, "", compressed);
     doc.BeginContentStream();
     return static_cast<int>(doc.xobjects.size()) - 1;
+}
+
+// The entry index of an image XObject of the samples, or -1 when the byte count does not match
+// the size. Samples met lately are not compressed again; with shared images, samples already
+// written draw the XObject made from them.
+int AddRawImage(DocumentState& doc, const uint8_t* samples, size_t byteCount, int width, int height,
+                int components) {
+    if ((components != 1 && components != 3 && components != 4) || width <= 0 || height <= 0 ||
+        byteCount != static_cast<size_t>(height) * width * components) {
+        return -1;
+    }
+    ImageCache::Entry* cached = doc.imageCache.Find(samples, byteCount, width, height, components);
+    if (cached && doc.shareImages && cached->xobject >= 0) {
+        return cached->xobject;
+    }
+    std::vector<uint8_t> fresh;
+    if (!cached) {
+        fresh = Compress(samples, byteCount);
+        if (fresh.empty()) {
+            return -1;
+        }
+        if (ImageCache::Keeps(byteCount + fresh.size())) {
+            cached = doc.imageCache.Add({width, height, components,
+                                         std::vector<uint8_t>(samples, samples + byteCount),
+                                         std::move(fresh), -1});
+        }
+    }
+    // An image too large to keep is written from the compressed bytes of this call alone.
+    const std::vector<uint8_t>& compressed = cached ? cached->compressed : fresh;
+    int index = WriteImageObject(doc, compressed, width, height, components);
+    if (cached) {
+        cached->xobject = index;
+    }
+    return index;
 }
 
 void DrawImage(DocumentState& doc, int index, int components, int width, int height, float x,
@@ -99,6 +126,10 @@ bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width
         return false;
     }
     return PlaceImage(*state_, rgb, width, height, 3, x, y, scaleX, scaleY);
+}
+
+void DocumentWriter::SetShareImages(bool share) {
+    state_->shareImages = share;
 }
 
 } // namespace pdfwriter
