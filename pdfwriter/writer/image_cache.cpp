@@ -1,25 +1,35 @@
 #include "pdfwriter/writer/image_cache.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace pdfwriter {
 
 namespace {
 size_t Held(const ImageCache::Entry& entry) {
-    return entry.samples.size() + entry.compressed.size();
+    return entry.source.size() + entry.compressed.size();
 }
 } // namespace
 
-ImageCache::Entry* ImageCache::Find(const uint8_t* samples, size_t byteCount, int width, int height,
-                                    int components) {
+ImageCache::Entry* ImageCache::Find(bool fromFile, std::span<const uint8_t> source) {
     for (Entry& entry : entries_) {
-        if (entry.width == width && entry.height == height && entry.components == components &&
-            entry.samples.size() == byteCount &&
-            std::memcmp(entry.samples.data(), samples, byteCount) == 0) {
+        if (entry.fromFile == fromFile &&
+            std::equal(entry.source.begin(), entry.source.end(), source.begin(), source.end())) {
             return &entry;
         }
     }
     return nullptr;
+}
+
+ImageCache::Entry* ImageCache::FindFile(std::span<const uint8_t> file) {
+    return Find(true, file);
+}
+
+ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int width, int height,
+                                           int components) {
+    Entry* entry = Find(false, samples);
+    bool sameSize = entry && entry->width == width && entry->height == height &&
+                    entry->components == components;
+    return sameSize ? entry : nullptr;
 }
 
 ImageCache::Entry* ImageCache::Add(Entry entry) {

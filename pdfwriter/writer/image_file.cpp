@@ -2,6 +2,7 @@
 
 #include "pdfwriter/writer/image_readers.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace pdfwriter {
@@ -23,18 +24,25 @@ std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& p
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
     }
+    // The size as the file system gives it now only spares reading into memory that stays unused:
+    // every read is still bounded by the header.
+    uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
-    ReadMore(in, bytes, kImageHeadBytes);
+    ReadMore(in, bytes, static_cast<size_t>(std::min<uintmax_t>(size, kImageHeadBytes)));
     auto limit = ImageFileLimit(bytes);
     if (!limit) {
         return std::nullopt;
     }
-    if (*limit > bytes.size() && in) {
-        ReadMore(in, bytes, *limit - bytes.size());
+    size_t wanted = static_cast<size_t>(std::min<uintmax_t>(size, *limit));
+    if (wanted > bytes.size() && in) {
+        ReadMore(in, bytes, wanted - bytes.size());
     }
     if (in.bad()) {
         return std::nullopt;

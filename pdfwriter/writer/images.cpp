@@ -33,65 +33,61 @@ int WriteImageObject(DocumentState& doc, const std::vector<uint8_t>& compressed,
     return static_cast<int>(doc.xobjects.size()) - 1;
 }
 
-// The entry index of an image XObject of the samples, or -1 when the byte count does not match
-// the size. Samples met lately are not compressed again; with shared images, samples already
-// written draw the XObject made from them.
-int AddRawImage(DocumentState& doc, const uint8_t* samples, size_t byteCount, int width, int height,
-                int components) {
-    if ((components != 1 && components != 3 && components != 4) || width <= 0 || height <= 0 ||
-        byteCount != static_cast<size_t>(height) * width * components) {
-        return -1;
+// The XObject entry for an image compressed already: with shared images the one written before
+// from the same source, otherwise a new one.
+int XObjectFor(DocumentState& doc, ImageCache::Entry& image) {
+    if (!doc.shareImages || image.xobject < 0) {
+        image.xobject =
+            WriteImageObject(doc, image.compressed, image.width, image.height, image.components);
     }
-    ImageCache::Entry* cached = doc.imageCache.Find(samples, byteCount, width, height, components);
-    if (cached && doc.shareImages && cached->xobject >= 0) {
-        return cached->xobject;
-    }
-    std::vector<uint8_t> fresh;
-    if (!cached) {
-        fresh = Compress(samples, byteCount);
-        if (fresh.empty()) {
-            return -1;
-        }
-        if (ImageCache::Keeps(byteCount + fresh.size())) {
-            cached = doc.imageCache.Add({width, height, components,
-                                         std::vector<uint8_t>(samples, samples + byteCount),
-                                         std::move(fresh), -1});
-        }
-    }
-    // An image too large to keep is written from the compressed bytes of this call alone.
-    const std::vector<uint8_t>& compressed = cached ? cached->compressed : fresh;
-    int index = WriteImageObject(doc, compressed, width, height, components);
-    if (cached) {
-        cached->xobject = index;
-    }
-    return index;
+    return image.xobject;
 }
 
-void DrawImage(DocumentState& doc, int index, int components, int width, int height, float x,
-               float y, float scaleX, float scaleY) {
+void DrawImage(DocumentState& doc, const ImageCache::Entry& image, float x, float y, float scaleX,
+               float scaleY) {
     if (std::fabs(scaleX) < kSmallestScale || std::fabs(scaleY) < kSmallestScale) {
         return;
     }
-    (components == 1 ? doc.procImageB : doc.procImageC) = true;
+    (image.components == 1 ? doc.procImageB : doc.procImageC) = true;
     doc.EndTextObject();
     doc.out.Format("q\n%f %f %f %f %f %f cm\n/I%d Do\nQ\n",
-                   {ClampReal(scaleX * static_cast<float>(width)), 0.0, 0.0,
-                    ClampReal(scaleY * static_cast<float>(height)), ClampReal(x), ClampReal(y),
-                    index});
-    doc.xobjects[index].usedOnPage = true;
+                   {ClampReal(scaleX * static_cast<float>(image.width)), 0.0, 0.0,
+                    ClampReal(scaleY * static_cast<float>(image.height)), ClampReal(x),
+                    ClampReal(y), image.xobject});
+    doc.xobjects[image.xobject].usedOnPage = true;
 }
 
-bool PlaceImage(DocumentState& doc, const uint8_t* samples, int width, int height, int components,
-                float x, float y, float scaleX, float scaleY) {
-    if (!doc.Drawing() || !AllFinite({x, y, scaleX, scaleY})) {
+bool CanPlace(const DocumentState& doc, float x, float y, float scaleX, float scaleY) {
+    return doc.Drawing() && AllFinite({x, y, scaleX, scaleY});
+}
+
+// Adds and draws an image met for the first time: `image` holds its source and size, `samples`
+// its pixels. Kept for a repeat when it fits the cache.
+bool PlaceNewImage(DocumentState& doc, ImageCache::Entry image, std::span<const uint8_t> samples,
+                   float x, float y, float scaleX, float scaleY) {
+    if ((image.components != 1 && image.components != 3 && image.components != 4) ||
+        image.width <= 0 || image.height <= 0 ||
+        samples.size() != static_cast<size_t>(image.height) * image.width * image.components) {
         return false;
     }
-    size_t byteCount = static_cast<size_t>(width) * height * components;
-    int index = AddRawImage(doc, samples, byteCount, width, height, components);
-    if (index < 0) {
+    image.compressed = Compress(samples.data(), samples.size());
+    if (image.compressed.empty()) {
         return false;
     }
-    DrawImage(doc, index, components, width, height, x, y, scaleX, scaleY);
+    ImageCache::Entry* kept = nullptr;
+    if (ImageCache::Keeps(image.source.size() + image.compressed.size())) {
+        kept = doc.imageCache.Add(std::move(image));
+    }
+    ImageCache::Entry& placed = kept ? *kept : image;
+    XObjectFor(doc, placed);
+    DrawImage(doc, placed, x, y, scaleX, scaleY);
+    return true;
+}
+
+bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& image, float x, float y, float scaleX,
+                     float scaleY) {
+    XObjectFor(doc, image);
+    DrawImage(doc, image, x, y, scaleX, scaleY);
     return true;
 }
 
@@ -99,33 +95,46 @@ bool PlaceImage(DocumentState& doc, const uint8_t* samples, int width, int heigh
 
 bool DocumentWriter::ImageOut(float x, float y, const std::filesystem::path& file, float scaleX,
                               float scaleY) {
-    if (!state_->Drawing()) {
+    DocumentState& doc = *state_;
+    if (!CanPlace(doc, x, y, scaleX, scaleY)) {
         return false;
     }
-    std::optional<DecodedImage> image;
     try {
         auto bytes = ReadImageFile(file);
-        if (bytes) {
-            image = ReadImage(*bytes);
+        if (!bytes) {
+            return false;
         }
+        if (ImageCache::Entry* known = doc.imageCache.FindFile(*bytes)) {
+            return PlaceKnownImage(doc, *known, x, y, scaleX, scaleY);
+        }
+        auto image = ReadImage(*bytes);
+        if (!image) {
+            return false;
+        }
+        return PlaceNewImage(
+            doc,
+            {true, std::move(*bytes), image->width, image->height, image->bitsPerPixel / 8, {}, -1},
+            image->pixels, x, y, scaleX, scaleY);
     } catch (const std::exception&) {
         // Memory for a large image, or a read the stream library reports by throwing: either
         // way the image is not drawn and the document goes on.
         return false;
     }
-    if (!image) {
-        return false;
-    }
-    return PlaceImage(*state_, image->pixels.data(), image->width, image->height,
-                      image->bitsPerPixel / 8, x, y, scaleX, scaleY);
 }
 
 bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width, int height,
                                  float scaleX, float scaleY) {
-    if (rgb == nullptr || width <= 0 || height <= 0 || int64_t{width} * height > kMaxImagePixels) {
+    DocumentState& doc = *state_;
+    if (rgb == nullptr || width <= 0 || height <= 0 || int64_t{width} * height > kMaxImagePixels ||
+        !CanPlace(doc, x, y, scaleX, scaleY)) {
         return false;
     }
-    return PlaceImage(*state_, rgb, width, height, 3, x, y, scaleX, scaleY);
+    std::span<const uint8_t> samples(rgb, static_cast<size_t>(width) * height * 3);
+    if (ImageCache::Entry* known = doc.imageCache.FindSamples(samples, width, height, 3)) {
+        return PlaceKnownImage(doc, *known, x, y, scaleX, scaleY);
+    }
+    return PlaceNewImage(doc, {false, {samples.begin(), samples.end()}, width, height, 3, {}, -1},
+                         samples, x, y, scaleX, scaleY);
 }
 
 void DocumentWriter::SetShareImages(bool share) {

@@ -1,6 +1,7 @@
 // Images drawn again: the compressed samples are kept and written again as they are, so the
 // document is the one compressing them anew would give; shared, one XObject serves every page.
 #include "pdfwriter/writer/image_cache.h"
+#include "tests/pdfwriter/image_files.h"
 #include "tests/pdfwriter/writer_fixture.h"
 
 #include <iterator>
@@ -45,18 +46,24 @@ class ImageRepeatTest : public WriterTest {};
 TEST_F(ImageRepeatTest, ImagesDrawnAgainAreWrittenAsCompressingThemAnewWould) {
     const auto logo = Samples(40 * 30 * 3, 13);
     const auto other = Samples(40 * 30 * 3, 29);
+    auto bmp = dir / "logo.bmp";
+    testsupport::WriteFile(bmp, imagefiles::TwoByTwoBmp());
+    const std::vector<uint8_t> bmpSamples(imagefiles::kTopRedGreenBottomBlueWhite.begin(),
+                                          imagefiles::kTopRedGreenBottomBlueWhite.end());
     for (int page = 0; page < 3; ++page) {
         ASSERT_TRUE(writer->NewPage(595, 842));
         EXPECT_TRUE(writer->ImageOutMem(10, 10, logo.data(), 40, 30));
         EXPECT_TRUE(writer->ImageOutMem(100, 10, other.data(), 40, 30));
+        EXPECT_TRUE(writer->ImageOut(200, 10, bmp));
         writer->EndPage();
     }
     std::string pdf = Finish();
     EXPECT_TRUE(pdftest::QpdfChecks(path()));
     std::vector<std::string> streams = ImageStreams(pdf);
-    ASSERT_EQ(streams.size(), 6u); // one XObject per call, as without the cache
+    ASSERT_EQ(streams.size(), 9u); // one XObject per call, as without the cache
+    const std::vector<uint8_t>* drawn[] = {&logo, &other, &bmpSamples};
     for (size_t i = 0; i < streams.size(); ++i) {
-        EXPECT_EQ(streams[i], ZlibLevel6(i % 2 == 0 ? logo : other)) << "image " << i;
+        EXPECT_EQ(streams[i], ZlibLevel6(*drawn[i % 3])) << "image " << i;
     }
 }
 
@@ -91,23 +98,22 @@ TEST_F(ImageRepeatTest, SharedImagesDrawOneXObjectOnEveryPage) {
     EXPECT_EQ(objects.size(), 1u) << list;
 }
 
-TEST(ImageCache, FindsOnlyTheSameSamplesAndKeepsTheNewestWithinItsBound) {
+TEST(ImageCache, FindsOnlyTheSameSourceAndKeepsTheNewestWithinItsBound) {
     ImageCache cache;
     auto first = Samples(300, 3);
-    cache.Add({10, 10, 3, first, {1, 2, 3}, 0});
-    EXPECT_NE(cache.Find(first.data(), first.size(), 10, 10, 3), nullptr);
+    cache.Add({false, first, 10, 10, 3, {1, 2, 3}, 0});
+    EXPECT_NE(cache.FindSamples(first, 10, 10, 3), nullptr);
     auto changed = first;
     changed[299] ^= 1;
-    EXPECT_EQ(cache.Find(changed.data(), changed.size(), 10, 10, 3), nullptr);
-    EXPECT_EQ(cache.Find(first.data(), first.size(), 20, 5, 3), nullptr); // same bytes, other shape
+    EXPECT_EQ(cache.FindSamples(changed, 10, 10, 3), nullptr);
+    EXPECT_EQ(cache.FindSamples(first, 20, 5, 3), nullptr); // the same bytes in another shape
+    EXPECT_EQ(cache.FindFile(first), nullptr);              // samples are not a file's bytes
     for (uint8_t seed = 10; seed < 10 + ImageCache::kMaxEntries; ++seed) {
-        auto samples = Samples(300, seed);
-        cache.Add({10, 10, 3, samples, {}, seed});
+        cache.Add({true, Samples(300, seed), 10, 10, 3, {}, seed});
     }
     // Sixteen entries added after the first: the first is the one dropped.
-    EXPECT_EQ(cache.Find(first.data(), first.size(), 10, 10, 3), nullptr);
-    auto newest = Samples(300, 10 + ImageCache::kMaxEntries - 1);
-    ASSERT_NE(cache.Find(newest.data(), newest.size(), 10, 10, 3), nullptr);
+    EXPECT_EQ(cache.FindSamples(first, 10, 10, 3), nullptr);
+    EXPECT_NE(cache.FindFile(Samples(300, 10 + ImageCache::kMaxEntries - 1)), nullptr);
     EXPECT_TRUE(ImageCache::Keeps(ImageCache::kMaxBytes));
     EXPECT_FALSE(ImageCache::Keeps(ImageCache::kMaxBytes + 1));
 }
