@@ -33,14 +33,13 @@ int WriteImageObject(DocumentState& doc, const std::vector<uint8_t>& compressed,
     return static_cast<int>(doc.xobjects.size()) - 1;
 }
 
-// The XObject entry for an image compressed already: with shared images the one written before
-// from the same source, otherwise a new one.
-int XObjectFor(DocumentState& doc, ImageCache::Entry& image) {
+// Sets the XObject entry an image compressed already is drawn from: with shared images the one
+// written before from the same source, otherwise a new one.
+void ChooseXObject(DocumentState& doc, ImageCache::Entry& image) {
     if (!doc.shareImages || image.xobject < 0) {
         image.xobject =
             WriteImageObject(doc, image.compressed, image.width, image.height, image.components);
     }
-    return image.xobject;
 }
 
 void DrawImage(DocumentState& doc, const ImageCache::Entry& image, float x, float y, float scaleX,
@@ -79,14 +78,14 @@ bool PlaceNewImage(DocumentState& doc, ImageCache::Entry image, std::span<const 
         kept = doc.imageCache.Add(std::move(image));
     }
     ImageCache::Entry& placed = kept ? *kept : image;
-    XObjectFor(doc, placed);
+    ChooseXObject(doc, placed);
     DrawImage(doc, placed, x, y, scaleX, scaleY);
     return true;
 }
 
 bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& image, float x, float y, float scaleX,
                      float scaleY) {
-    XObjectFor(doc, image);
+    ChooseXObject(doc, image);
     DrawImage(doc, image, x, y, scaleX, scaleY);
     return true;
 }
