@@ -49,8 +49,8 @@ struct Variant {
     bool logo;
     bool shareImages;
 };
-constexpr Variant kVariants[] = {{"vector", false, false}, {"logo", true, false},
-                                 {"shared", true, true}};
+constexpr Variant kVariants[] = {
+    {"vector", false, false}, {"logo", true, false}, {"shared", true, true}};
 
 // One document written in a child process, so its peak memory is its own.
 Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesystem::path& logo,
