@@ -1,5 +1,6 @@
-// Writes the puzzle-pack document with the writer (vector only, and with the logo) for 1, 100 and
-// 1000 pages and prints time, size and peak memory; then the floor: zlib alone at level 6 on the
+// Writes the puzzle-pack document with the writer (vector only, with the logo as separate images,
+// and with the logo shared by every page) for 1, 100 and 1000 pages and prints time, size and peak
+// memory; then the floor: zlib alone at level 6 on the
 // same content bytes; and where the logo variant's time goes.
 #include "pdfwriter/writer/image_readers.h"
 #include "platform/system/fontconfig_fonts.h"
@@ -41,8 +42,19 @@ struct Run {
     uintmax_t bytes = 0;
 };
 
+// What a document holds: the vector pack alone, or with the logo on every page, added anew on each
+// page (the default) or drawn from one shared image.
+struct Variant {
+    const char* name;
+    bool logo;
+    bool shareImages;
+};
+constexpr Variant kVariants[] = {
+    {"vector", false, false}, {"logo", true, false}, {"shared", true, true}};
+
 // One document written in a child process, so its peak memory is its own.
-Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesystem::path& logo) {
+Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesystem::path& logo,
+                 bool shareImages) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         return {};
@@ -56,6 +68,7 @@ Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesys
         auto writer = pdfwriter::DocumentWriter::Open(out, fonts);
         int font = writer ? writer->AddFont("DejaVu Sans", true) : -1;
         if (font >= 0) {
+            writer->SetShareImages(shareImages);
             puzzlepack::WritePack(*writer, font, pages, logo);
             writer->Close();
         }
@@ -124,10 +137,12 @@ double DeflateMillis(const std::vector<std::string>& streams) {
     return CpuMillis() - start;
 }
 
-Run Best(const std::filesystem::path& out, int pages, const std::filesystem::path& logo) {
+Run Best(const std::filesystem::path& out, int pages, const Variant& variant,
+         const std::filesystem::path& logo) {
     Run best;
     for (int i = 0; i < kRepeats; ++i) {
-        Run run = WriteInChild(out, pages, logo);
+        Run run = WriteInChild(out, pages, variant.logo ? logo : std::filesystem::path(),
+                               variant.shareImages);
         if (i == 0 || run.cpuMs < best.cpuMs) {
             best = run;
         }
@@ -146,12 +161,12 @@ int main() {
     std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", kRepeats);
     std::printf("%-7s %5s %10s %10s %12s %10s\n", "variant", "N", "wall_ms", "cpu_ms", "bytes",
                 "peak_kB");
-    for (bool withLogo : {false, true}) {
+    for (const Variant& variant : kVariants) {
         for (int pages : {1, 100, 1000}) {
-            auto out = folder / ((withLogo ? "logo_" : "vector_") + std::to_string(pages) + ".pdf");
-            Run run = Best(out, pages, withLogo ? logo : std::filesystem::path());
-            std::printf("%-7s %5d %10.1f %10.1f %12ju %10ld\n", withLogo ? "logo" : "vector", pages,
-                        run.ms, run.cpuMs, run.bytes, run.peakKb);
+            auto out = folder / (std::string(variant.name) + "_" + std::to_string(pages) + ".pdf");
+            Run run = Best(out, pages, variant, logo);
+            std::printf("%-7s %5d %10.1f %10.1f %12ju %10ld\n", variant.name, pages, run.ms,
+                        run.cpuMs, run.bytes, run.peakKb);
         }
     }
 
@@ -170,7 +185,8 @@ int main() {
                     withLogo ? "logo" : "vector", streams.size(), bytes, best);
     }
 
-    // The logo variant decodes and recompresses the image on every page.
+    // The logo variants decode the image on every page; without a repeat kept, they would
+    // compress its samples again on every page too.
     std::string jpeg = ReadAll(logo);
     std::span<const uint8_t> jpegBytes(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size());
     double start = CpuMillis();

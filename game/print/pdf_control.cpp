@@ -77,8 +77,28 @@ void PdfControl::ImageOut(float x, float y, const std::string& path) {
     Call(folivex::DISPID_ImageOut, {Variant::R4(x), Variant::R4(y), Variant::Bstr(path)});
 }
 
+void PdfControl::SetTitle(const std::string& title) {
+    Put(folivex::DISPID_Title, Variant::Bstr(title));
+}
+
+void PdfControl::SetFontID(std::int32_t font) {
+    Put(folivex::DISPID_FontID, Variant::I4(font));
+}
+
 void PdfControl::SetFontSize(float size) {
     Put(folivex::DISPID_FontSize, Variant::R4(size));
+}
+
+void PdfControl::SetTextColor(std::uint32_t color) {
+    Put(folivex::DISPID_TextColor, Variant::UI4(color));
+}
+
+void PdfControl::SetStrokeColor(std::uint32_t color) {
+    Put(folivex::DISPID_StrokeColor, Variant::UI4(color));
+}
+
+void PdfControl::SetFillColor(std::uint32_t color) {
+    Put(folivex::DISPID_FillColor, Variant::UI4(color));
 }
 
 } // namespace gridlark

@@ -18,10 +18,6 @@ class PdfControl {
     static std::optional<PdfControl> Create(const platform::KeyStore& store,
                                             com::HResult* failure = nullptr);
 
-    // Calls a method; the empty variant when Invoke fails.
-    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
-    void Put(com::DispId id, const com::Variant& value);
-
     // The members printing uses, in the control's own names.
     std::int32_t Open(const std::string& path);
     void Close();
@@ -32,10 +28,19 @@ class PdfControl {
     void Stroke();
     void TextOutXY(float x, float y, const std::string& text);
     void ImageOut(float x, float y, const std::string& path);
+    void SetTitle(const std::string& title);
+    void SetFontID(std::int32_t font);
     void SetFontSize(float size);
+    // Colours are 0x00BBGGRR, red in the low byte.
+    void SetTextColor(std::uint32_t color);
+    void SetStrokeColor(std::uint32_t color);
+    void SetFillColor(std::uint32_t color);
 
   private:
     explicit PdfControl(com::ComPtr<com::IDispatch> control) : control_(std::move(control)) {}
+    // Calls a method; the empty variant when Invoke fails.
+    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
+    void Put(com::DispId id, const com::Variant& value);
     com::ComPtr<com::IDispatch> control_;
 };
 

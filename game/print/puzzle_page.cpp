@@ -2,7 +2,6 @@
 
 #include "game/engine/rounding.h"
 #include "game/engine/symbols.h"
-#include "pdfwriter/control/folivex_ids.h"
 
 namespace gridlark {
 
@@ -32,9 +31,9 @@ void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool number
             float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
                            BOX_GAP_POINTS * static_cast<float>(row / data.downBox);
             pdf.SetRect(left, bottom, cell, cell);
-            pdf.Put(folivex::DISPID_StrokeColor, com::Variant::I4(0));
+            pdf.SetStrokeColor(0);
             pdf.Stroke();
-            pdf.Put(folivex::DISPID_FillColor, com::Variant::I4(0));
+            pdf.SetFillColor(0);
             pdf.SetFontSize(16);
             std::string text = PrintedSymbol(symbol, numbersMode);
             if (!text.empty()) {

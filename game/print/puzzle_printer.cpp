@@ -43,7 +43,7 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
                                                          " file may already be open");
         return false;
     }
-    pdf.Put(folivex::DISPID_Title, com::Variant::Bstr("Sudoku"));
+    pdf.SetTitle("Sudoku");
     pdf.NewPage();
     std::int32_t font = -1;
     for (const std::string& name :
@@ -58,8 +58,8 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
         pdf.Close();
         return false;
     }
-    pdf.Put(folivex::DISPID_TextColor, com::Variant::I4(0));
-    pdf.Put(folivex::DISPID_FontID, com::Variant::I4(font));
+    pdf.SetTextColor(0);
+    pdf.SetFontID(font);
     return true;
 }
 

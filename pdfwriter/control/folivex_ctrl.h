@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdfwriter/control/control_properties.h"
+#include "pdfwriter/control/folivex_members.h"
 #include "pdfwriter/control/folivex_native.h"
 #include "pdfwriter/writer/document_writer.h"
 #include "platform/com/class_factory.h"
@@ -12,26 +14,6 @@
 #include <string>
 
 namespace folivex {
-
-// The property values of _DFolivex. Those without an initial value of their own read back as the
-// document defaults they stand for until assigned: line width 1, cap 0, join 0, miter limit 10,
-// black, no rotation, no underline, no font (-1).
-struct ControlProperties {
-    std::string title, keywords, author, subject, creator;
-    float charSpace = 0, wordSpace = 0, lineWidth = 1;
-    float paperWidth = 595, paperHeight = 842;
-    float textRise = 0, textLeading = 0;
-    std::int32_t fontId = -1;
-    float fontSize = 10;
-    bool fontBold = false;
-    std::int32_t fontItalicAngle = 0;
-    bool fontEmbed = false;
-    std::uint32_t textColor = 0, strokeColor = 0, fillColor = 0;
-    std::int32_t lineCap = 0, lineJoin = 0;
-    float textRotation = 0, lineMiterLength = 10;
-    bool textUnderLine = false;
-    float imageScaleX = 1, imageScaleY = 1;
-};
 
 // The Folivex control: a thin layer over one document writer, reached through _DFolivex. It owns
 // the writer from a successful Open to Close; while none is open, methods return their plain
@@ -57,11 +39,32 @@ class CFolivexCtrl : public com::DispatchObject, public IFolivexNative {
                             const std::vector<com::Variant>& args) override;
 
   private:
-    void ApplyProperty(com::DispId id);
-    std::int32_t Open(const std::string& filename);
-    void MoveTo(float x, float y);
-    void ImageOutMem(float x, float y, std::int32_t image, float width, float height);
-    void AboutBox();
+    friend const std::vector<ControlMember>& FolivexMembers();
+    using Args = std::vector<com::Variant>;
+
+    // The methods of _DFolivex, reached through the member table.
+    com::Variant NewPage(const Args& args);
+    com::Variant EndPage(const Args& args);
+    com::Variant Open(const Args& args);
+    com::Variant Close(const Args& args);
+    com::Variant TextOut(const Args& args);
+    com::Variant MoveTo(const Args& args);
+    com::Variant LineTo(const Args& args);
+    com::Variant CurveTo(const Args& args);
+    com::Variant Stroke(const Args& args);
+    com::Variant Fill(const Args& args);
+    com::Variant StrokeAndFill(const Args& args);
+    com::Variant InitFont(const Args& args);
+    com::Variant SetRect(const Args& args);
+    com::Variant TextOutXY(const Args& args);
+    com::Variant ImageOut(const Args& args);
+    com::Variant ImageOutMem(const Args& args);
+    com::Variant StringWidth(const Args& args);
+    com::Variant Encrypt(const Args& args);
+    com::Variant AboutBox(const Args& args);
+
+    void DrawImageMemory(float x, float y, const std::vector<std::uint8_t>& rgb, float width,
+                         float height);
 
     com::ModuleLock::Hold hold_;
     std::unique_ptr<platform::FontService> fonts_;

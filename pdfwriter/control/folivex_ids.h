@@ -79,6 +79,7 @@ enum DispId : com::DispId {
     DISPID_ImageOutMem = 43,
     DISPID_StringWidth = 45,
     DISPID_Encrypt = 46,
+    DISPID_ShareImages = 47,
     DISPID_AboutBox = -552,
 };
 

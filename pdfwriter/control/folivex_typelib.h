@@ -4,8 +4,9 @@
 
 namespace folivex {
 
-// The type library FOLIVEXLib: _DFolivex with every member's DISPID, types, parameter names and
-// help string, the empty event interface and the coclass. Built once, never changed.
+// The type library FOLIVEXLib: _DFolivex as the member table describes it (DISPIDs, types,
+// parameter names and help strings), the empty event interface and the coclass. Built once, never
+// changed.
 const com::TypeLibInfo& FolivexTypeLib();
 const com::InterfaceInfo& FolivexDispatchInfo();
 

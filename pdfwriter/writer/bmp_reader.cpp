@@ -2,6 +2,7 @@
 #include "pdfwriter/writer/image_readers.h"
 
 #include <array>
+#include <bit>
 
 namespace pdfwriter {
 
@@ -16,7 +17,33 @@ struct BmpHeader {
     int bits = 0;
     uint32_t compression = 0;
     uint32_t colorsUsed = 0;
+    std::array<uint32_t, 3> masks{}; // red, green, blue bits of a 16- or 32-bit pixel
 };
+
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
+constexpr uint32_t kBitFields = 3;
+
+// The channel a mask selects, widened to 8 bits by repeating its bits (5 bits abcde become
+// abcdeabc), so full intensity stays 255 whatever the channel's width.
+uint8_t Channel(uint32_t pixel, uint32_t mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    int shift = std::countr_zero(mask);
+    int width = std::countr_one(mask >> shift);
+    uint32_t value = (pixel & mask) >> shift;
+    if (width >= 8) {
+        return static_cast<uint8_t>(value >> (width - 8));
+    }
+    uint32_t widened = value;
+    int filled = width;
+    while (filled < 8) {
+        widened = widened << width | value;
+        filled += width;
+    }
+    return static_cast<uint8_t>(widened >> (filled - 8));
+}
 
 std::optional<BmpHeader> ReadHeader(ByteReader& in) {
     BmpHeader h;
@@ -32,17 +59,41 @@ std::optional<BmpHeader> ReadHeader(ByteReader& in) {
         height == 0 || height == INT32_MIN) {
         return std::nullopt;
     }
-    bool bitsOk = h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 24;
-    bool compressionOk = h.compression == 0 || (h.compression == 1 && h.bits == 8) ||
-                         (h.compression == 2 && h.bits == 4);
+    bool bitsOk =
+        h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32;
+    bool compressionOk = h.compression == 0 || (h.compression == kRle8 && h.bits == 8) ||
+                         (h.compression == kRle4 && h.bits == 4) ||
+                         (h.compression == kBitFields && (h.bits == 16 || h.bits == 32));
     h.width = width;
     h.topDown = height < 0;
     h.height = height < 0 ? -height : height;
-    if (!bitsOk || !compressionOk || (h.topDown && h.compression != 0) ||
+    if (!bitsOk || !compressionOk ||
+        (h.topDown && (h.compression == kRle8 || h.compression == kRle4)) ||
         int64_t{h.width} * h.height > kMaxImagePixels) {
         return std::nullopt;
     }
     h.paletteOffset = 14 + static_cast<size_t>(infoSize);
+    if (h.compression == kBitFields) {
+        // The masks follow a 40-byte header; later headers hold them in the same place.
+        h.masks = {in.U32LE(54), in.U32LE(58), in.U32LE(62)};
+        if (infoSize == 40) {
+            h.paletteOffset += 12;
+        }
+    } else if (h.bits == 16) {
+        h.masks = {0x7C00, 0x03E0, 0x001F}; // 5 bits each
+    } else {
+        h.masks = {0xFF0000, 0x00FF00, 0x0000FF}; // the fourth byte unused
+    }
+    for (uint32_t mask : h.masks) {
+        // A channel's bits are contiguous and lie within the pixel.
+        uint32_t bits = mask >> std::countr_zero(mask | (1u << 31));
+        if ((bits & (bits + 1)) != 0 || (h.bits == 16 && mask > 0xFFFF)) {
+            return std::nullopt;
+        }
+    }
+    if (in.failed()) {
+        return std::nullopt;
+    }
     return h;
 }
 
@@ -135,7 +186,7 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
         return image.pixels.data() + static_cast<size_t>(row) * h.width * 3;
     };
 
-    if (h.compression != 0) {
+    if (h.compression == kRle8 || h.compression == kRle4) {
         auto indexes = DecodeRle(in, h);
         if (!indexes) {
             return std::nullopt;
@@ -164,6 +215,17 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
                 dst[0] = src[3 * x + 2];
                 dst[1] = src[3 * x + 1];
                 dst[2] = src[3 * x];
+                continue;
+            }
+            if (h.bits >= 16) {
+                const uint8_t* p = src + x * (h.bits / 8);
+                uint32_t pixel = h.bits == 16
+                                     ? static_cast<uint32_t>(p[0] | p[1] << 8)
+                                     : static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) |
+                                           static_cast<uint32_t>(p[3]) << 24;
+                dst[0] = Channel(pixel, h.masks[0]);
+                dst[1] = Channel(pixel, h.masks[1]);
+                dst[2] = Channel(pixel, h.masks[2]);
                 continue;
             }
             int bitOffset = x * h.bits;

@@ -2,6 +2,7 @@
 
 #include "pdfwriter/writer/document_writer.h"
 #include "pdfwriter/writer/font_record.h"
+#include "pdfwriter/writer/image_cache.h"
 #include "pdfwriter/writer/pdf_output.h"
 #include "pdfwriter/writer/security.h"
 
@@ -80,6 +81,8 @@ struct DocumentState {
         bool usedOnPage = false;
     };
     std::vector<XObject> xobjects;
+    ImageCache imageCache;
+    bool shareImages = false; // a repeated image draws the XObject already written
 
     std::array<StateLevel, kMaxLevels> levels;
     int level = 0;
@@ -102,6 +105,12 @@ struct DocumentState {
     // With `length1`, a /Length1 object is reserved after the /Length one and its number stored.
     void BeginStream(int64_t number, std::string_view extra, int64_t* length1 = nullptr);
     void EndStream();
+    // A whole stream of data compressed already (Compress), from /Length to the length object.
+    void WriteStream(int64_t number, std::string_view extra,
+                     const std::vector<uint8_t>& compressed);
+
+    // The stream entries and "stream" line; the cipher keyed for the stream's data, if any.
+    Rc4Cipher* BeginStreamData(int64_t number, std::string_view extra, int64_t* length1);
 
     // Page content streams.
     void BeginContentStream();

@@ -132,7 +132,8 @@ int64_t DocumentState::BeginObject(int64_t number) {
     return number;
 }
 
-void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
+Rc4Cipher* DocumentState::BeginStreamData(int64_t number, std::string_view extra,
+                                          int64_t* length1) {
     streamLengthObject = Reserve();
     out.Format("/Length %ld 0 R\n", {streamLengthObject});
     if (length1 != nullptr) {
@@ -142,12 +143,21 @@ void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t*
     out.Write(extra);
     out.Write(">>\nstream\n");
     streamStart = out.Offset();
-    Rc4Cipher* cipher = nullptr;
-    if (security) {
-        security->KeyFor(number, streamCipher);
-        cipher = &streamCipher;
+    if (!security) {
+        return nullptr;
     }
-    out.BeginStream(cipher);
+    security->KeyFor(number, streamCipher);
+    return &streamCipher;
+}
+
+void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
+    out.BeginStream(BeginStreamData(number, extra, length1));
+}
+
+void DocumentState::WriteStream(int64_t number, std::string_view extra,
+                                const std::vector<uint8_t>& compressed) {
+    out.WriteCompressed(compressed, BeginStreamData(number, extra, nullptr));
+    EndStream();
 }
 
 void DocumentState::EndStream() {
@@ -247,16 +257,15 @@ std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path
     return std::unique_ptr<DocumentWriter>(new DocumentWriter(std::move(doc)));
 }
 
-void DocumentWriter::Close() {
+bool DocumentWriter::Close() {
     DocumentState& doc = *state_;
     if (doc.closed) {
-        return;
+        return true;
     }
     doc.closed = true;
     if (doc.pages.empty()) {
         doc.out.Discard();
-        doc.out.Close();
-        return;
+        return doc.out.Close();
     }
     if (doc.pageState == PageState::PageOpen) {
         doc.level = 0;
@@ -278,7 +287,7 @@ void DocumentWriter::Close() {
         WriteEncryptionDictionary(doc);
     }
     WriteXrefAndTrailer(doc);
-    doc.out.Close();
+    return doc.out.Close();
 }
 
 bool DocumentWriter::NewPage(float width, float height) {

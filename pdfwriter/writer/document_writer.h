@@ -40,8 +40,9 @@ class DocumentWriter {
     DocumentWriter& operator=(const DocumentWriter&) = delete;
 
     // Writes fonts, page tree, catalog, information, cross-reference table and trailer and closes
-    // the file. A document without pages leaves the file empty. Later calls do nothing.
-    void Close();
+    // the file. A document without pages leaves the file empty. False when the file could not be
+    // completely written (a full device, a write error); later calls do nothing and return true.
+    bool Close();
 
     // Pages. NewPage refuses sizes outside 3..14400 points (72..3240 for 1.2) and returns false.
     bool NewPage(float width, float height);
@@ -103,6 +104,10 @@ class DocumentWriter {
                   float scaleY = 1.0f);
     bool ImageOutMem(float x, float y, const uint8_t* rgb, int width, int height,
                      float scaleX = 1.0f, float scaleY = 1.0f);
+
+    // Drawing again an image already in the document: false (the default) writes a new XObject
+    // each time; true draws the XObject written before.
+    void SetShareImages(bool share);
 
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
     // (encryption stays off) once a page has been begun.

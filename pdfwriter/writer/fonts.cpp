@@ -1,5 +1,6 @@
 // Adding fonts by face name and selecting fonts and their bold and italic variants.
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/real_limits.h"
 #include "pdfwriter/writer/text_encoding.h"
 #include "platform/system/font_service.h"
 
@@ -105,6 +106,10 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
 int DocumentWriter::SelectFont(int fontId, float size) {
     DocumentState& doc = *state_;
     StateLevel& s = doc.cur();
+    if (!std::isfinite(size)) {
+        return -1;
+    }
+    size = ClampReal(size);
     if (fontId < 0 || static_cast<size_t>(fontId) >= doc.fonts.size() || size == 0 ||
         (fontId == s.fontId && size == s.fontSize)) {
         return -1;

@@ -1,5 +1,6 @@
 // Paths, painting, colours, line settings, save/restore and matrices.
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/real_limits.h"
 
 #include <cmath>
 
@@ -67,18 +68,22 @@ bool StoreColor(ColorSlot& slot, float r, float g, float b) {
 
 void DocumentWriter::MoveTo(float x, float y) {
     DocumentState& doc = *state_;
-    if (!doc.Drawing()) {
+    if (!doc.Drawing() || !AllFinite({x, y})) {
         return;
     }
+    x = ClampReal(x);
+    y = ClampReal(y);
     BeginPath(doc, x, y);
     doc.out.Format("%f %f m\n", {x, y});
 }
 
 void DocumentWriter::LineTo(float x, float y) {
     DocumentState& doc = *state_;
-    if (!doc.Drawing()) {
-        return;
+    if (!doc.Drawing() || doc.mode != Mode::Path || !AllFinite({x, y})) {
+        return; // without a path begun there is no current point to draw from
     }
+    x = ClampReal(x);
+    y = ClampReal(y);
     doc.out.Format("%f %f l\n", {x, y});
     doc.cur().x = x;
     doc.cur().y = y;
@@ -86,8 +91,11 @@ void DocumentWriter::LineTo(float x, float y) {
 
 void DocumentWriter::CurveTo(float x1, float y1, float x2, float y2, float x3, float y3) {
     DocumentState& doc = *state_;
-    if (!doc.Drawing()) {
+    if (!doc.Drawing() || doc.mode != Mode::Path || !AllFinite({x1, y1, x2, y2, x3, y3})) {
         return;
+    }
+    for (float* v : {&x1, &y1, &x2, &y2, &x3, &y3}) {
+        *v = ClampReal(*v);
     }
     if (x2 != x3 || y2 != y3) {
         doc.out.Format("%f %f %f %f %f %f c\n", {x1, y1, x2, y2, x3, y3});
@@ -100,9 +108,13 @@ void DocumentWriter::CurveTo(float x1, float y1, float x2, float y2, float x3, f
 
 void DocumentWriter::Rectangle(float x, float y, float width, float height) {
     DocumentState& doc = *state_;
-    if (!doc.Drawing()) {
+    if (!doc.Drawing() || !AllFinite({x, y, width, height})) {
         return;
     }
+    x = ClampReal(x);
+    y = ClampReal(y);
+    width = ClampReal(width);
+    height = ClampReal(height);
     BeginPath(doc, x, y);
     doc.out.Format("%f %f %f %f re\n", {x, y, width, height});
 }
@@ -112,6 +124,7 @@ void DocumentWriter::Stroke() {
     if (!doc.Drawing()) {
         return;
     }
+    doc.EndTextObject(); // painting operators never go inside a text object
     StrokeSettings(doc);
     doc.out.Write("S\n");
     EndPath(doc);
@@ -122,6 +135,7 @@ void DocumentWriter::Fill() {
     if (!doc.Drawing()) {
         return;
     }
+    doc.EndTextObject();
     FillSettings(doc);
     doc.out.Write("f*\n");
     EndPath(doc);
@@ -132,6 +146,7 @@ void DocumentWriter::StrokeAndFill() {
     if (!doc.Drawing()) {
         return;
     }
+    doc.EndTextObject();
     StrokeSettings(doc);
     FillSettings(doc);
     doc.out.Write("B*\n");
@@ -154,8 +169,8 @@ void DocumentWriter::SetStrokeColor(float r, float g, float b) {
 
 void DocumentWriter::SetLineWidth(float width) {
     StateLevel& s = state_->cur();
-    if (width > 0 && width != s.lineWidth) {
-        s.lineWidth = width;
+    if (width > 0 && std::isfinite(width) && width != s.lineWidth) {
+        s.lineWidth = ClampReal(width);
         s.lineWidthPending = true;
     }
 }
@@ -182,7 +197,8 @@ void DocumentWriter::SetLineJoin(int join) {
 
 void DocumentWriter::SetMiterLimit(float limit) {
     DocumentState& doc = *state_;
-    if (limit >= 1 && limit != doc.cur().miterLimit) {
+    if (limit >= 1 && std::isfinite(limit) && limit != doc.cur().miterLimit) {
+        limit = ClampReal(limit);
         doc.cur().miterLimit = limit;
         if (doc.Drawing()) {
             doc.out.Format("%f M\n", {limit});
@@ -214,8 +230,12 @@ void DocumentWriter::RestoreState() {
 
 void DocumentWriter::ConcatMatrix(float a, float b, float c, float d, float e, float f) {
     DocumentState& doc = *state_;
-    if (!doc.Drawing() || (a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0)) {
+    if (!doc.Drawing() || !AllFinite({a, b, c, d, e, f}) ||
+        (a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0)) {
         return;
+    }
+    for (float* v : {&a, &b, &c, &d, &e, &f}) {
+        *v = ClampReal(*v);
     }
     doc.EndTextObject();
     doc.out.Format("%f %f %f %f %f %f cm\n", {a, b, c, d, e, f});

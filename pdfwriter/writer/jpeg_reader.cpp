@@ -19,6 +19,29 @@ struct ErrorManager {
 
 void OnMessage(j_common_ptr, int) {} // warnings are not shown to anyone
 
+// Turns 4-component pixels into RGB in place: each channel is what is left of white under its ink
+// and the black, (255 - C) x (255 - K) / 255. Adobe's files store the components inverted
+// (255 - ink), as Photoshop writes them.
+void CmykToRgb(DecodedImage& image, bool inverted) {
+    const size_t pixels = static_cast<size_t>(image.width) * image.height;
+    uint8_t* out = image.pixels.data();
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t* in = image.pixels.data() + 4 * i;
+        unsigned c = in[0], m = in[1], y = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        out[3 * i] = static_cast<uint8_t>((c * k + 127) / 255);
+        out[3 * i + 1] = static_cast<uint8_t>((m * k + 127) / 255);
+        out[3 * i + 2] = static_cast<uint8_t>((y * k + 127) / 255);
+    }
+    image.pixels.resize(pixels * 3);
+    image.bitsPerPixel = 24;
+}
+
 // Decodes into `image`; false on any error. Kept free of objects with destructors between the
 // jump point and the library, so the error jump skips none.
 bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
@@ -38,6 +61,8 @@ bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
         info.out_color_space = JCS_GRAYSCALE;
     } else if (info.num_components == 3) {
         info.out_color_space = JCS_RGB;
+    } else if (info.num_components == 4) {
+        info.out_color_space = JCS_CMYK; // the library turns YCCK into CMYK
     } else {
         jpeg_destroy_decompress(&info);
         return false;
@@ -57,8 +82,12 @@ bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
         JSAMPROW row = image.pixels.data() + rowBytes * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
+    bool inverted = info.saw_Adobe_marker;
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (image.bitsPerPixel == 32) {
+        CmykToRgb(image, inverted);
+    }
     return true;
 }
 

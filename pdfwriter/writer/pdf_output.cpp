@@ -8,8 +8,18 @@ namespace pdfwriter {
 
 namespace {
 constexpr size_t kInitialCapacity = 65536;
-constexpr int kCompressionLevel = 6;
 } // namespace
+
+std::vector<uint8_t> Compress(const uint8_t* data, size_t length) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    std::vector<uint8_t> compressed(size);
+    if (compress2(compressed.data(), &size, data, static_cast<uLong>(length), kFlateLevel) !=
+        Z_OK) {
+        return {};
+    }
+    compressed.resize(size);
+    return compressed;
+}
 
 PdfOutput::PdfOutput(std::FILE* file)
     : file_(file), buffer_(new uint8_t[kInitialCapacity]), capacity_(kInitialCapacity) {}
@@ -103,7 +113,7 @@ void PdfOutput::DeflatePending() {
 
 bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     zstream_ = z_stream{};
-    if (deflateInit(&zstream_, kCompressionLevel) != Z_OK) {
+    if (deflateInit(&zstream_, kFlateLevel) != Z_OK) {
         return false;
     }
     compressing_ = true;
@@ -113,6 +123,14 @@ bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     }
     pendingUsed_ = 0;
     return true;
+}
+
+void PdfOutput::WriteCompressed(const std::vector<uint8_t>& data, Rc4Cipher* cipher) {
+    size_t start = used_;
+    Write(data.data(), data.size());
+    if (cipher != nullptr) {
+        cipher->Apply(buffer_.get() + start, data.size());
+    }
 }
 
 void PdfOutput::EndStream() {
@@ -130,21 +148,22 @@ void PdfOutput::Flush() {
     if (compressing_ || used_ == 0) {
         return;
     }
-    if (!abandoned_ && file_ != nullptr &&
+    if (!discarded_ && !failed_ && file_ != nullptr &&
         (std::fwrite(buffer_.get(), 1, used_, file_) != used_ || std::fflush(file_) != 0)) {
-        abandoned_ = true;
+        failed_ = true;
     }
     handed_ += static_cast<int64_t>(used_);
     used_ = 0;
 }
 
-void PdfOutput::Close() {
+bool PdfOutput::Close() {
     EndStream();
     Flush();
     if (file_ != nullptr) {
-        std::fclose(file_);
+        failed_ = std::fclose(file_) != 0 || failed_;
         file_ = nullptr;
     }
+    return !failed_;
 }
 
 } // namespace pdfwriter

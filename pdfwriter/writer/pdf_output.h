@@ -7,11 +7,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <zlib.h>
 
 namespace pdfwriter {
 
 class Rc4Cipher;
+
+inline constexpr int kFlateLevel = 6;
+
+// `length` bytes compressed as a stream compresses them: the same bytes BeginStream and Write
+// would produce, for data to be written more than once.
+std::vector<uint8_t> Compress(const uint8_t* data, size_t length);
 
 // The one growing buffer the whole file passes through. While a stream is open the bytes go
 // through the Flate compressor (and the cipher) into the buffer; Flush hands the buffer to the
@@ -30,21 +37,24 @@ class PdfOutput {
     // Byte offset in the file of the next byte written outside a stream.
     int64_t Offset() const { return handed_ + static_cast<int64_t>(used_); }
 
-    // Starts compressing (level 6); `cipher`, when given, enciphers every compressed run.
+    // Starts compressing (level kFlateLevel); `cipher`, when given, enciphers every compressed run.
     bool BeginStream(Rc4Cipher* cipher);
+    // Stream data compressed already (by Compress): written as it is, enciphered when `cipher` is
+    // given, between the "stream" and "endstream" lines of a stream begun without BeginStream.
+    void WriteCompressed(const std::vector<uint8_t>& data, Rc4Cipher* cipher);
     // Finishes the compressed data; the stream's bytes are then in the buffer.
     void EndStream();
 
-    // Hands the buffered bytes to the file. A short write abandons the document: later output is
-    // discarded.
+    // Hands the buffered bytes to the file. A short write fails the document: later output is
+    // dropped.
     void Flush();
     // Drops what is buffered and everything written later (a document with no page).
     void Discard() {
         used_ = 0;
-        abandoned_ = true;
+        discarded_ = true;
     }
-    // Flushes and closes the file.
-    void Close();
+    // Flushes and closes the file; false when some of what was to be written did not reach it.
+    bool Close();
 
   private:
     void Reserve(size_t length);
@@ -56,7 +66,8 @@ class PdfOutput {
     size_t capacity_ = 0;
     size_t used_ = 0;
     int64_t handed_ = 0;
-    bool abandoned_ = false;
+    bool discarded_ = false;
+    bool failed_ = false;
     bool compressing_ = false;
     z_stream zstream_{};
     Rc4Cipher* cipher_ = nullptr;

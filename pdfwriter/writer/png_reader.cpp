@@ -22,6 +22,12 @@ void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
     source->at += length;
 }
 
+// The library's messages are for the writer, which has nowhere to show them: an error ends the
+// load through the jump, a warning is dropped. Neither goes to the host's standard error.
+[[noreturn]] void OnError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
 void OnWarning(png_structp, png_const_charp) {}
 
 // Every kind of PNG becomes 8-bit RGB, or 8-bit gray for gray images: palettes are expanded,
@@ -76,7 +82,7 @@ bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage&
 } // namespace
 
 std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, OnWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     if (png == nullptr) {
         return std::nullopt;
     }

@@ -49,7 +49,10 @@ SecurityHandler::SecurityHandler(int32_t permission, std::string_view ownerPassw
                                  std::string_view userPassword,
                                  const std::array<uint8_t, 16>& fileId)
     : p_(static_cast<int32_t>((static_cast<uint32_t>(permission) & ~3u) | 0xFFFFF0C0u)) {
-    auto owner = Pad(ownerPassword);
+    // Without an owner password the user password stands in for it, as the standard handler
+    // prescribes: an O value from the padding alone would let the empty password open the
+    // document as its owner.
+    auto owner = Pad(ownerPassword.empty() ? userPassword : ownerPassword);
     auto user = Pad(userPassword);
 
     uint8_t digest[MD5_DIGEST_SIZE];

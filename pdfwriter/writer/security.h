@@ -14,7 +14,8 @@ class SecurityHandler {
   public:
     static constexpr int kKeyLength = 16;
 
-    // `permission` as the caller gives it; the passwords are cut to 32 bytes.
+    // `permission` as the caller gives it; the passwords are cut to 32 bytes. An empty owner
+    // password means the user password is the owner's too.
     SecurityHandler(int32_t permission, std::string_view ownerPassword,
                     std::string_view userPassword, const std::array<uint8_t, 16>& fileId);
 

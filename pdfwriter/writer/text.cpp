@@ -1,6 +1,7 @@
 // Text objects, text state, text output and measuring.
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/pdf_strings.h"
+#include "pdfwriter/writer/real_limits.h"
 #include "pdfwriter/writer/text_encoding.h"
 
 #include <cmath>
@@ -55,8 +56,9 @@ void DocumentState::WriteTextState() {
     if (s.fontId >= 0) {
         out.Format("/F%d %f Tf\n", {s.fontId, s.fontSize});
     }
+    // Text advancing line after line can run past what readers accept; the matrix is held within.
     const auto& m = s.tm;
-    out.Format("%f %f %f %f %f %f Tm ", {m[0], m[1], m[2], m[3], m[4], m[5]});
+    out.Format("%f %f %f %f %f %f Tm ", {m[0], m[1], m[2], m[3], ClampReal(m[4]), ClampReal(m[5])});
 }
 
 namespace {
@@ -97,12 +99,12 @@ float DocumentWriter::StringWidth(std::string_view text) const {
 
 void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
     DocumentState& doc = *state_;
-    if (text.empty() || doc.cur().fontId < 0 || !doc.Drawing()) {
+    if (text.empty() || doc.cur().fontId < 0 || !doc.Drawing() || !AllFinite({x, y})) {
         return;
     }
     StateLevel& s = doc.cur();
-    s.tm[4] = s.lineX = x;
-    s.tm[5] = y;
+    s.tm[4] = s.lineX = ClampReal(x);
+    s.tm[5] = ClampReal(y);
     ShowText(x, y, text);
 }
 
@@ -148,6 +150,10 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
 
 void DocumentWriter::SetCharSpacing(float spacing) {
     DocumentState& doc = *state_;
+    if (!std::isfinite(spacing)) {
+        return;
+    }
+    spacing = ClampReal(spacing);
     if (doc.Drawing() && spacing == 0) {
         doc.BeginTextObject();
         doc.out.Write("0 Tc\n");
@@ -158,6 +164,10 @@ void DocumentWriter::SetCharSpacing(float spacing) {
 
 void DocumentWriter::SetWordSpacing(float spacing) {
     DocumentState& doc = *state_;
+    if (!std::isfinite(spacing)) {
+        return;
+    }
+    spacing = ClampReal(spacing);
     if (doc.Drawing() && spacing == 0) {
         doc.BeginTextObject();
         doc.out.Write("0 Tw\n");
@@ -168,6 +178,10 @@ void DocumentWriter::SetWordSpacing(float spacing) {
 
 void DocumentWriter::SetLeading(float leading) {
     DocumentState& doc = *state_;
+    if (!std::isfinite(leading)) {
+        return;
+    }
+    leading = ClampReal(leading);
     if (leading != doc.cur().leading) {
         doc.cur().leading = leading;
         doc.lineSettingsWritten = false;
@@ -176,6 +190,10 @@ void DocumentWriter::SetLeading(float leading) {
 
 void DocumentWriter::SetRise(float rise) {
     DocumentState& doc = *state_;
+    if (!std::isfinite(rise)) {
+        return;
+    }
+    rise = ClampReal(rise);
     if (rise == doc.cur().rise) {
         return;
     }
@@ -188,6 +206,9 @@ void DocumentWriter::SetRise(float rise) {
 
 void DocumentWriter::SetRotation(float degrees) {
     DocumentState& doc = *state_;
+    if (!std::isfinite(degrees)) {
+        return;
+    }
     double radians = degrees * std::numbers::pi / 180.0;
     auto& m = doc.cur().tm;
     m[0] = static_cast<float>(std::cos(radians));

@@ -15,21 +15,6 @@ constexpr uint16_t kWinAnsiHigh[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-const char* IconvName(int charset) {
-    switch (charset) {
-    case platform::kShiftJisCharset:
-        return "CP932";
-    case platform::kHangulCharset:
-        return "CP949";
-    case platform::kGb2312Charset:
-        return "CP936";
-    case platform::kBig5Charset:
-        return "CP950";
-    default:
-        return "CP1252";
-    }
-}
-
 } // namespace
 
 uint32_t WinAnsiToUnicode(uint8_t code) {
@@ -44,7 +29,7 @@ uint32_t WinAnsiToUnicode(uint8_t code) {
 
 std::u32string DecodeCharset(int charset, std::string_view bytes) {
     std::u32string result;
-    iconv_t cd = iconv_open("UTF-32LE", IconvName(charset));
+    iconv_t cd = iconv_open("UTF-32LE", platform::CodePageName(charset));
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         return result;
     }

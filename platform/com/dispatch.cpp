@@ -1,5 +1,7 @@
 #include "platform/com/dispatch.h"
 
+#include <new>
+
 namespace com {
 
 HResult DispatchObject::QueryInterface(const Guid& iid, void** object) {
@@ -65,6 +67,19 @@ HResult CoerceArguments(const std::vector<Variant>& args, const std::vector<VarT
 
 HResult DispatchObject::Invoke(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
                                Variant* result, std::size_t* badArgument) {
+    // Nothing the object throws may reach the client, which may not even be written in C++.
+    try {
+        return InvokeMember(id, flags, args, result, badArgument);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return DISP_E_EXCEPTION;
+    }
+}
+
+HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
+                                     const std::vector<Variant>& args, Variant* result,
+                                     std::size_t* badArgument) {
     const MemberInfo* member = info_.FindById(id);
     if (!member) {
         return DISP_E_MEMBERNOTFOUND;

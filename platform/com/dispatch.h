@@ -33,8 +33,9 @@ class IDispatch : public IUnknown {
     // Calls member `id`. Arguments are coerced to the declared types. Results:
     // DISP_E_MEMBERNOTFOUND for an unknown id or a flag that does not fit the member,
     // DISP_E_BADPARAMCOUNT, DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW for an argument that does not
-    // fit (its index goes to `badArgument` when given). `result` (may be null) receives a get's
-    // value or a method's result.
+    // fit (its index goes to `badArgument` when given), E_OUTOFMEMORY or DISP_E_EXCEPTION when the
+    // member failed unexpectedly. `result` (may be null) receives a get's value or a method's
+    // result.
     virtual HResult Invoke(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
                            Variant* result, std::size_t* badArgument) = 0;
 };
@@ -57,6 +58,8 @@ class DispatchObject : public RefCounted<IDispatch> {
     virtual Variant CallMethod(const MemberInfo& member, const std::vector<Variant>& args) = 0;
 
   private:
+    HResult InvokeMember(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
+                         Variant* result, std::size_t* badArgument);
     const InterfaceInfo& info_;
 };
 

@@ -30,6 +30,8 @@ const char* Meaning(HResult hr) {
         return "type mismatch";
     case DISP_E_UNKNOWNNAME:
         return "unknown name";
+    case DISP_E_EXCEPTION:
+        return "exception occurred";
     case DISP_E_BADVARTYPE:
         return "bad variant type";
     case DISP_E_OVERFLOW:

@@ -24,6 +24,7 @@ inline constexpr HResult E_INVALIDARG = MakeHResult(0x80070057);
 inline constexpr HResult DISP_E_MEMBERNOTFOUND = MakeHResult(0x80020003);
 inline constexpr HResult DISP_E_TYPEMISMATCH = MakeHResult(0x80020005);
 inline constexpr HResult DISP_E_UNKNOWNNAME = MakeHResult(0x80020006);
+inline constexpr HResult DISP_E_EXCEPTION = MakeHResult(0x80020009);
 inline constexpr HResult DISP_E_BADVARTYPE = MakeHResult(0x80020008);
 inline constexpr HResult DISP_E_OVERFLOW = MakeHResult(0x8002000A);
 inline constexpr HResult DISP_E_BADPARAMCOUNT = MakeHResult(0x8002000E);

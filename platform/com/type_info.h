@@ -30,6 +30,9 @@ struct MemberInfo {
     std::string typeName; // the declared type when it is an alias ("OLE_COLOR"), else empty
     std::vector<ParamInfo> params;
     std::string help;
+    // A method whose I4 result tells success (0) from failure (-1), so a client such as a script
+    // driver can stop on it; other -1 results (no font found) are answers, not failures.
+    bool resultIsStatus = false;
 
     // "TextOutXY(x As R4, y As R4, text As BSTR) As R4", "FontSize As R4 (property)".
     std::string Signature() const;

@@ -15,6 +15,22 @@ inline constexpr int kHangulCharset = 129;
 inline constexpr int kGb2312Charset = 134;
 inline constexpr int kBig5Charset = 136;
 
+// The code page of a character set as iconv names it; Windows-1252 for the simple fonts' sets.
+inline const char* CodePageName(int charset) {
+    switch (charset) {
+    case kShiftJisCharset:
+        return "CP932";
+    case kHangulCharset:
+        return "CP949";
+    case kGb2312Charset:
+        return "CP936";
+    case kBig5Charset:
+        return "CP950";
+    default:
+        return "CP1252";
+    }
+}
+
 // A face found by name: its character set and its complete font program (a standalone sfnt, also
 // when the face is one member of a collection file).
 struct FontFace {

@@ -1,8 +1,11 @@
+#include "platform/com/dispatch.h"
 #include "platform/com/guid.h"
 #include "platform/com/hresult.h"
 #include "platform/com/variant.h"
 
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -72,6 +75,40 @@ TEST(ComDescribeHResult, NamesKnownCodes) {
     EXPECT_EQ(com::DescribeHResult(com::SELFREG_E_CLASS),
               "0x80040201 (classes could not be registered)");
     EXPECT_EQ(com::DescribeHResult(com::MakeHResult(0x80001234)), "0x80001234");
+}
+
+// An object whose members throw: a property read runs out of memory, a method fails with any
+// other exception.
+class ThrowingObject : public com::DispatchObject {
+  public:
+    ThrowingObject() : DispatchObject(Info()) {}
+
+  protected:
+    Variant GetProperty(const com::MemberInfo&) override { throw std::bad_alloc(); }
+    void PutProperty(const com::MemberInfo&, const Variant&) override {}
+    Variant CallMethod(const com::MemberInfo&, const std::vector<Variant>&) override {
+        throw std::runtime_error("Is a directory");
+    }
+
+  private:
+    static const com::InterfaceInfo& Info() {
+        static const com::InterfaceInfo info{
+            "_DThrowing",
+            {},
+            "",
+            {{1, "Size", com::MemberKind::Property, VarType::I4, "", {}, ""},
+             {2, "Draw", com::MemberKind::Method, VarType::Empty, "", {}, ""}}};
+        return info;
+    }
+};
+
+TEST(ComDispatchObject, ExceptionsBecomeFailedResultsAtTheBoundary) {
+    ThrowingObject* object = new ThrowingObject;
+    Variant result = Variant::I4(7);
+    EXPECT_EQ(object->Invoke(1, com::PropertyGet, {}, &result, nullptr), com::E_OUTOFMEMORY);
+    EXPECT_EQ(object->Invoke(2, com::Method, {}, &result, nullptr), com::DISP_E_EXCEPTION);
+    EXPECT_EQ(result, Variant::I4(7));
+    object->Release();
 }
 
 } // namespace

@@ -222,4 +222,57 @@ TEST_F(ControlPdf, EncryptedDocumentOpensWithTheUserPassword) {
     EXPECT_NE(text->output.find("Secret text"), std::string::npos);
 }
 
+TEST_F(ControlPdf, CloseReportsAFileThatCouldNotBeCompletelyWritten) {
+    // /dev/full takes the file open and refuses every byte written to it (no space left).
+    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
+    control_.Call("NewPage");
+    control_.Call("SetRect", {Num(10), Num(10), Num(100), Num(100)});
+    control_.Call("Stroke");
+    control_.Call("EndPage");
+    EXPECT_EQ(control_.Call("Close"), Variant::I4(-1));
+    // A document without pages writes nothing, so nothing can fail.
+    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
+    EXPECT_EQ(control_.Call("Close"), Variant::I4(0));
+}
+
+TEST_F(ControlPdf, EncryptAfterTheFirstPageIsRefusedAndTheFileStaysPlain) {
+    Open();
+    control_.Call("NewPage");
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("owner"), Str("user")}),
+              Variant::I4(-1));
+    control_.Call("EndPage");
+    Finish();
+    auto check = platform::RunProcess("qpdf", {"--show-encryption", pdf_.string()});
+    ASSERT_TRUE(check.has_value());
+    EXPECT_NE(check->output.find("File is not encrypted"), std::string::npos) << check->output;
+
+    Open("second.pdf");
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("owner"), Str("user")}),
+              Variant::I4(0));
+}
+
+TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
+    // A 2 x 1 24-bit BMP: file header (pixels at 54), 40-byte information header
+    // (2 x 1, one plane, 24 bits, the rest 0), one row red, green padded to 8 bytes, and zeros up
+    // to the 64 bytes a recognised file has.
+    std::string bmp = std::string("BM\x40\0\0\0\0\0\0\0\x36\0\0\0", 14) +
+                      std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0", 16) +
+                      std::string(24, '\0') + std::string("\x00\x00\xFF\x00\xFF\x00\0\0", 8) +
+                      std::string(2, '\0');
+    testsupport::WriteFile(dir_ / "logo.bmp", bmp);
+    control_.Put("ShareImages", Variant::Bool(true));
+    Open();
+    for (int page = 0; page < 3; ++page) {
+        control_.Call("NewPage");
+        control_.Call("ImageOut", {Num(40), Num(60), Str((dir_ / "logo.bmp").string())});
+        control_.Call("EndPage");
+    }
+    Finish();
+    std::string pdf = testsupport::ReadFile(pdf_);
+    EXPECT_EQ(Count(pdf, "/Subtype /Image"), 1u);
+    auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(Count(list->output, "\n"), 2u + 3u) << list->output; // two heading lines, 3 uses
+}
+
 } // namespace

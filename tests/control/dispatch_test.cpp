@@ -1,10 +1,12 @@
 #include "pdfwriter/control/folivex_ids.h"
+#include "pdfwriter/control/folivex_members.h"
 #include "pdfwriter/control/folivex_typelib.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/control/control_harness.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -81,7 +83,8 @@ const std::vector<MemberCase>& Members() {
          I4,
          {{"x", R4}, {"y", R4}, {"image", I4}, {"width", R4}, {"height", R4}}},
         {"StringWidth", 45, M, R4, {{"text", S}}},
-        {"Encrypt", 46, M, N, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
+        {"Encrypt", 46, M, I4, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
+        {"ShareImages", 47, P, B, {}},
         {"AboutBox", -552, M, N, {}},
     };
     return members;
@@ -110,6 +113,27 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
         EXPECT_FALSE(member->help.empty());
     }
     EXPECT_EQ(info.FindById(44), nullptr);
+}
+
+// A row with a DISPID or name already taken, a method without a body or a property claiming one
+// would only show when a client calls it; the table is checked whole here.
+TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
+    std::set<com::DispId> ids;
+    std::set<std::string> names;
+    for (const folivex::ControlMember& member : folivex::FolivexMembers()) {
+        SCOPED_TRACE(member.info.name);
+        EXPECT_TRUE(ids.insert(member.info.id).second);
+        EXPECT_TRUE(names.insert(member.info.name).second);
+        EXPECT_EQ(folivex::FindMember(member.info.id), &member);
+        if (member.info.kind == MemberKind::Method) {
+            EXPECT_NE(member.body, nullptr);
+            EXPECT_EQ(member.effect, nullptr);
+        } else {
+            EXPECT_EQ(member.body, nullptr);
+            EXPECT_TRUE(member.info.params.empty());
+        }
+    }
+    EXPECT_EQ(folivex::FindMember(44), nullptr);
 }
 
 TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
@@ -160,6 +184,7 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {19, Variant::UI4(0)},      {20, Variant::UI4(0)},      {21, Variant::I4(0)},
         {22, Variant::I4(0)},       {23, Variant::R4(0)},       {24, Variant::R4(10)},
         {25, Variant::Bool(false)}, {26, Variant::R4(1)},       {27, Variant::R4(1)},
+        {47, Variant::Bool(false)},
     };
     Control control;
     for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),
@@ -294,7 +319,7 @@ TEST(ControlNoDocument, MethodsDoNothingAndReturnTheirPlainResults) {
         {"ImageOut", {Num(1), Num(2), Str("/nonexistent.png")}, Variant::R4(0)},
         {"ImageOutMem", {Num(1), Num(2), Variant::I4(12345), Num(3), Num(2)}, Variant::I4(0)},
         {"StringWidth", {Str("abc")}, Variant::R4(0)},
-        {"Encrypt", {Variant::I4(-4), Str("o"), Str("u")}, {}},
+        {"Encrypt", {Variant::I4(-4), Str("o"), Str("u")}, Variant::I4(-1)},
         {"EndPage", {}, {}},
         {"Close", {}, Variant::I4(0)},
     };

@@ -29,11 +29,16 @@ class FolivexScriptEndToEnd : public testing::Test {
         return result ? result->exitCode : -1;
     }
     // Writes `script` to a file and runs it; stderr joins stdout so messages can be checked.
-    platform::ProcessResult RunScript(const std::string& script) {
+    // `option` goes before the script's name when given.
+    platform::ProcessResult RunScript(const std::string& script, const std::string& option = "") {
         auto file = dir_ / "script.fvx";
         testsupport::WriteFile(file, script);
-        auto result =
-            RunWithStore("sh", {"-c", "exec \"$0\" \"$1\" 2>&1", FOLIVEX_SCRIPT, file.string()});
+        std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" 2>&1", FOLIVEX_SCRIPT};
+        if (!option.empty()) {
+            args.push_back(option);
+        }
+        args.push_back(file.string());
+        auto result = RunWithStore("sh", args);
         EXPECT_TRUE(result.has_value());
         return result.value_or(platform::ProcessResult{-1, ""});
     }
@@ -126,6 +131,34 @@ TEST_F(FolivexScriptEndToEnd, PrintsResultsAndReadsStandardInput) {
     EXPECT_EQ(result->exitCode, 0);
     EXPECT_EQ(result->output,
               "Open -> 0\nInitFont -> 0\nInitFont -> -1\nFontSize = 10\nClose -> 0\n");
+}
+
+TEST_F(FolivexScriptEndToEnd, AFailedOpenEndsWithAFailingExitStatus) {
+    ASSERT_EQ(Register(), 0);
+    platform::ProcessResult run =
+        RunScript("NewPage\nOpen \"" + Pdf("missing-folder/x.pdf") + "\"\nClose\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("script.fvx:2: Open reported failure (-1)"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(FolivexScriptEndToEnd, UnicodeTextIsShownAsWrittenUnlessPassedAsBytes) {
+    ASSERT_EQ(Register(), 0);
+    for (const char* option : {"", "--bytes"}) {
+        SCOPED_TRACE(option);
+        const std::string pdf = Pdf(std::string("cafe") + option + ".pdf");
+        platform::ProcessResult run = RunScript("Open \"" + pdf +
+                                                    "\"\nInitFont \"DejaVu Sans\"\nNewPage\n"
+                                                    "FontID = 0\nFontSize = 20\n"
+                                                    "TextOutXY 72 700 \"Caf\xC3\xA9\"\n"
+                                                    "EndPage\nClose\n",
+                                                option);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        // Passed as bytes, the two bytes of UTF-8's e-acute are two Windows-1252 characters.
+        EXPECT_NE(controltest::PdfText(pdf).find(*option ? "Caf\xC3\x83\xC2\xA9" : "Caf\xC3\xA9"),
+                  std::string::npos)
+            << controltest::PdfText(pdf);
+    }
 }
 
 TEST_F(FolivexScriptEndToEnd, WithoutRegistrationTheControlCannotBeCreated) {

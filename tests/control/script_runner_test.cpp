@@ -1,4 +1,6 @@
+#include "platform/system/fontconfig_fonts.h"
 #include "tests/control/control_harness.h"
+#include "tests/support/temp_dir.h"
 #include "tools/folivex-script/script_line.h"
 #include "tools/folivex-script/script_runner.h"
 
@@ -109,6 +111,62 @@ TEST(FolivexScriptRunner, ErrorsCarryTheLineNumberAndSayWhatIsWrong) {
         EXPECT_EQ(run.err.str(), c.message);
         EXPECT_EQ(run.out.str(), "");
     }
+}
+
+TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
+    controltest::Control control;
+    ScriptRun run;
+    EXPECT_FALSE(run.Line(control, 4, "Open \"\""));
+    // Without a document Encrypt is refused; InitFont's -1 means no such font, an answer.
+    EXPECT_FALSE(run.Line(control, 5, "Encrypt 0 \"o\" \"u\""));
+    EXPECT_TRUE(run.Line(control, 6, "InitFont \"DejaVu Sans\""));
+    EXPECT_EQ(run.out.str(), "Open -> -1\nEncrypt -> -1\nInitFont -> -1\n");
+    EXPECT_EQ(run.err.str(), "test.fvx:4: Open reported failure (-1)\n"
+                             "test.fvx:5: Encrypt reported failure (-1)\n");
+}
+
+// The bytes the control holds for a property, read back through the dispatch interface.
+std::string Held(controltest::Control& control, const std::string& name) {
+    return control.Get(name).bstr();
+}
+
+TEST(FolivexScriptText, TextGoesToTheControlInTheCodePageOfTheFontInUse) {
+    testsupport::TempDir dir;
+    controltest::Control control;
+    platform::FontconfigFonts fonts;
+    folivexscript::ScriptText text(fonts);
+    std::ostringstream out, err;
+    folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err, &text);
+    int number = 0;
+    auto run = [&](const std::string& line) { return runner.RunLine(++number, line); };
+    // Before any font: Windows-1252, where U+00E9 is E9 and U+20AC (euro) is 80.
+    EXPECT_TRUE(run("Title = \"Caf\xC3\xA9 \xE2\x82\xAC"
+                    "5\""));
+    EXPECT_EQ(Held(control, "Title"), "Caf\xE9 \x80"
+                                      "5");
+    ASSERT_TRUE(run("Open \"" + (dir / "a.pdf").string() + "\""));
+    ASSERT_TRUE(run("InitFont \"DejaVu Sans\""));
+    ASSERT_TRUE(run("InitFont \"WenQuanYi Micro Hei\""));
+    EXPECT_TRUE(run("FontID = 0"));
+    // U+4E2D is not in Windows-1252: the line fails and the control keeps the earlier value.
+    EXPECT_FALSE(run("Author = \"\xE4\xB8\xAD\""));
+    EXPECT_EQ(Held(control, "Author"), "");
+    // In code page 936 (GBK) U+4E2D is D6 D0.
+    EXPECT_TRUE(run("FontID = 1"));
+    EXPECT_TRUE(run("Author = \"\xE4\xB8\xAD\""));
+    EXPECT_EQ(Held(control, "Author"), "\xD6\xD0");
+    // File names pass as written.
+    EXPECT_TRUE(run("Open \"" + (dir / "caf\xC3\xA9.pdf").string() + "\""));
+    EXPECT_TRUE(std::filesystem::exists(dir / "caf\xC3\xA9.pdf"));
+    EXPECT_NE(err.str().find("test.fvx:6: text \""), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("code page CP1252"), std::string::npos) << err.str();
+}
+
+TEST(FolivexScriptText, WithoutConversionStringsPassAsWritten) {
+    controltest::Control control;
+    ScriptRun run;
+    EXPECT_TRUE(run.Line(control, 1, "Title = \"Caf\xC3\xA9\""));
+    EXPECT_EQ(Held(control, "Title"), "Caf\xC3\xA9");
 }
 
 } // namespace

@@ -4,6 +4,13 @@ namespace {
 
 using pdfwriter::InfoEntry;
 
+// The encryption dictionary the trailer names (the trailer comes after every enciphered byte).
+std::string EncryptionDictionary(const std::string& pdf) {
+    size_t at = pdf.rfind("/Encrypt ");
+    return at == std::string::npos ? std::string()
+                                   : pdftest::ObjectText(pdf, std::stol(pdf.substr(at + 9)));
+}
+
 class EncryptionTest : public WriterTest {
   protected:
     // A document with text, an image, an embedded font and information entries.
@@ -82,13 +89,36 @@ TEST_F(EncryptionTest, SameInputsDifferOnlyThroughTheIdentifier) {
     other->Close();
     std::string second = testsupport::ReadFile(dir / "second.pdf");
     auto valueOf = [](const std::string& pdf, const std::string& key) {
-        size_t at = pdf.find(key);
-        return pdf.substr(at, pdf.find('>', at) - at);
+        std::string dictionary = EncryptionDictionary(pdf);
+        size_t at = dictionary.find(key);
+        EXPECT_NE(at, std::string::npos) << key << " in " << dictionary;
+        return dictionary.substr(at, dictionary.find('>', at) - at);
     };
     // O depends on the passwords alone; U and the identifier differ between documents.
     EXPECT_EQ(valueOf(first, "/O<"), valueOf(second, "/O<"));
     EXPECT_NE(valueOf(first, "/U<"), valueOf(second, "/U<"));
     EXPECT_NE(pdftest::FileIdHalves(first).first, pdftest::FileIdHalves(second).first);
+}
+
+TEST_F(EncryptionTest, EmptyOwnerPasswordTakesTheUserPassword) {
+    std::string pdf = WriteDocument(4, "", "user");
+    // Neither the empty password nor a wrong one opens it; the user password does, as owner too.
+    int code = 0;
+    pdftest::Run("qpdf", {"--check", "--password=", path().string()}, &code);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(pdftest::QpdfChecks(path(), "user"));
+    std::string text = pdftest::Run("pdftotext", {path().string(), "-"}, &code);
+    EXPECT_EQ(text.find("Hidden words"), std::string::npos);
+    // O is computed from the owner password and the user password alone (no identifier), so
+    // ("", "user") must give the O of ("user", "user").
+    auto other = pdfwriter::DocumentWriter::Open(dir / "second.pdf", fonts);
+    other->Encrypt(4, "user", "user");
+    other->NewPage(595, 842);
+    other->EndPage();
+    other->Close();
+    std::string same = EncryptionDictionary(testsupport::ReadFile(dir / "second.pdf"));
+    std::string dictionary = EncryptionDictionary(pdf);
+    EXPECT_EQ(dictionary.substr(dictionary.find("/O<"), 70), same.substr(same.find("/O<"), 70));
 }
 
 } // namespace

@@ -1,45 +1,13 @@
 #include "pdfwriter/writer/image_readers.h"
+#include "tests/pdfwriter/image_files.h"
 #include "tests/pdfwriter/writer_fixture.h"
 
 #include <png.h>
 
 namespace {
 
+using namespace imagefiles;
 using pdfwriter::ReadImage;
-
-std::string Le16(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)};
-}
-std::string Le32(uint32_t v) {
-    return Le16(v & 0xFFFF) + Le16(v >> 16);
-}
-
-// A BMP file with the given pixel data (rows as stored: bottom-up, padded) and palette.
-std::string Bmp(int width, int height, int bits, int compression, const std::string& palette,
-                const std::string& pixels) {
-    std::string info = Le32(40) + Le32(width) + Le32(height) + Le16(1) + Le16(bits) +
-                       Le32(compression) + Le32(pixels.size()) + Le32(2835) + Le32(2835) + Le32(0) +
-                       Le32(0);
-    uint32_t offset = 14 + 40 + palette.size();
-    std::string file =
-        "BM" + Le32(offset + pixels.size()) + Le32(0) + Le32(offset) + info + palette + pixels;
-    file.resize(std::max<size_t>(file.size(), 64), '\0'); // recognised files have 64 bytes
-    return file;
-}
-
-std::span<const uint8_t> Bytes(const std::string& s) {
-    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
-
-// 2 x 2, 24 bits: bottom row blue, white; top row red, green.
-std::string TwoByTwoBmp() {
-    std::string bottom = std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00", 8);
-    std::string top = std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
-    return Bmp(2, 2, 24, 0, "", bottom + top);
-}
-
-const std::string kTopRedGreenBottomBlueWhite("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF",
-                                              12);
 
 TEST(ImageReaders, BmpOfEveryDepthAndCompression) {
     // Palette: 0 red, 1 green, 2 blue, 3 white (blue, green, red, spare).
@@ -90,6 +58,37 @@ TEST(ImageReaders, TrueColourBmpLargerThanAPaletteReadsItsPixels) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, side);
     EXPECT_EQ(image->pixels, std::vector<uint8_t>(side * side * 3, 0x80));
+}
+
+TEST(ImageReaders, SixteenBitBmpChannelsRepeatTheirBitsToEight) {
+    // 5 bits abcde widen to abcdeabc: 31 -> 255, 1 -> 8, 16 -> 132, 15 -> 123, 30 -> 247.
+    // Pixels 0rrrrrgggggbbbbb, little-endian: (31, 0, 1) and (16, 15, 30).
+    std::string pixels = Le16(31 << 10 | 0 << 5 | 1) + Le16(16 << 10 | 15 << 5 | 30);
+    auto image = ReadImage(Bytes(Bmp(2, 1, 16, 0, "", pixels)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, (std::vector<uint8_t>{255, 0, 8, 132, 123, 247}));
+    // A mask whose bits are not side by side names no channel.
+    std::string masks = Le32(0xF801) + Le32(0x07E0) + Le32(0x001E);
+    EXPECT_FALSE(ReadImage(Bytes(Bmp(2, 1, 16, 3, masks, pixels))));
+}
+
+TEST(ImageReaders, RunLengthTgaAndTgaWithAnIdentifier) {
+    // 2 x 2 bottom row first (blue, white), top row (red, green), pixels blue-green-red: a run of
+    // two whites would need equal pixels, so a raw packet of three and a run of one.
+    std::string rle = std::string("\x02", 1) +
+                      std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00\xFF", 9) +
+                      std::string("\x80\x00\xFF\x00", 4);
+    std::string plain = std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00\xFF\x00\xFF\x00", 12);
+    for (const std::string& file :
+         {Tga(10, 2, 2, 24, "", 0, rle), Tga(2, 2, 2, 24, "an identifier", 0, plain)}) {
+        auto image = ReadImage(Bytes(file));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(std::string(image->pixels.begin(), image->pixels.end()),
+                  kTopRedGreenBottomBlueWhite);
+    }
+    // A run-length body that ends before its last pixel (the reader itself: a file this short
+    // would not even be recognised).
+    EXPECT_FALSE(pdfwriter::ReadTga(Bytes(Tga(10, 2, 2, 24, "", 0, rle).substr(0, 18 + 12))));
 }
 
 TEST(ImageReaders, RleAbsoluteRunsAndDeltas) {

@@ -58,12 +58,22 @@ std::string PageContent(const std::string& pdf) {
 }
 
 std::string ObjectText(const std::string& pdf, long number) {
-    std::string head = std::to_string(number) + " 0 obj\n";
-    size_t at = pdf.find(head);
-    while (at != std::string::npos && at > 0 && pdf[at - 1] != '\n') {
-        at = pdf.find(head, at + 1);
+    // Found through the cross-reference table the trailer points to: a search for "N 0 obj" could
+    // stop inside compressed or enciphered bytes that happen to hold those letters.
+    size_t startxref = pdf.rfind("startxref\n");
+    if (startxref == std::string::npos || number <= 0) {
+        return {};
     }
-    if (at == std::string::npos) {
+    size_t xref = std::stoul(pdf.substr(startxref + 10));
+    size_t countLine = pdf.find('\n', xref) + 1; // after "xref\n": "0 <count>\n"
+    long count = std::stol(pdf.substr(countLine + 2));
+    if (number >= count) {
+        return {};
+    }
+    size_t entry = pdf.find('\n', countLine) + 1 + 20 * static_cast<size_t>(number);
+    size_t at = std::stoul(pdf.substr(entry, 10));
+    std::string head = std::to_string(number) + " 0 obj\n";
+    if (pdf.compare(at, head.size(), head) != 0) {
         return {};
     }
     at += head.size();
@@ -104,7 +114,7 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password) 
     return code == 0 && out.find("No syntax or stream encoding errors") != std::string::npos;
 }
 
-std::string EncodeJpeg(int width, int height, int components, bool jfif) {
+std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -115,9 +125,12 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif) {
     info.image_width = width;
     info.image_height = height;
     info.input_components = components;
-    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
-    info.write_JFIF_header = jfif ? TRUE : FALSE;
+    if (ycck) {
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    }
+    info.write_JFIF_header = jfif && components != 4 ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {

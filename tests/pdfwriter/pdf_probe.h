@@ -16,7 +16,8 @@ std::vector<std::string> InflatedStreams(const std::string& pdf);
 // joined in file order.
 std::string PageContent(const std::string& pdf);
 
-// The text of object `number` between "N 0 obj\n" and its "endobj\n"; empty when absent.
+// The text of object `number` between "N 0 obj\n" and its "endobj\n", found through the
+// cross-reference table; empty when absent.
 std::string ObjectText(const std::string& pdf, long number);
 
 // The 32 hexadecimal digits of both halves of the trailer's /ID.
@@ -32,8 +33,9 @@ std::string Run(const std::string& program, const std::vector<std::string>& args
 // qpdf --check passes without warnings.
 bool QpdfChecks(const std::filesystem::path& file, const std::string& password = {});
 
-// Image files made with the real encoders.
-std::string EncodeJpeg(int width, int height, int components, bool jfif = true);
+// Image files made with the real encoders. A 4-component JPEG is CMYK (or YCCK) with the Adobe
+// segment the encoder writes for it instead of JFIF.
+std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false);
 std::string EncodePng(int width, int height, int colorType, int bitDepth);
 
 } // namespace pdftest

@@ -5,20 +5,29 @@
 #include "pdfwriter/control/folivex_native.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/inproc_server.h"
+#include "platform/system/fontconfig_fonts.h"
 #include "tools/folivex-script/script_runner.h"
 
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: folivex-script [SCRIPT]
+constexpr const char* kUsage = R"(Usage: folivex-script [--bytes] [SCRIPT]
        folivex-script --help
 
 Creates the Folivex PDF control by its ProgID FOLIVEX.FolivexCtrl.1 (registered in the key store
 under $XDG_CONFIG_HOME/gridlark, see folivex-regsvr) and runs SCRIPT, or standard input when SCRIPT
 is missing or "-", one line at a time.
+
+Text: the script is UTF-8. The control shows text as bytes in the code page of the font in use:
+Windows-1252 for simple fonts, the East Asian code page (932, 936, 949, 950) of a CJK font. So
+the text of TextOut, TextOutXY, StringWidth and of Title, Keywords, Author, Subject and Creator is
+converted to the code page of the font last selected with FontID (Windows-1252 before any); a
+character the code page lacks fails the line. File names, face names and passwords pass as
+written. --bytes passes every string as written, byte for byte.
 
 Script lines:
   # comment                  ignored, as are empty lines; # after a line's members too
@@ -40,9 +49,10 @@ Example:
   EndPage
   Close
 
-Errors (unknown member, wrong arguments, syntax) are reported as SCRIPT:LINE: message, and the
-script goes on with the next line. Exit status: 0 when every line ran, 1 when a line failed,
-2 when the script cannot be read or the control cannot be created.
+Errors (unknown member, wrong arguments, syntax, and Open, Close or Encrypt answering -1) are
+reported as SCRIPT:LINE: message, and the script goes on with the next line. Exit status: 0 when
+every line ran, 1 when a line failed, 2 when the script cannot be read or the control cannot be
+created.
 )";
 
 // The About box, for a shell: the box's text goes to standard output.
@@ -57,7 +67,7 @@ class ConsoleDialogs : public platform::DialogService {
     }
 };
 
-int Run(std::istream& input, const std::string& source) {
+int Run(std::istream& input, const std::string& source, bool convertText) {
     platform::KeyStore store = platform::KeyStore::Default();
     com::ComPtr<com::IDispatch> control;
     com::HResult hr = com::CreateInstanceByProgId(store, folivex::kControlProgId,
@@ -73,7 +83,10 @@ int Run(std::istream& input, const std::string& source) {
     if (com::Succeeded(control->QueryInterface(folivex::IID_IFolivexNative, native.Receive()))) {
         native->SetDialogService(&dialogs);
     }
-    folivexscript::ScriptRunner runner(*control, source, std::cout, std::cerr);
+    platform::FontconfigFonts fonts;
+    folivexscript::ScriptText text(fonts);
+    folivexscript::ScriptRunner runner(*control, source, std::cout, std::cerr,
+                                       convertText ? &text : nullptr);
     bool allRan = true;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
@@ -88,22 +101,28 @@ int Run(std::istream& input, const std::string& source) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string argument = argc > 1 ? argv[1] : "-";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool convertText = true;
+    if (!args.empty() && args[0] == "--bytes") {
+        convertText = false;
+        args.erase(args.begin());
+    }
+    std::string argument = args.empty() ? "-" : args[0];
     if (argument == "--help" || argument == "-h") {
         std::cout << kUsage;
         return 0;
     }
-    if (argc > 2 || (argument.size() > 1 && argument[0] == '-')) {
+    if (args.size() > 1 || (argument.size() > 1 && argument[0] == '-')) {
         std::cerr << kUsage;
         return 2;
     }
     if (argument == "-") {
-        return Run(std::cin, "<stdin>");
+        return Run(std::cin, "<stdin>", convertText);
     }
     std::ifstream file(argument, std::ios::binary);
     if (!file) {
         std::cerr << "folivex-script: cannot read " << argument << "\n";
         return 2;
     }
-    return Run(file, argument);
+    return Run(file, argument, convertText);
 }

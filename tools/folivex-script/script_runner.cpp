@@ -46,7 +46,7 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     if (auto* error = std::get_if<SyntaxError>(&parsed)) {
         return Fail(number, "syntax error: " + error->message);
     }
-    const ScriptLine& line = std::get<ScriptLine>(parsed);
+    ScriptLine& line = std::get<ScriptLine>(parsed);
     if (line.kind == ScriptLine::Kind::Nothing) {
         return true;
     }
@@ -58,6 +58,11 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     if (!member) {
         return Fail(number, "no type information for \"" + line.name + "\"");
     }
+    if (text_) {
+        if (auto error = text_->Convert(*member, line)) {
+            return Fail(number, *error);
+        }
+    }
     const bool assign = line.kind == ScriptLine::Kind::Assign;
     com::Variant result;
     size_t badArgument = line.args.size();
@@ -66,10 +71,16 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     if (com::Failed(hr)) {
         return Fail(number, InvokeError(hr, *member, line.args, badArgument, assign));
     }
+    if (text_) {
+        text_->Ran(*member, line, result);
+    }
     if (!assign && member->kind == com::MemberKind::Property) {
         out_ << member->name << " = " << result.ToDisplayString() << "\n";
     } else if (!assign && !result.empty()) {
         out_ << member->name << " -> " << result.ToDisplayString() << "\n";
+    }
+    if (member->resultIsStatus && result == com::Variant::I4(-1)) {
+        return Fail(number, member->name + " reported failure (-1)");
     }
     return true;
 }

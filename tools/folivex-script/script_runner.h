@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/dispatch.h"
+#include "tools/folivex-script/script_text.h"
 
 #include <ostream>
 #include <string_view>
@@ -10,11 +11,13 @@ namespace folivexscript {
 // Runs script lines against an object late-bound, as a client with only its type information
 // would: each name becomes a DISPID through GetIDsOfNames, and Invoke calls it. Results and
 // property values go to `out` ("InitFont -> 0", "FontSize = 12"); errors go to `err` as
-// "<source>:<line>: <message>".
+// "<source>:<line>: <message>". With `text`, the text of each line is converted from UTF-8 to the
+// code page of the font in use; without, strings pass as written.
 class ScriptRunner {
   public:
-    ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err)
-        : object_(object), source_(std::move(source)), out_(out), err_(err) {}
+    ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err,
+                 ScriptText* text = nullptr)
+        : object_(object), source_(std::move(source)), out_(out), err_(err), text_(text) {}
 
     // False when the line could not be run.
     bool RunLine(int number, std::string_view text);
@@ -25,6 +28,7 @@ class ScriptRunner {
     std::string source_;
     std::ostream& out_;
     std::ostream& err_;
+    ScriptText* text_;
 };
 
 } // namespace folivexscript

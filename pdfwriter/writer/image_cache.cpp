@@ -1,0 +1,45 @@
+#include "pdfwriter/writer/image_cache.h"
+
+#include <algorithm>
+
+namespace pdfwriter {
+
+namespace {
+size_t Held(const ImageCache::Entry& entry) {
+    return entry.source.size() + entry.compressed.size();
+}
+} // namespace
+
+ImageCache::Entry* ImageCache::Find(bool fromFile, std::span<const uint8_t> source) {
+    for (Entry& entry : entries_) {
+        if (entry.fromFile == fromFile &&
+            std::equal(entry.source.begin(), entry.source.end(), source.begin(), source.end())) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+ImageCache::Entry* ImageCache::FindFile(std::span<const uint8_t> file) {
+    return Find(true, file);
+}
+
+ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int width, int height,
+                                           int components) {
+    Entry* entry = Find(false, samples);
+    bool sameSize = entry && entry->width == width && entry->height == height &&
+                    entry->components == components;
+    return sameSize ? entry : nullptr;
+}
+
+ImageCache::Entry* ImageCache::Add(Entry entry) {
+    bytes_ += Held(entry);
+    entries_.push_back(std::move(entry));
+    while (bytes_ > kMaxBytes || entries_.size() > kMaxEntries) {
+        bytes_ -= Held(entries_.front());
+        entries_.pop_front();
+    }
+    return &entries_.back();
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,53 @@
+#include "pdfwriter/writer/image_file.h"
+
+#include "pdfwriter/writer/image_readers.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace pdfwriter {
+
+namespace {
+
+// Appends up to `count` more bytes of `in` to `bytes`.
+void ReadMore(std::ifstream& in, std::vector<uint8_t>& bytes, size_t count) {
+    size_t had = bytes.size();
+    bytes.resize(had + count);
+    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(count));
+    bytes.resize(had + static_cast<size_t>(in.gcount()));
+}
+
+} // namespace
+
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    // The size as the file system gives it now only spares reading into memory that stays unused:
+    // every read is still bounded by the header.
+    uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    ReadMore(in, bytes, static_cast<size_t>(std::min<uintmax_t>(size, kImageHeadBytes)));
+    auto limit = ImageFileLimit(bytes);
+    if (!limit) {
+        return std::nullopt;
+    }
+    size_t wanted = static_cast<size_t>(std::min<uintmax_t>(size, *limit));
+    if (wanted > bytes.size() && in) {
+        ReadMore(in, bytes, wanted - bytes.size());
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,102 @@
+#include "tools/folivex-script/script_text.h"
+
+#include "platform/com/hresult.h"
+
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+#include <string_view>
+
+namespace folivexscript {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kTextMembers = {
+    "TextOut", "TextOutXY", "StringWidth", "Title", "Keywords", "Author", "Subject", "Creator"};
+
+bool ShowsText(const com::MemberInfo& member) {
+    for (std::string_view name : kTextMembers) {
+        if (com::NamesEqual(member.name, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// `text` from UTF-8 into `codePage`; nothing when a character has no code there or the text is
+// not UTF-8.
+std::optional<std::string> FromUtf8(const std::string& text, const char* codePage) {
+    iconv_t cd = iconv_open(codePage, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string input = text;
+    char* in = input.data();
+    size_t inLeft = input.size();
+    std::string output(2 * input.size() + 4, '\0'); // a code page takes at most two bytes a char
+    char* out = output.data();
+    size_t outLeft = output.size();
+    bool converted = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(cd);
+    if (!converted) {
+        return std::nullopt;
+    }
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
+} // namespace
+
+int ScriptText::CharsetOf(const std::string& faceName) {
+    auto known = charsets_.find(faceName);
+    if (known != charsets_.end()) {
+        return known->second;
+    }
+    auto face = fonts_.FindFace(faceName);
+    int charset = face ? face->charset : platform::kAnsiCharset;
+    charsets_.emplace(faceName, charset);
+    return charset;
+}
+
+std::optional<std::string> ScriptText::Convert(const com::MemberInfo& member, ScriptLine& line) {
+    if (!ShowsText(member)) {
+        return std::nullopt;
+    }
+    const char* codePage =
+        platform::CodePageName(faceInUse_.empty() ? platform::kAnsiCharset : CharsetOf(faceInUse_));
+    for (com::Variant& arg : line.args) {
+        if (arg.type() != com::VarType::Bstr) {
+            continue;
+        }
+        auto converted = FromUtf8(arg.bstr(), codePage);
+        if (!converted) {
+            return "text " + arg.ToDisplayString() + " has characters that code page " + codePage +
+                   " (of the font in use) lacks; folivex-script --bytes passes text as written";
+        }
+        arg = com::Variant::Bstr(*converted);
+    }
+    return std::nullopt;
+}
+
+void ScriptText::Ran(const com::MemberInfo& member, const ScriptLine& line,
+                     const com::Variant& result) {
+    if (com::NamesEqual(member.name, "Open")) {
+        faces_.clear();
+        faceInUse_.clear();
+    } else if (com::NamesEqual(member.name, "InitFont") && result.type() == com::VarType::I4 &&
+               result.i4() >= 0 && !line.args.empty() &&
+               line.args[0].type() == com::VarType::Bstr) {
+        faces_[result.i4()] = line.args[0].bstr();
+    } else if (com::NamesEqual(member.name, "FontID") && line.kind == ScriptLine::Kind::Assign) {
+        com::Variant id;
+        if (com::Succeeded(com::ChangeType(line.args[0], com::VarType::I4, id))) {
+            // An id the document does not have leaves the font in use, as the control does.
+            auto face = faces_.find(id.i4());
+            if (face != faces_.end()) {
+                faceInUse_ = face->second;
+            }
+        }
+    }
+}
+
+} // namespace folivexscript
