@@ -116,7 +116,7 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
         const char level = entry.name.size() > 3 ? entry.name[3] : 'E';
         listing.rows.push_back({entry.name,
                                 type.name + " " + std::to_string(k) + ": " +
-                                    LevelWord(LevelOfLetter(level)) + " (" + time + ")",
+                                    LevelWord(ListedLevelOfLetter(level)) + " (" + time + ")",
                                 time});
     }
     return listing;
