@@ -200,7 +200,6 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
                                    "room for a new one.");
         return false;
     }
-    const int number = largest + 1;
     const Level level = LevelOfLetter(levelLetter);
 
     // The template, filled with the generator's grid.
@@ -256,7 +255,8 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     current.path.replace_extension();
     current.serialNumber = *name;
     current.level = level;
-    current.title = type.name + " " + std::to_string(number) + ": " + LevelWord(level);
+    // Only the last two digits of the number: puzzle 101 is titled "01".
+    current.title = type.name + " " + name->substr(8, 2) + ": " + LevelWord(level);
     return true;
 }
 
