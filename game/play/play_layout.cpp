@@ -94,6 +94,7 @@ void Form1::LayOut() {
     PlaceClock(gridTop);
     SetToolTips();
     Place(puzzlecomplete, geometry_.x0, geometry_.top, COMPLETE_WIDTH, COMPLETE_HEIGHT);
+    puzzlecomplete.Picture = GraphicsPath("puzzlecomplete.bmp");
     PlaceHeadings();
     PlaceLogos();
     PlaceFrame();
