@@ -17,6 +17,14 @@ void Form::SetFocus(Control& control) {
     control.RaiseGotFocus();
 }
 
+void Form::LoseFocus() {
+    if (!focused_) {
+        return;
+    }
+    focused_ = nullptr;
+    Notify(nullptr);
+}
+
 void Form::Load() {
     if (loaded_) {
         return;

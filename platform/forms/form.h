@@ -63,7 +63,12 @@ class Form : public Element {
     const std::vector<Control*>& controls() const { return order_; }
 
     Control* focused() const { return focused_; }
+    // Gives `control` the focus and raises its GotFocus; a control that holds it already gets no
+    // second GotFocus.
     void SetFocus(Control& control);
+    // Another window took the focus (a message box, or the player went to another program): no
+    // control holds it, so the next SetFocus raises GotFocus again.
+    void LoseFocus();
 
     bool loaded() const { return loaded_; }
     // Raises Load the first time, as touching a form does.

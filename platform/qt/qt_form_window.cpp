@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -529,6 +530,10 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
     forms::Control& control = *found->second;
     if (event->type() == QEvent::FocusIn && !syncing_) {
         form_.SetFocus(control);
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        // A message box or another program's window took the focus.
+        form_.LoseFocus();
     } else if (event->type() == QEvent::KeyPress) {
         ForwardKey(static_cast<QKeyEvent*>(event));
         // The text box shows only what the model holds; the list box still moves its selection.

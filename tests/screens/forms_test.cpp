@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
+#include "platform/forms/modal_dialogs.h"
+#include "platform/headless/recording_dialogs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,6 +218,37 @@ TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) 
     list.SetFocus();
     EXPECT_EQ(form.focused(), &box);
     EXPECT_EQ(focusEvents, 1);
+}
+
+// A message box is a window of its own: it takes the focus from the controls of every watched
+// form, so giving it back afterwards raises GotFocus again.
+TEST(ScreensFormModel, AMessageBoxTakesTheFocusFromEveryForm) {
+    forms::Form menu("MasterPage");
+    forms::Form play("Form1");
+    auto& menuBox = menu.Add<forms::TextBox>("inputbox");
+    auto& playBox = play.Add<forms::TextBox>("inputbox");
+    int focusEvents = 0;
+    playBox.on.GotFocus = [&] { ++focusEvents; };
+    platform::RecordingDialogs boxes;
+    forms::ModalDialogs dialogs(boxes);
+    dialogs.Watch(menu);
+    dialogs.Watch(play);
+    menuBox.SetFocus();
+    playBox.SetFocus();
+    ASSERT_EQ(focusEvents, 1);
+
+    boxes.QueueAnswer(platform::MessageAnswer::Yes);
+    EXPECT_EQ(dialogs.ShowMessage("Title", "Text", platform::MessageButtons::YesNo,
+                                  platform::MessageAnswer::No),
+              platform::MessageAnswer::Yes);
+    EXPECT_EQ(menu.focused(), nullptr);
+    EXPECT_EQ(play.focused(), nullptr);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].title, "Title");
+
+    playBox.SetFocus();
+    EXPECT_EQ(play.focused(), &playBox);
+    EXPECT_EQ(focusEvents, 2);
 }
 
 TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,37 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     QTest::keyClicks(edit, "Ab1");
     EXPECT_EQ(typed, "Ab1");
     EXPECT_EQ(edit->text(), "");
+}
+
+// A real message box takes the keyboard focus from the window, and the model is told; when the
+// box goes, the text box has the focus again and raises GotFocus, as after any message.
+TEST_F(ScreensQtFormWindow, AMessageBoxTakesTheFocusAndGivesItBack) {
+    auto& box = form_.Add<forms::TextBox>("inputbox");
+    box.Move(0, 0, 100 * 15, 20 * 15);
+    int focusEvents = 0;
+    box.on.GotFocus = [&] { ++focusEvents; };
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box.SetFocus();
+    window.SyncNow();
+    ASSERT_EQ(focusEvents, 1);
+
+    QMessageBox message(QMessageBox::Information, "Error highlights on",
+                        "Error highlighting has been turned on.", QMessageBox::Ok);
+    message.show();
+    message.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    EXPECT_EQ(form_.focused(), nullptr);
+
+    message.close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(form_.focused(), &box);
+    EXPECT_EQ(focusEvents, 2);
 }
 
 TEST_F(ScreensQtFormWindow, ShownWithoutASizeTheWindowTakesTheScreensSize) {
