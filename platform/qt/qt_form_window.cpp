@@ -122,20 +122,41 @@ void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque
 
 } // namespace
 
-// Paints the form's background and lines under its controls. The pointer's events pass on to the
-// window, which routes them through the model.
+// The form's background, under its controls. The pointer's events pass on to the window, which
+// routes them through the model.
 class QtFormWindow::ClientArea : public QWidget {
   public:
-    explicit ClientArea(QtFormWindow& window) : QWidget(&window), window_(window) {
+    explicit ClientArea(QtFormWindow& window) : QWidget(&window) {
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
+};
+
+// One line of the form, in a widget of its own that covers just the line, so that it lies over
+// the controls made before it and under those made after it, as every control does.
+class QtFormWindow::LineWidget : public QWidget {
+  public:
+    LineWidget(QWidget* parent, const forms::Line& line, const QtFormWindow& window)
+        : QWidget(parent), line_(line), window_(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // The line's end points in pixels of the client area.
+    QLine Ends() const {
+        return {window_.PixelsX(line_.X1()), window_.PixelsY(line_.Y1()),
+                window_.PixelsX(line_.X2()), window_.PixelsY(line_.Y2())};
+    }
 
   protected:
-    void paintEvent(QPaintEvent*) override { window_.PaintLines(*this); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(ToQColor(line_.BorderColor()), line_.BorderWidth()));
+        painter.drawLine(Ends().translated(-pos()));
+    }
 
   private:
-    QtFormWindow& window_;
+    const forms::Line& line_;
+    const QtFormWindow& window_;
 };
 
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
@@ -252,6 +273,8 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     case forms::ControlKind::Menu:
         CreateMenuAction(static_cast<forms::Menu&>(control));
         return nullptr;
+    case forms::ControlKind::Line:
+        return new LineWidget(client_, static_cast<forms::Line&>(control), *this);
     default:
         return nullptr;
     }
@@ -314,7 +337,7 @@ void QtFormWindow::SyncMenuBar() {
 
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
-        client_->update();
+        SyncLine(static_cast<forms::Line&>(control));
         return;
     }
     if (control.kind() == forms::ControlKind::Menu) {
@@ -455,17 +478,13 @@ void QtFormWindow::SyncForm() {
     }
 }
 
-void QtFormWindow::PaintLines(QWidget& area) {
-    QPainter painter(&area);
-    for (forms::Control* control : form_.controls()) {
-        if (control->kind() != forms::ControlKind::Line || !control->Visible()) {
-            continue;
-        }
-        auto& line = static_cast<forms::Line&>(*control);
-        painter.setPen(QPen(ToQColor(line.BorderColor()), line.BorderWidth()));
-        painter.drawLine(PixelsX(line.X1()), PixelsY(line.Y1()), PixelsX(line.X2()),
-                         PixelsY(line.Y2()));
-    }
+void QtFormWindow::SyncLine(forms::Line& line) {
+    auto* widget = static_cast<LineWidget*>(widgets_.at(&line));
+    const QLine ends = widget->Ends();
+    const int pen = std::max(1, line.BorderWidth());
+    widget->setGeometry(QRect(ends.p1(), ends.p2()).normalized().adjusted(-pen, -pen, pen, pen));
+    widget->setVisible(line.Visible());
+    widget->update();
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {

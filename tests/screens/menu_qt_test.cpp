@@ -63,4 +63,32 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     EXPECT_EQ(list->currentRow(), 0);
 }
 
+// Naming a new player: the four lines framing the name are made after the menu picture, so the
+// window draws them over it.
+TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.Start();
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    fixture.PassCountdown();
+    menu.List1.ListIndex = 2; // an empty slot
+    fixture.Click(menu.loadbutton);
+    window.SyncNow();
+    QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save("menu-name-entry.png"); // kept in the test's folder for a person to look at
+
+    // The frame's text colour 0x603020 (blue, green, red bytes) is red 0x20, green 0x30, blue 0x60.
+    const QColor frame(0x20, 0x30, 0x60);
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4"}) {
+        auto* line = static_cast<forms::Line*>(menu.form().Find(name));
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->Visible()) << name;
+        // The middle of the line, in pixels at 15 twips a pixel.
+        const int x = (line->X1() + line->X2()) / 2 / 15;
+        const int y = (line->Y1() + line->Y2()) / 2 / 15;
+        EXPECT_EQ(shot.pixelColor(x, y), frame) << name << " at " << x << ", " << y;
+    }
+}
+
 } // namespace
