@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,31 @@ TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
         const int y = (line->Y1() + line->Y2()) / 2 / 15;
         EXPECT_EQ(shot.pixelColor(x, y), frame) << name << " at " << x << ", " << y;
     }
+}
+
+// Below 1024 x 768 the window shows the resolution message and nothing else, also once the five
+// seconds in which the profile screen would open have passed.
+TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    fixture.screen.SetSize(800, 600);
+    auto& menu = fixture.Start();
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    fixture.screen.SetPointer(105, 215); // over an icon of the hidden picture
+    fixture.Tick(60);
+    window.SyncNow();
+    window.grab().save(
+        "menu-small-screen.png"); // kept in the test's folder for a person to look at
+
+    std::vector<std::string> shown;
+    for (const QWidget* widget : window.clientArea()->findChildren<QWidget*>()) {
+        // The key input box is visible but has no size: it shows nothing.
+        if (widget->isVisibleTo(&window) && !widget->size().isEmpty()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            shown.push_back(label ? label->text().left(39).toStdString() : "a widget");
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Please set your screen resolution to at"});
 }
 
 } // namespace
