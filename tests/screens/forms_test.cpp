@@ -251,6 +251,27 @@ TEST(ScreensFormModel, AMessageBoxTakesTheFocusFromEveryForm) {
     EXPECT_EQ(focusEvents, 2);
 }
 
+// After a box the next key gives the focus back to the control that lost it, which raises
+// GotFocus before it takes the key; a control given the focus meanwhile keeps it.
+TEST(ScreensFormModel, AKeyAfterAMessageBoxGoesBackToTheControlThatLostTheFocus) {
+    forms::Form form("Form1");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    auto& list = form.Add<forms::ListBox>("List1");
+    std::vector<std::string> events;
+    box.on.GotFocus = [&] { events.push_back("focus"); };
+    box.on.KeyPress = [&](int& key) { events.push_back("key " + std::to_string(key)); };
+    box.SetFocus();
+    form.LoseFocus();
+    forms::PressKey(form, '5');
+    EXPECT_EQ(events, (std::vector<std::string>{"focus", "focus", "key 53"}));
+
+    form.LoseFocus();
+    list.SetFocus();
+    forms::PressKey(form, '6');
+    EXPECT_EQ(form.focused(), &list);
+    EXPECT_EQ(events.size(), 3u);
+}
+
 TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {
     forms::Form form("MasterPage");
     int loads = 0;
