@@ -120,6 +120,31 @@ void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque
     widget.setFont(font);
 }
 
+// The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
+QString WordRows(const std::string& caption, int columns) {
+    const QStringList words = QString::fromStdString(caption).split(' ', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (qsizetype at = 0; at < words.size(); at += columns) {
+        rows.push_back(words.mid(at, columns).join("  "));
+    }
+    return rows.join('\n');
+}
+
+// `font` at its own size when `text` fits `area`, else at the largest size, in half points, that
+// does.
+QFont FittedFont(QFont font, const QRect& area, const QString& text) {
+    constexpr double SMALLEST = 1.0;
+    constexpr double STEP = 0.5;
+    while (font.pointSizeF() - STEP >= SMALLEST) {
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() - STEP);
+    }
+    return font;
+}
+
 } // namespace
 
 // The form's background, under its controls. The pointer's events pass on to the window, which
@@ -371,13 +396,21 @@ void QtFormWindow::SyncControl(forms::Control& control) {
         auto& model = static_cast<forms::Label&>(control);
         auto* label = static_cast<QLabel*>(widget);
         ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque);
-        label->setText(QString::fromStdString(model.Caption()));
-        Qt::Alignment horizontal = model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
-                                   : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
-                                                                                  : Qt::AlignLeft;
-        label->setAlignment(horizontal | Qt::AlignTop);
         label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
                                                                                : QFrame::NoFrame);
+        if (model.WordColumns() > 0) {
+            const QString rows = WordRows(model.Caption(), model.WordColumns());
+            label->setText(rows);
+            label->setFont(FittedFont(label->font(), label->contentsRect(), rows));
+            label->setAlignment(Qt::AlignCenter);
+        } else {
+            label->setText(QString::fromStdString(model.Caption()));
+            Qt::Alignment horizontal =
+                model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
+                : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+            label->setAlignment(horizontal | Qt::AlignTop);
+        }
         break;
     }
     case forms::ControlKind::PictureBox: {
