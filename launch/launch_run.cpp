@@ -1,7 +1,9 @@
 #include "launch/launch_run.h"
 
 #include "launch/launcher_form.h"
+#include "platform/system/blkid_labels.h"
 #include "platform/system/key_store.h"
+#include "platform/system/label_links.h"
 #include "platform/system/mounted_drives.h"
 #include "platform/system/process.h"
 
@@ -20,7 +22,10 @@ std::string ProductName(int argc, const char* const* argv) {
 
 int RunLauncher(const std::string& productName, platform::DialogService& dialogs) {
     auto keys = platform::KeyStore::Default();
-    platform::MountedDrives drives;
+    // A disc's label is read from the disc; udev's links name the discs this user may not read.
+    platform::BlkidLabels volumes;
+    platform::LabelLinks links;
+    platform::MountedDrives drives({&volumes, &links});
     LauncherForm form(productName, keys, drives, dialogs,
                       [](const std::string& program, const std::string& workingDirectory) {
                           return platform::StartProcess(program, {}, workingDirectory);

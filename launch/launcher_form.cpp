@@ -64,7 +64,8 @@ void LauncherForm::awDoInstall(const std::string& productName) {
         }
         discFound = true;
         auto installer = (std::filesystem::path(drive.path) / kInstallerName).string();
-        if (!start_(installer, drive.path)) {
+        // The installer runs in the launcher's own working folder, not on the disc.
+        if (!start_(installer, {})) {
             ShowOk(dialogs_, "Problem running setup. Try cleaning the CD-ROM");
         }
     }

@@ -9,8 +9,8 @@
 
 namespace launch {
 
-// Starts `program` with `workingDirectory` as its current folder and does not wait for it. True
-// when the process started.
+// Starts `program` with `workingDirectory` as its current folder (the launcher's own when empty)
+// and does not wait for it. True when the process started.
 using ProgramStarter =
     std::function<bool(const std::string& program, const std::string& workingDirectory)>;
 

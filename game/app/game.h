@@ -9,6 +9,7 @@
 #include "game/engine/seed_generator.h"
 #include "game/menu/master_page.h"
 #include "game/play/form1.h"
+#include "platform/forms/modal_dialogs.h"
 
 #include <filesystem>
 #include <string>
@@ -41,6 +42,8 @@ class Game {
     bool Running() { return menu_.form().loaded(); }
 
   private:
+    // Every screen's message boxes take the focus from both forms.
+    forms::ModalDialogs dialogs_;
     Random random_;
     SeedGenerator generator_;
     CurrentPuzzle current_;

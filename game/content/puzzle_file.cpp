@@ -293,7 +293,8 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     current.path.replace_extension();
     current.serialNumber = *name;
     current.level = level;
-    current.title = type.name + " " + std::to_string(number) + ": " + LevelWord(level);
+    // Only the last two digits of the number: puzzle 101 is titled "01".
+    current.title = type.name + " " + name->substr(8, 2) + ": " + LevelWord(level);
     return true;
 }
 

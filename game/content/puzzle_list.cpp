@@ -121,7 +121,7 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
         const char level = entry.name[3];
         listing.rows.push_back({entry.name,
                                 type.name + " " + std::to_string(k) + ": " +
-                                    LevelWord(LevelOfLetter(level)) + " (" + time + ")",
+                                    LevelWord(ListedLevelOfLetter(level)) + " (" + time + ")",
                                 time});
     }
     return listing;

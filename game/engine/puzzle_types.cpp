@@ -17,8 +17,6 @@ Level LevelOfLetter(char letter) {
         return Level::Medium;
     case 'H':
     case 'h':
-    case 'D':
-    case 'd':
         return Level::Hard;
     case 'N':
     case 'n':
@@ -26,6 +24,10 @@ Level LevelOfLetter(char letter) {
     default:
         return Level::Easy;
     }
+}
+
+Level ListedLevelOfLetter(char letter) {
+    return letter == 'D' || letter == 'd' ? Level::Hard : LevelOfLetter(letter);
 }
 
 const char* LevelWord(Level level) {

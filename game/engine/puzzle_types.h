@@ -14,9 +14,11 @@ namespace gridlark {
 enum class Level { Easy = 0, Medium = 1, Hard = 2, Devilish = 3 };
 inline constexpr int LEVEL_COUNT = 4;
 
-// Level of a level letter: E Easy, M Medium, H (or D) Hard, N Devilish; either case; anything
-// else is Easy.
+// Level of a level letter: M Medium, H Hard, N Devilish, in either case; anything else is Easy.
 Level LevelOfLetter(char letter);
+// The level a puzzle list shows for a name's level letter: as LevelOfLetter, but D (either case)
+// reads as Hard there.
+Level ListedLevelOfLetter(char letter);
 // "Easy", "Medium", "Hard", "Devilish".
 const char* LevelWord(Level level);
 

@@ -29,6 +29,8 @@ void MasterPage::backpicture_Click() {
         } else if (countdown_ > 0) {
             countdown_ = 0;
             OpenProfileScreen();
+        } else if (action == "Print Instructions") {
+            OpenDocument("print instructions.pdf");
         } else if (action == "Profile") {
             solverList_ = false;
             highScoresTable_ = false;

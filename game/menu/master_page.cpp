@@ -98,11 +98,13 @@ void MasterPage::Form_Load() {
     deletebutton.Picture = GraphicsPath("deletebutton.bmp");
     ShowPuzzleSelection(false);
 
-    if (context_.screen.WidthPixels() < 1024 || context_.screen.HeightPixels() < 768) {
+    screenTooSmall_ = context_.screen.WidthPixels() < 1024 || context_.screen.HeightPixels() < 768;
+    if (screenTooSmall_) {
         logoFlag_ = false;
-        backpicture.Visible = false;
-        logopicture.Visible = false;
-        publisherpicture.Visible = false;
+        for (forms::VisualControl* control : std::initializer_list<forms::VisualControl*>{
+                 &backpicture, &logopicture, &publisherpicture, &Label3, &Label5, &Label6}) {
+            control->Visible = false;
+        }
         Label4.Caption = RESOLUTION_MESSAGE;
         Label4.Visible = true;
     }

@@ -156,6 +156,8 @@ class MasterPage {
     bool highScoresTable_ = false;
     std::int32_t countdown_ = 0;
     bool logoFlag_ = false;
+    // The screen is below the 1024 x 768 design size: the resolution message stands alone.
+    bool screenTooSmall_ = false;
     std::string menuAction_;
     std::string hoveredTitle_;
     int hoveredIcon_ = 0;

@@ -24,6 +24,10 @@ void MasterPage::Timer1_Timer() {
     if (form_.WindowState() == forms::WindowState::Maximized) {
         minimisedByKey = false;
     }
+    // Nothing is drawn over the resolution message: no profile screen, no icon descriptions.
+    if (screenTooSmall_) {
+        return;
+    }
 
     if (countdown_ > 0 && countdown_ < COUNTDOWN_OPENS_BELOW) {
         OpenProfileScreen();

@@ -158,12 +158,14 @@ void Form1::errorson_Click() {
     grid_.ErrorHighlight = true;
     display_.RefreshErrorHighlights();
     Inform("Error highlights on", "Error highlighting has been turned on.");
+    FocusInput();
 }
 
 void Form1::errorsoff_Click() {
     grid_.ErrorHighlight = false;
     display_.RefreshErrorHighlights();
     Inform("Error highlights off", "Error highlighting has been turned off.");
+    FocusInput();
 }
 
 void Form1::solutionbutton_Click() {

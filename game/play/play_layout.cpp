@@ -73,6 +73,8 @@ void Form1::PlaceCells(bool showEntries) {
             cell.BorderStyle = forms::BorderStyle::Single;
             cell.BackStyle = forms::BackStyle::Opaque;
             cell.FontSize = pitch * 6 / 480.0;
+            // The pencil marks stand in rows as wide as a box, so they never run edge to edge.
+            cell.WordColumns = grid_.ACROSSBOX;
             cell.Caption = "";
             Show(cell, true);
             forms::Label& symbol = *Label2[i];
@@ -94,6 +96,7 @@ void Form1::LayOut() {
     PlaceClock(gridTop);
     SetToolTips();
     Place(puzzlecomplete, geometry_.x0, geometry_.top, COMPLETE_WIDTH, COMPLETE_HEIGHT);
+    puzzlecomplete.Picture = GraphicsPath("puzzlecomplete.bmp");
     PlaceHeadings();
     PlaceLogos();
     PlaceFrame();

@@ -1,5 +1,6 @@
 #include "game/print/puzzle_printer.h"
 
+#include "game/print/document_check.h"
 #include "game/print/puzzle_page.h"
 #include "pdfwriter/control/folivex_ids.h"
 
@@ -19,7 +20,7 @@ PdfControl* PuzzlePrinter::Control() {
         pdfwindow_ = PdfControl::Create(store_);
         if (!pdfwindow_) {
             // Without its registered writer the game cannot print at all; say what is missing.
-            tree_.problems().Inform("Print Problems",
+            tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
                                     tree_.ProductName() + " could not start its PDF writer (" +
                                         folivex::kControlProgId + "). Please install " +
                                         tree_.ProductName() + " again.");
@@ -38,9 +39,16 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
         std::filesystem::remove(path, error);
     }
     if (pdf.Open(path.string()) < 0) {
-        // Untitled messages carry the product name, as the desktop titled them with the program's.
-        tree_.problems().Inform(tree_.ProductName(), "Could open PDF file : " + path.string() +
-                                                         " file may already be open");
+        // A folder that takes no file is told as such; otherwise the file is taken to be held by
+        // another program. Untitled messages carry the product name, as the desktop titled them
+        // with the program's.
+        const std::string reason = WriteFailureReason(path.parent_path());
+        if (!reason.empty()) {
+            ReportNotWritten(path, reason);
+        } else {
+            tree_.problems().Inform(tree_.ProductName(), "Could open PDF file : " + path.string() +
+                                                             " file may already be open");
+        }
         return false;
     }
     pdf.SetTitle("Sudoku");
@@ -64,17 +72,21 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
 }
 
 bool PuzzlePrinter::MakeDocument(const PrintRequest& request) {
+    return WriteDocument(request) == Written::Whole;
+}
+
+PuzzlePrinter::Written PuzzlePrinter::WriteDocument(const PrintRequest& request) {
     bool withSolution = tree_.problems().AskYesNo(SOLUTION_QUESTION_TITLE, SOLUTION_QUESTION);
     auto datPath = request.puzzlePath;
     datPath += ".dat";
     std::optional<PrintData> data = ReadPrintData(tree_, datPath);
     if (!data) {
-        return false;
+        return Written::Nothing;
     }
     std::string levelHeading = LevelHeading(request.listRowValue);
     PdfControl* pdf = Control();
     if (!pdf || !OpenDocument(*pdf, DocumentPath(request.puzzlePath), request.screenFontName)) {
-        return false;
+        return Written::Nothing;
     }
     const EditionTexts& texts = TextsOfEdition(tree_.IsEndlessEdition());
     const std::string logoPath = tree_.Path(texts.logoFile).string();
@@ -94,12 +106,32 @@ bool PuzzlePrinter::MakeDocument(const PrintRequest& request) {
     }
     pdf->EndPage();
     pdf->Close();
-    return true;
+    // The writer keeps no result of its own: a document cut short (a full disk) is seen on disk.
+    const std::filesystem::path document = DocumentPath(request.puzzlePath);
+    if (!DocumentComplete(document)) {
+        // Asked before the remains go, as removing them frees the space they took.
+        const std::string reason = WriteFailureReason(document.parent_path());
+        std::error_code error;
+        std::filesystem::remove(document, error);
+        ReportNotWritten(document, reason);
+        return Written::CutShort;
+    }
+    return Written::Whole;
+}
+
+void PuzzlePrinter::ReportNotWritten(const std::filesystem::path& document,
+                                     const std::string& reason) {
+    tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
+                            "The PDF document " + document.string() + " could not be written" +
+                                (reason.empty() ? std::string(".") : ": " + reason + "."));
 }
 
 void PuzzlePrinter::PrintCommand(const PrintRequest& request) {
-    MakeDocument(request);
-    tree_.OpenDocument(DocumentPath(request.puzzlePath));
+    // An earlier document still there is opened when this one could not be made; a document cut
+    // short never is.
+    if (WriteDocument(request) != Written::CutShort) {
+        tree_.OpenDocument(DocumentPath(request.puzzlePath));
+    }
 }
 
 } // namespace gridlark

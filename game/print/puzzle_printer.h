@@ -23,6 +23,7 @@ std::filesystem::path DocumentPath(const std::filesystem::path& puzzlePath);
 
 inline constexpr const char* SOLUTION_QUESTION_TITLE = "Solution?";
 inline constexpr const char* SOLUTION_QUESTION = "Show the solution?";
+inline constexpr const char* PRINT_PROBLEMS_TITLE = "Print Problems";
 inline constexpr const char* FONT_PROBLEM = "Font Init problem, please contact product support";
 
 // Prints puzzles through the play screen's PDF writer control, made on first use from its
@@ -36,14 +37,20 @@ class PuzzlePrinter {
     bool MakeDocument(const PrintRequest& request);
 
     // printbutton_Click: makes the document, then opens it in the desktop's viewer (an earlier
-    // document still there is opened even when this one could not be written).
+    // whole document still there is opened even when this one could not be made).
     void PrintCommand(const PrintRequest& request);
 
   private:
+    // Nothing: not begun (reported); CutShort: begun but not completely written (reported, and
+    // the remains removed).
+    enum class Written { Whole, Nothing, CutShort };
+    Written WriteDocument(const PrintRequest& request);
     PdfControl* Control();
     // Open, title, first page, font; false (reported) when the document cannot be used.
     bool OpenDocument(PdfControl& pdf, const std::filesystem::path& path,
                       const std::string& screenFontName);
+    // Tells the player that `document` could not be written, and why when `reason` says.
+    void ReportNotWritten(const std::filesystem::path& document, const std::string& reason);
 
     ContentTree& tree_;
     const platform::KeyStore& store_;

@@ -13,8 +13,24 @@ void Form::SetFocus(Control& control) {
         return;
     }
     focused_ = &control;
+    lostFocus_ = nullptr;
     Notify(nullptr);
     control.RaiseGotFocus();
+}
+
+void Form::LoseFocus() {
+    if (!focused_) {
+        return;
+    }
+    lostFocus_ = focused_;
+    focused_ = nullptr;
+    Notify(nullptr);
+}
+
+void Form::RegainFocus() {
+    if (!focused_ && lostFocus_) {
+        SetFocus(*lostFocus_);
+    }
 }
 
 void Form::Load() {

@@ -63,7 +63,15 @@ class Form : public Element {
     const std::vector<Control*>& controls() const { return order_; }
 
     Control* focused() const { return focused_; }
+    // Gives `control` the focus and raises its GotFocus; a control that holds it already gets no
+    // second GotFocus.
     void SetFocus(Control& control);
+    // Another window took the focus (a message box, or the player went to another program): no
+    // control holds it, so the next SetFocus raises GotFocus again.
+    void LoseFocus();
+    // The player acts on the form again: the control that lost the focus gets it back (and raises
+    // GotFocus), unless the program gave the focus to a control itself meanwhile.
+    void RegainFocus();
 
     bool loaded() const { return loaded_; }
     // Raises Load the first time, as touching a form does.
@@ -83,6 +91,7 @@ class Form : public Element {
     std::map<std::pair<std::string, int>, std::unique_ptr<Control>> controls_;
     std::vector<Control*> order_;
     Control* focused_ = nullptr;
+    Control* lostFocus_ = nullptr;
     bool loaded_ = false;
     FormListener* listener_ = nullptr;
 };

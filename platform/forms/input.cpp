@@ -91,6 +91,8 @@ bool ChooseMenu(const Menu& menu) {
 }
 
 void PressKey(Form& form, int keyAscii) {
+    // A key reaches the form only when its window is active again.
+    form.RegainFocus();
     if (form.on.KeyPress) {
         form.on.KeyPress(keyAscii);
     }
@@ -100,6 +102,8 @@ void PressKey(Form& form, int keyAscii) {
 }
 
 void KeyDown(Form& form, int keyCode, int shift) {
+    // A key reaches the form only when its window is active again.
+    form.RegainFocus();
     if (form.on.KeyDown) {
         form.on.KeyDown(keyCode, shift);
     }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,22 +120,68 @@ void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque
     widget.setFont(font);
 }
 
+// The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
+QString WordRows(const std::string& caption, int columns) {
+    const QStringList words = QString::fromStdString(caption).split(' ', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (qsizetype at = 0; at < words.size(); at += columns) {
+        rows.push_back(words.mid(at, columns).join("  "));
+    }
+    return rows.join('\n');
+}
+
+// `font` at its own size when `text` fits `area`, else at the largest size, in half points, that
+// does.
+QFont FittedFont(QFont font, const QRect& area, const QString& text) {
+    constexpr double SMALLEST = 1.0;
+    constexpr double STEP = 0.5;
+    while (font.pointSizeF() - STEP >= SMALLEST) {
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
+            break;
+        }
+        font.setPointSizeF(font.pointSizeF() - STEP);
+    }
+    return font;
+}
+
 } // namespace
 
-// Paints the form's background and lines under its controls. The pointer's events pass on to the
-// window, which routes them through the model.
+// The form's background, under its controls. The pointer's events pass on to the window, which
+// routes them through the model.
 class QtFormWindow::ClientArea : public QWidget {
   public:
-    explicit ClientArea(QtFormWindow& window) : QWidget(&window), window_(window) {
+    explicit ClientArea(QtFormWindow& window) : QWidget(&window) {
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
+};
+
+// One line of the form, in a widget of its own that covers just the line, so that it lies over
+// the controls made before it and under those made after it, as every control does.
+class QtFormWindow::LineWidget : public QWidget {
+  public:
+    LineWidget(QWidget* parent, const forms::Line& line, const QtFormWindow& window)
+        : QWidget(parent), line_(line), window_(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // The line's end points in pixels of the client area.
+    QLine Ends() const {
+        return {window_.PixelsX(line_.X1()), window_.PixelsY(line_.Y1()),
+                window_.PixelsX(line_.X2()), window_.PixelsY(line_.Y2())};
+    }
 
   protected:
-    void paintEvent(QPaintEvent*) override { window_.PaintLines(*this); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(ToQColor(line_.BorderColor()), line_.BorderWidth()));
+        painter.drawLine(Ends().translated(-pos()));
+    }
 
   private:
-    QtFormWindow& window_;
+    const forms::Line& line_;
+    const QtFormWindow& window_;
 };
 
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
@@ -251,6 +298,8 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     case forms::ControlKind::Menu:
         CreateMenuAction(static_cast<forms::Menu&>(control));
         return nullptr;
+    case forms::ControlKind::Line:
+        return new LineWidget(client_, static_cast<forms::Line&>(control), *this);
     default:
         return nullptr;
     }
@@ -313,7 +362,7 @@ void QtFormWindow::SyncMenuBar() {
 
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
-        client_->update();
+        SyncLine(static_cast<forms::Line&>(control));
         return;
     }
     if (control.kind() == forms::ControlKind::Menu) {
@@ -347,13 +396,21 @@ void QtFormWindow::SyncControl(forms::Control& control) {
         auto& model = static_cast<forms::Label&>(control);
         auto* label = static_cast<QLabel*>(widget);
         ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque);
-        label->setText(QString::fromStdString(model.Caption()));
-        Qt::Alignment horizontal = model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
-                                   : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
-                                                                                  : Qt::AlignLeft;
-        label->setAlignment(horizontal | Qt::AlignTop);
         label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
                                                                                : QFrame::NoFrame);
+        if (model.WordColumns() > 0) {
+            const QString rows = WordRows(model.Caption(), model.WordColumns());
+            label->setText(rows);
+            label->setFont(FittedFont(label->font(), label->contentsRect(), rows));
+            label->setAlignment(Qt::AlignCenter);
+        } else {
+            label->setText(QString::fromStdString(model.Caption()));
+            Qt::Alignment horizontal =
+                model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
+                : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
+            label->setAlignment(horizontal | Qt::AlignTop);
+        }
         break;
     }
     case forms::ControlKind::PictureBox: {
@@ -454,17 +511,13 @@ void QtFormWindow::SyncForm() {
     }
 }
 
-void QtFormWindow::PaintLines(QWidget& area) {
-    QPainter painter(&area);
-    for (forms::Control* control : form_.controls()) {
-        if (control->kind() != forms::ControlKind::Line || !control->Visible()) {
-            continue;
-        }
-        auto& line = static_cast<forms::Line&>(*control);
-        painter.setPen(QPen(ToQColor(line.BorderColor()), line.BorderWidth()));
-        painter.drawLine(PixelsX(line.X1()), PixelsY(line.Y1()), PixelsX(line.X2()),
-                         PixelsY(line.Y2()));
-    }
+void QtFormWindow::SyncLine(forms::Line& line) {
+    auto* widget = static_cast<LineWidget*>(widgets_.at(&line));
+    const QLine ends = widget->Ends();
+    const int pen = std::max(1, line.BorderWidth());
+    widget->setGeometry(QRect(ends.p1(), ends.p2()).normalized().adjusted(-pen, -pen, pen, pen));
+    widget->setVisible(line.Visible());
+    widget->update();
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
@@ -529,6 +582,10 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
     forms::Control& control = *found->second;
     if (event->type() == QEvent::FocusIn && !syncing_) {
         form_.SetFocus(control);
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        // A message box or another program's window took the focus.
+        form_.LoseFocus();
     } else if (event->type() == QEvent::KeyPress) {
         ForwardKey(static_cast<QKeyEvent*>(event));
         // The text box shows only what the model holds; the list box still moves its selection.

@@ -14,12 +14,13 @@ class QTimer;
 
 namespace platform {
 
-// Shows one form of the model in a top-level window and keeps it in step: every control becomes a
-// widget placed in pixels (twips divided by the screen's twips per pixel), the form's lines are
-// painted, timers run at their intervals, and the player's pointer and keys go back into the model
-// as the form's events. Labels and pictures are drawn by widgets but the pointer is routed by the
-// model (the topmost control with a handler takes it); list and text boxes are real widgets. The
-// form's menus make a menu bar above the client area, where the form's coordinates start.
+// Shows one form of the model in a top-level window and keeps it in step: every control, line
+// included, becomes a widget placed in pixels (twips divided by the screen's twips per pixel) and
+// stacked in the order the form made it, timers run at their intervals, and the player's pointer
+// and keys go back into the model as the form's events. Labels, pictures and lines are drawn by
+// widgets but the pointer is routed by the model (the topmost control with a handler takes it);
+// list and text boxes are real widgets. The form's menus make a menu bar above the client area,
+// where the form's coordinates start.
 class QtFormWindow : public QWidget, public forms::FormListener {
   public:
     QtFormWindow(forms::Form& form, const forms::Screen& screen);
@@ -48,6 +49,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
 
   private:
     class ClientArea;
+    class LineWidget;
 
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
@@ -56,7 +58,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void SyncMenu(forms::Menu& menu);
     // The menu bar shows while one of its menus is visible.
     void SyncMenuBar();
-    void PaintLines(QWidget& area);
+    void SyncLine(forms::Line& line);
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.

@@ -1,7 +1,5 @@
 #include "platform/system/mounted_drives.h"
 
-#include "platform/system/hex_digit.h"
-
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -30,21 +28,6 @@ std::string DecodeMountField(std::string_view field) {
             i += 3;
         } else {
             out += field[i];
-        }
-    }
-    return out;
-}
-
-// udev names a label link with every unsafe byte written as "\x" and two hex digits.
-std::string DecodeLabelLink(std::string_view name) {
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x' &&
-            HexDigit(name[i + 2]) >= 0 && HexDigit(name[i + 3]) >= 0) {
-            out += static_cast<char>(HexDigit(name[i + 2]) * 16 + HexDigit(name[i + 3]));
-            i += 3;
-        } else {
-            out += name[i];
         }
     }
     return out;
@@ -105,12 +88,6 @@ std::optional<Drive> ParseMountLine(std::string_view line) {
     return drive;
 }
 
-std::filesystem::path Canonical(const std::filesystem::path& path) {
-    std::error_code error;
-    auto canonical = std::filesystem::canonical(path, error);
-    return error ? std::filesystem::path() : canonical;
-}
-
 } // namespace
 
 std::vector<Drive> ParseMountInfo(std::string_view text) {
@@ -132,8 +109,8 @@ std::vector<Drive> ParseMountInfo(std::string_view text) {
     return drives;
 }
 
-MountedDrives::MountedDrives(std::filesystem::path mountTable, std::filesystem::path labelLinks)
-    : mountTable_(std::move(mountTable)), labelLinks_(std::move(labelLinks)) {}
+MountedDrives::MountedDrives(std::vector<VolumeLabels*> labels, std::filesystem::path mountTable)
+    : labels_(std::move(labels)), mountTable_(std::move(mountTable)) {}
 
 std::vector<Drive> MountedDrives::Drives() {
     std::ifstream in(mountTable_, std::ios::binary);
@@ -147,15 +124,9 @@ bool MountedDrives::IsReady(const Drive& drive) {
 }
 
 std::string MountedDrives::VolumeName(const Drive& drive) {
-    auto device = Canonical(drive.source);
-    if (device.empty()) {
-        return {};
-    }
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(labelLinks_, error), end; !error && it != end;
-         it.increment(error)) {
-        if (Canonical(it->path()) == device) {
-            return DecodeLabelLink(it->path().filename().string());
+    for (VolumeLabels* source : labels_) {
+        if (auto label = source->LabelOf(drive.source)) {
+            return *label;
         }
     }
     return {};

@@ -12,11 +12,31 @@ bool XdgMail::Available() {
     return handler->output.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+namespace {
+
+// xdg-email writes every line break of the body into the mailto: address as CR LF, so the body
+// goes to it with bare line feeds; a CR LF pair would arrive as CR CR LF.
+std::string WithLineFeeds(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            result += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            result += '\n';
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 MailResult XdgMail::Compose(const MailMessage& message) {
     if (!Available()) {
         return MailResult::NoMailClient;
     }
-    std::vector<std::string> args{"--subject", message.subject, "--body", message.body};
+    std::vector<std::string> args{"--subject", message.subject, "--body",
+                                  WithLineFeeds(message.body)};
     for (const std::string& attachment : message.attachments) {
         args.push_back("--attach");
         args.push_back(attachment);

@@ -40,15 +40,15 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
         char level;
         int size, across, down;
         const char* name;
-        const char* title;
+        const char* title; // type name, characters 9 and 10 of the name, level word
         std::int16_t target;
     };
     const std::vector<Case> cases = {
-        {"Book1", 'E', 9, 3, 3, "sk9E000001", "Sudoku Classic 1: Easy", 5400},
-        {"Book1", 'N', 9, 3, 3, "sk9N000002", "Sudoku Classic 2: Devilish", 15000},
-        {"Book2", 'M', 8, 4, 2, "sk8M000001", "Sudoku Eight 1: Medium", 5400},
-        {"Book3", 'E', 6, 3, 2, "sk6E000001", "Sudoku Mini 1: Easy", 2400},
-        {"Book4", 'E', 4, 2, 2, "sk4E000001", "Sudoku Junior 1: Easy", 1800},
+        {"Book1", 'E', 9, 3, 3, "sk9E000001", "Sudoku Classic 01: Easy", 5400},
+        {"Book1", 'N', 9, 3, 3, "sk9N000002", "Sudoku Classic 02: Devilish", 15000},
+        {"Book2", 'M', 8, 4, 2, "sk8M000001", "Sudoku Eight 01: Medium", 5400},
+        {"Book3", 'E', 6, 3, 2, "sk6E000001", "Sudoku Mini 01: Easy", 2400},
+        {"Book4", 'E', 4, 2, 2, "sk4E000001", "Sudoku Junior 01: Easy", 1800},
     };
     InstalledContent content;
     ASSERT_TRUE(content.Open());

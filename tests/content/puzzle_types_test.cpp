@@ -67,9 +67,15 @@ TEST(PuzzleTypes, LevelLettersAndFolders) {
     EXPECT_EQ(LevelOfLetter('E'), Level::Easy);
     EXPECT_EQ(LevelOfLetter('m'), Level::Medium);
     EXPECT_EQ(LevelOfLetter('H'), Level::Hard);
-    EXPECT_EQ(LevelOfLetter('D'), Level::Hard);
+    // A loaded puzzle knows only M, H and N; the list alone reads D as Hard.
+    EXPECT_EQ(LevelOfLetter('D'), Level::Easy);
+    EXPECT_EQ(LevelOfLetter('d'), Level::Easy);
     EXPECT_EQ(LevelOfLetter('n'), Level::Devilish);
     EXPECT_EQ(LevelOfLetter('x'), Level::Easy);
+    EXPECT_EQ(ListedLevelOfLetter('D'), Level::Hard);
+    EXPECT_EQ(ListedLevelOfLetter('d'), Level::Hard);
+    EXPECT_EQ(ListedLevelOfLetter('m'), Level::Medium);
+    EXPECT_EQ(ListedLevelOfLetter('x'), Level::Easy);
     EXPECT_STREQ(LevelWord(Level::Devilish), "Devilish");
     EXPECT_EQ(PuzzleTypeOfFolder("Book3").number, 3);
     EXPECT_EQ(PuzzleTypeOfFolder("Book0").sizeDigit, '9');

@@ -91,8 +91,9 @@ Start Game(const std::string& installPath) {
     return {installPath + "/code/Gridlark", installPath + "/code"};
 }
 
+// The installer runs in the launcher's own working folder (an empty folder to the starter).
 Start Setup(const FakeDrive& disc) {
-    return {disc.drive.path + "/setup", disc.drive.path};
+    return {disc.drive.path + "/setup", ""};
 }
 
 struct Scenario {

@@ -1,3 +1,4 @@
+#include "platform/system/label_links.h"
 #include "platform/system/mounted_drives.h"
 #include "tests/support/temp_dir.h"
 
@@ -85,7 +86,8 @@ TEST(MountedDrives, ReadsTheTableAndFindsLabelsThroughLinks) {
                         " ro\n" + "3 0 8:1 / / rw - ext4 " + (devices / "sda1").string() + " rw\n";
     testsupport::WriteFile(dir / "mountinfo", table);
 
-    MountedDrives drives(dir / "mountinfo", labels);
+    platform::LabelLinks links(labels);
+    MountedDrives drives({&links}, dir / "mountinfo");
     auto listed = drives.Drives();
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(drives.VolumeName(listed[0]), "SUDOKU");
@@ -97,7 +99,8 @@ TEST(MountedDrives, ReadsTheTableAndFindsLabelsThroughLinks) {
 
 TEST(MountedDrives, MissingTableOrLinksGiveNothing) {
     testsupport::TempDir dir;
-    MountedDrives drives(dir / "no-mountinfo", dir / "no-labels");
+    platform::LabelLinks links(dir / "no-labels");
+    MountedDrives drives({&links}, dir / "no-mountinfo");
     EXPECT_TRUE(drives.Drives().empty());
     EXPECT_EQ(drives.VolumeName({"/", "/dev/null", false}), "");
 }

@@ -60,9 +60,10 @@ TEST(XdgMail, PassesSubjectBodyAndAttachmentAsSeparateArguments) {
         "It's \"a\" test; really", "line 1\r\nline $2 `x`", {"/tmp/some folder/puzzle.pdf"}};
     EXPECT_TRUE(mail.Available());
     EXPECT_EQ(mail.Compose(message), platform::MailResult::Composed);
-    EXPECT_EQ(tools.Arguments(),
-              (std::vector<std::string>{"--subject", message.subject, "--body", message.body,
-                                        "--attach", "/tmp/some folder/puzzle.pdf"}));
+    // xdg-email makes CR LF of every line feed itself, so the body's line ends reach it bare.
+    EXPECT_EQ(tools.Arguments(), (std::vector<std::string>{"--subject", message.subject, "--body",
+                                                           "line 1\nline $2 `x`", "--attach",
+                                                           "/tmp/some folder/puzzle.pdf"}));
 }
 
 TEST(XdgMail, NoMailtoHandlerMeansNoMailClient) {
@@ -89,7 +90,11 @@ TEST(XdgMail, EmailCommandHandsTheDocumentToXdgEmail) {
     EXPECT_EQ(args[0], "--subject");
     EXPECT_EQ(args[1], "Have a go at this sudoku.");
     EXPECT_EQ(args[2], "--body");
-    EXPECT_EQ(args[3], gridlark::MailText(false));
+    std::string body = gridlark::MailText(false);
+    for (auto at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at)) {
+        body.erase(at, 1);
+    }
+    EXPECT_EQ(args[3], body);
     EXPECT_EQ(args[4], "--attach");
     EXPECT_TRUE(std::filesystem::path(args[5]).is_absolute());
     EXPECT_TRUE(std::filesystem::equivalent(args[5], rig.Document()));

@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
+#include "platform/forms/modal_dialogs.h"
+#include "platform/headless/recording_dialogs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,6 +218,58 @@ TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) 
     list.SetFocus();
     EXPECT_EQ(form.focused(), &box);
     EXPECT_EQ(focusEvents, 1);
+}
+
+// A message box is a window of its own: it takes the focus from the controls of every watched
+// form, so giving it back afterwards raises GotFocus again.
+TEST(ScreensFormModel, AMessageBoxTakesTheFocusFromEveryForm) {
+    forms::Form menu("MasterPage");
+    forms::Form play("Form1");
+    auto& menuBox = menu.Add<forms::TextBox>("inputbox");
+    auto& playBox = play.Add<forms::TextBox>("inputbox");
+    int focusEvents = 0;
+    playBox.on.GotFocus = [&] { ++focusEvents; };
+    platform::RecordingDialogs boxes;
+    forms::ModalDialogs dialogs(boxes);
+    dialogs.Watch(menu);
+    dialogs.Watch(play);
+    menuBox.SetFocus();
+    playBox.SetFocus();
+    ASSERT_EQ(focusEvents, 1);
+
+    boxes.QueueAnswer(platform::MessageAnswer::Yes);
+    EXPECT_EQ(dialogs.ShowMessage("Title", "Text", platform::MessageButtons::YesNo,
+                                  platform::MessageAnswer::No),
+              platform::MessageAnswer::Yes);
+    EXPECT_EQ(menu.focused(), nullptr);
+    EXPECT_EQ(play.focused(), nullptr);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].title, "Title");
+
+    playBox.SetFocus();
+    EXPECT_EQ(play.focused(), &playBox);
+    EXPECT_EQ(focusEvents, 2);
+}
+
+// After a box the next key gives the focus back to the control that lost it, which raises
+// GotFocus before it takes the key; a control given the focus meanwhile keeps it.
+TEST(ScreensFormModel, AKeyAfterAMessageBoxGoesBackToTheControlThatLostTheFocus) {
+    forms::Form form("Form1");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    auto& list = form.Add<forms::ListBox>("List1");
+    std::vector<std::string> events;
+    box.on.GotFocus = [&] { events.push_back("focus"); };
+    box.on.KeyPress = [&](int& key) { events.push_back("key " + std::to_string(key)); };
+    box.SetFocus();
+    form.LoseFocus();
+    forms::PressKey(form, '5');
+    EXPECT_EQ(events, (std::vector<std::string>{"focus", "focus", "key 53"}));
+
+    form.LoseFocus();
+    list.SetFocus();
+    forms::PressKey(form, '6');
+    EXPECT_EQ(form.focused(), &list);
+    EXPECT_EQ(events.size(), 3u);
 }
 
 TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {

@@ -99,7 +99,7 @@ TEST_P(ScreensMenuPlay, ANewRowCreatesThePuzzleAndTheFixedPackCountsItAsViewed) 
     EXPECT_TRUE(play.Visible());
     EXPECT_FALSE(menu.form().Visible());
     EXPECT_FALSE(menu.form().Enabled());
-    EXPECT_EQ(fixture.game().current().title, "Sudoku Classic 1: Easy");
+    EXPECT_EQ(fixture.game().current().title, "Sudoku Classic 01: Easy");
     EXPECT_EQ(fixture.game().current().serialNumber, "sk9E000001");
     EXPECT_EQ(fixture.game().grid().PlayState, gridlark::PLAYING);
     EXPECT_TRUE(std::filesystem::exists(fixture.ContentPath("Book1/sk9E000001.dat")));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,120 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     ASSERT_EQ(list->count(), 5);
     EXPECT_EQ(list->item(0)->text().toStdString(), "Empty               ");
     EXPECT_EQ(list->currentRow(), 0);
+}
+
+// Naming a new player: the four lines framing the name are made after the menu picture, so the
+// window draws them over it.
+TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.Start();
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    fixture.PassCountdown();
+    menu.List1.ListIndex = 2; // an empty slot
+    fixture.Click(menu.loadbutton);
+    window.SyncNow();
+    QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save("menu-name-entry.png"); // kept in the test's folder for a person to look at
+
+    // The frame's text colour 0x603020 (blue, green, red bytes) is red 0x20, green 0x30, blue 0x60.
+    const QColor frame(0x20, 0x30, 0x60);
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4"}) {
+        auto* line = static_cast<forms::Line*>(menu.form().Find(name));
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->Visible()) << name;
+        // The middle of the line, in pixels at 15 twips a pixel.
+        const int x = (line->X1() + line->X2()) / 2 / 15;
+        const int y = (line->Y1() + line->Y2()) / 2 / 15;
+        EXPECT_EQ(shot.pixelColor(x, y), frame) << name << " at " << x << ", " << y;
+    }
+}
+
+// Below 1024 x 768 the window shows the resolution message and nothing else, also once the five
+// seconds in which the profile screen would open have passed.
+TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    fixture.screen.SetSize(800, 600);
+    auto& menu = fixture.Start();
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    fixture.screen.SetPointer(105, 215); // over an icon of the hidden picture
+    fixture.Tick(60);
+    window.SyncNow();
+    window.grab().save(
+        "menu-small-screen.png"); // kept in the test's folder for a person to look at
+
+    std::vector<std::string> shown;
+    for (const QWidget* widget : window.clientArea()->findChildren<QWidget*>()) {
+        // The key input box is visible but has no size: it shows nothing.
+        if (widget->isVisibleTo(&window) && !widget->size().isEmpty()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            shown.push_back(label ? label->text().left(39).toStdString() : "a widget");
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Please set your screen resolution to at"});
+}
+
+// Whether any pixel of `shot` in the strip of `label` from `left` to `right` pixels right of its
+// left edge (inside its border) is dark: ink of a caption drawn there.
+bool DarkInStrip(const QImage& shot, const forms::Label& label, int left, int right) {
+    const int top = label.Top() / 15;
+    const int height = label.Height() / 15;
+    for (int y = top + 2; y < top + height - 2; ++y) {
+        for (int x = label.Left() / 15 + left; x < label.Left() / 15 + right; ++x) {
+            if (shot.pixelColor(x, y).lightness() < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The play screen of a new Classic puzzle in the Qt window: every empty cell shows its pencil
+// marks, and after the solution command the marks are gone and the completion picture shows.
+TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.StartAndChoosePlayer();
+    const auto [x, y] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(x, y);
+    menu.List1.ListIndex = 0; // "New Classic: Easy"
+    fixture.Click(menu.loadbutton);
+    gridlark::Form1& play = fixture.game().play();
+    ASSERT_TRUE(play.form().Visible());
+    platform::QtFormWindow window(play.form(), fixture.screen);
+    window.resize(1024, 768);
+
+    fixture.dialogs.QueueAnswer(platform::MessageAnswer::Yes);
+    fixture.Click(play.pencilbutton);
+    window.SyncNow();
+    QImage shot = window.clientArea()->grab().toImage();
+    shot.save("play-pencil-marks.png"); // kept in the test's folder for a person to look at
+    int empty = -1;
+    for (int cell = 0; cell < 9 && empty < 0; ++cell) {
+        empty = fixture.game().grid().CellText[cell].empty() ? cell : -1;
+    }
+    ASSERT_GE(empty, 0) << "a new puzzle has an empty cell in its top row";
+    const forms::Label& marked = *play.Label1[empty];
+    // The marks reach into the cell's left third, left of the symbol label, which begins a third of
+    // the cell in.
+    const int symbolLeft = marked.Width() / 15 / 3;
+    EXPECT_TRUE(DarkInStrip(shot, marked, 2, symbolLeft - 1));
+
+    fixture.dialogs.QueueAnswer(platform::MessageAnswer::Yes);
+    fixture.Click(play.solutionbutton);
+    window.SyncNow();
+    shot = window.clientArea()->grab().toImage();
+    shot.save("play-solved.png");
+    EXPECT_FALSE(DarkInStrip(shot, marked, 2, symbolLeft - 1));
+
+    QImage picture(
+        QString::fromStdString(fixture.ContentPath("graphics/puzzlecomplete.bmp").string()));
+    ASSERT_FALSE(picture.isNull());
+    const QPoint corner(play.puzzlecomplete.Left() / 15, play.puzzlecomplete.Top() / 15);
+    const QPoint inside(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(shot.pixelColor(corner + inside), picture.pixelColor(inside));
 }
 
 } // namespace

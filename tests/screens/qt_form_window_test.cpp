@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,91 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     QTest::keyClicks(edit, "Ab1");
     EXPECT_EQ(typed, "Ab1");
     EXPECT_EQ(edit->text(), "");
+}
+
+// A real message box takes the keyboard focus from the window, and the model is told; when the
+// box goes, the text box has the focus again and raises GotFocus, as after any message.
+TEST_F(ScreensQtFormWindow, AMessageBoxTakesTheFocusAndGivesItBack) {
+    auto& box = form_.Add<forms::TextBox>("inputbox");
+    box.Move(0, 0, 100 * 15, 20 * 15);
+    int focusEvents = 0;
+    box.on.GotFocus = [&] { ++focusEvents; };
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box.SetFocus();
+    window.SyncNow();
+    ASSERT_EQ(focusEvents, 1);
+
+    QMessageBox message(QMessageBox::Information, "Error highlights on",
+                        "Error highlighting has been turned on.", QMessageBox::Ok);
+    message.show();
+    message.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    EXPECT_EQ(form_.focused(), nullptr);
+
+    message.close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(form_.focused(), &box);
+    EXPECT_EQ(focusEvents, 2);
+}
+
+// The ink of a label's caption in `shot`: the rows that hold any dark pixel, counted as bands,
+// and the leftmost and rightmost dark columns, within the label's rectangle less its border.
+struct Ink {
+    int bands = 0;
+    int left = -1;
+    int right = -1;
+};
+
+Ink InkIn(const QImage& shot, const QRect& label) {
+    Ink ink;
+    bool inBand = false;
+    for (int y = label.top() + 2; y <= label.bottom() - 2; ++y) {
+        bool dark = false;
+        for (int x = label.left() + 2; x <= label.right() - 2; ++x) {
+            if (shot.pixelColor(x, y).lightness() < 128) {
+                dark = true;
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+        ink.bands += dark && !inBand ? 1 : 0;
+        inBand = dark;
+    }
+    return ink;
+}
+
+// Words set out in rows: nine pencil marks in a 58-pixel cell at the play screen's size for it
+// (876 twips * 6 / 480 = 10.95 points) stand in three rows of three, clear of both edges; at a
+// size too large for the cell the same rows shrink until they fit.
+TEST_F(ScreensQtFormWindow, WordColumnsSetTheCaptionOutInRowsThatFit) {
+    struct Case {
+        double fontSize;
+    };
+    for (const Case c : {Case{10.95}, Case{40.0}}) {
+        forms::Form form("Form1");
+        auto& cell = form.Add<forms::Label>("Label1", 0);
+        cell.Move(10 * 15, 10 * 15, 58 * 15, 58 * 15);
+        cell.BorderStyle = forms::BorderStyle::Single;
+        cell.BackStyle = forms::BackStyle::Opaque;
+        cell.FontSize = c.fontSize;
+        cell.WordColumns = 3;
+        cell.Caption = " 1 2 3 4 5 6 7 8 9";
+        form.Show();
+        platform::QtFormWindow window(form, screen_);
+        window.resize(100, 100);
+        window.SyncNow();
+        const QImage shot = window.clientArea()->grab().toImage();
+        const Ink ink = InkIn(shot, QRect(10, 10, 58, 58));
+        EXPECT_EQ(ink.bands, 3) << c.fontSize;
+        EXPECT_GT(ink.left, 10 + 3) << c.fontSize;
+        EXPECT_LT(ink.right, 10 + 58 - 4) << c.fontSize;
+    }
 }
 
 TEST_F(ScreensQtFormWindow, ShownWithoutASizeTheWindowTakesTheScreensSize) {

@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 
 // Every script in tests/screens/scripts runs through gridlark-script in a fresh copy of the staged
 // installation; its output must match the .expected file beside it, and its exit status must be
-// 0 unless the script's name starts with "fails-". The game finds the staged PDF writer control in
-// a key store of the test's own, and absolute paths under the installation read as "ROOT".
+// 0 unless the script's name starts with "fails-". A folder <script>.content beside a script holds
+// content files laid over the installation's content tree first. The game finds the staged PDF
+// writer control in a key store of the test's own, and absolute paths under the installation read
+// as "ROOT".
 std::vector<std::string> Scripts() {
     std::vector<std::string> names;
     for (const auto& entry :
@@ -36,6 +38,10 @@ TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
+    if (const fs::path own = scripts / (GetParam() + ".content"); fs::is_directory(own)) {
+        fs::copy(own, dir / "content",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
     auto registered = platform::RunProcess(
         FOLIVEX_REGSVR_PROGRAM, {(fs::path(GRIDLARK_STAGE) / "code" / "libfolivex.so").string()});

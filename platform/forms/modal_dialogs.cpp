@@ -1,0 +1,14 @@
+#include "platform/forms/modal_dialogs.h"
+
+namespace forms {
+
+platform::MessageAnswer ModalDialogs::ShowMessage(const std::string& title, const std::string& text,
+                                                  platform::MessageButtons buttons,
+                                                  platform::MessageAnswer defaultAnswer) {
+    for (Form* form : forms_) {
+        form->LoseFocus();
+    }
+    return boxes_.ShowMessage(title, text, buttons, defaultAnswer);
+}
+
+} // namespace forms

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/system/volume_labels.h"
+
+namespace platform {
+
+// Labels read from the volume itself by libblkid's superblock probe: every volume has its own,
+// whatever other volumes are called, and no udev links are needed. Only block devices and image
+// files are probed; a volume this user may not read tells nothing.
+class BlkidLabels : public VolumeLabels {
+  public:
+    std::optional<std::string> LabelOf(const std::string& source) override;
+};
+
+} // namespace platform

@@ -1,0 +1,160 @@
+// A document the disk could not take whole is never opened or mailed, and the player is told why.
+// The disk runs out for real: under a file-size limit of the test's own process, and on a tiny
+// file system (where the machine lets the test mount one).
+
+#include "game/print/puzzle_mailer.h"
+#include "platform/headless/recording_mail.h"
+#include "tests/print/print_rig.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace printtest {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MessageAnswer;
+
+// Files written by this process stop growing at `bytes`; the signal that would end the process
+// there is ignored, so the write fails instead, as it does on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// A 64 KiB memory file system mounted for the test, or nothing where mounting is not allowed.
+class TinyFileSystem {
+  public:
+    explicit TinyFileSystem(const fs::path& at) : at_(at) {
+        fs::create_directories(at_);
+        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TinyFileSystem() {
+        if (mounted_) {
+            umount2(at_.c_str(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return mounted_; }
+    // Writes a file until the file system has no room left.
+    void Fill() const {
+        std::ofstream filler(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+               filler.flush()) {
+        }
+    }
+    bool MakeReadOnly() const {
+        return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+struct Rig {
+    Rig() : mailer(rig.content.tree, rig.store, mail, rig.printer) {}
+
+    // The rig's puzzle moved into `folder`, as the request for it.
+    gridlark::PrintRequest MovedTo(const fs::path& folder) {
+        const fs::path dat = folder / "sk4E000001.dat";
+        fs::copy_file(rig.current.DatPath(), dat);
+        gridlark::PrintRequest request = rig.Request();
+        request.puzzlePath = folder / "sk4E000001";
+        return request;
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& message : rig.content.dialogs.messages()) {
+            texts.push_back(message.title + ": " + message.text);
+        }
+        return texts;
+    }
+
+    PrintRig rig{"Quorrin", "Book4"};
+    platform::RecordingMail mail;
+    gridlark::PuzzleMailer mailer;
+};
+
+TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
+    Rig r;
+    {
+        // Far below any printed page, which carries a font program and a logo picture.
+        FileSizeLimit limit(2000);
+        r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+        r.rig.printer.PrintCommand(r.rig.Request());
+        r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+        r.mailer.EmailCommand(r.rig.Request());
+    }
+    const std::string told =
+        "Print Problems: The PDF document " + r.rig.Document().string() + " could not be written.";
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
+                                                   "Solution?: Show the solution?", told}));
+    EXPECT_TRUE(r.rig.content.shell.opened().empty());
+    EXPECT_TRUE(r.mail.composed().empty());
+    EXPECT_FALSE(fs::exists(r.rig.Document())); // the remains are not left for a viewer
+}
+
+TEST(DocumentWritten, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
+    Rig r;
+    const fs::path folder = r.rig.content.temp / "tiny";
+    TinyFileSystem disk(folder);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this machine does not let the test mount a file system";
+    }
+    const gridlark::PrintRequest request = r.MovedTo(folder);
+    disk.Fill();
+    r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+    r.rig.printer.PrintCommand(request);
+    r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+    r.mailer.EmailCommand(request);
+
+    const std::string told = "Print Problems: The PDF document " +
+                             (folder / "sk4E000001.pdf").string() +
+                             " could not be written: the disk is full.";
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
+                                                   "Solution?: Show the solution?", told}));
+    EXPECT_TRUE(r.rig.content.shell.opened().empty());
+    EXPECT_TRUE(r.mail.composed().empty());
+}
+
+TEST(DocumentWritten, AFolderThatTakesNoFileIsNamed) {
+    Rig r;
+    const fs::path folder = r.rig.content.temp / "tiny";
+    TinyFileSystem disk(folder);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this machine does not let the test mount a file system";
+    }
+    const gridlark::PrintRequest request = r.MovedTo(folder);
+    ASSERT_TRUE(disk.MakeReadOnly());
+    r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    r.mailer.EmailCommand(request);
+
+    EXPECT_EQ(r.Texts(),
+              (std::vector<std::string>{"Solution?: Show the solution?",
+                                        "Print Problems: The PDF document " +
+                                            (folder / "sk4E000001.pdf").string() +
+                                            " could not be written: the folder " + folder.string() +
+                                            " cannot be written to."}));
+    EXPECT_TRUE(r.mail.composed().empty());
+}
+
+} // namespace
+} // namespace printtest
