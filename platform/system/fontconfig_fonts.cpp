@@ -1,10 +1,9 @@
 #include "platform/system/fontconfig_fonts.h"
 
+#include "platform/system/regular_file.h"
 #include "platform/system/sfnt_program.h"
 
 #include <fontconfig/fontconfig.h>
-#include <fstream>
-#include <iterator>
 #include <strings.h>
 #include <vector>
 
@@ -77,8 +76,13 @@ std::optional<FontFace> FontconfigFonts::FindFace(const std::string& faceName) {
     if (path.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    // The largest collections of East Asian faces stay well within this.
+    constexpr std::size_t FONT_FILE_LIMIT = 64 << 20;
+    std::string text;
+    if (ReadRegularFile(path, FONT_FILE_LIMIT, text) != ReadResult::Read) {
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
     auto program = StandaloneFontProgram(bytes, static_cast<unsigned>(index & 0xFFFF));
     if (!program) {
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "platform/system/mounted_drives.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/system/regular_file.h"
+
 #include <optional>
 #include <set>
 #include <sys/statvfs.h>
@@ -113,8 +113,10 @@ MountedDrives::MountedDrives(std::vector<VolumeLabels*> labels, std::filesystem:
     : labels_(std::move(labels)), mountTable_(std::move(mountTable)) {}
 
 std::vector<Drive> MountedDrives::Drives() {
-    std::ifstream in(mountTable_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // A mount table longer than this is not one the system wrote: no drives are read from it.
+    constexpr std::size_t MOUNT_TABLE_LIMIT = 4 << 20;
+    std::string text;
+    ReadRegularFile(mountTable_, MOUNT_TABLE_LIMIT, text);
     return ParseMountInfo(text);
 }
 
