@@ -9,13 +9,13 @@ std::string InstallationKey(const std::string& productName) {
 bool RecordInstallation(platform::KeyStore& keys, const std::string& productName,
                         const std::string& installPath) {
     auto key = InstallationKey(productName);
-    return keys.SetValue(kInstallationHive, key, kInstallPath, installPath) &&
-           keys.SetValue(kInstallationHive, key, kInstallStatus, std::string(kInstalled));
+    return keys.SetValue(INSTALLATION_HIVE, key, INSTALL_PATH, installPath) &&
+           keys.SetValue(INSTALLATION_HIVE, key, INSTALL_STATUS, std::string(INSTALLED));
 }
 
 std::string ReadInstallationValue(const platform::KeyStore& keys, const std::string& productName,
                                   const std::string& name) {
-    auto value = keys.QueryValue(kInstallationHive, InstallationKey(productName), name);
+    auto value = keys.QueryValue(INSTALLATION_HIVE, InstallationKey(productName), name);
     if (!value) {
         return {};
     }

@@ -9,10 +9,10 @@ namespace launch {
 // Where an installation of a product is recorded: the machine hive, key "software\" + the product
 // name + "\", with the values "installstatus" ("2" when installed) and "installpath" (the folder
 // holding "code" and "content").
-inline constexpr platform::Hive kInstallationHive = platform::Hive::LocalMachine;
-inline constexpr const char* kInstallStatus = "installstatus";
-inline constexpr const char* kInstallPath = "installpath";
-inline constexpr const char* kInstalled = "2";
+inline constexpr platform::Hive INSTALLATION_HIVE = platform::Hive::LocalMachine;
+inline constexpr const char* INSTALL_STATUS = "installstatus";
+inline constexpr const char* INSTALL_PATH = "installpath";
+inline constexpr const char* INSTALLED = "2";
 
 std::string InstallationKey(const std::string& productName);
 

@@ -9,15 +9,15 @@ namespace launch {
 namespace {
 
 // Message boxes without a title of their own carry the program's name.
-constexpr const char* kDefaultTitle = "launch";
-constexpr const char* kDiscLabel = "SUDOKU";
+constexpr const char* DEFAULT_TITLE = "launch";
+constexpr const char* DISC_LABEL = "SUDOKU";
 // The installer in the disc's root. Linux programs carry no extension, so it is "setup": a program
 // or a script with a "#!" line, started directly without a shell.
-constexpr const char* kInstallerName = "setup";
-constexpr const char* kGameName = "Gridlark";
+constexpr const char* INSTALLER_NAME = "setup";
+constexpr const char* GAME_NAME = "Gridlark";
 
 void ShowOk(platform::DialogService& dialogs, const std::string& text) {
-    dialogs.ShowMessage(kDefaultTitle, text, platform::MessageButtons::Ok,
+    dialogs.ShowMessage(DEFAULT_TITLE, text, platform::MessageButtons::Ok,
                         platform::MessageAnswer::Ok);
 }
 
@@ -31,7 +31,7 @@ LauncherForm::LauncherForm(std::string productName, const platform::KeyStore& ke
 
 void LauncherForm::Form_Load() {
     awCheckStatus(productName_);
-    if (installstatus_ != kInstalled) {
+    if (installstatus_ != INSTALLED) {
         awDoInstall(productName_);
         return;
     }
@@ -44,10 +44,10 @@ void LauncherForm::Form_Load() {
 }
 
 void LauncherForm::awCheckStatus(const std::string& productName) {
-    installstatus_ = ReadInstallationValue(keys_, productName, kInstallStatus);
-    installpath_ = ReadInstallationValue(keys_, productName, kInstallPath);
+    installstatus_ = ReadInstallationValue(keys_, productName, INSTALL_STATUS);
+    installpath_ = ReadInstallationValue(keys_, productName, INSTALL_PATH);
     // A record without an absolute folder cannot say where the game is: no installation.
-    if (installstatus_ == kInstalled && !std::filesystem::path(installpath_).is_absolute()) {
+    if (installstatus_ == INSTALLED && !std::filesystem::path(installpath_).is_absolute()) {
         installstatus_.clear();
     }
 }
@@ -59,11 +59,11 @@ void LauncherForm::awDoInstall(const std::string& productName) {
     bool discFound = false;
     for (const auto& drive : drives_.Drives()) {
         // The floppy drive is passed over before anything is asked of it.
-        if (drive.floppy || !drives_.IsReady(drive) || drives_.VolumeName(drive) != kDiscLabel) {
+        if (drive.floppy || !drives_.IsReady(drive) || drives_.VolumeName(drive) != DISC_LABEL) {
             continue;
         }
         discFound = true;
-        auto installer = (std::filesystem::path(drive.path) / kInstallerName).string();
+        auto installer = (std::filesystem::path(drive.path) / INSTALLER_NAME).string();
         // The installer runs in the launcher's own working folder, not on the disc.
         if (!start_(installer, {})) {
             ShowOk(dialogs_, "Problem running setup. Try cleaning the CD-ROM");
@@ -83,7 +83,7 @@ void LauncherForm::RunGame() {
     if (error) {
         return;
     }
-    start_((code / kGameName).string(), code.string());
+    start_((code / GAME_NAME).string(), code.string());
 }
 
 } // namespace launch

@@ -22,7 +22,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRepeats = 3;
+constexpr int REPEATS = 3;
 
 double Millis(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -49,7 +49,7 @@ struct Variant {
     bool logo;
     bool shareImages;
 };
-constexpr Variant kVariants[] = {
+constexpr Variant VARIANTS[] = {
     {"vector", false, false}, {"logo", true, false}, {"shared", true, true}};
 
 // One document written in a child process, so its peak memory is its own.
@@ -140,7 +140,7 @@ double DeflateMillis(const std::vector<std::string>& streams) {
 Run Best(const std::filesystem::path& out, int pages, const Variant& variant,
          const std::filesystem::path& logo) {
     Run best;
-    for (int i = 0; i < kRepeats; ++i) {
+    for (int i = 0; i < REPEATS; ++i) {
         Run run = WriteInChild(out, pages, variant.logo ? logo : std::filesystem::path(),
                                variant.shareImages);
         if (i == 0 || run.cpuMs < best.cpuMs) {
@@ -158,10 +158,10 @@ int main() {
     auto logo = folder / "logo.jpg";
     std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
 
-    std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", kRepeats);
+    std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", REPEATS);
     std::printf("%-7s %5s %10s %10s %12s %10s\n", "variant", "N", "wall_ms", "cpu_ms", "bytes",
                 "peak_kB");
-    for (const Variant& variant : kVariants) {
+    for (const Variant& variant : VARIANTS) {
         for (int pages : {1, 100, 1000}) {
             auto out = folder / (std::string(variant.name) + "_" + std::to_string(pages) + ".pdf");
             Run run = Best(out, pages, variant, logo);
@@ -178,7 +178,7 @@ int main() {
             bytes += s.size();
         }
         double best = 1e300;
-        for (int i = 0; i < kRepeats; ++i) {
+        for (int i = 0; i < REPEATS; ++i) {
             best = std::min(best, DeflateMillis(streams));
         }
         std::printf("zlib floor, %s 1000 pages: %zu streams, %zu bytes in, %.1f cpu_ms\n",

@@ -8,8 +8,8 @@ namespace puzzlepack {
 
 namespace {
 
-constexpr int kCell = 25;
-constexpr int kGivens = 30;
+constexpr int CELL = 25;
+constexpr int GIVENS = 30;
 
 // xorshift64*, the same fixed-seed sequence for every writer compared.
 class Random {
@@ -38,10 +38,10 @@ void MakeGrid(Random& random, int grid[81]) {
         grid[c] = perm[(3 * (c / 9 % 3) + c / 27 + c % 9) % 9];
         index[c] = c;
     }
-    for (int k = 0; k < kGivens; ++k) {
+    for (int k = 0; k < GIVENS; ++k) {
         std::swap(index[k], index[k + random.Next(81 - k)]);
     }
-    for (int k = kGivens; k < 81; ++k) {
+    for (int k = GIVENS; k < 81; ++k) {
         grid[index[k]] = 0;
     }
 }
@@ -71,9 +71,9 @@ void WritePack(pdfwriter::DocumentWriter& w, int font, int pages,
             MakeGrid(random, grid);
             for (int j = 0; j < 9; ++j) {
                 for (int i = 0; i < 9; ++i) {
-                    float x = gx[n] + kCell * i + 3 * (i / 3);
-                    float y = gy[n] + kCell * 8 - kCell * j - 3 * (j / 3);
-                    w.Rectangle(x, y, kCell, kCell);
+                    float x = gx[n] + CELL * i + 3 * (i / 3);
+                    float y = gy[n] + CELL * 8 - CELL * j - 3 * (j / 3);
+                    w.Rectangle(x, y, CELL, CELL);
                     w.Stroke();
                     if (grid[9 * j + i] != 0) {
                         Text(w, font, 16, x + 4, y + 3, std::string(1, '0' + grid[9 * j + i]));
@@ -99,17 +99,17 @@ std::string MakeLogoJpeg() {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = kLogoWidth;
-    info.image_height = kLogoHeight;
+    info.image_width = LOGO_WIDTH;
+    info.image_height = LOGO_HEIGHT;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(kLogoWidth * 3);
+    std::vector<unsigned char> row(LOGO_WIDTH * 3);
     while (info.next_scanline < info.image_height) {
         int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < kLogoWidth; ++x) {
+        for (int x = 0; x < LOGO_WIDTH; ++x) {
             row[3 * x] = static_cast<unsigned char>(x * 255 / 199);
             row[3 * x + 1] = static_cast<unsigned char>(y * 255 / 99);
             row[3 * x + 2] = static_cast<unsigned char>((x / 25 + y / 25) % 2 * 255);

@@ -11,8 +11,8 @@
 // digits each from a fixed-seed generator, two footer lines and, optionally, a 200 x 100 logo.
 namespace puzzlepack {
 
-inline constexpr int kLogoWidth = 200;
-inline constexpr int kLogoHeight = 100;
+inline constexpr int LOGO_WIDTH = 200;
+inline constexpr int LOGO_HEIGHT = 100;
 
 // Writes `pages` pages with `writer`; `logo` empty for the vector-only variant.
 void WritePack(pdfwriter::DocumentWriter& writer, int fontId, int pages,

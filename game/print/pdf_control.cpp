@@ -10,7 +10,7 @@ using com::Variant;
 std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
                                              com::HResult* failure) {
     com::ComPtr<com::IDispatch> control;
-    com::HResult hr = com::CreateInstanceByProgId(store, folivex::kControlProgId,
+    com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
                                                   com::IID_IDispatch, control.Receive());
     if (failure) {
         *failure = hr;

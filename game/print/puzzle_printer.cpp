@@ -22,7 +22,7 @@ PdfControl* PuzzlePrinter::Control() {
             // Without its registered writer the game cannot print at all; say what is missing.
             tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
                                     tree_.ProductName() + " could not start its PDF writer (" +
-                                        folivex::kControlProgId + "). Please install " +
+                                        folivex::CONTROL_PROG_ID + "). Please install " +
                                         tree_.ProductName() + " again.");
             return nullptr;
         }

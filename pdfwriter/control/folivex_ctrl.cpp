@@ -45,8 +45,8 @@ void FromVariant(const Variant& value, std::uint32_t& out) {
     out = value.ui4();
 }
 
-constexpr std::uint32_t kVersion = 0x00010000; // 1.0
-constexpr size_t kMaxPasswordLength = 32;
+constexpr std::uint32_t VERSION = 0x00010000; // 1.0
+constexpr size_t MAX_PASSWORD_LENGTH = 32;
 
 } // namespace
 
@@ -206,8 +206,8 @@ Variant CFolivexCtrl::StringWidth(const Args& a) {
 }
 
 Variant CFolivexCtrl::Encrypt(const Args& a) {
-    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, kMaxPasswordLength),
-                                          a[2].bstr().substr(0, kMaxPasswordLength));
+    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, MAX_PASSWORD_LENGTH),
+                                          a[2].bstr().substr(0, MAX_PASSWORD_LENGTH));
     return Variant::I4(on ? 0 : -1);
 }
 
@@ -253,11 +253,11 @@ Variant CFolivexCtrl::AboutBox(const Args&) {
 }
 
 std::uint32_t CFolivexCtrl::SaveVersion() {
-    return kVersion;
+    return VERSION;
 }
 
 com::HResult CFolivexCtrl::LoadVersion(std::uint32_t version) {
-    if (version >> 16 != kVersion >> 16) {
+    if (version >> 16 != VERSION >> 16) {
         return com::E_INVALIDARG;
     }
     properties_ = ControlProperties{};

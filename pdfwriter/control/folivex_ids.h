@@ -29,8 +29,8 @@ inline constexpr com::Guid CLSID_FolivexPropPage{
 inline constexpr com::Guid IID_IFolivexNative{
     0x5E6EC18E, 0xCEA1, 0x4E10, {0x9B, 0x6A, 0xFD, 0x1D, 0x0A, 0x48, 0xFD, 0x12}};
 
-inline constexpr const char* kControlProgId = "FOLIVEX.FolivexCtrl.1";
-inline constexpr const char* kPropPageProgId = "FOLIVEX.FolivexPropPage.1";
+inline constexpr const char* CONTROL_PROG_ID = "FOLIVEX.FolivexCtrl.1";
+inline constexpr const char* PROP_PAGE_PROG_ID = "FOLIVEX.FolivexPropPage.1";
 
 // The DISPIDs of _DFolivex.
 enum DispId : com::DispId {

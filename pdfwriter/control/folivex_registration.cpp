@@ -10,13 +10,13 @@ namespace {
 
 // The status bits of the control: set-client-site-first, invisible-at-run-time,
 // activate-when-visible, inside-out, can't-link-inside, recompose-on-resize.
-constexpr std::uint32_t kMiscStatus = 0x20000 | 0x400 | 0x100 | 0x80 | 0x10 | 0x1;
+constexpr std::uint32_t MISC_STATUS = 0x20000 | 0x400 | 0x100 | 0x80 | 0x10 | 0x1;
 
 com::ClassRecord ControlRecord(const std::filesystem::path& library) {
     const com::TypeLibInfo& typeLib = FolivexTypeLib();
     com::ClassRecord record;
     record.clsid = CLSID_Folivex;
-    record.progId = kControlProgId;
+    record.progId = CONTROL_PROG_ID;
     record.typeName = "Folivex Control";
     record.library = library;
     record.control = true;
@@ -24,14 +24,14 @@ com::ClassRecord ControlRecord(const std::filesystem::path& library) {
     record.version =
         std::to_string(typeLib.majorVersion) + "." + std::to_string(typeLib.minorVersion);
     record.toolboxBitmap = 1;
-    record.miscStatus = kMiscStatus;
+    record.miscStatus = MISC_STATUS;
     return record;
 }
 
 com::ClassRecord PropPageRecord(const std::filesystem::path& library) {
     com::ClassRecord record;
     record.clsid = CLSID_FolivexPropPage;
-    record.progId = kPropPageProgId;
+    record.progId = PROP_PAGE_PROG_ID;
     record.typeName = "Folivex Property Page";
     record.library = library;
     return record;

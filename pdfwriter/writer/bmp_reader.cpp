@@ -20,9 +20,9 @@ struct BmpHeader {
     std::array<uint32_t, 3> masks{}; // red, green, blue bits of a 16- or 32-bit pixel
 };
 
-constexpr uint32_t kRle8 = 1;
-constexpr uint32_t kRle4 = 2;
-constexpr uint32_t kBitFields = 3;
+constexpr uint32_t RLE8 = 1;
+constexpr uint32_t RLE4 = 2;
+constexpr uint32_t BIT_FIELDS = 3;
 
 // The channel a mask selects, widened to 8 bits by repeating its bits (5 bits abcde become
 // abcdeabc), so full intensity stays 255 whatever the channel's width.
@@ -61,19 +61,19 @@ std::optional<BmpHeader> ReadHeader(ByteReader& in) {
     }
     bool bitsOk =
         h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32;
-    bool compressionOk = h.compression == 0 || (h.compression == kRle8 && h.bits == 8) ||
-                         (h.compression == kRle4 && h.bits == 4) ||
-                         (h.compression == kBitFields && (h.bits == 16 || h.bits == 32));
+    bool compressionOk = h.compression == 0 || (h.compression == RLE8 && h.bits == 8) ||
+                         (h.compression == RLE4 && h.bits == 4) ||
+                         (h.compression == BIT_FIELDS && (h.bits == 16 || h.bits == 32));
     h.width = width;
     h.topDown = height < 0;
     h.height = height < 0 ? -height : height;
     if (!bitsOk || !compressionOk ||
-        (h.topDown && (h.compression == kRle8 || h.compression == kRle4)) ||
-        int64_t{h.width} * h.height > kMaxImagePixels) {
+        (h.topDown && (h.compression == RLE8 || h.compression == RLE4)) ||
+        int64_t{h.width} * h.height > MAX_IMAGE_PIXELS) {
         return std::nullopt;
     }
     h.paletteOffset = 14 + static_cast<size_t>(infoSize);
-    if (h.compression == kBitFields) {
+    if (h.compression == BIT_FIELDS) {
         // The masks follow a 40-byte header; later headers hold them in the same place.
         h.masks = {in.U32LE(54), in.U32LE(58), in.U32LE(62)};
         if (infoSize == 40) {
@@ -186,7 +186,7 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
         return image.pixels.data() + static_cast<size_t>(row) * h.width * 3;
     };
 
-    if (h.compression == kRle8 || h.compression == kRle4) {
+    if (h.compression == RLE8 || h.compression == RLE4) {
         auto indexes = DecodeRle(in, h);
         if (!indexes) {
             return std::nullopt;

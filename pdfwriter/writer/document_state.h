@@ -44,7 +44,7 @@ struct StateLevel {
 enum class Mode { None, Path, Text };
 enum class PageState { NoPageYet, PageOpen, AfterPage };
 
-inline constexpr int kMaxLevels = 10;
+inline constexpr int MAX_LEVELS = 10;
 
 struct DocumentState {
     explicit DocumentState(std::FILE* file) : out(file) {}
@@ -84,7 +84,7 @@ struct DocumentState {
     ImageCache imageCache;
     bool shareImages = false; // a repeated image draws the XObject already written
 
-    std::array<StateLevel, kMaxLevels> levels;
+    std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;
 
     std::optional<std::array<uint8_t, 16>> fileId;

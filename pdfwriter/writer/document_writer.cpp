@@ -12,8 +12,8 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr const char* kInfoKeys[] = {"/Keywords ", "/Subject ", "/Title ", "/Creator ", "/Author "};
-constexpr int kPagesPerNode = 10;
+constexpr const char* INFO_KEYS[] = {"/Keywords ", "/Subject ", "/Title ", "/Creator ", "/Author "};
+constexpr int PAGES_PER_NODE = 10;
 
 std::string CreationTime() {
     std::time_t now = std::time(nullptr);
@@ -44,14 +44,14 @@ void WriteNode(DocumentState& doc, int64_t node, int64_t parent, int count,
 // ten pages are the bottom-level nodes the pages already name as their parent.
 int64_t WriteTree(DocumentState& doc, size_t first, size_t count, int64_t parent,
                   size_t& nextBottom) {
-    if (count <= kPagesPerNode) {
+    if (count <= PAGES_PER_NODE) {
         int64_t node = doc.bottomNodes[nextBottom++];
         std::vector<int64_t> kids(doc.pages.begin() + first, doc.pages.begin() + first + count);
         WriteNode(doc, node, parent, static_cast<int>(count), kids);
         return node;
     }
     int64_t node = doc.Reserve();
-    size_t groupSize = kPagesPerNode;
+    size_t groupSize = PAGES_PER_NODE;
     while (groupSize * 10 < count) {
         groupSize *= 10;
     }
@@ -69,7 +69,7 @@ void WriteInfo(DocumentState& doc) {
     doc.out.Write("<<\n");
     for (size_t i = 0; i < doc.infoEntries.size(); ++i) {
         if (doc.infoEntries[i]) {
-            doc.out.Write(kInfoKeys[i]);
+            doc.out.Write(INFO_KEYS[i]);
             WriteInfoValue(doc, *doc.infoEntries[i]);
             doc.out.Write("\n");
         }
@@ -90,7 +90,7 @@ void WriteEncryptionDictionary(DocumentState& doc) {
     AppendHex(hexU, security.userValue().data(), security.userValue().size());
     doc.out.Format("<<\n/Filter /Standard\n/V 2\n/Length %d\n/R 3\n/P %d\n/O<%s>\n/U<%s>\n>>\n"
                    "endobj\n",
-                   {SecurityHandler::kKeyLength * 8, security.permissions(), hexO, hexU});
+                   {SecurityHandler::KEY_LENGTH * 8, security.permissions(), hexO, hexU});
 }
 
 void WriteXrefAndTrailer(DocumentState& doc) {
@@ -324,7 +324,7 @@ void DocumentWriter::EndPage() {
     }
     doc.EndContentStream();
     doc.ResetPageState();
-    if (doc.pagesInNode == kPagesPerNode) {
+    if (doc.pagesInNode == PAGES_PER_NODE) {
         doc.bottomNodes.push_back(doc.Reserve());
         doc.pagesInNode = 0;
     }

@@ -11,12 +11,12 @@
 namespace pdfwriter {
 
 // PDF font descriptor flags.
-inline constexpr int32_t kFlagFixedPitch = 1;
-inline constexpr int32_t kFlagSymbolic = 4;
-inline constexpr int32_t kFlagNonSymbolic = 32;
-inline constexpr int32_t kFlagItalic = 64;
-inline constexpr int32_t kFlagSmallCap = 131072;
-inline constexpr int32_t kFlagForceBold = 262144;
+inline constexpr int32_t FLAG_FIXED_PITCH = 1;
+inline constexpr int32_t FLAG_SYMBOLIC = 4;
+inline constexpr int32_t FLAG_NON_SYMBOLIC = 32;
+inline constexpr int32_t FLAG_ITALIC = 64;
+inline constexpr int32_t FLAG_SMALL_CAP = 131072;
+inline constexpr int32_t FLAG_FORCE_BOLD = 262144;
 
 // One font of the document (one id). Bold and italic variants are further records sharing the
 // same program and metrics.

@@ -10,7 +10,7 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr const char* kSubsetTag = "ABCDEF+";
+constexpr const char* SUBSET_TAG = "ABCDEF+";
 
 std::string Name(const std::string& faceName) {
     std::string name;
@@ -19,8 +19,8 @@ std::string Name(const std::string& faceName) {
 }
 
 const char* StyleSuffix(const FontRecord& font) {
-    bool italic = font.flags & kFlagItalic;
-    bool bold = font.flags & kFlagForceBold;
+    bool italic = font.flags & FLAG_ITALIC;
+    bool bold = font.flags & FLAG_FORCE_BOLD;
     return italic && bold ? ",BoldItalic" : italic ? ",Italic" : bold ? ",Bold" : "";
 }
 
@@ -60,7 +60,7 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
                    "/FontBBox [%d %d %d %d]\n/Ascent %d\n/CapHeight %d\n/Descent %d\n"
                    "/ItalicAngle %d\n/StemV %d\n",
-                   {name, suffix, font.embed ? kFlagSymbolic : font.flags, font.bbox[0],
+                   {name, suffix, font.embed ? FLAG_SYMBOLIC : font.flags, font.bbox[0],
                     font.bbox[1], font.bbox[2], font.bbox[3], font.ascent, font.capHeight,
                     font.descent, font.italicAngle, font.stemV});
     if (font.xHeight > 0) {
@@ -85,11 +85,11 @@ struct CidCollection {
 
 CidCollection CollectionFor(int charset) {
     switch (charset) {
-    case platform::kShiftJisCharset:
+    case platform::SHIFT_JIS_CHARSET:
         return {"90ms-RKSJ-H", "Japan1", 2};
-    case platform::kHangulCharset:
+    case platform::HANGUL_CHARSET:
         return {"KSCms-UHC-H", "Korea1", 1};
-    case platform::kBig5Charset:
+    case platform::BIG5_CHARSET:
         return {"ETen-B5-H", "CNS1", 0};
     default:
         return {"GBK-EUC-H", "GB1", 2};
@@ -149,12 +149,12 @@ void WriteToUnicode(DocumentState& doc, int64_t number, const FontRecord& font,
                     "/CIDSystemInfo\n<<\n/Registry (%s%s)\n/Ordering (Vara1)\n/Supplement 0\n"
                     ">> def\n/CMapName /%s%s def\n/CMapType 2 def\n1 begincodespacerange\n"
                     "<0000> <FFFF>\nendcodespacerange\n",
-                    {kSubsetTag, font.faceName, kSubsetTag, name});
-    constexpr size_t kPerBlock = 100;
+                    {SUBSET_TAG, font.faceName, SUBSET_TAG, name});
+    constexpr size_t PER_BLOCK = 100;
     auto it = font.usedGlyphs.begin();
     size_t left = font.usedGlyphs.size();
     while (left > 0) {
-        size_t block = std::min(left, kPerBlock);
+        size_t block = std::min(left, PER_BLOCK);
         AppendFormatted(cmap, "%d beginbfrange\n", {static_cast<int>(block)});
         for (size_t i = 0; i < block; ++i, ++it) {
             AppendFormatted(cmap, "<%04X> <%04X> <", {it->first, it->first});
@@ -180,7 +180,7 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
     doc.out.Format("<<\n/Type /Font\n/Subtype /Type0\n/Name /F%d\n/BaseFont /%s%s"
                    "/DescendantFonts [%d 0 R]\n/Encoding /Identity-H\n/ToUnicode %d 0 R\n>>\n"
                    "endobj\n",
-                   {id, kSubsetTag, name, descendant, toUnicode});
+                   {id, SUBSET_TAG, name, descendant, toUnicode});
 
     doc.BeginObject(descendant);
     int64_t descriptor = doc.Reserve();
@@ -192,13 +192,13 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
     doc.out.Format("<<\n/Type /Font\n/Subtype /CIDFontType2\n/BaseFont /%s%s"
                    "/FontDescriptor %d 0 R\n/CIDSystemInfo\n<<\n/Registry (Adobe)\n"
                    "/Ordering (Identity)\n/Supplement 0\n>>\n/DW 1000\n%s>>\nendobj\n",
-                   {kSubsetTag, name, descriptor, widths});
+                   {SUBSET_TAG, name, descriptor, widths});
 
     doc.BeginObject(descriptor);
     int64_t fontFile = doc.Reserve();
     doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
                    "/FontBBox [%d %d %d %d]\n/MissingWidth 500\n/ItalicAngle %d\n",
-                   {kSubsetTag, name, kFlagSymbolic, font.bbox[0], font.bbox[1], font.bbox[2],
+                   {SUBSET_TAG, name, FLAG_SYMBOLIC, font.bbox[0], font.bbox[1], font.bbox[2],
                     font.bbox[3], font.italicAngle});
     if (font.stemV > 0) {
         doc.out.Format("/StemV %d\n", {font.stemV});

@@ -10,11 +10,11 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr size_t kMaxFaceName = 31;
+constexpr size_t MAX_FACE_NAME = 31;
 
 bool IsComposite(int charset) {
-    return charset == platform::kShiftJisCharset || charset == platform::kHangulCharset ||
-           charset == platform::kGb2312Charset || charset == platform::kBig5Charset;
+    return charset == platform::SHIFT_JIS_CHARSET || charset == platform::HANGUL_CHARSET ||
+           charset == platform::GB2312_CHARSET || charset == platform::BIG5_CHARSET;
 }
 
 int RoundHalfAway(double v) {
@@ -42,18 +42,18 @@ void DescribeFont(FontRecord& record, const TrueTypeFont& font) {
         uint16_t glyph = lookup == 0 ? 0 : font.GlyphForCode(lookup);
         record.widths[code] = font.Scale(font.Advance(glyph));
     }
-    int32_t flags = font.fixedPitch ? kFlagFixedPitch : 0;
-    flags |= font.symbolic ? kFlagSymbolic : kFlagNonSymbolic;
+    int32_t flags = font.fixedPitch ? FLAG_FIXED_PITCH : 0;
+    flags |= font.symbolic ? FLAG_SYMBOLIC : FLAG_NON_SYMBOLIC;
     if (font.italicAngle < 0) {
-        flags |= kFlagItalic;
+        flags |= FLAG_ITALIC;
     }
     const std::string& name = record.faceName;
     if (name.find("Caps") != std::string::npos ||
         (name.size() >= 2 && name.compare(name.size() - 2, 2, "SC") == 0)) {
-        flags |= kFlagSmallCap;
+        flags |= FLAG_SMALL_CAP;
     }
     if (name.find("Bold") != std::string::npos || record.stemV > 135) {
-        flags |= kFlagForceBold;
+        flags |= FLAG_FORCE_BOLD;
     }
     record.flags = flags;
 }
@@ -70,7 +70,7 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
             return static_cast<int>(id);
         }
     }
-    if (faceName.empty() || faceName.size() > kMaxFaceName) {
+    if (faceName.empty() || faceName.size() > MAX_FACE_NAME) {
         return -1;
     }
     std::string lookup(faceName);
@@ -129,7 +129,7 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
         return;
     }
     const std::string name = doc.fonts[s.fontId].faceName;
-    int32_t wanted = (bold ? kFlagForceBold : 0) | (italicAngle != 0 ? kFlagItalic : 0);
+    int32_t wanted = (bold ? FLAG_FORCE_BOLD : 0) | (italicAngle != 0 ? FLAG_ITALIC : 0);
     int last = -1;
     for (size_t id = 0; id < doc.fonts.size(); ++id) {
         const FontRecord& font = doc.fonts[id];
@@ -139,7 +139,7 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
         last = static_cast<int>(id);
         bool match = wanted != 0
                          ? (font.flags & wanted) == wanted && font.italicAngle == italicAngle
-                         : (font.flags & (kFlagForceBold | kFlagItalic)) == 0;
+                         : (font.flags & (FLAG_FORCE_BOLD | FLAG_ITALIC)) == 0;
         if (match) {
             if (static_cast<int>(id) != s.fontId) {
                 SelectFont(static_cast<int>(id), s.fontSize);
@@ -151,8 +151,8 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     variant.objectNumber = doc.Reserve();
     variant.usedOnPage = false;
     variant.usedGlyphs.clear();
-    variant.flags = (variant.flags & ~(kFlagForceBold | kFlagItalic)) | wanted;
-    variant.italicAngle = wanted & kFlagItalic ? italicAngle : 0;
+    variant.flags = (variant.flags & ~(FLAG_FORCE_BOLD | FLAG_ITALIC)) | wanted;
+    variant.italicAngle = wanted & FLAG_ITALIC ? italicAngle : 0;
     doc.fonts.push_back(std::move(variant));
     SelectFont(static_cast<int>(doc.fonts.size()) - 1, s.fontSize);
 }

@@ -208,7 +208,7 @@ void DocumentWriter::SetMiterLimit(float limit) {
 
 bool DocumentWriter::SaveState() {
     DocumentState& doc = *state_;
-    if (!doc.Drawing() || doc.level >= kMaxLevels - 1) {
+    if (!doc.Drawing() || doc.level >= MAX_LEVELS - 1) {
         return false;
     }
     doc.EndTextObject();

@@ -35,7 +35,7 @@ ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int
 ImageCache::Entry* ImageCache::Add(Entry entry) {
     bytes_ += Held(entry);
     entries_.push_back(std::move(entry));
-    while (bytes_ > kMaxBytes || entries_.size() > kMaxEntries) {
+    while (bytes_ > MAX_BYTES || entries_.size() > MAX_ENTRIES) {
         bytes_ -= Held(entries_.front());
         entries_.pop_front();
     }

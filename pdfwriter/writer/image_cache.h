@@ -27,14 +27,14 @@ class ImageCache {
     Entry* FindSamples(std::span<const uint8_t> samples, int width, int height, int components);
 
     // Whether an entry holding `bytes` (source and compressed bytes) may be kept at all.
-    static bool Keeps(size_t bytes) { return bytes <= kMaxBytes; }
+    static bool Keeps(size_t bytes) { return bytes <= MAX_BYTES; }
     // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it.
     Entry* Add(Entry entry);
 
     // What the entries may hold together: a logo on every page fits many times over, a page-sized
     // photograph a few times.
-    static constexpr size_t kMaxBytes = size_t{32} << 20;
-    static constexpr size_t kMaxEntries = 16;
+    static constexpr size_t MAX_BYTES = size_t{32} << 20;
+    static constexpr size_t MAX_ENTRIES = 16;
 
   private:
     Entry* Find(bool fromFile, std::span<const uint8_t> source);

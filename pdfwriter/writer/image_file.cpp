@@ -35,7 +35,7 @@ std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& p
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
-    ReadMore(in, bytes, static_cast<size_t>(std::min<uintmax_t>(size, kImageHeadBytes)));
+    ReadMore(in, bytes, static_cast<size_t>(std::min<uintmax_t>(size, IMAGE_HEAD_BYTES)));
     auto limit = ImageFileLimit(bytes);
     if (!limit) {
         return std::nullopt;

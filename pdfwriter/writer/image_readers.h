@@ -19,18 +19,18 @@ struct DecodedImage {
 enum class ImageKind { Unknown, Jpeg, Png, Tga, Bmp };
 
 // Images larger than this many pixels are refused, so a hostile header cannot ask for gigabytes.
-inline constexpr int64_t kMaxImagePixels = int64_t{1} << 26;
+inline constexpr int64_t MAX_IMAGE_PIXELS = int64_t{1} << 26;
 
 // The kind of an image file from its first 64 bytes (a shorter file is not recognised).
 ImageKind RecognizeImage(std::span<const uint8_t> file);
 
 // How much of a file is read before its size is judged: enough for headers, palettes and the
 // metadata a camera or an editor puts before a JPEG's frame header.
-inline constexpr size_t kImageHeadBytes = size_t{1} << 20;
+inline constexpr size_t IMAGE_HEAD_BYTES = size_t{1} << 20;
 
-// The most bytes a file starting with `head` (its first kImageHeadBytes, or all of a shorter
+// The most bytes a file starting with `head` (its first IMAGE_HEAD_BYTES, or all of a shorter
 // file) can need for the image its header describes; nothing when it is not recognised or
-// describes more than kMaxImagePixels pixels.
+// describes more than MAX_IMAGE_PIXELS pixels.
 std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head);
 
 // Each reader refuses (nothing) a file that is truncated, damaged or of a variant it does not

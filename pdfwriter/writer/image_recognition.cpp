@@ -120,12 +120,12 @@ std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head) {
     ImageKind kind = RecognizeImage(head);
     ByteReader in(head);
     auto extent = ExtentOf(kind, in);
-    if (!extent || extent->width * extent->height > kMaxImagePixels) {
+    if (!extent || extent->width * extent->height > MAX_IMAGE_PIXELS) {
         return std::nullopt;
     }
     int64_t pixels = extent->width * extent->height;
     // Each row may carry a few bytes of its own (padding, filter type, end-of-line code).
-    return static_cast<size_t>(kImageHeadBytes + pixels * WorstBytesPerPixel(kind) +
+    return static_cast<size_t>(IMAGE_HEAD_BYTES + pixels * WorstBytesPerPixel(kind) +
                                extent->height * 8);
 }
 

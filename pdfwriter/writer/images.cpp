@@ -11,7 +11,7 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr float kSmallestScale = 0.000015f;
+constexpr float SMALLEST_SCALE = 0.000015f;
 
 const char* ColorSpace(int components) {
     return components == 1 ? "DeviceGray" : components == 3 ? "DeviceRGB" : "DeviceCMYK";
@@ -21,13 +21,13 @@ const char* ColorSpace(int components) {
 // index.
 int WriteImageObject(DocumentState& doc, const std::vector<uint8_t>& compressed, int width,
                      int height, int components) {
-    constexpr int kBitsPerComponent = 8;
+    constexpr int BITS_PER_COMPONENT = 8;
     doc.EndContentStream();
     int64_t number = doc.BeginObject();
     doc.xobjects.push_back({number, false});
     doc.out.Format("<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
                    "/BitsPerComponent %d\n/ColorSpace/%s\n/Filter[/%s]\n",
-                   {width, height, kBitsPerComponent, ColorSpace(components), "FlateDecode"});
+                   {width, height, BITS_PER_COMPONENT, ColorSpace(components), "FlateDecode"});
     doc.WriteStream(number, "", compressed);
     doc.BeginContentStream();
     return static_cast<int>(doc.xobjects.size()) - 1;
@@ -44,7 +44,7 @@ void ChooseXObject(DocumentState& doc, ImageCache::Entry& image) {
 
 void DrawImage(DocumentState& doc, const ImageCache::Entry& image, float x, float y, float scaleX,
                float scaleY) {
-    if (std::fabs(scaleX) < kSmallestScale || std::fabs(scaleY) < kSmallestScale) {
+    if (std::fabs(scaleX) < SMALLEST_SCALE || std::fabs(scaleY) < SMALLEST_SCALE) {
         return;
     }
     (image.components == 1 ? doc.procImageB : doc.procImageC) = true;
@@ -124,7 +124,7 @@ bool DocumentWriter::ImageOut(float x, float y, const std::filesystem::path& fil
 bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width, int height,
                                  float scaleX, float scaleY) {
     DocumentState& doc = *state_;
-    if (rgb == nullptr || width <= 0 || height <= 0 || int64_t{width} * height > kMaxImagePixels ||
+    if (rgb == nullptr || width <= 0 || height <= 0 || int64_t{width} * height > MAX_IMAGE_PIXELS ||
         !CanPlace(doc, x, y, scaleX, scaleY)) {
         return false;
     }

@@ -68,7 +68,7 @@ bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
         return false;
     }
     jpeg_start_decompress(&info);
-    if (int64_t{info.output_width} * info.output_height > kMaxImagePixels ||
+    if (int64_t{info.output_width} * info.output_height > MAX_IMAGE_PIXELS ||
         info.output_components != info.num_components) {
         jpeg_destroy_decompress(&info);
         return false;

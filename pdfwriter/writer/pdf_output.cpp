@@ -7,13 +7,13 @@
 namespace pdfwriter {
 
 namespace {
-constexpr size_t kInitialCapacity = 65536;
+constexpr size_t INITIAL_CAPACITY = 65536;
 } // namespace
 
 std::vector<uint8_t> Compress(const uint8_t* data, size_t length) {
     uLongf size = compressBound(static_cast<uLong>(length));
     std::vector<uint8_t> compressed(size);
-    if (compress2(compressed.data(), &size, data, static_cast<uLong>(length), kFlateLevel) !=
+    if (compress2(compressed.data(), &size, data, static_cast<uLong>(length), FLATE_LEVEL) !=
         Z_OK) {
         return {};
     }
@@ -22,7 +22,7 @@ std::vector<uint8_t> Compress(const uint8_t* data, size_t length) {
 }
 
 PdfOutput::PdfOutput(std::FILE* file)
-    : file_(file), buffer_(new uint8_t[kInitialCapacity]), capacity_(kInitialCapacity) {}
+    : file_(file), buffer_(new uint8_t[INITIAL_CAPACITY]), capacity_(INITIAL_CAPACITY) {}
 
 PdfOutput::~PdfOutput() {
     if (compressing_) {
@@ -52,10 +52,10 @@ void PdfOutput::Write(const void* data, size_t length) {
         return;
     }
     if (compressing_) {
-        if (pendingUsed_ + length > kPendingSize) {
+        if (pendingUsed_ + length > PENDING_SIZE) {
             DeflatePending();
         }
-        if (length >= kPendingSize) {
+        if (length >= PENDING_SIZE) {
             Deflate(static_cast<const uint8_t*>(data), length, Z_NO_FLUSH);
         } else {
             std::memcpy(pending_.get() + pendingUsed_, data, length);
@@ -113,13 +113,13 @@ void PdfOutput::DeflatePending() {
 
 bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     zstream_ = z_stream{};
-    if (deflateInit(&zstream_, kFlateLevel) != Z_OK) {
+    if (deflateInit(&zstream_, FLATE_LEVEL) != Z_OK) {
         return false;
     }
     compressing_ = true;
     cipher_ = cipher;
     if (!pending_) {
-        pending_.reset(new uint8_t[kPendingSize]);
+        pending_.reset(new uint8_t[PENDING_SIZE]);
     }
     pendingUsed_ = 0;
     return true;

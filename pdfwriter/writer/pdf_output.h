@@ -14,7 +14,7 @@ namespace pdfwriter {
 
 class Rc4Cipher;
 
-inline constexpr int kFlateLevel = 6;
+inline constexpr int FLATE_LEVEL = 6;
 
 // `length` bytes compressed as a stream compresses them: the same bytes BeginStream and Write
 // would produce, for data to be written more than once.
@@ -37,7 +37,7 @@ class PdfOutput {
     // Byte offset in the file of the next byte written outside a stream.
     int64_t Offset() const { return handed_ + static_cast<int64_t>(used_); }
 
-    // Starts compressing (level kFlateLevel); `cipher`, when given, enciphers every compressed run.
+    // Starts compressing (level FLATE_LEVEL); `cipher`, when given, enciphers every compressed run.
     bool BeginStream(Rc4Cipher* cipher);
     // Stream data compressed already (by Compress): written as it is, enciphered when `cipher` is
     // given, between the "stream" and "endstream" lines of a stream begun without BeginStream.
@@ -73,7 +73,7 @@ class PdfOutput {
     Rc4Cipher* cipher_ = nullptr;
     // Stream bytes gathered before they go to the compressor: one deflate call per few
     // kilobytes instead of one per operator.
-    static constexpr size_t kPendingSize = 16384;
+    static constexpr size_t PENDING_SIZE = 16384;
     std::unique_ptr<uint8_t[]> pending_;
     size_t pendingUsed_ = 0;
     std::string scratch_;

@@ -3,7 +3,7 @@
 namespace pdfwriter {
 
 namespace {
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 }
 
 void AppendLiteralString(std::string& out, std::string_view bytes) {
@@ -31,13 +31,13 @@ void AppendLiteralString(std::string& out, std::string_view bytes) {
 }
 
 void AppendNameText(std::string& out, std::string_view bytes) {
-    constexpr std::string_view kDelimiters = "()<>[]{}/%#";
+    constexpr std::string_view DELIMITERS = "()<>[]{}/%#";
     for (char c : bytes) {
         auto byte = static_cast<uint8_t>(c);
-        if (byte < '!' || byte > '~' || kDelimiters.find(c) != std::string_view::npos) {
+        if (byte < '!' || byte > '~' || DELIMITERS.find(c) != std::string_view::npos) {
             out.push_back('#');
-            out.push_back(kHexDigits[byte >> 4]);
-            out.push_back(kHexDigits[byte & 15]);
+            out.push_back(HEX_DIGITS[byte >> 4]);
+            out.push_back(HEX_DIGITS[byte & 15]);
         } else {
             out.push_back(c);
         }
@@ -46,8 +46,8 @@ void AppendNameText(std::string& out, std::string_view bytes) {
 
 void AppendHex(std::string& out, const uint8_t* bytes, size_t length) {
     for (size_t i = 0; i < length; ++i) {
-        out.push_back(kHexDigits[bytes[i] >> 4]);
-        out.push_back(kHexDigits[bytes[i] & 15]);
+        out.push_back(HEX_DIGITS[bytes[i] >> 4]);
+        out.push_back(HEX_DIGITS[bytes[i] & 15]);
     }
 }
 

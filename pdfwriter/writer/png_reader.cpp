@@ -44,7 +44,7 @@ bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage&
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
-    if (int64_t{width} * height > kMaxImagePixels) {
+    if (int64_t{width} * height > MAX_IMAGE_PIXELS) {
         return false;
     }
     png_set_strip_16(png);

@@ -7,7 +7,7 @@
 namespace pdfwriter {
 
 // The largest magnitude of a real number that every PDF 1.3 reader must accept.
-inline constexpr float kLargestReal = 32767.0f;
+inline constexpr float LARGEST_REAL = 32767.0f;
 
 // Whether every value is a number a document can hold: NaN and the infinities are refused like any
 // other value out of range.
@@ -18,7 +18,7 @@ inline bool AllFinite(std::initializer_list<float> values) {
 // A finite coordinate, length or size as it goes into the document: held within what readers
 // accept, so a hostile 1e30 cannot become a number they reject.
 inline float ClampReal(float value) {
-    return std::clamp(value, -kLargestReal, kLargestReal);
+    return std::clamp(value, -LARGEST_REAL, LARGEST_REAL);
 }
 
 } // namespace pdfwriter

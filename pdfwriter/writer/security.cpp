@@ -8,15 +8,15 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr uint8_t kPadding[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E,
-                                  0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
-                                  0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
+constexpr uint8_t PADDING[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E,
+                                 0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
+                                 0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
 
 std::array<uint8_t, 32> Pad(std::string_view password) {
     std::array<uint8_t, 32> padded;
     size_t length = std::min<size_t>(password.size(), 32);
     std::memcpy(padded.data(), password.data(), length);
-    std::memcpy(padded.data() + length, kPadding, 32 - length);
+    std::memcpy(padded.data() + length, PADDING, 32 - length);
     return padded;
 }
 
@@ -33,8 +33,8 @@ void Rehash50(uint8_t digest[MD5_DIGEST_SIZE]) {
 // RC4 under `key`, then nineteen more passes under the key XORed with 1..19.
 void Encipher20(const uint8_t* key, uint8_t* data, size_t length) {
     for (int i = 0; i < 20; ++i) {
-        uint8_t passKey[SecurityHandler::kKeyLength];
-        for (int k = 0; k < SecurityHandler::kKeyLength; ++k) {
+        uint8_t passKey[SecurityHandler::KEY_LENGTH];
+        for (int k = 0; k < SecurityHandler::KEY_LENGTH; ++k) {
             passKey[k] = static_cast<uint8_t>(key[k] ^ i);
         }
         Rc4Cipher cipher;
@@ -73,29 +73,29 @@ SecurityHandler::SecurityHandler(int32_t permission, std::string_view ownerPassw
     md5_update(&ctx, fileId.size(), fileId.data());
     md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
     Rehash50(digest);
-    std::memcpy(key_.data(), digest, kKeyLength);
+    std::memcpy(key_.data(), digest, KEY_LENGTH);
 
     md5_init(&ctx);
-    md5_update(&ctx, sizeof kPadding, kPadding);
+    md5_update(&ctx, sizeof PADDING, PADDING);
     md5_update(&ctx, fileId.size(), fileId.data());
     md5_digest(&ctx, MD5_DIGEST_SIZE, u_.data());
     Encipher20(key_.data(), u_.data(), 16);
 }
 
 void SecurityHandler::KeyFor(int64_t number, Rc4Cipher& cipher) const {
-    uint8_t material[kKeyLength + 5];
-    std::memcpy(material, key_.data(), kKeyLength);
-    material[kKeyLength] = static_cast<uint8_t>(number);
-    material[kKeyLength + 1] = static_cast<uint8_t>(number >> 8);
-    material[kKeyLength + 2] = static_cast<uint8_t>(number >> 16);
-    material[kKeyLength + 3] = 0;
-    material[kKeyLength + 4] = 0;
+    uint8_t material[KEY_LENGTH + 5];
+    std::memcpy(material, key_.data(), KEY_LENGTH);
+    material[KEY_LENGTH] = static_cast<uint8_t>(number);
+    material[KEY_LENGTH + 1] = static_cast<uint8_t>(number >> 8);
+    material[KEY_LENGTH + 2] = static_cast<uint8_t>(number >> 16);
+    material[KEY_LENGTH + 3] = 0;
+    material[KEY_LENGTH + 4] = 0;
     uint8_t digest[MD5_DIGEST_SIZE];
     md5_ctx ctx;
     md5_init(&ctx);
     md5_update(&ctx, sizeof material, material);
     md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
-    cipher.SetKey(digest, kKeyLength);
+    cipher.SetKey(digest, KEY_LENGTH);
 }
 
 } // namespace pdfwriter

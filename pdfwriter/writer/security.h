@@ -12,7 +12,7 @@ namespace pdfwriter {
 // and the per-object keys.
 class SecurityHandler {
   public:
-    static constexpr int kKeyLength = 16;
+    static constexpr int KEY_LENGTH = 16;
 
     // `permission` as the caller gives it; the passwords are cut to 32 bytes. An empty owner
     // password means the user password is the owner's too.
@@ -25,14 +25,14 @@ class SecurityHandler {
     int32_t permissions() const { return p_; }
     const std::array<uint8_t, 32>& ownerValue() const { return o_; }
     const std::array<uint8_t, 32>& userValue() const { return u_; }
-    const std::array<uint8_t, kKeyLength>& fileKey() const { return key_; }
+    const std::array<uint8_t, KEY_LENGTH>& fileKey() const { return key_; }
     int64_t dictionaryObject = 0;
 
   private:
     int32_t p_;
     std::array<uint8_t, 32> o_{};
     std::array<uint8_t, 32> u_{};
-    std::array<uint8_t, kKeyLength> key_{};
+    std::array<uint8_t, KEY_LENGTH> key_{};
 };
 
 } // namespace pdfwriter

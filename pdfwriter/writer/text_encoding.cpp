@@ -10,7 +10,7 @@ namespace pdfwriter {
 namespace {
 
 // Codes 128..159 of Windows-1252; the rest of the code page equals Unicode, except 127.
-constexpr uint16_t kWinAnsiHigh[32] = {
+constexpr uint16_t WIN_ANSI_HIGH[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -22,7 +22,7 @@ uint32_t WinAnsiToUnicode(uint8_t code) {
         return 0;
     }
     if (code >= 128 && code < 160) {
-        return kWinAnsiHigh[code - 128];
+        return WIN_ANSI_HIGH[code - 128];
     }
     return code;
 }

@@ -8,7 +8,7 @@ namespace pdfwriter {
 
 namespace {
 
-constexpr uint8_t kRunLength = 10; // image type of run-length encoded true colour
+constexpr uint8_t RUN_LENGTH = 10; // image type of run-length encoded true colour
 
 // The pixels of a run-length encoded image, in file order. Each packet's header byte holds its
 // pixel count less one in the low seven bits; with the high bit set one pixel follows, to be
@@ -50,14 +50,14 @@ std::optional<DecodedImage> ReadTga(std::span<const uint8_t> file) {
     uint8_t descriptor = in.U8(17);
     size_t start = 18 + static_cast<size_t>(in.U8(0)); // skips the image identifier
     if (in.failed() || width == 0 || height == 0 || (depth != 24 && depth != 32) ||
-        int64_t{width} * height > kMaxImagePixels) {
+        int64_t{width} * height > MAX_IMAGE_PIXELS) {
         return std::nullopt;
     }
     size_t bytesPerPixel = depth / 8;
     size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
     std::span<const uint8_t> stored;
     std::optional<std::vector<uint8_t>> decoded;
-    if (imageType == kRunLength) {
+    if (imageType == RUN_LENGTH) {
         decoded = DecodeRunLength(in, start, static_cast<size_t>(width) * height, bytesPerPixel);
         if (!decoded) {
             return std::nullopt;

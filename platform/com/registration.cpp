@@ -9,7 +9,7 @@ namespace {
 using platform::Hive;
 using platform::KeyStore;
 
-constexpr Hive kClasses = Hive::ClassesRoot;
+constexpr Hive CLASSES = Hive::ClassesRoot;
 
 std::string ClassKey(const Guid& clsid) {
     return "CLSID\\" + clsid.ToString();
@@ -32,11 +32,11 @@ std::string Hex(std::uint32_t value) {
 
 // Each key's unnamed value is its default value, as on the desktop.
 bool SetDefault(KeyStore& store, const std::string& key, const std::string& value) {
-    return store.SetValue(kClasses, key, "", value);
+    return store.SetValue(CLASSES, key, "", value);
 }
 
 bool RemoveKey(KeyStore& store, const std::string& key) {
-    return !store.KeyExists(kClasses, key) || store.DeleteKey(kClasses, key);
+    return !store.KeyExists(CLASSES, key) || store.DeleteKey(CLASSES, key);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ bool RegisterClass(KeyStore& store, const ClassRecord& record) {
         SetDefault(store, key, record.typeName) &&
         SetDefault(store, key + "\\ProgID", record.progId) &&
         SetDefault(store, key + "\\InprocServer32", library) &&
-        store.SetValue(kClasses, key + "\\InprocServer32", "ThreadingModel", record.threadingModel);
+        store.SetValue(CLASSES, key + "\\InprocServer32", "ThreadingModel", record.threadingModel);
     if (ok && record.control) {
         ok = SetDefault(store, key + "\\Control", "") &&
              SetDefault(store, key + "\\TypeLib", record.typeLib.ToString()) &&
@@ -81,7 +81,7 @@ bool RegisterTypeLib(KeyStore& store, const TypeLibRecord& record) {
         const std::string interfaceKey = "Interface\\" + interface.iid.ToString();
         ok = ok && SetDefault(store, interfaceKey, interface.name) &&
              SetDefault(store, interfaceKey + "\\TypeLib", record.libid.ToString()) &&
-             store.SetValue(kClasses, interfaceKey + "\\TypeLib", "Version", version);
+             store.SetValue(CLASSES, interfaceKey + "\\TypeLib", "Version", version);
     }
     return ok;
 }
@@ -94,8 +94,8 @@ bool UnregisterTypeLib(KeyStore& store, const TypeLibRecord& record) {
     ok = RemoveKey(store, TypeLibVersionKey(record)) && ok;
     // The library's key goes too once no other version is registered under it.
     const std::string libraryKey = "TypeLib\\" + record.libid.ToString();
-    if (store.KeyExists(kClasses, libraryKey) && store.SubKeys(kClasses, libraryKey).empty()) {
-        ok = store.DeleteKey(kClasses, libraryKey) && ok;
+    if (store.KeyExists(CLASSES, libraryKey) && store.SubKeys(CLASSES, libraryKey).empty()) {
+        ok = store.DeleteKey(CLASSES, libraryKey) && ok;
     }
     return ok;
 }
@@ -103,7 +103,7 @@ bool UnregisterTypeLib(KeyStore& store, const TypeLibRecord& record) {
 namespace {
 
 std::optional<std::string> DefaultText(const KeyStore& store, const std::string& key) {
-    std::optional<platform::KeyValue> value = store.QueryValue(kClasses, key, "");
+    std::optional<platform::KeyValue> value = store.QueryValue(CLASSES, key, "");
     if (!value || !std::holds_alternative<std::string>(*value)) {
         return std::nullopt;
     }

@@ -8,23 +8,23 @@
 namespace platform {
 
 // Windows character-set codes, as the PDF writer keys its encodings on them.
-inline constexpr int kAnsiCharset = 0;
-inline constexpr int kSymbolCharset = 2;
-inline constexpr int kShiftJisCharset = 128;
-inline constexpr int kHangulCharset = 129;
-inline constexpr int kGb2312Charset = 134;
-inline constexpr int kBig5Charset = 136;
+inline constexpr int ANSI_CHARSET = 0;
+inline constexpr int SYMBOL_CHARSET = 2;
+inline constexpr int SHIFT_JIS_CHARSET = 128;
+inline constexpr int HANGUL_CHARSET = 129;
+inline constexpr int GB2312_CHARSET = 134;
+inline constexpr int BIG5_CHARSET = 136;
 
 // The code page of a character set as iconv names it; Windows-1252 for the simple fonts' sets.
 inline const char* CodePageName(int charset) {
     switch (charset) {
-    case kShiftJisCharset:
+    case SHIFT_JIS_CHARSET:
         return "CP932";
-    case kHangulCharset:
+    case HANGUL_CHARSET:
         return "CP949";
-    case kGb2312Charset:
+    case GB2312_CHARSET:
         return "CP936";
-    case kBig5Charset:
+    case BIG5_CHARSET:
         return "CP950";
     default:
         return "CP1252";
@@ -34,7 +34,7 @@ inline const char* CodePageName(int charset) {
 // A face found by name: its character set and its complete font program (a standalone sfnt, also
 // when the face is one member of a collection file).
 struct FontFace {
-    int charset = kAnsiCharset;
+    int charset = ANSI_CHARSET;
     std::vector<uint8_t> program;
 };
 

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr unsigned kFloppyMajor = 2;
+constexpr unsigned FLOPPY_MAJOR = 2;
 
 bool IsOctal(char c) {
     return c >= '0' && c <= '7';
@@ -84,7 +84,7 @@ std::optional<Drive> ParseMountLine(std::string_view line) {
         drive.source.front() != '/') {
         return std::nullopt;
     }
-    drive.floppy = *major == kFloppyMajor;
+    drive.floppy = *major == FLOPPY_MAJOR;
     return drive;
 }
 

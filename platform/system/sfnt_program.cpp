@@ -65,7 +65,7 @@ std::optional<std::vector<uint8_t>> StandaloneFontProgram(std::span<const uint8_
 
 int CharsetFromCodePages(std::span<const uint8_t> program) {
     if (!Has(program, 0, 12)) {
-        return kAnsiCharset;
+        return ANSI_CHARSET;
     }
     uint16_t tables = U16(program, 4);
     for (uint16_t i = 0; i < tables; ++i) {
@@ -84,8 +84,8 @@ int CharsetFromCodePages(std::span<const uint8_t> program) {
         constexpr struct {
             int bit;
             int charset;
-        } kOrder[] = {{18, kGb2312Charset}, {20, kBig5Charset}, {17, kShiftJisCharset},
-                      {19, kHangulCharset}, {0, kAnsiCharset},  {31, kSymbolCharset}};
+        } kOrder[] = {{18, GB2312_CHARSET}, {20, BIG5_CHARSET}, {17, SHIFT_JIS_CHARSET},
+                      {19, HANGUL_CHARSET}, {0, ANSI_CHARSET},  {31, SYMBOL_CHARSET}};
         for (const auto& entry : kOrder) {
             if (pages & (1u << entry.bit)) {
                 return entry.charset;
@@ -93,7 +93,7 @@ int CharsetFromCodePages(std::span<const uint8_t> program) {
         }
         break;
     }
-    return kAnsiCharset;
+    return ANSI_CHARSET;
 }
 
 } // namespace platform

@@ -94,13 +94,13 @@ TEST_F(ControlLibrary, DllRegisterServerWritesTheUsersStoreAndUnregisterEmptiesI
               std::filesystem::absolute(BuiltLibrary()));
     ASSERT_EQ(library_->UnregisterServer(), com::S_OK);
     EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, kControlKey));
-    EXPECT_FALSE(com::ClassIdFromProgId(store, folivex::kControlProgId).has_value());
+    EXPECT_FALSE(com::ClassIdFromProgId(store, folivex::CONTROL_PROG_ID).has_value());
 }
 
 TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
     ASSERT_EQ(library_->RegisterServer(), com::S_OK);
     com::ComPtr<com::IDispatch> control;
-    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::kControlProgId, com::IID_IDispatch,
+    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::CONTROL_PROG_ID, com::IID_IDispatch,
                                           control.Receive()),
               com::S_OK);
     EXPECT_EQ(library_->CanUnloadNow(), com::S_FALSE);
@@ -122,8 +122,8 @@ TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
 TEST_F(ControlLibrary, ThePropertyPageIsCreatedByItsProgIdWithItsCaption) {
     ASSERT_EQ(library_->RegisterServer(), com::S_OK);
     com::ComPtr<com::IPropertyPage> page;
-    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::kPropPageProgId, com::IID_IPropertyPage,
-                                          page.Receive()),
+    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::PROP_PAGE_PROG_ID,
+                                          com::IID_IPropertyPage, page.Receive()),
               com::S_OK);
     com::PropertyPageInfo info;
     ASSERT_EQ(page->GetPageInfo(info), com::S_OK);
@@ -161,7 +161,7 @@ TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
 TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
     KeyStore store = Store();
     com::ComPtr<com::IDispatch> control;
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::kControlProgId, com::IID_IDispatch,
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
                                           control.Receive()),
               com::CO_E_CLASSSTRING);
     EXPECT_EQ(com::CreateInstanceByProgId(store, "CLSID\\x", com::IID_IDispatch, control.Receive()),
@@ -170,7 +170,7 @@ TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
         com::CreateInstance(store, folivex::CLSID_Folivex, com::IID_IDispatch, control.Receive()),
         com::REGDB_E_CLASSNOTREG);
     ASSERT_EQ(folivex::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"), com::S_OK);
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::kControlProgId, com::IID_IDispatch,
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
                                           control.Receive()),
               com::CO_E_DLLNOTFOUND);
     EXPECT_FALSE(control);

@@ -13,11 +13,11 @@ TEST(FontconfigFonts, FindsFacesByNameAndRefusesSubstitutes) {
         bool found;
         int charset;
     } cases[] = {
-        {"DejaVu Sans", true, platform::kAnsiCharset},
-        {"dejavu sans", true, platform::kAnsiCharset},
-        {"Arial", true, platform::kAnsiCharset}, // metric-compatible: Liberation Sans
-        {"Times New Roman", true, platform::kAnsiCharset},
-        {"WenQuanYi Micro Hei", true, platform::kGb2312Charset},
+        {"DejaVu Sans", true, platform::ANSI_CHARSET},
+        {"dejavu sans", true, platform::ANSI_CHARSET},
+        {"Arial", true, platform::ANSI_CHARSET}, // metric-compatible: Liberation Sans
+        {"Times New Roman", true, platform::ANSI_CHARSET},
+        {"WenQuanYi Micro Hei", true, platform::GB2312_CHARSET},
         {"Comic Sans Nowhere", false, 0},
         {"sans-serif", false, 0}, // a generic name is a substitution, not a face
     };

@@ -108,14 +108,14 @@ TEST(ImageCache, FindsOnlyTheSameSourceAndKeepsTheNewestWithinItsBound) {
     EXPECT_EQ(cache.FindSamples(changed, 10, 10, 3), nullptr);
     EXPECT_EQ(cache.FindSamples(first, 20, 5, 3), nullptr); // the same bytes in another shape
     EXPECT_EQ(cache.FindFile(first), nullptr);              // samples are not a file's bytes
-    for (uint8_t seed = 10; seed < 10 + ImageCache::kMaxEntries; ++seed) {
+    for (uint8_t seed = 10; seed < 10 + ImageCache::MAX_ENTRIES; ++seed) {
         cache.Add({true, Samples(300, seed), 10, 10, 3, {}, seed});
     }
     // Sixteen entries added after the first: the first is the one dropped.
     EXPECT_EQ(cache.FindSamples(first, 10, 10, 3), nullptr);
-    EXPECT_NE(cache.FindFile(Samples(300, 10 + ImageCache::kMaxEntries - 1)), nullptr);
-    EXPECT_TRUE(ImageCache::Keeps(ImageCache::kMaxBytes));
-    EXPECT_FALSE(ImageCache::Keeps(ImageCache::kMaxBytes + 1));
+    EXPECT_NE(cache.FindFile(Samples(300, 10 + ImageCache::MAX_ENTRIES - 1)), nullptr);
+    EXPECT_TRUE(ImageCache::Keeps(ImageCache::MAX_BYTES));
+    EXPECT_FALSE(ImageCache::Keeps(ImageCache::MAX_BYTES + 1));
 }
 
 } // namespace

@@ -226,13 +226,13 @@ TEST_F(KeyStoreTest, WritersCreateTheFolder) {
 }
 
 TEST_F(KeyStoreTest, ConcurrentWritersLoseNothing) {
-    constexpr int kWriters = 4;
-    constexpr int kValuesEach = 25;
+    constexpr int WRITERS = 4;
+    constexpr int VALUES_EACH = 25;
     std::vector<std::thread> writers;
-    for (int w = 0; w < kWriters; ++w) {
+    for (int w = 0; w < WRITERS; ++w) {
         writers.emplace_back([this, w] {
             KeyStore own(dir_.path());
-            for (int i = 0; i < kValuesEach; ++i) {
+            for (int i = 0; i < VALUES_EACH; ++i) {
                 own.SetValue(Hive::LocalMachine, "k" + std::to_string(w), std::to_string(i),
                              std::uint32_t(i));
             }
@@ -241,8 +241,8 @@ TEST_F(KeyStoreTest, ConcurrentWritersLoseNothing) {
     for (auto& writer : writers) {
         writer.join();
     }
-    for (int w = 0; w < kWriters; ++w) {
-        for (int i = 0; i < kValuesEach; ++i) {
+    for (int w = 0; w < WRITERS; ++w) {
+        for (int i = 0; i < VALUES_EACH; ++i) {
             EXPECT_EQ(
                 store_.QueryValue(Hive::LocalMachine, "k" + std::to_string(w), std::to_string(i)),
                 KeyValue(std::uint32_t(i)))

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: folivex-regsvr [-u] LIBRARY
+constexpr const char* USAGE = R"(Usage: folivex-regsvr [-u] LIBRARY
 
 Loads LIBRARY (for example libfolivex.so) and calls its DllRegisterServer, or with -u its
 DllUnregisterServer, which record or remove its classes in the key store of the user running it
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
+            std::cout << USAGE;
             return 0;
         }
         if (argument == "-u") {
@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
         } else if (library.empty() && !argument.empty() && argument[0] != '-') {
             library = argument;
         } else {
-            std::cerr << kUsage;
+            std::cerr << USAGE;
             return 2;
         }
     }
     if (library.empty()) {
-        std::cerr << kUsage;
+        std::cerr << USAGE;
         return 2;
     }
     // The loader searches its own paths for a bare name; a file named here is meant as a file.

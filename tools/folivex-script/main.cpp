@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: folivex-script [--bytes] [SCRIPT]
+constexpr const char* USAGE = R"(Usage: folivex-script [--bytes] [SCRIPT]
        folivex-script --help
 
 Creates the Folivex PDF control by its ProgID FOLIVEX.FolivexCtrl.1 (registered in the key store
@@ -70,10 +70,10 @@ class ConsoleDialogs : public platform::DialogService {
 int Run(std::istream& input, const std::string& source, bool convertText) {
     platform::KeyStore store = platform::KeyStore::Default();
     com::ComPtr<com::IDispatch> control;
-    com::HResult hr = com::CreateInstanceByProgId(store, folivex::kControlProgId,
+    com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
                                                   com::IID_IDispatch, control.Receive());
     if (com::Failed(hr)) {
-        std::cerr << "folivex-script: cannot create " << folivex::kControlProgId << ": "
+        std::cerr << "folivex-script: cannot create " << folivex::CONTROL_PROG_ID << ": "
                   << com::DescribeHResult(hr) << " (key store " << store.folder().string()
                   << "; register libfolivex.so with folivex-regsvr)\n";
         return 2;
@@ -109,11 +109,11 @@ int main(int argc, char** argv) {
     }
     std::string argument = args.empty() ? "-" : args[0];
     if (argument == "--help" || argument == "-h") {
-        std::cout << kUsage;
+        std::cout << USAGE;
         return 0;
     }
     if (args.size() > 1 || (argument.size() > 1 && argument[0] == '-')) {
-        std::cerr << kUsage;
+        std::cerr << USAGE;
         return 2;
     }
     if (argument == "-") {

@@ -11,11 +11,11 @@ namespace folivexscript {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kTextMembers = {
+constexpr std::array<std::string_view, 8> TEXT_MEMBERS = {
     "TextOut", "TextOutXY", "StringWidth", "Title", "Keywords", "Author", "Subject", "Creator"};
 
 bool ShowsText(const com::MemberInfo& member) {
-    for (std::string_view name : kTextMembers) {
+    for (std::string_view name : TEXT_MEMBERS) {
         if (com::NamesEqual(member.name, name)) {
             return true;
         }
@@ -53,7 +53,7 @@ int ScriptText::CharsetOf(const std::string& faceName) {
         return known->second;
     }
     auto face = fonts_.FindFace(faceName);
-    int charset = face ? face->charset : platform::kAnsiCharset;
+    int charset = face ? face->charset : platform::ANSI_CHARSET;
     charsets_.emplace(faceName, charset);
     return charset;
 }
@@ -63,7 +63,7 @@ std::optional<std::string> ScriptText::Convert(const com::MemberInfo& member, Sc
         return std::nullopt;
     }
     const char* codePage =
-        platform::CodePageName(faceInUse_.empty() ? platform::kAnsiCharset : CharsetOf(faceInUse_));
+        platform::CodePageName(faceInUse_.empty() ? platform::ANSI_CHARSET : CharsetOf(faceInUse_));
     for (com::Variant& arg : line.args) {
         if (arg.type() != com::VarType::Bstr) {
             continue;
