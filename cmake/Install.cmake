@@ -14,7 +14,8 @@ install(TARGETS folivex-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${GRIDLARK_SHIPPED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gridlark
         FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                              WORLD_READ WORLD_EXECUTE)
+                              WORLD_READ WORLD_EXECUTE
+        PATTERN .stored-puzzles EXCLUDE)
 
 # Relative links, so the commands work under any prefix and inside a DESTDIR.
 file(RELATIVE_PATH edition_program /prefix/${CMAKE_INSTALL_BINDIR}

@@ -31,7 +31,7 @@ if grep -vqE '^\./(usr/((bin|lib|share)(/.*)?)?)?$' <<<"$contents"; then
     echo "FAILED: $package installs outside /usr/bin, /usr/lib and /usr/share" >&2
     failures=$((failures + 1))
 fi
-if grep -qE '/(stage|shipped)/|\.shipped-files|gridlark\.lock' <<<"$contents"; then
+if grep -qE '/(stage|shipped)/|\.shipped-files|\.stored-puzzles|gridlark\.lock' <<<"$contents"; then
     echo "FAILED: $package holds build or play leftovers" >&2
     failures=$((failures + 1))
 fi
