@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfontconfig-dev nettle-dev libharfbuzz-dev libblkid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils poppler-data imagemagick fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
-  xdg-utils
+  xdg-utils dpkg-dev file
 )
 
 missing=()

@@ -1,7 +1,9 @@
-// Gridlark: starts the menu screen in a desktop window. The working directory must be the
-// program's own folder (stage/code), beside which the content tree lies.
+// Gridlark: starts the menu screen in a desktop window. The working directory is the folder
+// holding directoryname.txt (stage/code, or a player's own code folder), beside which the content
+// tree lies; started elsewhere, the game moves to its own program folder when that one holds it.
 
 #include "game/app/game.h"
+#include "game/app/start_folder.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
@@ -10,8 +12,15 @@
 #include "platform/system/xdg_shell.h"
 
 #include <QApplication>
+#include <filesystem>
 
 int main(int argc, char** argv) {
+    std::error_code error;
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const auto folder = gridlark::StartFolder(".", programFolder);
+    if (folder != ".") {
+        std::filesystem::current_path(folder, error);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
     platform::QtScreen screen;

@@ -22,6 +22,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto installPath = self.parent_path().parent_path().string();
+    // The launcher starts <installpath>/code/Gridlark: a record without it would start nothing.
+    if (!std::filesystem::is_regular_file(std::filesystem::path(installPath) / "code" / "Gridlark",
+                                          error)) {
+        std::fprintf(stderr, "%s holds no code/Gridlark: not an installation to record\n",
+                     installPath.c_str());
+        return 1;
+    }
     auto keys = platform::KeyStore::Default();
     if (!launch::RecordInstallation(keys, productName, installPath)) {
         std::fprintf(stderr, "cannot write the key store in %s\n", keys.folder().c_str());

@@ -1,0 +1,60 @@
+// The edition commands, `quorrin` and `tallomar`: links to this program, which takes the edition
+// from the name it was started by. It prepares the user's own tree from the shipped one (see
+// tree_refresh.h), then starts the game beside it with the tree's code folder as its working
+// folder. With --prepare it only prepares the tree and prints its code folder, for scripts.
+#include "edition/tree_refresh.h"
+#include "edition/user_tree.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+#ifndef GRIDLARK_SHIPPED_FROM_PROGRAMS
+#error "GRIDLARK_SHIPPED_FROM_PROGRAMS: the shipped trees' folder, relative to the program folder"
+#endif
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 0 ? fs::path(argv[0]).filename().string() : "";
+    const auto edition = edition::EditionOfCommand(command);
+    const bool prepareOnly = argc == 2 && std::strcmp(argv[1], "--prepare") == 0;
+    if (!edition || (argc > 1 && !prepareOnly)) {
+        std::cerr << "usage: quorrin|tallomar [--prepare]\n";
+        return 2;
+    }
+    std::error_code error;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) {
+        std::cerr << command << ": cannot tell where this program is: " << error.message() << "\n";
+        return 1;
+    }
+    const auto tree = edition::UserTreeFolder(*edition);
+    if (!tree) {
+        std::cerr << command << ": HOME must be an absolute path\n";
+        return 1;
+    }
+    const fs::path shipped = programs / GRIDLARK_SHIPPED_FROM_PROGRAMS / *edition;
+    const auto problems = edition::RefreshTree(shipped, *tree);
+    for (const std::string& problem : problems) {
+        std::cerr << command << ": " << problem << "\n";
+    }
+    if (!problems.empty()) {
+        return 1;
+    }
+    const fs::path code = *tree / "code";
+    if (prepareOnly) {
+        std::cout << code.string() << "\n";
+        return 0;
+    }
+    if (chdir(code.c_str()) != 0) {
+        std::cerr << command << ": " << code.string() << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    const std::string game = (programs / "Gridlark").string();
+    char* const gameArgs[] = {const_cast<char*>("Gridlark"), nullptr};
+    execv(game.c_str(), gameArgs);
+    std::cerr << command << ": " << game << ": " << std::strerror(errno) << "\n";
+    return 1;
+}

@@ -1,0 +1,20 @@
+#include "game/app/start_folder.h"
+
+namespace gridlark {
+
+namespace {
+bool HoldsDirectoryFile(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "directoryname.txt", error);
+}
+} // namespace
+
+std::filesystem::path StartFolder(const std::filesystem::path& working,
+                                  const std::filesystem::path& programFolder) {
+    if (HoldsDirectoryFile(working) || !HoldsDirectoryFile(programFolder)) {
+        return working;
+    }
+    return programFolder;
+}
+
+} // namespace gridlark

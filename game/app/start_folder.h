@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace gridlark {
+
+// The folder the game runs in: `working` when it holds directoryname.txt; otherwise
+// `programFolder` when that one does, so the game started from a desktop menu or another folder
+// still finds its tree beside the program; otherwise `working`, where the missing file is then
+// reported as the File Access Problem.
+std::filesystem::path StartFolder(const std::filesystem::path& working,
+                                  const std::filesystem::path& programFolder);
+
+} // namespace gridlark

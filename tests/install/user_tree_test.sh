@@ -1,0 +1,119 @@
+#!/bin/sh
+# The installation as a player meets it: `cmake --install` into a temporary DESTDIR, then the
+# edition commands run with HOME and the XDG folders in a temporary folder.
+# usage: user_tree_test.sh BUILD_DIR GRIDLARK_SCRIPT SCRIPT_FILE
+set -eu
+build=$1
+gridlark_script=$2
+play_script=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridlark-install.XXXXXX")
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+# check DESCRIPTION COMMAND...: the command must succeed.
+check() {
+    what=$1
+    shift
+    "$@" || fail "$what"
+}
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+prefix=$work/root/usr
+programs=$prefix/lib/gridlark
+shipped=$prefix/share/gridlark
+
+# The layout: one program folder, the shipped trees, the commands on the PATH.
+for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so \
+    lib/gridlark/folivex-regsvr lib/gridlark/register-install lib/gridlark/gridlark-edition \
+    bin/quorrin bin/tallomar bin/folivex-script \
+    share/gridlark/Quorrin/code/directoryname.txt \
+    share/gridlark/Quorrin/content/Quorrin/controlfile.txt \
+    share/gridlark/Quorrin/content/Quorrin/graphics/productlogo.jpg \
+    share/gridlark/Tallomar/code/directoryname.txt \
+    share/gridlark/Tallomar/content/Tallomar/controlfile.txt; do
+    check "installed: $file" test -e "$prefix/$file"
+done
+check "shipped files are read-only" test -z "$(find "$shipped" -type f -perm /222)"
+snapshot() { (cd "$shipped" && find . -type f -exec cksum {} + | sort); }
+snapshot >"$work/shipped-before"
+
+# Player one, with no XDG_DATA_HOME: the tree goes to ~/.local/share/gridlark/Quorrin.
+unset XDG_DATA_HOME
+export HOME="$work/home1"
+export XDG_CONFIG_HOME="$HOME/.config"
+mkdir -p "$HOME"
+tree=$HOME/.local/share/gridlark/Quorrin
+check "quorrin --prepare prints the code folder" \
+    test "$("$prefix/bin/quorrin" --prepare)" = "$tree/code"
+check "directoryname.txt copied" cmp -s "$shipped/Quorrin/code/directoryname.txt" \
+    "$tree/code/directoryname.txt"
+check "content copied" cmp -s "$shipped/Quorrin/content/Quorrin/ingametext.txt" \
+    "$tree/content/Quorrin/ingametext.txt"
+
+# A profile named "Ada" in the third slot and a new puzzle, played in the player's tree.
+check "the game plays in the user tree" "$gridlark_script" "$tree/code" "$play_script" >/dev/null
+players=$tree/content/Quorrin/highscores.txt
+# The new puzzle is a file the shipped tree does not hold.
+saves() { (cd "$tree/content/Quorrin" && find . -type f ! -name .shipped-files | sort) |
+    comm -23 - "$work/shipped-names"; }
+(cd "$shipped/Quorrin/content/Quorrin" && find . -type f | sort) >"$work/shipped-names"
+saves >"$work/saves"
+check "the profile is saved" grep -q '"Ada' "$players"
+check "the puzzle is saved" test -s "$work/saves"
+snapshot >"$work/shipped-after"
+check "the shipped tree is unchanged" cmp -s "$work/shipped-before" "$work/shipped-after"
+
+# A second start keeps the saves.
+"$prefix/bin/quorrin" --prepare >/dev/null
+check "second start keeps the profile" grep -q '"Ada' "$players"
+check "second start keeps the puzzle" test "$(saves)" = "$(cat "$work/saves")"
+
+# An upgrade: a new picture and new shipped profiles. The picture follows; the player's profiles
+# and puzzle stay.
+picture=content/Quorrin/graphics/productlogo.jpg
+chmod u+w "$shipped/Quorrin/$picture" "$shipped/Quorrin/content/Quorrin/highscores.txt"
+printf 'a newer picture' >"$shipped/Quorrin/$picture"
+printf '#RECORD1=\r\n"Newer               "\r\n00000000\r\n@' \
+    >"$shipped/Quorrin/content/Quorrin/highscores.txt"
+"$prefix/bin/quorrin" --prepare >/dev/null
+check "upgrade refreshes the picture" cmp -s "$shipped/Quorrin/$picture" "$tree/$picture"
+check "upgrade keeps the profile" grep -q '"Ada' "$players"
+check "upgrade keeps the puzzle" test "$(saves)" = "$(cat "$work/saves")"
+
+# Player two has a tree of their own; XDG_DATA_HOME is honoured when absolute.
+export XDG_DATA_HOME="$work/home2/data"
+check "tallomar --prepare" test "$(HOME="$work/home2" "$prefix/bin/tallomar" --prepare)" = \
+    "$XDG_DATA_HOME/gridlark/Tallomar/code"
+check "player two's directoryname.txt names Tallomar" grep -q '"Tallomar"' \
+    "$XDG_DATA_HOME/gridlark/Tallomar/code/directoryname.txt"
+check "player two starts with the shipped profiles" \
+    cmp -s "$shipped/Quorrin/content/Quorrin/highscores.txt" \
+    "$(HOME="$work/home2" "$prefix/bin/quorrin" --prepare)/../content/Quorrin/highscores.txt"
+check "player one keeps theirs" grep -q '"Ada' "$players"
+# A relative XDG_DATA_HOME is not a valid one: HOME's default is used.
+check "relative XDG_DATA_HOME ignored" \
+    test "$(XDG_DATA_HOME=data "$prefix/bin/quorrin" --prepare)" = "$tree/code"
+unset XDG_DATA_HOME
+
+# The command starts the game beside it with the user's code folder as its working folder; a
+# stand-in game records where it ran.
+chmod u+w "$programs" "$programs/Gridlark"
+printf '#!/bin/sh\npwd > "%s"\n' "$work/game-ran-in" >"$programs/Gridlark"
+(cd / && "$prefix/bin/quorrin")
+check "the game runs in the user's code folder" test "$(cat "$work/game-ran-in")" = "$tree/code"
+
+# register-install in the program folder has no code/Gridlark above it: refused, nothing recorded.
+if "$programs/register-install" Quorrin 2>"$work/refused"; then
+    fail "register-install recorded a folder without code/Gridlark"
+fi
+check "register-install says why" grep -q "holds no code/Gridlark" "$work/refused"
+check "nothing recorded" test ! -e "$XDG_CONFIG_HOME/gridlark"
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "install and user trees: all checks passed"
