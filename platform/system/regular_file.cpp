@@ -1,5 +1,6 @@
 #include "platform/system/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,10 +84,16 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     if (static_cast<std::uintmax_t>(status.st_size) > limit) {
         return ReadResult::TooLarge;
     }
-    // The size can change under us: read one byte past the limit to see a file that grew.
-    std::string text(limit + 1, '\0');
+    // The size can change under us (and files of /proc say 0): the buffer starts at the size the
+    // file gives and grows as it is filled, up to one byte past the limit to see a file that grew.
+    const std::size_t cap = limit + 1;
+    std::string text(std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, cap),
+                     '\0');
     std::size_t done = 0;
-    while (done < text.size()) {
+    while (done < cap) {
+        if (done == text.size()) {
+            text.resize(std::min(cap, std::max<std::size_t>(2 * text.size(), 4096)));
+        }
         const ssize_t n = read(in.get(), text.data() + done, text.size() - done);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;

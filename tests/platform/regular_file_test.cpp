@@ -51,6 +51,14 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
     }
 }
 
+// Files of /proc give their size as 0; they are read as far as they go, within the limit.
+TEST(ReadRegularFile, ReadsAFileThatGivesNoSizeAsFarAsItGoes) {
+    std::string bytes;
+    ASSERT_EQ(platform::ReadRegularFile("/proc/self/mounts", 1 << 20, bytes), ReadResult::Read);
+    EXPECT_NE(bytes.find(" / "), std::string::npos) << "the root folder is always mounted";
+    EXPECT_EQ(platform::ReadRegularFile("/proc/self/mounts", 8, bytes), ReadResult::TooLarge);
+}
+
 TEST(ReplaceFileContents, CreatesAndReplacesKeepingTheMode) {
     testsupport::TempDir dir;
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "new.txt", "first"));
