@@ -5,39 +5,17 @@
 #include "game/print/puzzle_mailer.h"
 #include "platform/headless/recording_mail.h"
 #include "tests/print/print_rig.h"
+#include "tests/support/file_size_limit.h"
 
-#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 namespace printtest {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
-
-// Files written by this process stop growing at `bytes`; the signal that would end the process
-// there is ignored, so the write fails instead, as it does on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
 
 // A 64 KiB memory file system mounted for the test, or nothing where mounting is not allowed.
 class TinyFileSystem {
@@ -97,7 +75,7 @@ TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
     Rig r;
     {
         // Far below any printed page, which carries a font program and a logo picture.
-        FileSizeLimit limit(2000);
+        testsupport::FileSizeLimit limit(2000);
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
         r.rig.printer.PrintCommand(r.rig.Request());
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
