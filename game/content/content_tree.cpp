@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace gridlark {
 
@@ -25,12 +24,6 @@ bool IsPlainFolderName(const std::string& name) {
 ContentTree::ContentTree(platform::DialogService& dialogs, platform::ShellService& shell,
                          std::function<void()> endProgram)
     : problems_(dialogs, std::move(endProgram)), shell_(shell) {}
-
-ContentTree::~ContentTree() {
-    if (lock_ >= 0) {
-        close(lock_);
-    }
-}
 
 bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
     workingDirectory_ = workingDirectory;
@@ -87,14 +80,14 @@ bool ContentTree::BadPuzzleFile(const std::filesystem::path& path, const std::st
 // A tree where no lock file can be made (read-only media) is used without one.
 bool ContentTree::LockTree() {
     const auto path = Path(LOCK_FILE);
-    lock_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (lock_ < 0) {
+    lock_.emplace(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (lock_->get() < 0) {
+        lock_.reset();
         return true;
     }
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(lock_->get(), LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
-        close(lock_);
-        lock_ = -1;
+        lock_.reset();
         if (held) {
             problems_.AlreadyRunning(ProductName().empty() ? "Gridlark" : ProductName());
             return false;

@@ -4,10 +4,12 @@
 #include "game/content/control_file.h"
 #include "game/content/text_buffer.h"
 #include "platform/system/dialog_service.h"
+#include "platform/system/regular_file.h"
 #include "platform/system/shell_service.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,6 @@ class ContentTree {
   public:
     ContentTree(platform::DialogService& dialogs, platform::ShellService& shell,
                 std::function<void()> endProgram);
-    ~ContentTree();
     ContentTree(const ContentTree&) = delete;
     ContentTree& operator=(const ContentTree&) = delete;
 
@@ -80,7 +81,7 @@ class ContentTree {
     ControlFile control_;
     MessageBuffer messages_;
     int viewedCount_ = 0;
-    int lock_ = -1; // held while the game runs on this tree
+    std::optional<platform::FileDescriptor> lock_; // held while the game runs on this tree
 };
 
 } // namespace gridlark
