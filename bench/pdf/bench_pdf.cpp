@@ -1,5 +1,6 @@
 // Writes the puzzle-pack document with the writer (vector only, with the logo as separate images,
-// and with the logo shared by every page) for 1, 100 and 1000 pages and prints time, size and peak
+// with the logo shared by every page, and shared with the font reduced to the glyphs shown) for 1,
+// 100 and 1000 pages and prints time, size and peak
 // memory; then the floor: zlib alone at level 6 on the
 // same content bytes; and where the logo variant's time goes.
 #include "pdfwriter/writer/image_readers.h"
@@ -43,18 +44,21 @@ struct Run {
 };
 
 // What a document holds: the vector pack alone, or with the logo on every page, added anew on each
-// page (the default) or drawn from one shared image.
+// page (the default) or drawn from one shared image; and the font whole (the default) or reduced.
 struct Variant {
     const char* name;
     bool logo;
     bool shareImages;
+    bool subsetFonts;
 };
-constexpr Variant VARIANTS[] = {
-    {"vector", false, false}, {"logo", true, false}, {"shared", true, true}};
+constexpr Variant VARIANTS[] = {{"vector", false, false, false},
+                                {"logo", true, false, false},
+                                {"shared", true, true, false},
+                                {"subset", true, true, true}};
 
 // One document written in a child process, so its peak memory is its own.
 Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesystem::path& logo,
-                 bool shareImages) {
+                 const Variant& variant) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         return {};
@@ -68,7 +72,8 @@ Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesys
         auto writer = pdfwriter::DocumentWriter::Open(out, fonts);
         int font = writer ? writer->AddFont("DejaVu Sans", true) : -1;
         if (font >= 0) {
-            writer->SetShareImages(shareImages);
+            writer->SetShareImages(variant.shareImages);
+            writer->SetSubsetFonts(variant.subsetFonts);
             puzzlepack::WritePack(*writer, font, pages, logo);
             writer->Close();
         }
@@ -141,8 +146,7 @@ Run Best(const std::filesystem::path& out, int pages, const Variant& variant,
          const std::filesystem::path& logo) {
     Run best;
     for (int i = 0; i < REPEATS; ++i) {
-        Run run = WriteInChild(out, pages, variant.logo ? logo : std::filesystem::path(),
-                               variant.shareImages);
+        Run run = WriteInChild(out, pages, variant.logo ? logo : std::filesystem::path(), variant);
         if (i == 0 || run.cpuMs < best.cpuMs) {
             best = run;
         }

@@ -24,6 +24,7 @@ struct ControlProperties {
     bool textUnderLine = false;
     float imageScaleX = 1, imageScaleY = 1;
     bool shareImages = false;
+    bool subsetFonts = false;
 };
 
 } // namespace folivex

@@ -105,8 +105,10 @@ Variant CFolivexCtrl::Open(const Args& a) {
         writer_ = pdfwriter::DocumentWriter::Open(filename, *fonts_);
     }
     if (writer_) {
-        // Read when images are drawn, so a value assigned before Open holds for the document.
+        // Read when images are drawn and fonts written, so values assigned before Open hold for
+        // the document.
         writer_->SetShareImages(properties_.shareImages);
+        writer_->SetSubsetFonts(properties_.subsetFonts);
     }
     return Variant::I4(writer_ ? 0 : -1);
 }

@@ -80,6 +80,7 @@ enum DispId : com::DispId {
     DISPID_StringWidth = 45,
     DISPID_Encrypt = 46,
     DISPID_ShareImages = 47,
+    DISPID_SubsetFonts = 48,
     DISPID_AboutBox = -552,
 };
 

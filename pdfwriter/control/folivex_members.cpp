@@ -197,6 +197,10 @@ const std::vector<ControlMember>& FolivexMembers() {
                  "Whether an image drawn again uses the copy already in the document instead of "
                  "adding another (False: every image drawn is added)",
                  [](const P& p, W& w) { w.SetShareImages(p.shareImages); }),
+        Property(DISPID_SubsetFonts, "SubsetFonts", &P::subsetFonts,
+                 "Whether an embedded simple font carries only the glyphs the document shows, its "
+                 "name tagged as a subset (False: the whole font program)",
+                 [](const P& p, W& w) { w.SetSubsetFonts(p.subsetFonts); }),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

@@ -73,6 +73,7 @@ struct DocumentState {
     std::array<std::optional<std::string>, 5> infoEntries;
 
     std::vector<FontRecord> fonts;
+    bool subsetFonts = false; // embedded simple fonts carry only the glyphs shown
     bool lineSettingsWritten = false;
     bool underline = false;
 

@@ -82,6 +82,9 @@ class DocumentWriter {
     int SelectFont(int fontId, float size);
     // Selects (creating when needed) the bold and/or italic variant of the current font.
     void SelectStyle(bool bold, int italicAngle);
+    // Embedded simple fonts: false (the default) embeds the whole font program; true embeds it
+    // with only the glyphs of the codes shown, its name tagged as a subset. Read at Close.
+    void SetSubsetFonts(bool subset);
 
     // Text state.
     void SetCharSpacing(float spacing);

@@ -3,6 +3,7 @@
 #include "pdfwriter/writer/truetype_font.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@ struct FontRecord {
     std::array<int, 256> widths{};
 
     std::shared_ptr<const TrueTypeFont> font;
+    // Simple fonts: the codes shown.
+    std::bitset<256> usedCodes;
     // Embedded composite fonts: the glyphs shown, each with the Unicode value it stands for.
     std::map<uint16_t, uint32_t> usedGlyphs;
 };

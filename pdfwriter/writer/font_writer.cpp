@@ -2,8 +2,12 @@
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/font_subset.h"
 #include "pdfwriter/writer/pdf_strings.h"
+#include "pdfwriter/writer/text_encoding.h"
+#include "pdfwriter/writer/truetype_subset.h"
 #include "platform/system/font_service.h"
 
+#include <optional>
+#include <set>
 #include <string>
 
 namespace pdfwriter {
@@ -35,8 +39,26 @@ void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t
     doc.out.Format("%ld\nendobj\n", {static_cast<int64_t>(program.size())});
 }
 
+// The embedded program reduced to the glyphs the shown codes reach; nothing when the font is not
+// to be reduced or its program cannot be read soundly enough, and it is embedded whole.
+std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const FontRecord& font) {
+    if (!font.embed || !doc.subsetFonts) {
+        return std::nullopt;
+    }
+    std::set<uint16_t> glyphs;
+    for (int code = 0; code < 256; ++code) {
+        if (font.usedCodes[code]) {
+            uint8_t byte = static_cast<uint8_t>(code);
+            font.font->AddGlyphsForCode(byte, font.symbolic ? 0 : WinAnsiToUnicode(byte), glyphs);
+        }
+    }
+    return ReduceToGlyphs(font.font->program(), glyphs);
+}
+
 void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
-    std::string name = Name(font.faceName);
+    std::optional<ReducedProgram> reduced = ReduceSimpleFont(doc, font);
+    std::string name =
+        reduced ? SubsetTag(reduced->glyphs) + "+" + Name(font.faceName) : Name(font.faceName);
     const char* suffix = StyleSuffix(font);
     doc.BeginObject(font.objectNumber);
     doc.out.Format("<<\n/Type /Font\n/Subtype /TrueType\n/Name /F%d\n/BaseFont /%s%s",
@@ -73,7 +95,7 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     }
     doc.out.Write(">>\nendobj\n");
     if (font.embed) {
-        WriteFontFile(doc, fontFile, font.font->program());
+        WriteFontFile(doc, fontFile, reduced ? reduced->program : font.font->program());
     }
 }
 

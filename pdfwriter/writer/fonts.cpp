@@ -122,6 +122,10 @@ int DocumentWriter::SelectFont(int fontId, float size) {
     return 0;
 }
 
+void DocumentWriter::SetSubsetFonts(bool subset) {
+    state_->subsetFonts = subset;
+}
+
 void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     DocumentState& doc = *state_;
     StateLevel& s = doc.cur();
@@ -150,6 +154,7 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     FontRecord variant = doc.fonts[last];
     variant.objectNumber = doc.Reserve();
     variant.usedOnPage = false;
+    variant.usedCodes.reset();
     variant.usedGlyphs.clear();
     variant.flags = (variant.flags & ~(FLAG_FORCE_BOLD | FLAG_ITALIC)) | wanted;
     variant.italicAngle = wanted & FLAG_ITALIC ? italicAngle : 0;

@@ -10,13 +10,16 @@ namespace pdfwriter {
 // The Unicode value of a Windows-1252 (WinAnsi) code; 0 for the codes that name no glyph.
 uint32_t WinAnsiToUnicode(uint8_t code);
 
+// The Mac OS Roman code of a Unicode value; 0 for a value that code page does not have.
+uint8_t UnicodeToMacRoman(uint32_t unicode);
+
 // Text bytes in a font's East Asian character set, decoded with iconv. Undecodable bytes are
 // dropped.
 std::u32string DecodeCharset(int charset, std::string_view bytes);
 
 // The bytes a text object shows for `text` in `font`: the text itself for simple and non-embedded
-// composite fonts, two-byte glyph numbers for embedded composite fonts (whose used-glyph set
-// grows accordingly).
+// composite fonts (the codes are marked used), two-byte glyph numbers for embedded composite fonts
+// (whose used-glyph set grows accordingly).
 std::string ShownBytes(FontRecord& font, std::string_view text);
 
 // Advance of `text` in 1/1000 em units summed per character, and the count of characters and

@@ -1,6 +1,7 @@
 #include "pdfwriter/writer/truetype_font.h"
 
 #include "pdfwriter/writer/byte_reader.h"
+#include "pdfwriter/writer/text_encoding.h"
 
 #include <cstring>
 #include <string_view>
@@ -74,6 +75,71 @@ size_t ChooseCmap(ByteReader& in, size_t cmap, bool& symbolic) {
     return unicode12 ? unicode12 : unicode4 ? unicode4 : symbol;
 }
 
+// The glyph of `code` in the cmap subtable at `table` (formats 0, 4, 6 and 12); 0 when none.
+uint16_t GlyphInSubtable(ByteReader& in, size_t table, uint32_t code, int numGlyphs) {
+    uint16_t format = in.U16(table);
+    if (format == 0) {
+        return code < 256 ? in.U8(table + 6 + code) : 0;
+    }
+    if (format == 6) {
+        uint16_t first = in.U16(table + 6), count = in.U16(table + 8);
+        return code >= first && code - first < count ? in.U16(table + 10 + 2 * (code - first)) : 0;
+    }
+    if (format == 12) {
+        uint32_t groups = in.U32(table + 12);
+        uint32_t low = 0, high = groups;
+        while (low < high && !in.failed()) {
+            uint32_t mid = low + (high - low) / 2;
+            size_t group = table + 16 + 12 * static_cast<size_t>(mid);
+            uint32_t start = in.U32(group), end = in.U32(group + 4);
+            if (code < start) {
+                high = mid;
+            } else if (code > end) {
+                low = mid + 1;
+            } else {
+                uint32_t glyph = in.U32(group + 8) + (code - start);
+                return in.failed() || glyph > 0xFFFF ? 0 : static_cast<uint16_t>(glyph);
+            }
+        }
+        return 0;
+    }
+    if (format != 4 || code > 0xFFFF) {
+        return 0;
+    }
+    size_t segments = in.U16(table + 6) / 2;
+    size_t ends = table + 14, starts = ends + 2 * segments + 2;
+    size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
+    size_t low = 0, high = segments;
+    while (low < high) { // first segment whose end code is >= code
+        size_t mid = low + (high - low) / 2;
+        if (in.U16(ends + 2 * mid) < code) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    if (low == segments || in.failed()) {
+        return 0;
+    }
+    uint16_t start = in.U16(starts + 2 * low);
+    if (code < start) {
+        return 0;
+    }
+    uint16_t delta = in.U16(deltas + 2 * low);
+    uint16_t rangeOffset = in.U16(ranges + 2 * low);
+    uint16_t glyph;
+    if (rangeOffset == 0) {
+        glyph = static_cast<uint16_t>(code + delta);
+    } else {
+        size_t at = ranges + 2 * low + rangeOffset + 2 * (code - start);
+        glyph = in.U16(at);
+        if (glyph != 0) {
+            glyph = static_cast<uint16_t>(glyph + delta);
+        }
+    }
+    return in.failed() || glyph >= numGlyphs ? 0 : glyph;
+}
+
 } // namespace
 
 std::optional<TrueTypeFont>
@@ -128,6 +194,7 @@ TrueTypeFont::Read(std::shared_ptr<const std::vector<uint8_t>> program) {
         font.underlineThickness = in.S16(tables.post + 10);
         font.fixedPitch = in.U32(tables.post + 12) != 0;
     }
+    font.cmap_ = tables.cmap;
     font.cmapSubtable_ = ChooseCmap(in, tables.cmap, font.symbolic);
     if (font.cmapSubtable_ == 0 || in.failed()) {
         return std::nullopt;
@@ -138,60 +205,35 @@ TrueTypeFont::Read(std::shared_ptr<const std::vector<uint8_t>> program) {
 
 uint16_t TrueTypeFont::GlyphForCode(uint32_t code) const {
     ByteReader in(*program_);
-    size_t table = cmapSubtable_;
-    if (in.U16(table) == 12) {
-        uint32_t groups = in.U32(table + 12);
-        uint32_t low = 0, high = groups;
-        while (low < high && !in.failed()) {
-            uint32_t mid = low + (high - low) / 2;
-            size_t group = table + 16 + 12 * static_cast<size_t>(mid);
-            uint32_t start = in.U32(group), end = in.U32(group + 4);
-            if (code < start) {
-                high = mid;
-            } else if (code > end) {
-                low = mid + 1;
-            } else {
-                uint32_t glyph = in.U32(group + 8) + (code - start);
-                return in.failed() || glyph > 0xFFFF ? 0 : static_cast<uint16_t>(glyph);
+    return GlyphInSubtable(in, cmapSubtable_, code, numGlyphs);
+}
+
+void TrueTypeFont::AddGlyphsForCode(uint8_t code, uint32_t unicode,
+                                    std::set<uint16_t>& glyphs) const {
+    ByteReader in(*program_);
+    uint16_t count = in.U16(cmap_ + 2);
+    uint8_t macCode = unicode != 0 ? UnicodeToMacRoman(unicode) : 0;
+    for (uint16_t i = 0; i < count && !in.failed(); ++i) {
+        size_t record = cmap_ + 4 + 8 * static_cast<size_t>(i);
+        uint16_t platform = in.U16(record);
+        uint16_t encoding = in.U16(record + 2);
+        size_t table = cmap_ + in.U32(record + 4);
+        std::vector<uint32_t> keys;
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) {
+            keys = {unicode};
+        } else if (platform == 1 && encoding == 0) {
+            keys = {macCode, code};
+        } else if (platform == 3 && encoding == 0) {
+            keys = {code, 0xF000u + code, (firstCharIndex & 0xFF00u) + code};
+        }
+        for (uint32_t key : keys) {
+            ByteReader lookup(*program_); // a damaged subtable spoils no other
+            uint16_t glyph = key == 0 ? 0 : GlyphInSubtable(lookup, table, key, numGlyphs);
+            if (glyph != 0 && glyph < numGlyphs && !lookup.failed()) {
+                glyphs.insert(glyph);
             }
         }
-        return 0;
     }
-    if (code > 0xFFFF) {
-        return 0;
-    }
-    size_t segments = in.U16(table + 6) / 2;
-    size_t ends = table + 14, starts = ends + 2 * segments + 2;
-    size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
-    size_t low = 0, high = segments;
-    while (low < high) { // first segment whose end code is >= code
-        size_t mid = low + (high - low) / 2;
-        if (in.U16(ends + 2 * mid) < code) {
-            low = mid + 1;
-        } else {
-            high = mid;
-        }
-    }
-    if (low == segments || in.failed()) {
-        return 0;
-    }
-    uint16_t start = in.U16(starts + 2 * low);
-    if (code < start) {
-        return 0;
-    }
-    uint16_t delta = in.U16(deltas + 2 * low);
-    uint16_t rangeOffset = in.U16(ranges + 2 * low);
-    uint16_t glyph;
-    if (rangeOffset == 0) {
-        glyph = static_cast<uint16_t>(code + delta);
-    } else {
-        size_t at = ranges + 2 * low + rangeOffset + 2 * (code - start);
-        glyph = in.U16(at);
-        if (glyph != 0) {
-            glyph = static_cast<uint16_t>(glyph + delta);
-        }
-    }
-    return in.failed() || glyph >= numGlyphs ? 0 : glyph;
 }
 
 int TrueTypeFont::Advance(uint16_t glyph) const {

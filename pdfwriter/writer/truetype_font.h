@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,12 @@ class TrueTypeFont {
 
     // Glyph of a Unicode value (non-symbolic fonts) or of a symbol-cmap code; 0 when none.
     uint16_t GlyphForCode(uint32_t code) const;
+    // Adds every glyph a reader may draw for byte `code` of a simple font whose character is
+    // `unicode` (0 for a symbolic font or a code without one). Readers choose among the cmap
+    // subtables by rules of their own, so each subtable is asked the way a reader would ask it:
+    // Unicode ones for the character, Mac Roman for its Mac code or the code itself, the symbol
+    // one for the code, the code at 0xF000 and the code in the font's first character's page.
+    void AddGlyphsForCode(uint8_t code, uint32_t unicode, std::set<uint16_t>& glyphs) const;
     // Advance width of a glyph in font units.
     int Advance(uint16_t glyph) const;
     // Font units scaled to 1/1000 em.
@@ -38,6 +45,7 @@ class TrueTypeFont {
 
   private:
     std::shared_ptr<const std::vector<uint8_t>> program_;
+    size_t cmap_ = 0;         // offset of the cmap table
     size_t cmapSubtable_ = 0; // offset of the chosen format 4 or 12 subtable
     size_t hmtx_ = 0;
     int numberOfHMetrics_ = 0;

@@ -5,6 +5,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
@@ -273,6 +274,28 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
     auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(Count(list->output, "\n"), 2u + 3u) << list->output; // two heading lines, 3 uses
+}
+
+TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
+    struct Case {
+        bool subset;
+        const char* listed; // pdffonts' line: name, type, encoding, embedded, subset, unicode
+    };
+    for (Case c : {Case{false, "\nDejaVu Sans +TrueType +WinAnsi +yes +no +no "},
+                   Case{true, "\n[A-Z]{6}\\+DejaVu Sans +TrueType +WinAnsi +yes +yes +no "}}) {
+        control_.Put("SubsetFonts", Variant::Bool(c.subset));
+        Open(c.subset ? "subset.pdf" : "whole.pdf");
+        control_.Put("FontEmbed", Variant::Bool(true));
+        int font = Font();
+        control_.Call("NewPage");
+        control_.Put("FontID", Variant::I4(font));
+        control_.Call("TextOutXY", {Num(72), Num(700), Str("Sudoku")});
+        control_.Call("EndPage");
+        Finish();
+        auto fonts = platform::RunProcess("pdffonts", {pdf_.string()});
+        ASSERT_TRUE(fonts.has_value());
+        EXPECT_TRUE(std::regex_search(fonts->output, std::regex(c.listed))) << fonts->output;
+    }
 }
 
 } // namespace

@@ -85,6 +85,7 @@ const std::vector<MemberCase>& Members() {
         {"StringWidth", 45, M, R4, {{"text", S}}},
         {"Encrypt", 46, M, I4, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
         {"ShareImages", 47, P, B, {}},
+        {"SubsetFonts", 48, P, B, {}},
         {"AboutBox", -552, M, N, {}},
     };
     return members;
@@ -184,7 +185,7 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {19, Variant::UI4(0)},      {20, Variant::UI4(0)},      {21, Variant::I4(0)},
         {22, Variant::I4(0)},       {23, Variant::R4(0)},       {24, Variant::R4(10)},
         {25, Variant::Bool(false)}, {26, Variant::R4(1)},       {27, Variant::R4(1)},
-        {47, Variant::Bool(false)},
+        {47, Variant::Bool(false)}, {48, Variant::Bool(false)},
     };
     Control control;
     for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),

@@ -95,6 +95,29 @@ int PdfInfoPages(const std::filesystem::path& file) {
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + 6));
 }
 
+std::string FontLine(const std::string& listing, const std::string& name) {
+    size_t at = listing.find("\n" + name + "  ");
+    if (at == std::string::npos) {
+        return {};
+    }
+    at += 1 + name.size();
+    std::string line = listing.substr(at, listing.find('\n', at) - at);
+    std::string words;
+    size_t start = line.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        size_t end = line.find("  ", start);
+        if (!words.empty()) {
+            words += ' ';
+        }
+        words += line.substr(start, end == std::string::npos ? end : end - start);
+        start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    for (int i = 0; i < 2; ++i) { // the object number and generation
+        words.resize(words.rfind(' '));
+    }
+    return words;
+}
+
 std::string Run(const std::string& program, const std::vector<std::string>& args, int* exitCode) {
     auto result = platform::RunProcess(program, args);
     if (exitCode != nullptr) {

@@ -30,6 +30,10 @@ int PdfInfoPages(const std::filesystem::path& file);
 std::string Run(const std::string& program, const std::vector<std::string>& args,
                 int* exitCode = nullptr);
 
+// pdffonts' columns type, encoding, embedded, subset and unicode for the font `name` in its
+// `listing`, each column's words one space apart; empty when the font is not listed.
+std::string FontLine(const std::string& listing, const std::string& name);
+
 // qpdf --check passes without warnings.
 bool QpdfChecks(const std::filesystem::path& file, const std::string& password = {});
 

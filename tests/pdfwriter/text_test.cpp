@@ -2,31 +2,6 @@
 
 namespace {
 
-// pdffonts' columns type, encoding, embedded, subset and unicode for the font `name`, each
-// column's words one space apart.
-std::string FontLine(const std::string& listing, const std::string& name) {
-    size_t at = listing.find("\n" + name + "  ");
-    if (at == std::string::npos) {
-        return {};
-    }
-    at += 1 + name.size();
-    std::string line = listing.substr(at, listing.find('\n', at) - at);
-    std::string words;
-    size_t start = line.find_first_not_of(' ');
-    while (start != std::string::npos) {
-        size_t end = line.find("  ", start);
-        if (!words.empty()) {
-            words += ' ';
-        }
-        words += line.substr(start, end == std::string::npos ? end : end - start);
-        start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
-    }
-    for (int i = 0; i < 2; ++i) { // the object number and generation
-        words.resize(words.rfind(' '));
-    }
-    return words;
-}
-
 class TextTest : public WriterTest {
   protected:
     void SetUp() override {
@@ -164,8 +139,9 @@ TEST_F(TextTest, OutsideReadersFindTheTextAndTheFonts) {
     EXPECT_NE(text.find("Sudoku Classic (Easy)"), std::string::npos);
     EXPECT_NE(text.find("Caf\xC3\xA9 \xE2\x82\xAC 5"), std::string::npos);
     std::string fontList = pdftest::Run("pdffonts", {path().string()});
-    EXPECT_EQ(FontLine(fontList, "DejaVu Sans"), "TrueType WinAnsi no no no") << fontList;
-    EXPECT_EQ(FontLine(fontList, "Liberation Sans"), "TrueType WinAnsi yes no no") << fontList;
+    EXPECT_EQ(pdftest::FontLine(fontList, "DejaVu Sans"), "TrueType WinAnsi no no no") << fontList;
+    EXPECT_EQ(pdftest::FontLine(fontList, "Liberation Sans"), "TrueType WinAnsi yes no no")
+        << fontList;
 }
 
 TEST_F(TextTest, EastAsianFontsAsCompositeFonts) {
@@ -186,10 +162,10 @@ TEST_F(TextTest, EastAsianFontsAsCompositeFonts) {
     EXPECT_NE(pdf.find("/Encoding /Identity-H\n/ToUnicode "), std::string::npos);
     EXPECT_TRUE(pdftest::QpdfChecks(path()));
     std::string fontList = pdftest::Run("pdffonts", {path().string()});
-    EXPECT_EQ(FontLine(fontList, "ABCDEF+WenQuanYi Micro Hei Mono"),
+    EXPECT_EQ(pdftest::FontLine(fontList, "ABCDEF+WenQuanYi Micro Hei Mono"),
               "CID TrueType Identity-H yes yes yes")
         << fontList;
-    EXPECT_EQ(FontLine(fontList, "WenQuanYi Micro Hei"), "CID TrueType GBK-EUC-H no no no")
+    EXPECT_EQ(pdftest::FontLine(fontList, "WenQuanYi Micro Hei"), "CID TrueType GBK-EUC-H no no no")
         << fontList;
     std::string text = pdftest::Run("pdftotext", {path().string(), "-"});
     EXPECT_NE(text.find("\xE4\xB8\xAD\xE6\x96\x87 abc"), std::string::npos) << text;

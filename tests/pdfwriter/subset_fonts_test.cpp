@@ -1,0 +1,143 @@
+// Embedded simple fonts reduced to the glyphs shown: readers draw the same pixels as with the whole
+// font, list the font as an embedded subset under a tag that follows the glyphs, and a font whose
+// program cannot be reduced soundly travels whole.
+#include "pdfwriter/writer/document_writer.h"
+#include "platform/system/fontconfig_fonts.h"
+#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// Windows-1252 text with composite glyphs in DejaVu Sans and Liberation Sans (the accented
+// letters), a character outside Latin-1 (the euro sign, 0x80) and digits.
+const std::string SAMPLE = "Caf\xE9 \xE0 l'\xE9l\xE8ve: \xC9t\xE9 \x80 15, \xC0 bient\xF4t";
+
+struct Document {
+    std::string face;
+    bool subset = false;
+    std::vector<std::string> lines;
+};
+
+class SubsetFonts : public ::testing::Test {
+  protected:
+    // Writes `document` to `name` with the system's fonts, or `fonts` when given.
+    std::filesystem::path Write(const std::string& name, const Document& document,
+                                platform::FontService* fonts = nullptr) {
+        std::filesystem::path path = dir_ / name;
+        auto writer = pdfwriter::DocumentWriter::Open(path, fonts ? *fonts : systemFonts_);
+        EXPECT_NE(writer, nullptr);
+        int font = writer->AddFont(document.face, true);
+        EXPECT_GE(font, 0) << document.face << " is not available";
+        writer->SetSubsetFonts(document.subset);
+        writer->NewPage(400, 200);
+        writer->SelectFont(font, 18);
+        float y = 160;
+        for (const std::string& line : document.lines) {
+            writer->TextOutXY(20, y, line);
+            y -= 30;
+        }
+        writer->EndPage();
+        EXPECT_TRUE(writer->Close());
+        EXPECT_TRUE(pdftest::QpdfChecks(path)) << name;
+        return path;
+    }
+    std::string Fonts(const std::filesystem::path& path) {
+        return pdftest::Run("pdffonts", {path.string()});
+    }
+    // The page at 150 dpi as PNG bytes.
+    std::string Render(const std::filesystem::path& path) {
+        pdftest::Run("pdftoppm",
+                     {"-r", "150", "-png", "-singlefile", path.string(), path.string()});
+        return testsupport::ReadFile(path.string() + ".png");
+    }
+    // The six-letter tag pdffonts lists before `face`, or empty.
+    std::string Tag(const std::filesystem::path& path, const std::string& face) {
+        std::smatch match;
+        std::string listing = Fonts(path);
+        std::regex tagged("\n([A-Z]{6})\\+" + face + "  ");
+        return std::regex_search(listing, match, tagged) ? match[1].str() : std::string();
+    }
+
+    platform::FontconfigFonts systemFonts_;
+    testsupport::TempDir dir_;
+};
+
+TEST_F(SubsetFonts, TheReducedFontDrawsTheSamePixelsAsTheWholeOne) {
+    for (const std::string face : {"DejaVu Sans", "Liberation Sans"}) {
+        auto whole = Write("whole.pdf", {face, false, {SAMPLE, "Puzzle Pack 1 of 9"}});
+        auto reduced = Write("reduced.pdf", {face, true, {SAMPLE, "Puzzle Pack 1 of 9"}});
+        std::string tag = Tag(reduced, face);
+        ASSERT_EQ(tag.size(), 6u) << Fonts(reduced);
+        EXPECT_EQ(pdftest::FontLine(Fonts(reduced), tag + "+" + face),
+                  "TrueType WinAnsi yes yes no");
+        EXPECT_EQ(pdftest::FontLine(Fonts(whole), face), "TrueType WinAnsi yes no no");
+        std::string pixels = Render(whole);
+        ASSERT_GT(pixels.size(), 1000u) << face;
+        EXPECT_TRUE(pixels == Render(reduced)) << face << ": the pages differ";
+        EXPECT_EQ(pdftest::Run("pdftotext", {reduced.string(), "-"}),
+                  pdftest::Run("pdftotext", {whole.string(), "-"}));
+        EXPECT_LT(std::filesystem::file_size(reduced) * 4, std::filesystem::file_size(whole))
+            << face;
+    }
+}
+
+TEST_F(SubsetFonts, TheTagFollowsTheGlyphsShownAndNamesFontAndDescriptor) {
+    auto first = Write("first.pdf", {"DejaVu Sans", true, {"Sudoku"}});
+    auto again = Write("again.pdf", {"DejaVu Sans", true, {"Sudoku"}});
+    auto other = Write("other.pdf", {"DejaVu Sans", true, {"Sudoku!"}});
+    std::string tag = Tag(first, "DejaVu Sans");
+    ASSERT_EQ(tag.size(), 6u) << Fonts(first);
+    EXPECT_EQ(Tag(again, "DejaVu Sans"), tag);
+    EXPECT_NE(Tag(other, "DejaVu Sans"), tag);
+    EXPECT_NE(Tag(other, "DejaVu Sans"), "");
+    std::string pdf = testsupport::ReadFile(first);
+    EXPECT_NE(pdf.find("/BaseFont /" + tag + "+DejaVu#20Sans/FirstChar 0\n"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontName /" + tag + "+DejaVu#20Sans/Flags 4\n"), std::string::npos);
+}
+
+// DejaVu Sans under another name, one of its glyph offsets pointing past the glyph table: readable
+// for metrics and character mapping, not sound enough to be reduced.
+class DamagedSans : public platform::FontService {
+  public:
+    explicit DamagedSans(std::vector<uint8_t> program) : program_(std::move(program)) {}
+    std::optional<platform::FontFace> FindFace(const std::string& faceName) override {
+        if (faceName != "Damaged Sans") {
+            return std::nullopt;
+        }
+        return platform::FontFace{platform::ANSI_CHARSET, program_};
+    }
+
+  private:
+    std::vector<uint8_t> program_;
+};
+
+TEST_F(SubsetFonts, AProgramThatCannotBeReducedSoundlyIsEmbeddedWhole) {
+    auto face = systemFonts_.FindFace("DejaVu Sans");
+    ASSERT_TRUE(face.has_value());
+    std::vector<uint8_t> program = face->program;
+    // Table records start at 12, 16 bytes each: tag, checksum, offset, length.
+    size_t loca = 0;
+    for (size_t record = 12; record < 12 + 16 * 20; record += 16) {
+        if (std::string(program.begin() + record, program.begin() + record + 4) == "loca") {
+            loca = (size_t{program[record + 8]} << 24) | (program[record + 9] << 16) |
+                   (program[record + 10] << 8) | program[record + 11];
+        }
+    }
+    ASSERT_NE(loca, 0u);
+    for (size_t i = 0; i < 4; ++i) { // long offset of glyph 50: 0x7FFFFFFF
+        program[loca + 4 * 50 + i] = i == 0 ? 0x7F : 0xFF;
+    }
+    DamagedSans fonts(program);
+    auto path = Write("damaged.pdf", {"Damaged Sans", true, {"Sudoku"}}, &fonts);
+    EXPECT_EQ(pdftest::FontLine(Fonts(path), "Damaged Sans"), "TrueType WinAnsi yes no no");
+    std::string pdf = testsupport::ReadFile(path);
+    size_t length1 = pdf.find("/Length1 ");
+    ASSERT_NE(length1, std::string::npos);
+    long object = std::stol(pdf.substr(length1 + 9));
+    EXPECT_EQ(pdftest::ObjectText(pdf, object), std::to_string(program.size()) + "\n");
+}
+
+} // namespace
