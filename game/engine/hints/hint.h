@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/engine/grid_state.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// The next step for a stuck player, in words, with the cells it concerns.
+struct Hint {
+    // One sentence shown to the player.
+    std::string Sentence;
+    // Layout indices (LayoutIndex(row, column)) of the cells involved.
+    std::vector<std::int32_t> Cells;
+};
+
+// The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode),
+// in this order: a symbol that is not its cell's answer; without answers, a value repeated in a
+// row, column or box; a complete grid; an empty cell nothing fits; the first step of the simplest
+// technique that applies to the candidates of the filled cells (pencil marks play no part); or
+// that no technique applies. Reads the grid only.
+Hint FindHint(const GridState& grid);
+
+} // namespace gridlark
