@@ -334,7 +334,7 @@ TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
     EXPECT_EQ(events, (std::vector<std::string>{"undobutton down 5,7", "form click"}));
 
     // So is the pointer the screen service reports.
-    platform::QtScreen screen;
+    platform::QtScreen screen({1024, 768});
     screen.SetClientWindow(&window);
     QCursor::setPos(client->mapToGlobal(QPoint(30, 40)));
     const forms::Point pointer = screen.PointerPosition();
