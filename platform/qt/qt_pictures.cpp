@@ -1,5 +1,6 @@
 #include "platform/qt/qt_pictures.h"
 
+#include "platform/qt/doubled_picture_path.h"
 #include "platform/system/regular_file.h"
 
 #include <QBuffer>
@@ -36,13 +37,6 @@ QImage ReadPicture(const QString& path) {
 }
 
 } // namespace
-
-QString DoubledPicturePath(const QString& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    const qsizetype dot = path.lastIndexOf('.');
-    const qsizetype end = dot > slash + 1 ? dot : path.size();
-    return path.left(end) + "@2x" + path.mid(end);
-}
 
 ContentPicture LoadContentPicture(const QString& path, double devicePixelsPerDesignPixel) {
     ContentPicture picture;

@@ -7,9 +7,9 @@
 namespace platform {
 
 // A picture of the content tree as the window draws it. The content tree holds each picture at its
-// design size ("name.bmp") and at twice that size beside it ("name@2x.bmp"); the doubled one is
-// drawn wherever a design pixel covers more than one device pixel, so the picture stays sharp when
-// scaled up or on a high-density screen.
+// design size ("name.bmp") and at twice that size beside it ("name@2x.bmp", DoubledPicturePath);
+// the doubled one is drawn wherever a design pixel covers more than one device pixel, so the
+// picture stays sharp when scaled up or on a high-density screen.
 struct ContentPicture {
     // The picture's size in design pixels: that of the named file.
     QSize designSize;
@@ -17,9 +17,6 @@ struct ContentPicture {
     QImage image;
     bool doubled = false;
 };
-
-// The doubled picture's file beside `path`: "graphics/frontend.bmp" -> "graphics/frontend@2x.bmp".
-QString DoubledPicturePath(const QString& path);
 
 // Reads the picture `path` for drawing at `devicePixelsPerDesignPixel` (the window's factor times
 // the screen's device pixel ratio). The doubled picture is used above 1, and only when it is a
