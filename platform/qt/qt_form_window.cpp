@@ -233,6 +233,11 @@ QtFormWindow::~QtFormWindow() {
     form_.SetListener(nullptr);
 }
 
+QWidget* QtFormWindow::WidgetOf(const forms::Control& control) const {
+    const auto found = widgets_.find(const_cast<forms::Control*>(&control));
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
 void QtFormWindow::FormChanged(forms::Form&, forms::Control* control) {
     if (control) {
         dirty_.insert(control);

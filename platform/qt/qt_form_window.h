@@ -41,6 +41,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QMenuBar* menuBar() const { return menuBar_; }
     // How the form's pixels map to the client area's, as last drawn.
     const DesignScale& scale() const { return scale_; }
+    // The widget that shows `control`, or null for a control drawn by none (a timer, a menu).
+    QWidget* WidgetOf(const forms::Control& control) const;
 
     void FormChanged(forms::Form& form, forms::Control* control) override;
     // Applies every change of the model made since the last call; it also runs by itself from
