@@ -409,7 +409,7 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
     QTest::keyClick(&window, Qt::Key_F11);
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_FALSE(mode.fullScreen);
-    // The first ordinary window: three quarters of the off-screen desktop's 800 x 600, centred.
+    // The first ordinary window: three quarters of the off-screen desktop's 800 x 800, centred.
     const QRect desktop = window.screen()->availableGeometry();
     EXPECT_EQ(window.geometry().size(), desktop.size() * 3 / 4);
     window.setGeometry(QRect(50, 40, 500, 300)); // as the player sizes it
@@ -436,6 +436,30 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
     EXPECT_TRUE(keys.empty());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(keys, std::vector<int>{forms::KEY_ESCAPE});
+}
+
+// The screen the game's forms are told of is never below the design area: the off-screen
+// desktop's 800 x 800 is 1024 x 1024 design pixels (factor min(800 / 1024, 800 / 768) = 0.78125,
+// 800 / 0.78125 = 1024), so the menu shows scaled down rather than the resolution message. The pointer comes back in the forms'
+// pixels through the window's scale: in a 1920 x 1080 window showing a 1365 x 768 screen, window
+// point (409, 162) is design pixel ((409 - 240) / 1.40625 + 170, 162 / 1.40625) = (290.2, 115.2).
+TEST_F(ScreensQtFormWindow, TheGamesScreenIsInDesignPixelsAndSoIsThePointer) {
+    platform::QtScreen screen({1024, 768});
+    EXPECT_EQ(QSize(screen.WidthPixels(), screen.HeightPixels()), QSize(1024, 1024));
+
+    screen_.SetSize(1365, 768);
+    form_.Show();
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    platform::QtFormWindow window(form_, screen_, &mode);
+    window.resize(1920, 1080);
+    window.show();
+    window.SyncNow();
+    screen.SetClientWindow(&window);
+    QCursor::setPos(window.clientArea()->mapToGlobal(QPoint(409, 162)));
+    const forms::Point pointer = screen.PointerPosition();
+    EXPECT_EQ(pointer.x, 290);
+    EXPECT_EQ(pointer.y, 115);
 }
 
 } // namespace
