@@ -575,10 +575,16 @@ void QtFormWindow::ShowMaximizedForm() {
     }
     // An ordinary window keeps the size the player gave it, also when the form asks again.
     if (!isVisible() || isMinimized() || isFullScreen()) {
-        showNormal();
-        if (!mode_.windowedGeometry.isEmpty()) {
-            setGeometry(mode_.windowedGeometry);
-        }
+        ShowWindowed();
+    }
+}
+
+void QtFormWindow::ShowWindowed() {
+    // Taken before the window is shown, whose own resizing would be taken for the player's.
+    const QRect windowed = mode_.windowedGeometry;
+    showNormal();
+    if (!windowed.isEmpty()) {
+        setGeometry(windowed);
     }
 }
 
@@ -601,7 +607,6 @@ void QtFormWindow::SetFullScreen(bool fullScreen) {
         showFullScreen();
         return;
     }
-    showNormal();
     // The first ordinary window takes three quarters of the desktop's free area, centred, so the
     // player sees at once that it is one.
     if (mode_.windowedGeometry.isEmpty()) {
@@ -610,7 +615,7 @@ void QtFormWindow::SetFullScreen(bool fullScreen) {
         mode_.windowedGeometry =
             QRect(free.center() - QPoint(size.width(), size.height()) / 2, size);
     }
-    setGeometry(mode_.windowedGeometry);
+    ShowWindowed();
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {

@@ -77,6 +77,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void SyncLine(forms::Line& line);
     // Shows a maximised form as the player chose: full screen, or an ordinary window.
     void ShowMaximizedForm();
+    // An ordinary window where the player last had one.
+    void ShowWindowed();
     // F11 and Escape: switches between full screen and an ordinary window; true when taken.
     bool TakeWindowKey(const QKeyEvent& event);
     void SetFullScreen(bool fullScreen);
