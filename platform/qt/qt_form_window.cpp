@@ -618,17 +618,19 @@ void QtFormWindow::SetFullScreen(bool fullScreen) {
     ShowWindowed();
 }
 
-void QtFormWindow::moveEvent(QMoveEvent* event) {
+void QtFormWindow::RememberWindowedGeometry() {
     if (!mode_.fullScreen && isVisible() && windowState() == Qt::WindowNoState) {
         mode_.windowedGeometry = geometry();
     }
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+    RememberWindowedGeometry();
     QWidget::moveEvent(event);
 }
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
-    if (!mode_.fullScreen && isVisible() && windowState() == Qt::WindowNoState) {
-        mode_.windowedGeometry = geometry();
-    }
+    RememberWindowedGeometry();
     QWidget::resizeEvent(event);
 }
 

@@ -82,6 +82,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     // F11 and Escape: switches between full screen and an ordinary window; true when taken.
     bool TakeWindowKey(const QKeyEvent& event);
     void SetFullScreen(bool fullScreen);
+    // An ordinary window the player moved or sized is where the next one shows.
+    void RememberWindowedGeometry();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
