@@ -7,6 +7,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/window_mode.h"
 #include "platform/system/key_store.h"
 #include "platform/system/xdg_mail.h"
 #include "platform/system/xdg_shell.h"
@@ -23,15 +24,18 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
-    platform::QtScreen screen;
+    // The screens are laid out for a 1024 x 768 area; the windows scale it to fill themselves.
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    platform::QtScreen screen(mode.designArea);
     platform::QtDialogs dialogs;
     platform::XdgShell shell;
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
     gridlark::Game game(screen, dialogs, shell, keys, mail, ".");
 
-    platform::QtFormWindow menuWindow(game.menu().form(), screen);
-    platform::QtFormWindow playWindow(game.playForm(), screen);
+    platform::QtFormWindow menuWindow(game.menu().form(), screen, &mode);
+    platform::QtFormWindow playWindow(game.playForm(), screen, &mode);
     screen.SetClientWindow(&menuWindow);
     if (!game.Start()) {
         return 1;

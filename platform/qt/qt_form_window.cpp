@@ -2,8 +2,10 @@
 
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
+#include "platform/qt/picture_label.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -14,8 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -104,7 +109,9 @@ std::string ToolTipAt(const forms::Form& form, int x, int y) {
     return {};
 }
 
-void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque) {
+// The control's colours, and its font at its size times the window's scale (a control without a
+// size of its own scales the program's font).
+void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque, double factor) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ToQColor(control.BackColor()));
     palette.setColor(QPalette::Base, ToQColor(control.BackColor()));
@@ -113,11 +120,18 @@ void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque
     widget.setPalette(palette);
     widget.setAutoFillBackground(opaque);
     QFont font = widget.font();
-    if (control.FontSize() > 0) {
-        font.setPointSizeF(control.FontSize());
+    const double size =
+        control.FontSize() > 0 ? control.FontSize() : QApplication::font().pointSizeF();
+    if (size > 0) {
+        font.setPointSizeF(size * factor);
     }
     font.setBold(control.FontBold());
     widget.setFont(font);
+}
+
+// A border's width: one pixel, or as many as the scale makes of one.
+int BorderPixels(const DesignScale& scale) {
+    return std::max(1, static_cast<int>(std::lround(scale.factor())));
 }
 
 // The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
@@ -151,10 +165,17 @@ QFont FittedFont(QFont font, const QRect& area, const QString& text) {
 // routes them through the model.
 class QtFormWindow::ClientArea : public QWidget {
   public:
-    explicit ClientArea(QtFormWindow& window) : QWidget(&window) {
+    explicit ClientArea(QtFormWindow& window) : QWidget(&window), window_(window) {
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
+
+  protected:
+    // A scaled form is placed again for the new size.
+    void resizeEvent(QResizeEvent*) override { window_.QueueSync(); }
+
+  private:
+    QtFormWindow& window_;
 };
 
 // One line of the form, in a widget of its own that covers just the line, so that it lies over
@@ -167,15 +188,17 @@ class QtFormWindow::LineWidget : public QWidget {
     }
 
     // The line's end points in pixels of the client area.
-    QLine Ends() const {
-        return {window_.PixelsX(line_.X1()), window_.PixelsY(line_.Y1()),
-                window_.PixelsX(line_.X2()), window_.PixelsY(line_.Y2())};
+    QLineF Ends() const {
+        return {window_.ClientPoint(line_.X1(), line_.Y1()),
+                window_.ClientPoint(line_.X2(), line_.Y2())};
     }
+    // The pen's width in pixels of the client area; 0 draws one pixel at any scale.
+    double PenWidth() const { return line_.BorderWidth() * window_.scale().factor(); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(QPen(ToQColor(line_.BorderColor()), line_.BorderWidth()));
+        painter.setPen(QPen(ToQColor(line_.BorderColor()), PenWidth()));
         painter.drawLine(Ends().translated(-pos()));
     }
 
@@ -184,8 +207,9 @@ class QtFormWindow::LineWidget : public QWidget {
     const QtFormWindow& window_;
 };
 
-QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
-    : form_(form), screen_(screen), menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)) {
+QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
+    : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), menuBar_(new QMenuBar(this)),
+      client_(new ClientArea(*this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The menu bar takes its height from the layout, so the client area below it keeps the form's
@@ -197,8 +221,10 @@ QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen)
     layout->addWidget(client_);
     menuBar_->hide();
     // Left to itself Qt would size the window from the layout, whose client area asks for no room,
-    // and a window of no size is never mapped. The forms are designed for the whole screen.
-    resize(screen_.WidthPixels(), screen_.HeightPixels());
+    // and a window of no size is never mapped. The forms are designed for the whole screen; a
+    // scaled form's screen is in design pixels, so its window takes the desktop's free area.
+    resize(mode_.designArea.isEmpty() ? QSize(screen_.WidthPixels(), screen_.HeightPixels())
+                                      : QWidget::screen()->availableGeometry().size());
     form_.SetListener(this);
     SyncNow();
 }
@@ -207,22 +233,45 @@ QtFormWindow::~QtFormWindow() {
     form_.SetListener(nullptr);
 }
 
+QWidget* QtFormWindow::WidgetOf(const forms::Control& control) const {
+    const auto found = widgets_.find(const_cast<forms::Control*>(&control));
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
 void QtFormWindow::FormChanged(forms::Form&, forms::Control* control) {
     if (control) {
         dirty_.insert(control);
     } else {
         formDirty_ = true;
     }
+    QueueSync();
+}
+
+void QtFormWindow::QueueSync() {
     if (!syncQueued_) {
         syncQueued_ = true;
         QTimer::singleShot(0, this, [this] { SyncNow(); });
     }
 }
 
+DesignScale QtFormWindow::CurrentScale() const {
+    if (mode_.designArea.isEmpty()) {
+        return {};
+    }
+    return {mode_.designArea, QSize(screen_.WidthPixels(), screen_.HeightPixels()),
+            client_->size()};
+}
+
 void QtFormWindow::SyncNow() {
     syncQueued_ = false;
     syncing_ = true;
     const auto& controls = form_.controls();
+    // The client area takes its size from the layout, which may not have run since a resize.
+    layout()->activate();
+    if (const DesignScale scale = CurrentScale(); !(scale == scale_)) {
+        scale_ = scale;
+        dirty_.insert(controls.begin(), controls.begin() + static_cast<long>(knownControls_));
+    }
     for (size_t i = knownControls_; i < controls.size(); ++i) {
         forms::Control& control = *controls[i];
         if (QWidget* widget = CreateWidget(control)) {
@@ -248,13 +297,17 @@ void QtFormWindow::SyncNow() {
 
 QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     switch (control.kind()) {
-    case forms::ControlKind::Label:
-    case forms::ControlKind::PictureBox: {
+    case forms::ControlKind::Label: {
         auto* label = new QLabel(client_);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         return label;
+    }
+    case forms::ControlKind::PictureBox: {
+        auto* picture = new PictureLabel(client_);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return picture;
     }
     case forms::ControlKind::ListBox: {
         auto* list = new QListWidget(client_);
@@ -305,17 +358,21 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     }
 }
 
-int QtFormWindow::PixelsX(int twips) const {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / screen_.TwipsPerPixelX()));
+QPointF QtFormWindow::ClientPoint(int x, int y) const {
+    return scale_.ToWindow(QPointF(static_cast<double>(x) / screen_.TwipsPerPixelX(),
+                                   static_cast<double>(y) / screen_.TwipsPerPixelY()));
 }
 
-int QtFormWindow::PixelsY(int twips) const {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / screen_.TwipsPerPixelY()));
+QRect QtFormWindow::ClientRect(int left, int top, int width, int height) const {
+    const double x = screen_.TwipsPerPixelX();
+    const double y = screen_.TwipsPerPixelY();
+    return scale_.ToWindow(QRectF(left / x, top / y, width / x, height / y));
 }
 
-QPoint QtFormWindow::ToTwips(QPoint pixels) const {
-    QPoint client = client_->mapFrom(this, pixels);
-    return {client.x() * screen_.TwipsPerPixelX(), client.y() * screen_.TwipsPerPixelY()};
+QPoint QtFormWindow::ToTwips(QPointF pixels) const {
+    const QPointF form = scale_.ToForm(client_->mapFrom(this, pixels));
+    return {static_cast<int>(std::lround(form.x() * screen_.TwipsPerPixelX())),
+            static_cast<int>(std::lround(form.y() * screen_.TwipsPerPixelY()))};
 }
 
 void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
@@ -386,8 +443,7 @@ void QtFormWindow::SyncControl(forms::Control& control) {
     }
     QWidget* widget = found->second;
     auto& visual = static_cast<forms::VisualControl&>(control);
-    widget->setGeometry(PixelsX(visual.Left()), PixelsY(visual.Top()), PixelsX(visual.Width()),
-                        PixelsY(visual.Height()));
+    widget->setGeometry(ClientRect(visual.Left(), visual.Top(), visual.Width(), visual.Height()));
     widget->setEnabled(visual.Enabled());
     widget->setVisible(visual.Visible());
 
@@ -395,9 +451,10 @@ void QtFormWindow::SyncControl(forms::Control& control) {
     case forms::ControlKind::Label: {
         auto& model = static_cast<forms::Label&>(control);
         auto* label = static_cast<QLabel*>(widget);
-        ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque);
+        ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque, scale_.factor());
         label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
                                                                                : QFrame::NoFrame);
+        label->setLineWidth(BorderPixels(scale_));
         if (model.WordColumns() > 0) {
             const QString rows = WordRows(model.Caption(), model.WordColumns());
             label->setText(rows);
@@ -415,22 +472,21 @@ void QtFormWindow::SyncControl(forms::Control& control) {
     }
     case forms::ControlKind::PictureBox: {
         auto& model = static_cast<forms::PictureBox&>(control);
-        auto* label = static_cast<QLabel*>(widget);
-        ApplyLook(*label, model, true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
-                                                                               : QFrame::NoFrame);
-        QString path = PicturePath(model.Picture());
-        if (label->property("picturePath").toString() != path) {
-            label->setProperty("picturePath", path);
-            label->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
-        }
+        auto* picture = static_cast<PictureLabel*>(widget);
+        ApplyLook(*picture, model, true, scale_.factor());
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
+                                                                                 : QFrame::NoFrame);
+        picture->setLineWidth(BorderPixels(scale_));
+        picture->ShowPicture(PicturePath(model.Picture()), scale_,
+                             QPointF(static_cast<double>(model.Left()) / screen_.TwipsPerPixelX(),
+                                     static_cast<double>(model.Top()) / screen_.TwipsPerPixelY()));
         break;
     }
     case forms::ControlKind::ListBox: {
         auto& model = static_cast<forms::ListBox&>(control);
         auto* list = static_cast<QListWidget*>(widget);
-        ApplyLook(*list, model, true);
+        ApplyLook(*list, model, true, scale_.factor());
         list->setToolTip(QString::fromStdString(model.ToolTipText()));
         bool same = list->count() == model.ListCount();
         for (int row = 0; same && row < model.ListCount(); ++row) {
@@ -453,7 +509,7 @@ void QtFormWindow::SyncControl(forms::Control& control) {
     case forms::ControlKind::TextBox: {
         auto& model = static_cast<forms::TextBox&>(control);
         auto* edit = static_cast<QLineEdit*>(widget);
-        ApplyLook(*edit, model, true);
+        ApplyLook(*edit, model, true, scale_.factor());
         QString text = QString::fromStdString(model.Text());
         if (edit->text() != text) {
             edit->setText(text);
@@ -468,7 +524,8 @@ void QtFormWindow::SyncControl(forms::Control& control) {
 void QtFormWindow::SyncForm() {
     setWindowTitle(QString::fromStdString(form_.Caption()));
     if (!form_.Icon().empty()) {
-        setWindowIcon(QIcon(QPixmap(PicturePath(form_.Icon()))));
+        setWindowIcon(
+            QIcon(QPixmap::fromImage(LoadContentPicture(PicturePath(form_.Icon()), 1).image)));
     }
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, ToQColor(form_.BackColor()));
@@ -492,9 +549,7 @@ void QtFormWindow::SyncForm() {
         }
         break;
     case forms::WindowState::Maximized:
-        if (!isMaximized() || !isVisible()) {
-            showMaximized();
-        }
+        ShowMaximizedForm();
         break;
     case forms::WindowState::Normal:
         if (!isVisible() || isMinimized() || isMaximized()) {
@@ -511,17 +566,86 @@ void QtFormWindow::SyncForm() {
     }
 }
 
+void QtFormWindow::ShowMaximizedForm() {
+    if (mode_.fullScreen) {
+        if (!isFullScreen() || !isVisible()) {
+            showFullScreen();
+        }
+        return;
+    }
+    // An ordinary window keeps the size the player gave it, also when the form asks again.
+    if (!isVisible() || isMinimized() || isFullScreen()) {
+        ShowWindowed();
+    }
+}
+
+void QtFormWindow::ShowWindowed() {
+    // Taken before the window is shown, whose own resizing would be taken for the player's.
+    const QRect windowed = mode_.windowedGeometry;
+    showNormal();
+    if (!windowed.isEmpty()) {
+        setGeometry(windowed);
+    }
+}
+
+bool QtFormWindow::TakeWindowKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F11 && event.modifiers() == Qt::NoModifier) {
+        SetFullScreen(!mode_.fullScreen);
+        return true;
+    }
+    // The forms give Escape no meaning, so it is free to leave the full screen with.
+    if (event.key() == Qt::Key_Escape && mode_.fullScreen && isFullScreen()) {
+        SetFullScreen(false);
+        return true;
+    }
+    return false;
+}
+
+void QtFormWindow::SetFullScreen(bool fullScreen) {
+    mode_.fullScreen = fullScreen;
+    if (fullScreen) {
+        showFullScreen();
+        return;
+    }
+    // The first ordinary window takes three quarters of the desktop's free area, centred, so the
+    // player sees at once that it is one.
+    if (mode_.windowedGeometry.isEmpty()) {
+        const QRect free = QWidget::screen()->availableGeometry();
+        const QSize size = free.size() * 3 / 4;
+        mode_.windowedGeometry =
+            QRect(free.center() - QPoint(size.width(), size.height()) / 2, size);
+    }
+    ShowWindowed();
+}
+
+void QtFormWindow::RememberWindowedGeometry() {
+    if (!mode_.fullScreen && isVisible() && windowState() == Qt::WindowNoState) {
+        mode_.windowedGeometry = geometry();
+    }
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+    RememberWindowedGeometry();
+    QWidget::moveEvent(event);
+}
+
+void QtFormWindow::resizeEvent(QResizeEvent* event) {
+    RememberWindowedGeometry();
+    QWidget::resizeEvent(event);
+}
+
 void QtFormWindow::SyncLine(forms::Line& line) {
     auto* widget = static_cast<LineWidget*>(widgets_.at(&line));
-    const QLine ends = widget->Ends();
-    const int pen = std::max(1, line.BorderWidth());
-    widget->setGeometry(QRect(ends.p1(), ends.p2()).normalized().adjusted(-pen, -pen, pen, pen));
+    const QLineF ends = widget->Ends();
+    const int pen = static_cast<int>(std::ceil(std::max(1.0, widget->PenWidth())));
+    widget->setGeometry(
+        QRectF(ends.p1(), ends.p2()).normalized().toAlignedRect().adjusted(-pen, -pen, pen, pen));
     widget->setVisible(line.Visible());
     widget->update();
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position().toPoint());
+    QPoint at = ToTwips(event->position());
     pressed_ = forms::ControlAt(form_, at.x(), at.y());
     pressedForm_ = !pressed_;
     if (pressed_) {
@@ -530,7 +654,7 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position().toPoint());
+    QPoint at = ToTwips(event->position());
     forms::VisualControl* pressed = pressed_;
     const bool pressedForm = pressedForm_;
     pressed_ = nullptr;
@@ -545,14 +669,14 @@ void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position().toPoint());
+    QPoint at = ToTwips(event->position());
     if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
         control->RaiseDblClick();
     }
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position().toPoint());
+    QPoint at = ToTwips(event->position());
     if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
         int buttons = (event->buttons() & Qt::LeftButton ? forms::LEFT_BUTTON : 0) |
                       (event->buttons() & Qt::RightButton ? forms::RIGHT_BUTTON : 0);
@@ -561,6 +685,9 @@ void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::ForwardKey(QKeyEvent* event) {
+    if (TakeWindowKey(*event)) {
+        return;
+    }
     if (int code = KeyCodeOf(*event)) {
         forms::KeyDown(form_, code, 0);
     }
@@ -605,9 +732,12 @@ void QtFormWindow::closeEvent(QCloseEvent* event) {
 void QtFormWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && !syncing_) {
         Qt::WindowStates state = windowState();
-        form_.WindowState = state & Qt::WindowMinimized   ? forms::WindowState::Minimized
-                            : state & Qt::WindowMaximized ? forms::WindowState::Maximized
-                                                          : forms::WindowState::Normal;
+        // The full screen is the form's maximised state: its client area starts at the screen's
+        // top-left corner, as a maximised form's was designed to.
+        form_.WindowState = state & Qt::WindowMinimized ? forms::WindowState::Minimized
+                            : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
+                                ? forms::WindowState::Maximized
+                                : forms::WindowState::Normal;
     }
     QWidget::changeEvent(event);
 }
@@ -615,7 +745,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
 bool QtFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        QPoint at = ToTwips(help->pos());
+        QPoint at = ToTwips(QPointF(help->pos()));
         std::string tip = ToolTipAt(form_, at.x(), at.y());
         if (tip.empty()) {
             QToolTip::hideText();

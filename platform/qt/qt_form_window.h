@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
+#include "platform/qt/design_scale.h"
+#include "platform/qt/window_mode.h"
 
 #include <QWidget>
 #include <set>
@@ -21,15 +23,26 @@ namespace platform {
 // widgets but the pointer is routed by the model (the topmost control with a handler takes it);
 // list and text boxes are real widgets. The form's menus make a menu bar above the client area,
 // where the form's coordinates start.
+//
+// Given a design area, the window draws the form scaled to fill its client area (see DesignScale):
+// places, fonts, borders, lines and pictures by one factor, the pointer mapped back through it. A
+// maximised form fills the screen; F11 switches between that and an ordinary window, and Escape
+// leaves the full screen.
 class QtFormWindow : public QWidget, public forms::FormListener {
   public:
-    QtFormWindow(forms::Form& form, const forms::Screen& screen);
+    // `mode` is shared by the program's windows; none gives the window a mode of its own, without a
+    // design area.
+    QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode = nullptr);
     ~QtFormWindow() override;
 
     forms::Form& form() const { return form_; }
     // The area below the menu bar that the form's controls are placed in.
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
+    // How the form's pixels map to the client area's, as last drawn.
+    const DesignScale& scale() const { return scale_; }
+    // The widget that shows `control`, or null for a control drawn by none (a timer, a menu).
+    QWidget* WidgetOf(const forms::Control& control) const;
 
     void FormChanged(forms::Form& form, forms::Control* control) override;
     // Applies every change of the model made since the last call; it also runs by itself from
@@ -42,6 +55,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
@@ -51,6 +66,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     class ClientArea;
     class LineWidget;
 
+    void QueueSync();
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
     void SyncForm();
@@ -59,15 +75,30 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     // The menu bar shows while one of its menus is visible.
     void SyncMenuBar();
     void SyncLine(forms::Line& line);
+    // Shows a maximised form as the player chose: full screen, or an ordinary window.
+    void ShowMaximizedForm();
+    // An ordinary window where the player last had one.
+    void ShowWindowed();
+    // F11 and Escape: switches between full screen and an ordinary window; true when taken.
+    bool TakeWindowKey(const QKeyEvent& event);
+    void SetFullScreen(bool fullScreen);
+    // An ordinary window the player moved or sized is where the next one shows.
+    void RememberWindowedGeometry();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
-    QPoint ToTwips(QPoint pixels) const;
-    int PixelsX(int twips) const;
-    int PixelsY(int twips) const;
+    QPoint ToTwips(QPointF pixels) const;
+    // A point and a rectangle in twips, as pixels of the client area.
+    QPointF ClientPoint(int x, int y) const;
+    QRect ClientRect(int left, int top, int width, int height) const;
+    // The scale for the client area's present size; the controls are placed again when it changes.
+    DesignScale CurrentScale() const;
 
     forms::Form& form_;
     const forms::Screen& screen_;
+    WindowMode ownMode_;
+    WindowMode& mode_;
+    DesignScale scale_;
     QMenuBar* menuBar_;
     QWidget* client_;
     std::unordered_map<forms::Control*, QWidget*> widgets_;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_screen.h"
 
+#include "platform/qt/design_scale.h"
 #include "platform/qt/qt_form_window.h"
 
 #include <QCursor>
@@ -18,12 +19,16 @@ int TwipsPerPixel(double dotsPerInch) {
 
 } // namespace
 
+QSize QtScreen::DesignPixels() const {
+    return DesignScreenSize(QGuiApplication::primaryScreen()->geometry().size(), designArea_);
+}
+
 int QtScreen::WidthPixels() const {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    return DesignPixels().width();
 }
 
 int QtScreen::HeightPixels() const {
-    return QGuiApplication::primaryScreen()->geometry().height();
+    return DesignPixels().height();
 }
 
 int QtScreen::TwipsPerPixelX() const {
@@ -35,10 +40,14 @@ int QtScreen::TwipsPerPixelY() const {
 }
 
 forms::Point QtScreen::PointerPosition() const {
-    QPoint global = QCursor::pos();
-    QPoint local = window_ ? window_->clientArea()->mapFromGlobal(global)
-                           : global - QGuiApplication::primaryScreen()->geometry().topLeft();
-    return {local.x(), local.y()};
+    const QPoint global = QCursor::pos();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Without a window, as from a window filling the screen.
+    const QPointF form =
+        window_ ? window_->scale().ToForm(QPointF(window_->clientArea()->mapFromGlobal(global)))
+                : DesignScale(designArea_, DesignPixels(), screen.size())
+                      .ToForm(QPointF(global - screen.topLeft()));
+    return {static_cast<int>(std::floor(form.x())), static_cast<int>(std::floor(form.y()))};
 }
 
 } // namespace platform

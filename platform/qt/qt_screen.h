@@ -2,15 +2,21 @@
 
 #include "platform/forms/screen.h"
 
+#include <QSize>
+
 namespace platform {
 
 class QtFormWindow;
 
-// The desktop's screen: its size in pixels, twips per pixel from its logical resolution (15 at
-// 96 dots per inch), and the pointer relative to the client area of the window shown on it (below
-// its menu bar), which is where a maximised form's coordinates start. Needs a QApplication.
+// The desktop's screen as forms laid out for a design area see it: its size in design pixels (the
+// screen at the factor that fits the design area into it, never smaller than the design area, so
+// a small screen shows the forms scaled down), twips per pixel from its logical resolution (15 at
+// 96 dots per inch), and the pointer in the forms' pixels of the window shown on it, measured from
+// its client area (below its menu bar) through the window's scale. Needs a QApplication.
 class QtScreen : public forms::Screen {
   public:
+    explicit QtScreen(QSize designArea) : designArea_(designArea) {}
+
     // The window whose client area the pointer is measured from; none measures from the screen.
     void SetClientWindow(const QtFormWindow* window) { window_ = window; }
 
@@ -21,6 +27,9 @@ class QtScreen : public forms::Screen {
     forms::Point PointerPosition() const override;
 
   private:
+    QSize DesignPixels() const;
+
+    QSize designArea_;
     const QtFormWindow* window_ = nullptr;
 };
 

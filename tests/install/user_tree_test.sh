@@ -33,6 +33,7 @@ for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so
     share/gridlark/Quorrin/code/directoryname.txt \
     share/gridlark/Quorrin/content/Quorrin/controlfile.txt \
     share/gridlark/Quorrin/content/Quorrin/graphics/productlogo.jpg \
+    share/gridlark/Quorrin/content/Quorrin/graphics/productlogo@2x.bmp \
     share/gridlark/Tallomar/code/directoryname.txt \
     share/gridlark/Tallomar/content/Tallomar/controlfile.txt; do
     check "installed: $file" test -e "$prefix/$file"
@@ -53,6 +54,8 @@ check "directoryname.txt copied" cmp -s "$shipped/Quorrin/code/directoryname.txt
     "$tree/code/directoryname.txt"
 check "content copied" cmp -s "$shipped/Quorrin/content/Quorrin/ingametext.txt" \
     "$tree/content/Quorrin/ingametext.txt"
+check "doubled pictures copied" cmp -s "$shipped/Quorrin/content/Quorrin/graphics/frontend@2x.bmp" \
+    "$tree/content/Quorrin/graphics/frontend@2x.bmp"
 
 # A profile named "Ada" in the third slot and a new puzzle, played in the player's tree.
 check "the game plays in the user tree" "$gridlark_script" "$tree/code" "$play_script" >/dev/null

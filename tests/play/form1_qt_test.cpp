@@ -1,13 +1,16 @@
 // Form1 shown in a real Qt window (off screen): what the player sees matches the model.
 
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/window_mode.h"
 #include "tests/play/play_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +113,94 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));
+}
+
+// Sizes the window so that its client area, below the menu bar, is `size`, and draws it.
+void SizeClientArea(platform::QtFormWindow& window, QSize size) {
+    window.resize(size.width(), size.height() + window.menuBar()->height());
+    window.SyncNow();
+}
+
+struct ScaledCase {
+    QSize client;
+    // Cell (8, 8) and the product logo, in pixels of the client area.
+    QRect cell;
+    QRect logo;
+    // The symbol's font: 876 * 14 / 480 = 25.55 points times the factor.
+    double symbolPoints;
+};
+
+// The play screen of a Classic puzzle in a window that scales the 1024 x 768 design area, shown
+// at three sizes of one window: the forms lay out once, on the screen the first size makes.
+//
+// The forms' screen: a 1920 x 1080 client area is 1365 x 768 design pixels (factor
+// min(1920 / 1024, 1080 / 768) = 1.40625; 1920 / 1.40625 = 1365.3), so the design area starts at
+// X0 = (1365 - 1024) / 2 = 170, Y0 = 0. At 15 twips a pixel the grid's left is (170 + 80) * 15 =
+// 3750 twips, its top 80 * 15 = 1200, the pitch 876 twips (the 640-pixel extent is capped at
+// 8000). Cell (8, 8): left 3750 + 8 * 876 + 2 boxes * 4 px * 15 = 10878 twips = 725.2 px, top
+// 1200 + 7008 + 120 = 8328 twips = 555.2 px, 876 + 20 = 896 twips = 59.73 px wide and high; in
+// the design area that is 555.2 to 614.93 on both axes. The logo (239 x 124 px, its bottom-right
+// corner at design 968, 728) spans 729 to 968 across and 604 to 728 down.
+//
+// In the window a design pixel d lies at d * factor + margin, the margins centring the scaled
+// area, and each edge is rounded:
+//   1920 x 1080: factor 1.40625, 1024 * 1.40625 = 1440 wide, so a margin of (1920 - 1440) / 2 =
+//     240 left and right, none above. Cell: 555.2 * 1.40625 = 780.75 + 240 -> 1021 to
+//     614.93 * 1.40625 = 864.75 + 240 -> 1105, 84 px (= 59.73 * 1.40625); down 781 to 865.
+//     Logo: 729 * 1.40625 = 1025.16 + 240 -> 1265 to 968 * 1.40625 = 1361.25 + 240 -> 1601, 336
+//     px (239 * 1.40625 = 336.1); down 604 * 1.40625 = 849.38 -> 849 to 1023.75 -> 1024, 175 px.
+//   1280 x 1024: factor 1.25, 768 * 1.25 = 960 high, a margin of 32 above and below. Cell:
+//     694 to 768.67 -> 769 (75 px); down 694 + 32 = 726 to 800.67 -> 801. Logo: 911.25 -> 911
+//     to 1210 (299 px), down 755 + 32 = 787 to 910 + 32 = 942 (155 px).
+//   800 x 600: factor 0.78125, no margin. Cell: 433.75 -> 434 to 480.42 -> 480 (46 px) on both
+//     axes. Logo: 569.53 -> 570 to 756.25 -> 756 (186 px), down 471.88 -> 472 to 568.75 -> 569
+//     (97 px).
+TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicksBack) {
+    App();
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    rig->screen.SetSize(1365, 768);
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    gridlark::Form1& f = rig->play;
+    const forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
+    ASSERT_EQ(cell.Left(), 10878);
+    ASSERT_EQ(cell.Top(), 8328);
+    ASSERT_EQ(cell.Width(), 896);
+
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    mode.fullScreen = false; // an ordinary window, which the test sizes
+    platform::QtFormWindow window(rig->form(), rig->screen, &mode);
+    window.show();
+    window.SyncNow();
+    for (const ScaledCase c :
+         {ScaledCase{{1920, 1080}, {1021, 781, 84, 84}, {1265, 849, 336, 175}, 25.55 * 1.40625},
+          ScaledCase{{1280, 1024}, {694, 726, 75, 75}, {911, 787, 299, 155}, 25.55 * 1.25},
+          ScaledCase{{800, 600}, {434, 434, 46, 46}, {570, 472, 186, 97}, 25.55 * 0.78125}}) {
+        const std::string size =
+            std::to_string(c.client.width()) + " x " + std::to_string(c.client.height());
+        SizeClientArea(window, c.client);
+        ASSERT_EQ(window.clientArea()->size(), c.client) << size;
+        EXPECT_EQ(window.WidgetOf(cell)->geometry(), c.cell) << size;
+        EXPECT_EQ(window.WidgetOf(f.publisherlogo1)->geometry(), c.logo) << size;
+        EXPECT_NEAR(window.WidgetOf(*f.Label2[LayoutIndex(8, 8)])->font().pointSizeF(),
+                    c.symbolPoints, 0.01)
+            << size;
+        // The logo's picture fills its box: scaled to the box's size in screen pixels.
+        const auto* logo = static_cast<QLabel*>(window.WidgetOf(f.publisherlogo1));
+        EXPECT_EQ(logo->pixmap().deviceIndependentSize().toSize(), c.logo.size()) << size;
+
+        // A click at the cell's centre on the screen lands on the cell.
+        rig->MoveTo(0, 0);
+        ASSERT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 0));
+        const QPoint centre = c.cell.center();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, window.clientArea()->mapTo(&window, centre));
+        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(8, 8)) << size;
+        window.SyncNow();
+        window.grab().save(QString("form1-scaled-%1x%2.png")
+                               .arg(c.client.width())
+                               .arg(c.client.height())); // for a person to look at
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/window_mode.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAction>
@@ -13,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -334,12 +338,128 @@ TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
     EXPECT_EQ(events, (std::vector<std::string>{"undobutton down 5,7", "form click"}));
 
     // So is the pointer the screen service reports.
-    platform::QtScreen screen;
+    platform::QtScreen screen({1024, 768});
     screen.SetClientWindow(&window);
     QCursor::setPos(client->mapToGlobal(QPoint(30, 40)));
     const forms::Point pointer = screen.PointerPosition();
     EXPECT_EQ(pointer.x, 30);
     EXPECT_EQ(pointer.y, 40);
+}
+
+// A window that scales the 1024 x 768 design area draws a picture from its doubled file where it
+// scales up, from the named one where it scales down, and from the named one when the doubled one
+// is missing. The picture, 40 x 30 design pixels at design (100, 100), is red in its named file
+// and blue in the doubled one; its centre (120, 115) lies in the window at
+//   1920 x 1080: 120 * 1.40625 + 240 = 408.75, 115 * 1.40625 = 161.72 (a 1365 x 768 screen, its
+//     design area at 170, 0, drawn 240 pixels from the left);
+//   800 x 600: 120 * 0.78125 = 93.75, 115 * 0.78125 = 89.84.
+TEST_F(ScreensQtFormWindow, AScaledWindowDrawsPicturesFromTheirDoubledFilesWhenScalingUp) {
+    struct Case {
+        QSize window;
+        QSize formScreen;
+        bool doubledThere;
+        QPoint centre;
+        QColor seen;
+    };
+    for (const Case c : {Case{{1920, 1080}, {1365, 768}, true, {409, 162}, Qt::blue},
+                         Case{{800, 600}, {1024, 768}, true, {94, 90}, Qt::red},
+                         Case{{1920, 1080}, {1365, 768}, false, {409, 162}, Qt::red}}) {
+        testsupport::TempDir dir;
+        for (const auto& [name, size, color] :
+             {std::tuple{"picture.bmp", QSize(40, 30), QColor(Qt::red)},
+              std::tuple{"picture@2x.bmp", QSize(80, 60), QColor(Qt::blue)}}) {
+            if (QString(name).contains("@2x") && !c.doubledThere) {
+                continue;
+            }
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(color);
+            ASSERT_TRUE(image.save(QString::fromStdString((dir / name).string()), "BMP"));
+        }
+        forms::Form form("Form1");
+        screen_.SetSize(c.formScreen.width(), c.formScreen.height());
+        const int x0 = (c.formScreen.width() - 1024) / 2;
+        auto& picture = form.Add<forms::PictureBox>("publisherlogo1");
+        picture.Move((x0 + 100) * 15, 100 * 15, 40 * 15, 30 * 15);
+        picture.Picture = (dir / "picture.bmp").string();
+        form.Show();
+        platform::WindowMode mode;
+        mode.designArea = QSize(1024, 768);
+        platform::QtFormWindow window(form, screen_, &mode);
+        window.resize(c.window);
+        window.SyncNow();
+        const QImage shot = window.clientArea()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(c.centre), c.seen) << c.window.width() << " " << c.doubledThere;
+    }
+}
+
+// F11 switches a maximised form between the full screen and an ordinary window, which the player
+// sizes and which keeps its size when the form asks to be maximised again; Escape leaves the full
+// screen. The form is never told of either key, except of Escape where it leaves nothing. Windows
+// sharing the mode share the choice.
+TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryWindow) {
+    std::vector<int> keys;
+    form_.on.KeyDown = [&](int& code, int) { keys.push_back(code); };
+    form_.WindowState = forms::WindowState::Maximized;
+    form_.Show();
+    platform::WindowMode mode;
+    platform::QtFormWindow window(form_, screen_, &mode);
+    window.SyncNow();
+    EXPECT_TRUE(window.isFullScreen());
+
+    QTest::keyClick(&window, Qt::Key_F11);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(mode.fullScreen);
+    // The first ordinary window: three quarters of the off-screen desktop's 800 x 800, centred.
+    const QRect desktop = window.screen()->availableGeometry();
+    EXPECT_EQ(window.geometry().size(), desktop.size() * 3 / 4);
+    window.setGeometry(QRect(50, 40, 500, 300)); // as the player sizes it
+    window.SyncNow();
+    form_.WindowState = forms::WindowState::Maximized; // as the menu's timer asks every tick
+    window.SyncNow();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.geometry(), QRect(50, 40, 500, 300));
+
+    // Another window of the program shows as the player left the first.
+    forms::Form other("Form1");
+    other.WindowState = forms::WindowState::Maximized;
+    other.Show();
+    platform::QtFormWindow otherWindow(other, screen_, &mode);
+    otherWindow.SyncNow();
+    EXPECT_FALSE(otherWindow.isFullScreen());
+    EXPECT_EQ(otherWindow.geometry(), QRect(50, 40, 500, 300));
+
+    QTest::keyClick(&window, Qt::Key_F11);
+    EXPECT_TRUE(window.isFullScreen());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.geometry(), QRect(50, 40, 500, 300));
+    EXPECT_TRUE(keys.empty());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(keys, std::vector<int>{forms::KEY_ESCAPE});
+}
+
+// The screen the game's forms are told of is never below the design area: the off-screen
+// desktop's 800 x 800 is 1024 x 1024 design pixels (factor min(800 / 1024, 800 / 768) = 0.78125,
+// 800 / 0.78125 = 1024), so the menu shows scaled down rather than the resolution message. The pointer comes back in the forms'
+// pixels through the window's scale: in a 1920 x 1080 window showing a 1365 x 768 screen, window
+// point (409, 162) is design pixel ((409 - 240) / 1.40625 + 170, 162 / 1.40625) = (290.2, 115.2).
+TEST_F(ScreensQtFormWindow, TheGamesScreenIsInDesignPixelsAndSoIsThePointer) {
+    platform::QtScreen screen({1024, 768});
+    EXPECT_EQ(QSize(screen.WidthPixels(), screen.HeightPixels()), QSize(1024, 1024));
+
+    screen_.SetSize(1365, 768);
+    form_.Show();
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    platform::QtFormWindow window(form_, screen_, &mode);
+    window.resize(1920, 1080);
+    window.show();
+    window.SyncNow();
+    screen.SetClientWindow(&window);
+    QCursor::setPos(window.clientArea()->mapToGlobal(QPoint(409, 162)));
+    const forms::Point pointer = screen.PointerPosition();
+    EXPECT_EQ(pointer.x, 290);
+    EXPECT_EQ(pointer.y, 115);
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 
 namespace contentbuilder {
 
-QImage NewPicture(int width, int height, const QColor& background) {
-    QImage image(width, height, QImage::Format_RGB32);
+QImage NewPicture(int width, int height, const QColor& background, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(background);
     return image;
 }

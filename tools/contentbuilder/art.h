@@ -11,8 +11,10 @@ namespace contentbuilder {
 
 // Drawing pieces shared by every picture, so logos, buttons and menus look like one family.
 
-// A fresh picture filled with `background`, ready for painting.
-QImage NewPicture(int width, int height, const QColor& background);
+// A fresh picture of `width` x `height` design pixels filled with `background`, ready for
+// painting, with `scale` pixels to a design pixel: a painter draws on it in design pixels, so the
+// same drawing makes the picture at its design size and at twice it.
+QImage NewPicture(int width, int height, const QColor& background, int scale);
 
 QFont SansFont(double pixelSize, bool bold = false);
 QFont SerifFont(double pixelSize, bool bold = false);

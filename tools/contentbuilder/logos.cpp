@@ -5,8 +5,8 @@
 
 namespace contentbuilder {
 
-QImage DrawDeveloperLogo() {
-    QImage image = NewPicture(194, 83, palette::Ink);
+QImage DrawDeveloperLogo(int scale) {
+    QImage image = NewPicture(194, 83, palette::Ink, scale);
     QPainter painter(&image);
     DrawLark(painter, QRectF(6, 8, 64, 64), palette::Saffron);
     DrawFittedText(painter, QRectF(72, 10, 116, 36), "Gridlark", SerifFont(26, true),
@@ -16,8 +16,8 @@ QImage DrawDeveloperLogo() {
     return image;
 }
 
-QImage DrawPublisherLogo() {
-    QImage image = NewPicture(194, 48, palette::Paper);
+QImage DrawPublisherLogo(int scale) {
+    QImage image = NewPicture(194, 48, palette::Paper, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -33,16 +33,17 @@ QImage DrawPublisherLogo() {
     return image;
 }
 
-QImage DrawButtonFace(const QString& text, bool leaves) {
-    QImage image = NewPicture(100, 36, palette::Paper);
+QImage DrawButtonFace(const QString& text, bool leaves, int scale) {
+    QImage image = NewPicture(100, 36, palette::Paper, scale);
     QPainter painter(&image);
     DrawCard(painter, QRectF(1, 1, 96, 32), leaves ? palette::Coral : palette::Teal, palette::Ink);
     DrawFittedText(painter, QRectF(6, 3, 86, 28), text, SansFont(17, true), palette::White);
     return image;
 }
 
-QImage DrawProductLogo(int width, int height, const QString& productName, const QString& line) {
-    QImage image = NewPicture(width, height, palette::Paper);
+QImage DrawProductLogo(int width, int height, const QString& productName, const QString& line,
+                       int scale) {
+    QImage image = NewPicture(width, height, palette::Paper, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette::Ink, 2));

@@ -5,6 +5,7 @@
 
 #include "game/content/control_file.h"
 #include "game/content/text_buffer.h"
+#include "platform/qt/doubled_picture_path.h"
 #include "platform/system/fontconfig_fonts.h"
 #include "tools/contentbuilder/art.h"
 #include "tools/contentbuilder/documents.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,32 @@ bool Save(const QImage& image, const fs::path& path) {
     return true;
 }
 
+struct Picture {
+    const char* file;
+    QImage image;
+};
+
+// The pictures the game's windows show, with `scale` pixels to a design pixel.
+std::vector<Picture> DrawWindowPictures(const MenuLayout& layout, const QString& line, int scale) {
+    const QString& name = layout.productName;
+    std::vector<Picture> pictures = {
+        {"frontend.bmp", DrawFrontend(layout, scale)},
+        {"helpscreen.bmp", DrawHelpScreen(name, scale)},
+        {"developerlogo.bmp", DrawDeveloperLogo(scale)},
+        {"publisherlogo.bmp", DrawPublisherLogo(scale)},
+        {"playbutton.bmp", DrawButtonFace("Play", false, scale)},
+        {"viewbutton.bmp", DrawButtonFace("View", false, scale)},
+        {"cancelbutton.bmp", DrawButtonFace("Cancel", true, scale)},
+        {"clearbutton.bmp", DrawButtonFace("Clear", true, scale)},
+        {"deletebutton.bmp", DrawButtonFace("Delete", true, scale)},
+        {"productlogo.bmp", DrawProductLogo(239, 124, name, line, scale)},
+    };
+    for (PlayPicture& picture : DrawPlayPictures(scale)) {
+        pictures.push_back({picture.file, std::move(picture.image)});
+    }
+    return pictures;
+}
+
 bool BuildEdition(const fs::path& edition, platform::FontService& fonts) {
     MenuLayout layout;
     if (!ReadMenuLayout(edition / "controlfile.txt", layout)) {
@@ -62,31 +90,19 @@ bool BuildEdition(const fs::path& edition, platform::FontService& fonts) {
     const QString& name = layout.productName;
     bool endless = name == "Quorrin";
     QString line = endless ? "Endless Sudoku" : "25000 Sudoku puzzles";
-    struct Picture {
-        const char* file;
-        QImage image;
-    };
-    const Picture pictures[] = {
-        {"frontend.bmp", DrawFrontend(layout)},
-        {"helpscreen.bmp", DrawHelpScreen(name)},
-        {"developerlogo.bmp", DrawDeveloperLogo()},
-        {"publisherlogo.bmp", DrawPublisherLogo()},
-        {"playbutton.bmp", DrawButtonFace("Play", false)},
-        {"viewbutton.bmp", DrawButtonFace("View", false)},
-        {"cancelbutton.bmp", DrawButtonFace("Cancel", true)},
-        {"clearbutton.bmp", DrawButtonFace("Clear", true)},
-        {"deletebutton.bmp", DrawButtonFace("Delete", true)},
-        {"productlogo.bmp", DrawProductLogo(239, 124, name, line)},
-        {"productlogo.jpg", DrawProductLogo(200, 100, name, line)},
-        {"productlogo2500.bmp", DrawProductLogo(200, 100, name, line)},
-    };
     bool ok = true;
-    for (const Picture& picture : pictures) {
-        ok = Save(picture.image, graphics / picture.file) && ok;
+    // The windows' pictures, at their design size and doubled beside it for windows that scale
+    // them up.
+    for (const int scale : {1, 2}) {
+        for (const Picture& picture : DrawWindowPictures(layout, line, scale)) {
+            const QString file =
+                scale == 1 ? QString(picture.file) : platform::DoubledPicturePath(picture.file);
+            ok = Save(picture.image, graphics / file.toStdString()) && ok;
+        }
     }
-    for (const PlayPicture& picture : DrawPlayPictures()) {
-        ok = Save(picture.image, graphics / picture.file) && ok;
-    }
+    // The printed pages' logos, at the size they are printed at.
+    ok = Save(DrawProductLogo(200, 100, name, line, 1), graphics / "productlogo.jpg") && ok;
+    ok = Save(DrawProductLogo(200, 100, name, line, 1), graphics / "productlogo2500.bmp") && ok;
     const std::string product = name.toStdString();
     const fs::path logo = graphics / "productlogo.jpg";
     struct Document {

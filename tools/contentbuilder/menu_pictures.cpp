@@ -233,8 +233,8 @@ void DrawButton(QPainter& painter, const QRect& area, const QString& text, const
 
 } // namespace
 
-QImage DrawFrontend(const MenuLayout& layout) {
-    QImage image = NewPicture(WIDTH, HEIGHT, palette::Paper);
+QImage DrawFrontend(const MenuLayout& layout, int scale) {
+    QImage image = NewPicture(WIDTH, HEIGHT, palette::Paper, scale);
     QPainter painter(&image);
     DrawBackdrop(painter, layout.productName, "Sudoku for every kind of morning");
 
@@ -253,8 +253,8 @@ QImage DrawFrontend(const MenuLayout& layout) {
     return image;
 }
 
-QImage DrawHelpScreen(const QString& productName) {
-    QImage image = NewPicture(WIDTH, HEIGHT, palette::Paper);
+QImage DrawHelpScreen(const QString& productName, int scale) {
+    QImage image = NewPicture(WIDTH, HEIGHT, palette::Paper, scale);
     QPainter painter(&image);
     DrawBackdrop(painter, "How to play", productName + ": Sudoku for every kind of morning");
 

@@ -27,11 +27,12 @@ struct MenuLayout {
 
 // The 1024 x 768 menu picture: every icon drawn strictly inside its hot area, a calm panel where
 // the list and the labels appear, and the product's name.
-QImage DrawFrontend(const MenuLayout& layout);
+// Both are drawn with `scale` pixels to a design pixel (see NewPicture).
+QImage DrawFrontend(const MenuLayout& layout, int scale);
 
 // The 1024 x 768 help picture, with "Print Instructions" and "Back" drawn inside the two areas the
 // menu screen reacts to.
-QImage DrawHelpScreen(const QString& productName);
+QImage DrawHelpScreen(const QString& productName, int scale);
 
 // Where the help picture's two buttons lie (exclusive bounds, as the menu screen tests them).
 inline const QRect HELP_PRINT_AREA{QPoint(852, 656), QPoint(990, 698)};

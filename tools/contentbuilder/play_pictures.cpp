@@ -68,8 +68,8 @@ void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor& 
     painter.restore();
 }
 
-QImage DrawCommandButton(const Button& button) {
-    QImage image = NewPicture(BUTTON_WIDTH, BUTTON_HEIGHT, palette::White);
+QImage DrawCommandButton(const Button& button, int scale) {
+    QImage image = NewPicture(BUTTON_WIDTH, BUTTON_HEIGHT, palette::White, scale);
     QPainter painter(&image);
     DrawCard(painter, QRectF(1, 1, BUTTON_WIDTH - 5, BUTTON_HEIGHT - 6), button.fill, palette::Ink);
     QRectF text(4, 3, BUTTON_WIDTH - 11, BUTTON_HEIGHT - 10);
@@ -81,8 +81,8 @@ QImage DrawCommandButton(const Button& button) {
     return image;
 }
 
-QImage DrawPuzzleComplete() {
-    QImage image = NewPicture(240, 76, palette::White);
+QImage DrawPuzzleComplete(int scale) {
+    QImage image = NewPicture(240, 76, palette::White, scale);
     QPainter painter(&image);
     DrawCard(painter, QRectF(2, 2, 232, 68), palette::Paper, palette::Ink);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -99,7 +99,7 @@ QImage DrawPuzzleComplete() {
 
 } // namespace
 
-std::vector<PlayPicture> DrawPlayPictures() {
+std::vector<PlayPicture> DrawPlayPictures(int scale) {
     // Leaving and clearing in coral, the grid's tools in teal, the clock in saffron, and what
     // reaches outside the game in ink.
     const QColor coral = palette::Coral, teal = palette::Teal, saffron = palette::Saffron,
@@ -123,9 +123,9 @@ std::vector<PlayPicture> DrawPlayPictures() {
     };
     std::vector<PlayPicture> pictures;
     for (const Button& button : buttons) {
-        pictures.push_back({button.file, DrawCommandButton(button)});
+        pictures.push_back({button.file, DrawCommandButton(button, scale)});
     }
-    pictures.push_back({"puzzlecomplete.bmp", DrawPuzzleComplete()});
+    pictures.push_back({"puzzlecomplete.bmp", DrawPuzzleComplete(scale)});
     return pictures;
 }
 

@@ -13,7 +13,7 @@ struct PlayPicture {
 
 // The play screen's fifteen command buttons (64 x 38, one file per button, named after it) and its
 // "puzzle complete" picture (240 x 76), drawn in the family of the menu's pictures on the play
-// screen's white.
-std::vector<PlayPicture> DrawPlayPictures();
+// screen's white, with `scale` pixels to a design pixel (see NewPicture).
+std::vector<PlayPicture> DrawPlayPictures(int scale);
 
 } // namespace contentbuilder

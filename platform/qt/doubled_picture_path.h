@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Where a picture drawn at twice its design size lies beside the picture `path`, for the windows
+// that draw it scaled up: "graphics/frontend.bmp" -> "graphics/frontend@2x.bmp". The content
+// builder writes it there.
+inline QString DoubledPicturePath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype end = dot > slash + 1 ? dot : path.size();
+    return path.left(end) + "@2x" + path.mid(end);
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/qt/picture_label.h"
+
+#include <QPixmap>
+#include <cmath>
+
+namespace platform {
+
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
+
+void PictureLabel::ShowPicture(const QString& path, const DesignScale& scale,
+                               QPointF designCorner) {
+    const double ratio = devicePixelRatioF();
+    const double density = scale.factor() * ratio;
+    const bool doubledWanted = density > 1.0;
+    if (path != path_ || doubledWanted != doubledWanted_) {
+        path_ = path;
+        doubledWanted_ = doubledWanted;
+        picture_ = path.isEmpty() ? ContentPicture() : LoadContentPicture(path, density);
+        shownDeviceSize_ = QSize();
+    }
+    if (picture_.image.isNull()) {
+        if (!pixmap().isNull()) {
+            setPixmap(QPixmap());
+        }
+        return;
+    }
+    // The picture's edges land where the forms' pixels at its corners land, as a control's do.
+    const QSize size = scale.ToWindow(QRectF(designCorner, QSizeF(picture_.designSize))).size();
+    const QSize deviceSize(static_cast<int>(std::lround(size.width() * ratio)),
+                           static_cast<int>(std::lround(size.height() * ratio)));
+    if (deviceSize == shownDeviceSize_ && ratio == shownRatio_) {
+        return;
+    }
+    shownDeviceSize_ = deviceSize;
+    shownRatio_ = ratio;
+    QPixmap pixmap = QPixmap::fromImage(
+        picture_.image.size() == deviceSize
+            ? picture_.image
+            : picture_.image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    setPixmap(pixmap);
+}
+
+} // namespace platform
