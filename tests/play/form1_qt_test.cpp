@@ -98,15 +98,24 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
+    EXPECT_EQ(items[2]->text(), "Remove notes when a symbol is entered");
+    EXPECT_TRUE(items[2]->isChecked());
     options->menu()->grab().save("form1_options.png");
 
     items[1]->trigger();
     EXPECT_FALSE(rig->grid.ErrorHighlight);
     items[0]->trigger();
     EXPECT_TRUE(rig->grid.ErrorHighlight);
+    // The notes option is a checked item that the player clears and checks again.
+    items[2]->trigger();
+    EXPECT_FALSE(rig->play.RemoveNotesOnEntry());
+    EXPECT_FALSE(items[2]->isChecked());
+    items[2]->trigger();
+    EXPECT_TRUE(rig->play.RemoveNotesOnEntry());
+    EXPECT_TRUE(items[2]->isChecked());
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));
