@@ -6,8 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +85,45 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     const QColor undo = shot.pixelColor(Centre(f.numbutton) - QPoint(0, 10));
     EXPECT_LT(undo.red(), 80);
     EXPECT_GT(undo.green(), 130);
+}
+
+// Notes typed with Ctrl in the real window are drawn where pencil marks go, in their arrangement:
+// a cell with notes shows them, its neighbours their computed candidates.
+TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
+    App();
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    rig->MoveTo(4, 4);
+    window.SyncNow();
+    auto* edit = window.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_7, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_2, Qt::ControlModifier);
+    rig->MoveTo(6, 1);
+    window.SyncNow();
+    QTest::keyClick(edit, Qt::Key_9, Qt::ControlModifier);
+    rig->MoveTo(8, 8);
+    window.SyncNow();
+    window.grab().save("form1_notes.png");
+
+    gridlark::Form1& f = rig->play;
+    EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
+    EXPECT_EQ(f.Label1[LayoutIndex(6, 1)]->Caption(), " 9");
+    // Nothing was typed into the cells.
+    EXPECT_EQ(f.Label2[LayoutIndex(4, 4)]->Caption(), "");
+    // The label drawn over that cell shows the notes (set out in rows, as pencil marks are).
+    const QPoint cell = Centre(*f.Label1[LayoutIndex(4, 4)]);
+    const QList<QLabel*> labels = window.clientArea()->findChildren<QLabel*>();
+    const bool drawn = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->geometry().contains(cell) &&
+               label->text().simplified().remove(' ') == QString("27");
+    });
+    EXPECT_TRUE(drawn);
 }
 
 TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
