@@ -3,6 +3,7 @@
 #include "game/content/control_file.h"
 #include "game/content/puzzle_list.h"
 #include "game/content/puzzle_names.h"
+#include "game/content/puzzle_notes.h"
 #include "game/content/replace_file.h"
 #include "game/engine/puzzle_types.h"
 #include "platform/system/regular_file.h"
@@ -320,6 +321,8 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
     current.savedClock = layout->saveClockValue == NO_SAVED_CLOCK ? 0 : layout->saveClockValue;
     current.bestTime = layout->bestTimeValue;
     ReadPuzzleGrid(file, *layout, grid);
+    grid.Notes = ReadNotesFile(NotesFilePath(current.path), current.serialNumber,
+                               GivensOf(file, *layout), grid);
     return true;
 }
 
@@ -383,7 +386,10 @@ bool SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
     }
     file.Put(layout->saveClock, EightDigits(current.savedClock));
     file.Put(layout->bestTime, EightDigits(current.bestTime));
-    return WritePuzzleFile(current.DatPath(), file);
+    // The notes follow the progress they were written against.
+    return WritePuzzleFile(current.DatPath(), file) &&
+           WriteNotesFile(NotesFilePath(current.path), layout->serialNumber,
+                          GivensOf(file, *layout), grid);
 }
 
 } // namespace gridlark

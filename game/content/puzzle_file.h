@@ -95,7 +95,8 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
 
 // Reads the puzzle file `datPath` into `current` (file, serial number, level, target time, saved
 // clock, best time) and `grid` (geometry, SolutionText, CellText with the progress, CellInk Given
-// for the clues and Entered for the rest, NumbersMode off when the progress holds letters). The
+// for the clues and Entered for the rest, NumbersMode off when the progress holds letters, Notes
+// from the puzzle's notes file when it has a usable one). The
 // title, type, folder and icon index are the caller's. False when the file cannot be used: the
 // player is told what is wrong with it and the program goes on.
 bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
@@ -106,8 +107,9 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
 void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid);
 
 // Writes the progress, the *STRING= value, current.savedClock and current.bestTime into the
-// loaded file and replaces the file on disk with it. Nothing in solver mode. The caller runs the
-// answer check first. A failed write is silent and leaves the old file as it was (false).
+// loaded file and replaces the file on disk with it; then the notes file beside it. Nothing in
+// solver mode. The caller runs the answer check first. A failed write is silent and leaves the old
+// file as it was (false).
 bool SavePuzzle(CurrentPuzzle& current, const GridState& grid);
 
 } // namespace gridlark

@@ -1,6 +1,7 @@
 #include "game/engine/grid_display.h"
 
 #include "game/engine/candidates.h"
+#include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
 
 namespace gridlark {
@@ -8,6 +9,7 @@ namespace gridlark {
 void GridDisplay::ClearGridModel() {
     view_.HideHeadings();
     grid_.Undo.Clear();
+    ClearNotes(grid_);
     for (int i = 0; i < LAYOUT_STRIDE * LAYOUT_STRIDE; ++i) {
         grid_.SolutionText[i].clear();
         grid_.CellText[i].clear();
@@ -48,6 +50,14 @@ void GridDisplay::RefreshPencilMarks() {
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
             const int cell = LayoutIndex(r, c);
+            const NoteMask notes = grid_.Notes[CompactIndex(grid_, r, c)];
+            if (notes != 0 && grid_.CellText[cell].empty()) {
+                // The player's own notes win over computed marks, and leave the cell's pencil
+                // state as it was for when they are gone.
+                view_.SetPencil(cell, PencilCaption(NoteFlags(notes, grid_.XSIZE), grid_.XSIZE,
+                                                    grid_.NumbersMode));
+                continue;
+            }
             std::string caption;
             if ((grid_.PencilShown[cell] || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
                 CandidateFlags flags = AllCandidates(grid_);

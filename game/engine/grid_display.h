@@ -12,11 +12,13 @@ class GridDisplay {
   public:
     GridDisplay(GridState& grid, CellView& view) : grid_(grid), view_(view) {}
 
-    // Empties the model, the undo history and every label for a new puzzle.
+    // Empties the model, the undo history, the notes and every label for a new puzzle.
     void ClearGridModel();
 
     // A cell's pencil caption; a cell keeps showing its marks while the caption is not empty.
     void SetPencilMarks(int layout, const std::string& caption);
+    // Every empty cell's pencil caption: its notes when it has any, else its candidates when it
+    // shows marks.
     void RefreshPencilMarks();
     void RefreshSymbolCounts();
     void RefreshErrorHighlights();

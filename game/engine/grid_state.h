@@ -23,14 +23,19 @@ inline constexpr int LayoutIndex(int row, int column) {
     return row * LAYOUT_STRIDE + column;
 }
 
-// Snapshots of the cell texts for undo and redo (compact index), each with the cursor cell it was
-// taken at. Position and top are 1 when there is nothing to undo.
+// The notes a player writes in an empty cell: bit v - 1 is set for value v.
+using NoteMask = std::uint16_t;
+using NoteMasks = std::array<NoteMask, COMPACT_CELLS>;
+
+// Snapshots of the cell texts and notes for undo and redo (compact index), each with the cursor
+// cell it was taken at. Position and top are 1 when there is nothing to undo.
 struct UndoHistory {
     static constexpr int SNAPSHOTS = 101;
     using Snapshot = std::array<std::string, COMPACT_CELLS>;
 
     // Held on the heap: the snapshots are large and a GridState often lives on the stack.
     std::vector<Snapshot> Cells = std::vector<Snapshot>(SNAPSHOTS);
+    std::vector<NoteMasks> Notes = std::vector<NoteMasks>(SNAPSHOTS);
     std::array<std::int32_t, SNAPSHOTS> CursorCell{};
     int Position = 1;
     int Top = 1;
@@ -38,6 +43,9 @@ struct UndoHistory {
     void Clear() {
         for (Snapshot& snapshot : Cells) {
             snapshot.fill(std::string());
+        }
+        for (NoteMasks& notes : Notes) {
+            notes.fill(0);
         }
         CursorCell.fill(0);
         Position = 1;
@@ -75,6 +83,9 @@ struct GridState {
     // Compact index: for an empty cell bit v - 1 is set when value v may still go there; 0 for a
     // filled cell.
     std::array<std::int16_t, COMPACT_CELLS> CandidateMask{};
+    // Compact index: the player's own notes; shown instead of computed pencil marks while the
+    // cell is empty.
+    NoteMasks Notes{};
     std::int32_t CurrentCell = 0; // layout index of the cursor cell
 
     bool NumbersMode = true;    // symbols shown as digits (on) or letters (off)

@@ -27,7 +27,8 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       logopicture(form_.Add<forms::PictureBox>("logopicture")),
       inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
       options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
-      errorsoff(form_.Add<forms::Menu>("errorsoff")), grid_(context_.grid),
+      errorsoff(form_.Add<forms::Menu>("errorsoff")),
+      removenotes(form_.Add<forms::Menu>("removenotes")), grid_(context_.grid),
       view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
       records_(context_.content, context_.current, grid_), engine_(grid_, view_),
       display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
@@ -41,6 +42,9 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     errorson.parent = "options";
     errorsoff.Caption = "Error highlights off";
     errorsoff.parent = "options";
+    removenotes.Caption = "Remove notes when a symbol is entered";
+    removenotes.parent = "options";
+    removenotes.Checked = removeNotesOnEntry_;
     puzzlecomplete.Visible = false;
     logopicture.Visible = false;
     AttachEvents();
@@ -105,6 +109,7 @@ void Form1::AttachEvents() {
         {pauseclockbutton, &Form1::pauseclockbutton_Click},
         {errorson, &Form1::errorson_Click},
         {errorsoff, &Form1::errorsoff_Click},
+        {removenotes, &Form1::removenotes_Click},
     };
     for (const Command& command : commands) {
         command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };

@@ -101,8 +101,14 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void solutionbutton_Click();
     void printbutton_Click();
     void emailbutton_Click();
+    void removenotes_Click();
     // Asks whether to leave for the menu, saving the progress; 1 when the player left, else 0.
     int chooseanewpuzzle_Click();
+
+    // Whether a symbol entered in a cell is struck from the notes of its row, column and box; on
+    // unless the player turns it off. The Options menu shows it checked while on.
+    bool RemoveNotesOnEntry() const { return removeNotesOnEntry_; }
+    void SetRemoveNotesOnEntry(bool on);
 
     // The form's controls.
     forms::PictureBox& newpuzzlebutton;
@@ -133,6 +139,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& options;
     forms::Menu& errorson;
     forms::Menu& errorsoff;
+    forms::Menu& removenotes;
 
   private:
     // Construction.
@@ -166,6 +173,11 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void FocusInput();
     bool AskYesNo(const std::string& title, const std::string& text);
     void Inform(const std::string& title, const std::string& text);
+
+    // Notes (play_notes.cpp).
+    void ToggleNoteKey(int cell, int keyCode);
+    void NoteEntry(int cell, char symbol);
+    void ClearAllNotes();
 
     // Printing and e-mailing (play_print.cpp).
     PrintRequest MakePrintRequest() const;
@@ -208,6 +220,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     std::int32_t elapsed_ = 0;
     bool running_ = false;
     bool ending_ = false;
+    bool removeNotesOnEntry_ = true;
 };
 
 } // namespace gridlark

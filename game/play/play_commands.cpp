@@ -22,10 +22,12 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     const auto cells = grid_.CellText;
     const auto solution = grid_.SolutionText;
     const auto ink = grid_.CellInk;
+    const auto notes = grid_.Notes;
     display_.ClearGridModel();
     grid_.CellText = cells;
     grid_.SolutionText = solution;
     grid_.CellInk = ink;
+    grid_.Notes = notes;
     grid_.AutoPencil = false;
 
     Puzzletitle.Caption = context_.current.title;

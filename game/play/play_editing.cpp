@@ -53,13 +53,14 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
         grid_.CellInk[cell] = Ink::Entered;
         view_.SetSymbol(cell, grid_.CellText[cell]);
         view_.SetSymbolColour(cell, ENTERED_INK);
+        NoteEntry(cell, *symbol);
     }
     // The key box is only a receiver: nothing typed stays in it.
     keyAscii = 0;
     RefreshAndCheck();
 }
 
-void Form1::inputbox_KeyDown(int& keyCode, int) {
+void Form1::inputbox_KeyDown(int& keyCode, int shift) {
     display_.UnhighlightCurrentCell();
     const CursorStop stop = [this](int layout) {
         const CellRole role = grid_.CellRoles[layout];
@@ -92,6 +93,9 @@ void Form1::inputbox_KeyDown(int& keyCode, int) {
         }
         break;
     default:
+        if ((shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
+            ToggleNoteKey(cell, keyCode);
+        }
         break;
     }
     RefreshAndCheck();
@@ -171,6 +175,7 @@ void Form1::pencilbutton_Click() {
 void Form1::clearpencilbutton_Click() {
     if (AskYesNo("Clear Pencil marks", "Are you sure you want to clear the pencil marks?")) {
         grid_.AutoPencil = false;
+        ClearAllNotes();
         for (int r = 0; r < grid_.YSIZE; ++r) {
             for (int c = 0; c < grid_.XSIZE; ++c) {
                 display_.SetPencilMarks(LayoutIndex(r, c), "");
@@ -221,6 +226,7 @@ void Form1::revealbutton_Click() {
     if (!answer.empty()) {
         grid_.CellText[cell] = std::string(1, InMode(answer.front(), grid_.NumbersMode));
         view_.SetSymbol(cell, grid_.CellText[cell]);
+        NoteEntry(cell, grid_.CellText[cell].front());
     }
     RefreshAndCheck();
 }

@@ -1,5 +1,6 @@
 #include "game/play/play_flow.h"
 
+#include "game/engine/cell_notes.h"
 #include "game/engine/scoring.h"
 
 namespace gridlark {
@@ -43,6 +44,7 @@ void PlayFlow::CompletePuzzle() {
 
 void PlayFlow::ResetPuzzle() {
     screen_.RestartClock();
+    ClearNotes(grid_);
     engine_.checker.ClearEntries();
     CheckGrid();
 }

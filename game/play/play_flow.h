@@ -23,7 +23,7 @@ class PlayFlow {
     // Scores, congratulates, records the puzzle, the total and the time, and returns to the
     // high-score table.
     void CompletePuzzle();
-    // The clock restarts from zero and the player's entries go.
+    // The clock restarts from zero and the player's entries and notes go.
     void ResetPuzzle();
     // Asks first; then shows a stored puzzle's solution, or in solver mode searches for one.
     void ShowCompleteSolution();

@@ -46,4 +46,10 @@ std::optional<char> SymbolOfKey(int keyAscii, bool numbersMode, int xsize) {
     return static_cast<char>(key);
 }
 
+std::optional<char> SymbolOfKeyCode(int keyCode, bool numbersMode, int xsize) {
+    // Other key codes (the arrows among them) share their numbers with shifted digits.
+    const bool symbolKey = (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z');
+    return symbolKey ? SymbolOfKey(keyCode, numbersMode, xsize) : std::nullopt;
+}
+
 } // namespace gridlark

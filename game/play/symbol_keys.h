@@ -13,4 +13,8 @@ inline constexpr int POUND_SIGN = 163;
 // grid's highest letter, in either case.
 std::optional<char> SymbolOfKey(int keyAscii, bool numbersMode, int xsize);
 
+// The same for a key that went down, by its key code (digit keys their digit, letter keys their
+// upper-case letter): the symbol the plain key would enter.
+std::optional<char> SymbolOfKeyCode(int keyCode, bool numbersMode, int xsize);
+
 } // namespace gridlark

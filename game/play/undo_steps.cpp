@@ -21,7 +21,7 @@ bool UndoSteps::GridEquals(int snapshot) const {
             }
         }
     }
-    return true;
+    return grid_.Notes == grid_.Undo.Notes[snapshot];
 }
 
 bool UndoSteps::SaveUndo() {
@@ -35,6 +35,7 @@ bool UndoSteps::SaveUndo() {
     }
     if (h.Position == LAST_POSITION) {
         std::move(h.Cells.begin() + 2, h.Cells.end(), h.Cells.begin() + 1);
+        std::move(h.Notes.begin() + 2, h.Notes.end(), h.Notes.begin() + 1);
         std::move(h.CursorCell.begin() + 2, h.CursorCell.end(), h.CursorCell.begin() + 1);
         h.Position = LAST_POSITION - 1;
     }
@@ -45,6 +46,7 @@ bool UndoSteps::SaveUndo() {
             cells[k] = grid_.CellText[LayoutIndex(r, c)];
         }
     }
+    h.Notes[h.Position] = grid_.Notes;
     h.CursorCell[h.Position] = grid_.CurrentCell;
     ++h.Position;
     h.Top = std::max(h.Top, h.Position);
@@ -96,6 +98,7 @@ void UndoSteps::Restore(int snapshot) {
             view_.SetSymbol(cell, cells[k]);
         }
     }
+    grid_.Notes = grid_.Undo.Notes[snapshot];
     grid_.CurrentCell = grid_.Undo.CursorCell[snapshot];
 }
 

@@ -7,7 +7,8 @@ namespace gridlark {
 
 // Undo and redo over GridState::Undo. Position n is where the next snapshot goes and top m is one
 // past the newest snapshot that redo may return to; both are 1 when there is nothing to undo.
-// Snapshots hold the cell texts in compact order and the cursor cell.
+// Snapshots hold the cell texts and notes in compact order and the cursor cell; a grid equals a
+// snapshot when both its texts and its notes do.
 class UndoSteps {
   public:
     static constexpr int LAST_POSITION = UndoHistory::SNAPSHOTS - 1; // 100

@@ -77,6 +77,13 @@ int KeyCodeOf(const QKeyEvent& event) {
     }
 }
 
+// The modifier keys held, as KeyDown's `shift` argument reports them.
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? forms::SHIFT_MASK : 0) |
+           (modifiers & Qt::ControlModifier ? forms::CTRL_MASK : 0) |
+           (modifiers & Qt::AltModifier ? forms::ALT_MASK : 0);
+}
+
 int MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::RightButton:
@@ -688,8 +695,13 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
     if (TakeWindowKey(*event)) {
         return;
     }
+    const int shift = ShiftOf(event->modifiers());
     if (int code = KeyCodeOf(*event)) {
-        forms::KeyDown(form_, code, 0);
+        forms::KeyDown(form_, code, shift);
+    }
+    // A key held with Ctrl is a command, not a typed character (Ctrl with Alt may be AltGr).
+    if ((shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
+        return;
     }
     QByteArray text = event->text().toLatin1();
     if (text.size() == 1 && text[0] != 0) {

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,45 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     EXPECT_GT(undo.green(), 130);
 }
 
+// Notes typed with Ctrl in the real window are drawn where pencil marks go, in their arrangement:
+// a cell with notes shows them, its neighbours their computed candidates.
+TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
+    App();
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    rig->MoveTo(4, 4);
+    window.SyncNow();
+    auto* edit = window.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_7, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_2, Qt::ControlModifier);
+    rig->MoveTo(6, 1);
+    window.SyncNow();
+    QTest::keyClick(edit, Qt::Key_9, Qt::ControlModifier);
+    rig->MoveTo(8, 8);
+    window.SyncNow();
+    window.grab().save("form1_notes.png");
+
+    gridlark::Form1& f = rig->play;
+    EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
+    EXPECT_EQ(f.Label1[LayoutIndex(6, 1)]->Caption(), " 9");
+    // Nothing was typed into the cells.
+    EXPECT_EQ(f.Label2[LayoutIndex(4, 4)]->Caption(), "");
+    // The label drawn over that cell shows the notes (set out in rows, as pencil marks are).
+    const QPoint cell = Centre(*f.Label1[LayoutIndex(4, 4)]);
+    const QList<QLabel*> labels = window.clientArea()->findChildren<QLabel*>();
+    const bool drawn = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->geometry().contains(cell) &&
+               label->text().simplified().remove(' ') == QString("27");
+    });
+    EXPECT_TRUE(drawn);
+}
+
 TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     App();
     auto rig = playtest::MakeRig();
@@ -101,15 +142,24 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
+    EXPECT_EQ(items[2]->text(), "Remove notes when a symbol is entered");
+    EXPECT_TRUE(items[2]->isChecked());
     options->menu()->grab().save("form1_options.png");
 
     items[1]->trigger();
     EXPECT_FALSE(rig->grid.ErrorHighlight);
     items[0]->trigger();
     EXPECT_TRUE(rig->grid.ErrorHighlight);
+    // The notes option is a checked item that the player clears and checks again.
+    items[2]->trigger();
+    EXPECT_FALSE(rig->play.RemoveNotesOnEntry());
+    EXPECT_FALSE(items[2]->isChecked());
+    items[2]->trigger();
+    EXPECT_TRUE(rig->play.RemoveNotesOnEntry());
+    EXPECT_TRUE(items[2]->isChecked());
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));

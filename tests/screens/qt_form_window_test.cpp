@@ -19,6 +19,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +139,32 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     QTest::keyClicks(edit, "Ab1");
     EXPECT_EQ(typed, "Ab1");
     EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(ScreensQtFormWindow, KeysHeldWithCtrlGoDownWithTheModifierAndTypeNothing) {
+    auto& box = form_.Add<forms::TextBox>("inputbox");
+    std::vector<std::pair<int, int>> down; // key code, shift
+    std::string typed;
+    box.on.KeyDown = [&](int& key, int shift) { down.emplace_back(key, shift); };
+    box.on.KeyPress = [&](int& key) {
+        typed += static_cast<char>(key);
+        key = 0;
+    };
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.show();
+    box.SetFocus();
+    window.SyncNow();
+    auto* edit = window.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+
+    QTest::keyClick(edit, Qt::Key_5, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier);
+    // Codes as KeyDown reports them: digits and upper-case letters; Shift 1, Ctrl 2, Alt 4.
+    EXPECT_EQ(down, (std::vector<std::pair<int, int>>{{'5', 2}, {'B', 3}, {'5', 0}, {37, 4}}));
+    EXPECT_EQ(typed, "5");
 }
 
 // A real message box takes the keyboard focus from the window, and the model is told; when the

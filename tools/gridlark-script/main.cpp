@@ -8,9 +8,20 @@
 #include <fstream>
 #include <iostream>
 
+namespace {
+constexpr const char* USAGE = "usage: gridlark-script WORKDIR [SCRIPT]\n";
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << USAGE
+                  << "Runs the game in WORKDIR (a staged code folder) from SCRIPT or standard "
+                     "input, one command a line:\n"
+                  << gridlarkscript::SCRIPT_COMMANDS;
+        return 0;
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: gridlark-script WORKDIR [SCRIPT]\n";
+        std::cerr << USAGE;
         return 2;
     }
     std::ifstream file;

@@ -1,7 +1,11 @@
 #include "tools/gridlark-script/script_runner.h"
 
+#include "game/engine/cell_notes.h"
+#include "game/engine/symbols.h"
 #include "platform/forms/input.h"
+#include "platform/forms/keys.h"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -49,6 +53,24 @@ bool ParseKey(const std::string& text, int& key) {
     }
     return ParseInt(text, key) && key >= 0 && key < 256;
 }
+
+// The key code of a key held with Ctrl: one letter or digit stands for its key (letters by their
+// upper-case code, as KeyDown reports them); otherwise a key as ParseKey reads it.
+bool ParseCtrlKey(const std::string& text, int& key) {
+    if (text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0]))) {
+        key = std::toupper(static_cast<unsigned char>(text[0]));
+        return true;
+    }
+    if (!ParseKey(text, key)) {
+        return false;
+    }
+    if (key >= 'a' && key <= 'z') {
+        key = std::toupper(key);
+    }
+    return true;
+}
+
+constexpr const char* NOTES_TARGET = "Form1.Notes(";
 
 } // namespace
 
@@ -106,7 +128,8 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
         return Pointer(words);
     }
     if (command != "tick" && command != "click" && command != "rclick" && command != "dblclick" &&
-        command != "press" && command != "keydown" && command != "select" && command != "show") {
+        command != "press" && command != "keydown" && command != "ctrl" && command != "select" &&
+        command != "show") {
         return "unknown command '" + command + "'";
     }
     if (!game_) {
@@ -126,6 +149,9 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
     }
     if (command == "press" || command == "keydown") {
         return Key(words, command == "keydown");
+    }
+    if (command == "ctrl") {
+        return CtrlKey(words);
     }
     if (command == "select") {
         return Select(words);
@@ -298,6 +324,16 @@ std::string ScriptRunner::Key(const std::vector<std::string>& words, bool down) 
     return {};
 }
 
+std::string ScriptRunner::CtrlKey(const std::vector<std::string>& words) {
+    int key = 0;
+    if (words.size() != 2 || !ParseCtrlKey(words[1], key)) {
+        return "ctrl needs a letter, a digit, a quoted character or a key code";
+    }
+    // As the window sends it: the key goes down with Ctrl held, and no character is typed.
+    forms::KeyDown(ActiveForm(), key, forms::CTRL_MASK);
+    return {};
+}
+
 std::string ScriptRunner::Select(const std::vector<std::string>& words) {
     Target target;
     int row = 0;
@@ -345,6 +381,9 @@ std::string ScriptRunner::Show(const std::vector<std::string>& words) {
     if (words.size() != 2) {
         return "show needs FORM.CONTROL[(I)].PROP";
     }
+    if (words[1].rfind(NOTES_TARGET, 0) == 0) {
+        return ShowNotes(words[1]);
+    }
     if (std::string error = Resolve(words[1], true, target); !error.empty()) {
         return error;
     }
@@ -356,6 +395,29 @@ std::string ScriptRunner::Show(const std::vector<std::string>& words) {
         return "'" + target.name + "' has no property '" + target.property + "'";
     }
     out_ << target.name << "." << target.property << " = " << *value << "\n";
+    return {};
+}
+
+std::string ScriptRunner::ShowNotes(const std::string& text) {
+    const std::size_t first = std::string(NOTES_TARGET).size();
+    int index = -1;
+    if (text.back() != ')' || !ParseInt(text.substr(first, text.size() - first - 1), index)) {
+        return "bad cell index in '" + text + "'";
+    }
+    const gridlark::GridState& grid = game_->grid();
+    const int row = index / gridlark::LAYOUT_STRIDE;
+    const int column = index % gridlark::LAYOUT_STRIDE;
+    if (index < 0 || row >= grid.YSIZE || column >= grid.XSIZE) {
+        return "'" + text + "' is not a cell of the grid";
+    }
+    const gridlark::NoteMask notes = grid.Notes[gridlark::CompactIndex(grid, row, column)];
+    std::string symbols;
+    for (int v = 1; v <= grid.XSIZE; ++v) {
+        if ((notes & gridlark::NoteBit(v)) != 0) {
+            symbols += gridlark::SymbolOf(v, grid.NumbersMode);
+        }
+    }
+    out_ << text << " = " << symbols << "\n";
     return {};
 }
 

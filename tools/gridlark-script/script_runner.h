@@ -14,21 +14,29 @@
 
 namespace gridlarkscript {
 
-// Runs the game's forms on the headless platform from a script, one command a line, printing
-// what happens: message boxes, beeps, documents opened, mail composed, forms shown and hidden, and
-// every `show`. The commands:
-//   size W H                      the screen in pixels, before start
-//   start                         starts the game
-//   tick [N]                      runs every running timer of the loaded forms N times (1)
-//   pointer X Y                   puts the pointer at X, Y pixels
-//   click|rclick|dblclick FORM.CONTROL[(I)]
-//   click FORM.MENU               chooses a menu command
-//   click|rclick FORM             clicks the form itself, where no control takes the pointer
-//   press KEY | keydown KEY       a character or key code (decimal, or one quoted character)
-//   select FORM.LIST ROW          the player picks a list row
-//   answer Yes|No|OK ...          answers for the next message boxes, in order
-//   show FORM[.CONTROL[(I)]].PROP prints a property
-// and # starts a comment line.
+// The commands a script is made of, one a line, as --help prints them.
+inline constexpr const char* SCRIPT_COMMANDS =
+    "  size W H                      the screen in pixels, before start\n"
+    "  start                         starts the game\n"
+    "  tick [N]                      runs every running timer of the loaded forms N times (1)\n"
+    "  pointer X Y                   puts the pointer at X, Y pixels\n"
+    "  click|rclick|dblclick FORM.CONTROL[(I)]\n"
+    "  click FORM.MENU               chooses a menu command\n"
+    "  click|rclick FORM             clicks the form itself, where no control takes the pointer\n"
+    "  press KEY | keydown KEY       a character or key code (decimal, or one quoted character)\n"
+    "  ctrl KEY                      a key pressed with Ctrl held: one letter or digit as on the\n"
+    "                                key (ctrl 5, ctrl z), one quoted character, or a decimal key\n"
+    "                                code of two or more digits\n"
+    "  select FORM.LIST ROW          the player picks a list row\n"
+    "  answer Yes|No|OK ...          answers for the next message boxes, in order\n"
+    "  show FORM[.CONTROL[(I)]].PROP prints a property\n"
+    "  show Form1.Notes(I)           prints the notes of the cell at layout index I (row * 29 +\n"
+    "                                column) as symbols of the current mode\n"
+    "and # starts a comment line.\n";
+
+// Runs the game's forms on the headless platform from a script, one command a line (see
+// SCRIPT_COMMANDS), printing what happens: message boxes, beeps, documents opened, mail composed,
+// forms shown and hidden, and every `show`.
 class ScriptRunner {
   public:
     ScriptRunner(std::ostream& out, std::ostream& errors, std::filesystem::path workingDirectory);
@@ -46,9 +54,12 @@ class ScriptRunner {
     // A click on the form itself, where no control takes the pointer.
     std::string ClickForm(const std::string& name, bool doubleClick);
     std::string Key(const std::vector<std::string>& words, bool down);
+    std::string CtrlKey(const std::vector<std::string>& words);
     std::string Select(const std::vector<std::string>& words);
     std::string Answer(const std::vector<std::string>& words);
     std::string Show(const std::vector<std::string>& words);
+    // Form1.Notes(I): the player's notes of one cell.
+    std::string ShowNotes(const std::string& text);
     std::string Size(const std::vector<std::string>& words);
 
     struct Target {

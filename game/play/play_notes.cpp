@@ -1,0 +1,77 @@
+// The player's own notes: Ctrl with a symbol key toggles one in the cursor cell, an entered symbol
+// is struck from the notes around it, and "Clear pencil marks" takes them all. Each change is one
+// undo step.
+
+#include "game/engine/cell_notes.h"
+#include "game/engine/symbols.h"
+#include "game/play/form1.h"
+#include "game/play/symbol_keys.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace gridlark {
+namespace {
+
+struct GridCell {
+    int row;
+    int column;
+};
+
+// The row and column of a layout index inside the grid; none for the used-symbol panel and the
+// frame.
+std::optional<GridCell> CellOf(const GridState& grid, int layout) {
+    const int row = layout / LAYOUT_STRIDE;
+    const int column = layout % LAYOUT_STRIDE;
+    if (layout < 0 || row >= grid.YSIZE || column >= grid.XSIZE) {
+        return std::nullopt;
+    }
+    return GridCell{row, column};
+}
+
+} // namespace
+
+void Form1::ToggleNoteKey(int cell, int keyCode) {
+    const auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
+    const auto at = CellOf(grid_, cell);
+    if (!symbol || !at || !grid_.CellText[cell].empty()) {
+        return;
+    }
+    undo_.DropRedoSteps();
+    undo_.SaveUndo();
+    ToggleNote(grid_, at->row, at->column, SymbolValue(*symbol));
+}
+
+void Form1::NoteEntry(int cell, char symbol) {
+    const auto at = CellOf(grid_, cell);
+    if (!at) {
+        return;
+    }
+    // A filled cell keeps no notes of its own.
+    grid_.Notes[CompactIndex(grid_, at->row, at->column)] = 0;
+    const int value = SymbolValue(symbol);
+    if (removeNotesOnEntry_ && value >= 1 && value <= grid_.XSIZE) {
+        RemoveNoteAround(grid_, at->row, at->column, value);
+    }
+}
+
+void Form1::ClearAllNotes() {
+    if (std::all_of(grid_.Notes.begin(), grid_.Notes.end(), [](NoteMask m) { return m == 0; })) {
+        return;
+    }
+    undo_.DropRedoSteps();
+    undo_.SaveUndo();
+    ClearNotes(grid_);
+}
+
+void Form1::SetRemoveNotesOnEntry(bool on) {
+    removeNotesOnEntry_ = on;
+    removenotes.Checked = on;
+}
+
+void Form1::removenotes_Click() {
+    SetRemoveNotesOnEntry(!removeNotesOnEntry_);
+    FocusInput();
+}
+
+} // namespace gridlark

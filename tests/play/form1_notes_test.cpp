@@ -1,0 +1,254 @@
+// The player's own notes on Form1: Ctrl with a symbol key, how they are shown, undo and redo,
+// "Clear pencil marks", and striking an entered symbol from the notes around it.
+
+#include "game/engine/cell_notes.h"
+#include "platform/forms/keys.h"
+#include "tests/play/play_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+using platform::MessageAnswer;
+using playtest::JUNIOR;
+using playtest::MINI;
+
+// 4 x 4 solution 1234 / 3412 / 2143 / 4321 with the diagonal given.
+const std::string JUNIOR_SOLUTION = "1234341221434321";
+const std::string JUNIOR_PROBLEM = "1....4....4....1";
+
+std::unique_ptr<playtest::PlayRig> JuniorRig() {
+    auto rig = playtest::MakeRig();
+    rig->Open(JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM);
+    return rig;
+}
+
+void CtrlKey(playtest::PlayRig& rig, int keyCode, int shift = forms::CTRL_MASK) {
+    forms::KeyDown(rig.form(), keyCode, shift);
+}
+
+// Ctrl with the key of each value, in the cursor cell.
+void Note(playtest::PlayRig& rig, int row, int column, const std::string& keys) {
+    rig.MoveTo(row, column);
+    for (char key : keys) {
+        CtrlKey(rig, key);
+    }
+}
+
+gridlark::NoteMask NotesAt(const playtest::PlayRig& rig, int row, int column) {
+    return rig.grid.Notes[gridlark::CompactIndex(rig.grid, row, column)];
+}
+
+std::string PencilAt(const playtest::PlayRig& rig, int row, int column) {
+    return rig.play.Label1[LayoutIndex(row, column)]->Caption();
+}
+
+TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
+    struct Case {
+        const char* what;
+        bool letters;
+        int row, column;
+        std::vector<int> keys; // key codes, each with Ctrl held
+        int shift;
+        gridlark::NoteMask notes; // bit v - 1 for value v
+        const char* caption;
+    };
+    // Numbers mode shows a blank before each digit, letters mode a blank after each letter.
+    const Case cases[] = {
+        {"one note", false, 0, 1, {'3'}, forms::CTRL_MASK, 0b0100, " 3"},
+        {"two, shown in order", false, 0, 1, {'3', '2'}, forms::CTRL_MASK, 0b0110, " 2 3"},
+        {"a second press takes it out", false, 0, 1, {'3', '3'}, forms::CTRL_MASK, 0, ""},
+        {"a given ignores it", false, 0, 0, {'2'}, forms::CTRL_MASK, 0, ""},
+        {"beyond the grid's symbols", false, 0, 1, {'5', '0'}, forms::CTRL_MASK, 0, ""},
+        {"a letter in numbers mode", false, 0, 1, {'B'}, forms::CTRL_MASK, 0, ""},
+        {"without Ctrl nothing", false, 0, 1, {'2'}, 0, 0, ""},
+        {"Ctrl with Alt is no command",
+         false,
+         0,
+         1,
+         {'2'},
+         forms::CTRL_MASK | forms::ALT_MASK,
+         0,
+         ""},
+        {"letters mode takes letters", true, 0, 1, {'D', 'B'}, forms::CTRL_MASK, 0b1010, "B D "},
+        {"and no digits", true, 0, 1, {'2'}, forms::CTRL_MASK, 0, ""},
+    };
+    for (const Case& c : cases) {
+        auto rig = JuniorRig();
+        if (c.letters) {
+            rig->Click(rig->play.letbutton);
+        }
+        rig->MoveTo(c.row, c.column);
+        for (int key : c.keys) {
+            CtrlKey(*rig, key, c.shift);
+        }
+        EXPECT_EQ(NotesAt(*rig, c.row, c.column), c.notes) << c.what;
+        EXPECT_EQ(PencilAt(*rig, c.row, c.column), c.caption) << c.what;
+        // No key typed a symbol on the way.
+        EXPECT_EQ(rig->Cells(), c.letters ? "A....D....D....A" : JUNIOR_PROBLEM) << c.what;
+    }
+}
+
+TEST(Form1Notes, AFilledCellTakesNoNotesAndLosesItsOwnWhenFilled) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 1, "23");
+    rig->Press('2'); // the cell is filled: its notes go
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    CtrlKey(*rig, '3');
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    EXPECT_EQ(PencilAt(*rig, 0, 1), "");
+}
+
+TEST(Form1Notes, OwnNotesWinOverAutomaticPencilMarks) {
+    auto rig = JuniorRig();
+    rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::Yes);
+    // Worked from the grid: (0,1) sees 1 in its row and box and 4 in its box: 2 and 3 remain;
+    // (2,0) sees 4 in its row and 1 in its column: 2 and 3 as well.
+    EXPECT_EQ(PencilAt(*rig, 0, 1), " 2 3");
+    EXPECT_EQ(PencilAt(*rig, 2, 0), " 2 3");
+    // A note need not be a candidate: the 1 in the row does not stop the player writing it.
+    Note(*rig, 0, 1, "1");
+    EXPECT_EQ(PencilAt(*rig, 0, 1), " 1");
+    EXPECT_EQ(PencilAt(*rig, 2, 0), " 2 3");
+    CtrlKey(*rig, '1');
+    EXPECT_EQ(PencilAt(*rig, 0, 1), " 2 3");
+}
+
+TEST(Form1Notes, NotesShowWithoutAutomaticPencilMarksAndFollowTheMode) {
+    auto rig = JuniorRig();
+    Note(*rig, 1, 0, "42");
+    EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 4");
+    EXPECT_EQ(PencilAt(*rig, 2, 0), "");
+    rig->Click(rig->play.letbutton);
+    EXPECT_EQ(PencilAt(*rig, 1, 0), "B D ");
+    // Taking the notes away leaves the cell without marks, as before them.
+    CtrlKey(*rig, 'B');
+    CtrlKey(*rig, 'D');
+    EXPECT_EQ(PencilAt(*rig, 1, 0), "");
+}
+
+TEST(Form1Notes, EachToggleIsOneUndoStepAndRedoBringsItBack) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 1, "2");
+    Note(*rig, 0, 2, "3");
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(NotesAt(*rig, 0, 2), 0);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
+    EXPECT_EQ(PencilAt(*rig, 0, 2), "");
+    EXPECT_EQ(PencilAt(*rig, 0, 1), " 2");
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    rig->Click(rig->play.redobutton);
+    rig->Click(rig->play.redobutton);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
+    EXPECT_EQ(NotesAt(*rig, 0, 2), 0b0100);
+    EXPECT_EQ(PencilAt(*rig, 0, 2), " 3");
+}
+
+TEST(Form1Notes, UndoingAnEntryRestoresTheNotesItRemoved) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 1, "23"); // same row as (0,3)
+    Note(*rig, 2, 3, "3");  // same column
+    rig->TypeAt(0, 3, '3');
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
+    EXPECT_EQ(NotesAt(*rig, 2, 3), 0);
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0110);
+    EXPECT_EQ(NotesAt(*rig, 2, 3), 0b0100);
+    EXPECT_EQ(PencilAt(*rig, 0, 1), " 2 3");
+    rig->Click(rig->play.redobutton);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(0, 3)], "3");
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
+    EXPECT_EQ(NotesAt(*rig, 2, 3), 0);
+}
+
+TEST(Form1Notes, ClearPencilMarksClearsTheNotesInOneUndoStep) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 1, "2");
+    Note(*rig, 3, 2, "34");
+    rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::No);
+    EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
+    rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::Yes);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    EXPECT_EQ(NotesAt(*rig, 3, 2), 0);
+    EXPECT_EQ(PencilAt(*rig, 3, 2), "");
+    rig->Click(rig->play.undobutton);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
+    EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
+    EXPECT_EQ(PencilAt(*rig, 3, 2), " 3 4");
+}
+
+TEST(Form1Notes, ResetTakesTheNotesWithTheEntries) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 1, "2");
+    rig->ClickAnswering(rig->play.resetbutton, MessageAnswer::Yes);
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    EXPECT_EQ(PencilAt(*rig, 0, 1), "");
+}
+
+// A 6 x 6 grid has boxes 3 columns wide and 2 rows high. A 5 is typed at row 2, column 4, whose
+// box is rows 2-3, columns 3-5. Every other cell listed holds a note of 5 (and of 1, which no
+// entry touches).
+struct Around {
+    int row, column;
+    bool struck; // shares the row, the column or the box with (2, 4)
+};
+const Around AROUND[] = {
+    {2, 0, true},  // same row
+    {5, 4, true},  // same column
+    {3, 3, true},  // same box only
+    {3, 5, true},  // same box only
+    {3, 2, false}, // the box's rows, left of its columns
+    {0, 5, false}, // the box's columns, above its rows
+    {4, 3, false}, // below the box
+    {1, 1, false}, // nowhere near
+};
+
+TEST(Form1Notes, AnEnteredSymbolLeavesTheNotesOfItsRowColumnAndBox) {
+    for (bool option : {true, false}) {
+        auto rig = playtest::MakeRig();
+        rig->OpenWithGivens(MINI, 0);
+        EXPECT_TRUE(rig->play.removenotes.Checked());
+        if (!option) {
+            rig->Click(rig->play.removenotes);
+        }
+        EXPECT_EQ(rig->play.RemoveNotesOnEntry(), option);
+        EXPECT_EQ(rig->play.removenotes.Checked(), option);
+        for (const Around& a : AROUND) {
+            Note(*rig, a.row, a.column, "51");
+        }
+        rig->TypeAt(2, 4, '5');
+        for (const Around& a : AROUND) {
+            const gridlark::NoteMask expected = a.struck && option ? 0b00001 : 0b10001;
+            EXPECT_EQ(NotesAt(*rig, a.row, a.column), expected)
+                << a.row << "," << a.column << " option " << option;
+        }
+    }
+}
+
+TEST(Form1Notes, TheOptionIsTheMenuCommandsCaptionAndTurnsBackOn) {
+    auto rig = JuniorRig();
+    EXPECT_EQ(rig->play.removenotes.Caption(), "Remove notes when a symbol is entered");
+    EXPECT_EQ(rig->play.removenotes.parent, "options");
+    rig->Click(rig->play.removenotes);
+    rig->Click(rig->play.removenotes);
+    EXPECT_TRUE(rig->play.RemoveNotesOnEntry());
+    EXPECT_TRUE(rig->play.removenotes.Checked());
+    rig->play.SetRemoveNotesOnEntry(false);
+    EXPECT_FALSE(rig->play.removenotes.Checked());
+}
+
+TEST(Form1Notes, ARevealedAnswerIsStruckFromTheNotesAroundIt) {
+    auto rig = JuniorRig();
+    Note(*rig, 0, 2, "32");
+    Note(*rig, 0, 1, "2");
+    // The answer at (0,1) is 2 (solution row 1234).
+    rig->Click(rig->play.revealbutton);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(0, 1)], "2");
+    EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
+    EXPECT_EQ(NotesAt(*rig, 0, 2), 0b0100);
+}
+
+} // namespace
