@@ -1,0 +1,36 @@
+#include "game/engine/hints/board.h"
+
+namespace gridlark {
+
+Board::Board(const GridGeometry& geometry, const std::vector<int>& values)
+    : geometry_(&geometry), values_(geometry.cells(), 0),
+      candidates_(geometry.cells(), geometry.allValues()) {
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        if (values[cell]) {
+            Place(cell, values[cell]);
+        }
+    }
+}
+
+bool Board::Solved() const {
+    for (int value : values_) {
+        if (!value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Board::Place(int cell, int value) {
+    values_[cell] = value;
+    candidates_[cell] = 0;
+    for (int peer : geometry_->peers(cell)) {
+        candidates_[peer] &= static_cast<ValueSet>(~ValueBit(value));
+    }
+}
+
+void Board::Remove(int cell, ValueSet values) {
+    candidates_[cell] &= static_cast<ValueSet>(~values);
+}
+
+} // namespace gridlark

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/engine/hints/grid_geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gridlark {
+
+// A set of values, bit v - 1 for value v.
+using ValueSet = std::uint16_t;
+
+inline ValueSet ValueBit(int value) {
+    return static_cast<ValueSet>(1u << (value - 1));
+}
+
+// What a person solving by hand knows: the values placed so far (0 for an empty cell, compact
+// index) and the candidates still open in each empty cell. Placing a value takes it from the
+// peers' candidates; the techniques take more away.
+class Board {
+  public:
+    // Places the given values in reading order; every empty cell starts with all values.
+    Board(const GridGeometry& geometry, const std::vector<int>& values);
+
+    const GridGeometry& geometry() const { return *geometry_; }
+    const std::vector<int>& values() const { return values_; }
+    int value(int cell) const { return values_[cell]; }
+    ValueSet candidates(int cell) const { return candidates_[cell]; }
+    bool Solved() const;
+
+    void Place(int cell, int value);
+    void Remove(int cell, ValueSet values);
+
+  private:
+    const GridGeometry* geometry_;
+    std::vector<int> values_;
+    std::vector<ValueSet> candidates_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace gridlark {
+
+// Calls `visit` with every combination of `k` items of 0..count-1, in lexicographic order; stops
+// and returns true when `visit` does.
+bool VisitCombinations(int count, int k, const std::function<bool(const std::vector<int>&)>& visit);
+
+} // namespace gridlark

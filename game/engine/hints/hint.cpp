@@ -1,0 +1,114 @@
+#include "game/engine/hints/hint.h"
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/techniques.h"
+#include "game/engine/symbols.h"
+
+#include <optional>
+
+namespace gridlark {
+namespace {
+
+const char* const NO_STEP = "No step can be found with the techniques this game knows.";
+const char* const COMPLETE_GRID = "The grid is complete.";
+
+// Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
+bool UsableShape(const GridState& grid) {
+    const int n = grid.XSIZE;
+    return n >= 1 && n <= 9 && grid.YSIZE == n && grid.ACROSSBOX >= 1 && grid.DOWNBOX >= 1 &&
+           grid.ACROSSBOX * grid.DOWNBOX == n;
+}
+
+std::int32_t LayoutOf(const GridGeometry& geometry, int cell) {
+    return LayoutIndex(geometry.rowOf(cell), geometry.columnOf(cell));
+}
+
+// The first cell in reading order holding a symbol that is not its answer: one that differs from
+// the stored solution, or one that is no symbol of this grid at all.
+std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geometry) {
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const std::int32_t layout = LayoutOf(geometry, cell);
+        const std::string& text = grid.CellText[layout];
+        if (text.empty()) {
+            continue;
+        }
+        const int value = CellValue(text);
+        const std::string& answer = grid.SolutionText[layout];
+        const bool foreign = value < 1 || value > geometry.size();
+        const bool differs =
+            grid.CellInk[layout] != Ink::Given && !answer.empty() && CellValue(answer) != value;
+        if (foreign || differs) {
+            return Hint{Capitalised(CellName(geometry, cell)) + " holds " +
+                            std::string(1, InMode(text.front(), grid.NumbersMode)) +
+                            ", which is not its answer.",
+                        {layout}};
+        }
+    }
+    return std::nullopt;
+}
+
+// Without a stored answer a wrong entry shows only as a repeat: the first cell in reading order
+// that shares a row, column or box with another cell holding the same value.
+std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>& values,
+                           bool numbersMode) {
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        for (int peer : geometry.peers(cell)) {
+            if (peer > cell && values[cell] && values[peer] == values[cell]) {
+                return Hint{Capitalised(CellName(geometry, cell)) + " and " +
+                                CellName(geometry, peer) + " both hold " +
+                                SymbolName(values[cell], numbersMode) + ", which is once too many.",
+                            {LayoutOf(geometry, cell), LayoutOf(geometry, peer)}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// An empty cell whose row, column and box already hold every value.
+std::optional<Hint> DeadEnd(const Board& board) {
+    const GridGeometry& geometry = board.geometry();
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        if (!board.value(cell) && !board.candidates(cell)) {
+            return Hint{"No symbol fits " + CellName(geometry, cell) +
+                            ": its row, column and box already hold every symbol.",
+                        {LayoutOf(geometry, cell)}};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Hint FindHint(const GridState& grid) {
+    if (!UsableShape(grid)) {
+        return {NO_STEP, {}};
+    }
+    const GridGeometry geometry(grid.XSIZE, grid.ACROSSBOX, grid.DOWNBOX);
+    if (std::optional<Hint> wrong = WrongEntry(grid, geometry)) {
+        return *wrong;
+    }
+    std::vector<int> values(geometry.cells(), 0);
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const std::string& text = grid.CellText[LayoutOf(geometry, cell)];
+        values[cell] = text.empty() ? 0 : CellValue(text);
+    }
+    if (std::optional<Hint> repeat = Repeat(geometry, values, grid.NumbersMode)) {
+        return *repeat;
+    }
+    const Board board(geometry, values);
+    if (board.Solved()) {
+        return {COMPLETE_GRID, {}};
+    }
+    if (std::optional<Hint> dead = DeadEnd(board)) {
+        return *dead;
+    }
+    const std::optional<Step> step = FindSimplestStep(board);
+    if (!step) {
+        return {NO_STEP, {}};
+    }
+    return HintOfStep(board, *step, grid.NumbersMode);
+}
+
+} // namespace gridlark

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/grid_geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// How a hint names things: cells as "row R, column C" and units as "row 3", "column 5" or "box 2"
+// (boxes in reading order), all counted from 1; values as digits, or letters in letters mode.
+
+std::string CellName(const GridGeometry& geometry, int cell);
+std::string UnitName(const GridGeometry& geometry, int unit);
+std::string SymbolName(int value, bool numbersMode);
+
+// "a", "a and b", "a, b and c".
+std::string JoinedList(const std::vector<std::string>& items);
+std::string CellList(const GridGeometry& geometry, const std::vector<int>& cells);
+std::string ValueList(ValueSet values, bool numbersMode);
+// Lines of one kind: "rows 2 and 6", "columns 1, 4 and 8".
+std::string LineList(const GridGeometry& geometry, const std::vector<int>& units);
+
+// The text with its first letter made upper case, to open a sentence.
+std::string Capitalised(std::string text);
+
+} // namespace gridlark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/engine/hints/board.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gridlark {
+
+// The human techniques, simplest first.
+enum class Technique : std::uint8_t {
+    NakedSingle,
+    HiddenSingle,
+    Pointing, // a value confined to one line inside a box
+    Claiming, // a value confined to one box inside a line
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    XWing,
+    Swordfish,
+    XYWing,
+};
+
+// Candidates one step takes from one cell.
+struct Elimination {
+    int cell;
+    ValueSet values;
+};
+
+// One step a technique found, with what it rests on, so it can be applied and put in words.
+// A single places a value; every other technique removes candidates.
+struct Step {
+    Technique technique = Technique::NakedSingle;
+    int placedCell = -1;
+    int placedValue = 0;
+    std::vector<Elimination> eliminations; // only cells that actually lose something
+    // The cells the reasoning rests on (the subset, the pivot and pincers, the base lines'
+    // candidate cells), the units it speaks of (unit indices of GridGeometry::units) and the
+    // values it is about.
+    std::vector<int> baseCells;
+    std::vector<int> units;
+    ValueSet values = 0;
+};
+
+} // namespace gridlark

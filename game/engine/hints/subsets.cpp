@@ -1,0 +1,124 @@
+#include "game/engine/hints/combinations.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gridlark {
+namespace {
+
+Technique NakedOfSize(int size) {
+    return size == 2 ? Technique::NakedPair : Technique::NakedTriple;
+}
+
+Technique HiddenOfSize(int size) {
+    return size == 2 ? Technique::HiddenPair : Technique::HiddenTriple;
+}
+
+// `size` open cells of the unit whose candidates together are `size` values: those values leave
+// the unit's other cells.
+std::optional<Step> NakedSubset(const Board& board, int unit, const std::vector<int>& open,
+                                int size) {
+    std::optional<Step> found;
+    VisitCombinations(static_cast<int>(open.size()), size, [&](const std::vector<int>& pick) {
+        ValueSet together = 0;
+        for (int i : pick) {
+            together |= board.candidates(open[i]);
+        }
+        if (std::popcount(together) != size) {
+            return false;
+        }
+        Step step;
+        for (int i = 0; i < static_cast<int>(open.size()); ++i) {
+            const ValueSet lost = board.candidates(open[i]) & together;
+            if (lost && std::find(pick.begin(), pick.end(), i) == pick.end()) {
+                step.eliminations.push_back({open[i], lost});
+            }
+        }
+        if (step.eliminations.empty()) {
+            return false;
+        }
+        step.technique = NakedOfSize(size);
+        for (int i : pick) {
+            step.baseCells.push_back(open[i]);
+        }
+        step.units = {unit};
+        step.values = together;
+        found = step;
+        return true;
+    });
+    return found;
+}
+
+// `size` values that together fit only `size` cells of the unit: those cells hold nothing else.
+std::optional<Step> HiddenSubset(const Board& board, int unit, const std::vector<int>& open,
+                                 int size) {
+    std::vector<int> values;
+    for (int v = 1; v <= board.geometry().size(); ++v) {
+        for (int cell : open) {
+            if (board.candidates(cell) & ValueBit(v)) {
+                values.push_back(v);
+                break;
+            }
+        }
+    }
+    std::optional<Step> found;
+    VisitCombinations(static_cast<int>(values.size()), size, [&](const std::vector<int>& pick) {
+        ValueSet chosen = 0;
+        for (int i : pick) {
+            chosen |= ValueBit(values[i]);
+        }
+        std::vector<int> cells;
+        for (int cell : open) {
+            if (board.candidates(cell) & chosen) {
+                cells.push_back(cell);
+            }
+        }
+        if (static_cast<int>(cells.size()) != size) {
+            return false;
+        }
+        Step step;
+        for (int cell : cells) {
+            const ValueSet lost = board.candidates(cell) & static_cast<ValueSet>(~chosen);
+            if (lost) {
+                step.eliminations.push_back({cell, lost});
+            }
+        }
+        if (step.eliminations.empty()) {
+            return false;
+        }
+        step.technique = HiddenOfSize(size);
+        step.baseCells = cells;
+        step.units = {unit};
+        step.values = chosen;
+        found = step;
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+std::optional<Step> FindSubset(const Board& board, int size) {
+    const auto& units = board.geometry().units();
+    for (int u = 0; u < static_cast<int>(units.size()); ++u) {
+        std::vector<int> open;
+        for (int cell : units[u]) {
+            if (!board.value(cell)) {
+                open.push_back(cell);
+            }
+        }
+        if (static_cast<int>(open.size()) <= size) {
+            continue;
+        }
+        if (std::optional<Step> naked = NakedSubset(board, u, open, size)) {
+            return naked;
+        }
+        if (std::optional<Step> hidden = HiddenSubset(board, u, open, size)) {
+            return hidden;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace gridlark

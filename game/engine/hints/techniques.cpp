@@ -1,0 +1,52 @@
+#include "game/engine/hints/techniques.h"
+
+namespace gridlark {
+
+std::optional<Step> FindSimplestStep(const Board& board) {
+    if (std::optional<Step> step = FindNakedSingle(board)) {
+        return step;
+    }
+    if (std::optional<Step> step = FindHiddenSingle(board)) {
+        return step;
+    }
+    if (std::optional<Step> step = FindLockedCandidates(board)) {
+        return step;
+    }
+    for (int size = 2; size <= 3; ++size) {
+        if (std::optional<Step> step = FindSubset(board, size)) {
+            return step;
+        }
+    }
+    for (int size = 2; size <= 3; ++size) {
+        if (std::optional<Step> step = FindFish(board, size)) {
+            return step;
+        }
+    }
+    return FindXYWing(board);
+}
+
+int TechniqueTier(Technique technique) {
+    switch (technique) {
+    case Technique::NakedSingle:
+    case Technique::HiddenSingle:
+        return 0;
+    case Technique::Pointing:
+    case Technique::Claiming:
+    case Technique::NakedPair:
+    case Technique::HiddenPair:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void ApplyStep(Board& board, const Step& step) {
+    if (step.placedCell >= 0) {
+        board.Place(step.placedCell, step.placedValue);
+    }
+    for (const Elimination& elimination : step.eliminations) {
+        board.Remove(elimination.cell, elimination.values);
+    }
+}
+
+} // namespace gridlark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/step.h"
+
+#include <optional>
+
+namespace gridlark {
+
+// Each finder looks at the board as it is, without changing it, and returns the first step of its
+// technique that places a value or removes at least one candidate. They search in a fixed order
+// (cells and units in reading order, rows before columns before boxes, values ascending), so the
+// same board always gives the same step.
+
+std::optional<Step> FindNakedSingle(const Board& board);
+std::optional<Step> FindHiddenSingle(const Board& board);
+// Pointing and claiming, in one pass over the units.
+std::optional<Step> FindLockedCandidates(const Board& board);
+// Naked and hidden subsets of `size` cells (pairs, triples), unit by unit, naked first.
+std::optional<Step> FindSubset(const Board& board, int size);
+// X-wing (`size` 2) and swordfish (3), rows as base lines before columns.
+std::optional<Step> FindFish(const Board& board, int size);
+std::optional<Step> FindXYWing(const Board& board);
+
+// The step of the simplest technique that applies: singles, locked candidates, pairs, triples,
+// X-wing, swordfish, XY-wing.
+std::optional<Step> FindSimplestStep(const Board& board);
+
+// How hard a technique is: 0 for the singles; 1 for locked candidates and pairs; 2 for triples,
+// X-wing, swordfish and XY-wing.
+int TechniqueTier(Technique technique);
+
+void ApplyStep(Board& board, const Step& step);
+
+} // namespace gridlark
