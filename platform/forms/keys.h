@@ -15,4 +15,9 @@ inline constexpr int KEY_ARROW_DOWN = 40;
 inline constexpr int KEY_DELETE = 46;
 inline constexpr int KEY_F1 = 112;
 
+// The `shift` argument of KeyDown: which modifier keys were held.
+inline constexpr int SHIFT_MASK = 1;
+inline constexpr int CTRL_MASK = 2;
+inline constexpr int ALT_MASK = 4;
+
 } // namespace forms

@@ -3,11 +3,16 @@
 #include "platform/qt/qt_form_window.h"
 #include "tests/play/play_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,9 +103,15 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
+    EXPECT_EQ(items[2]->text(), "Shade row, column and box");
+    EXPECT_EQ(items[3]->text(), "Shade same symbols");
+    EXPECT_EQ(items[4]->text(), "Hint");
+    // Each shows its key in the menu's column of keys.
+    EXPECT_EQ(items[4]->shortcut().toString(), "Ctrl+H");
+    EXPECT_EQ(items[2]->shortcut().toString(), "Ctrl+Shift+B");
     options->menu()->grab().save("form1_options.png");
 
     items[1]->trigger();
@@ -110,6 +121,66 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));
+}
+
+// The first label of the window whose accessible interface gives `name`.
+bool ScreenReaderFinds(QWidget& window, const QString& name) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        if (face && face->text(QAccessible::Name) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Form1Window, ScreenReadersReadTheCellsAndToolTipsShowTheKeys) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(2, 4, '6');
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 1, column 1, 1, given"));
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 3, column 5, 6, entered"));
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 6, column 6, empty"));
+    EXPECT_FALSE(ScreenReaderFinds(window, "Row 6, column 6, 6, entered"));
+
+    // The undo button's tip carries its key; the model's text stays as it was.
+    const QPoint undo = window.clientArea()->mapTo(&window, Centre(rig->play.undobutton));
+    QHelpEvent help(QEvent::ToolTip, undo, window.mapToGlobal(undo));
+    QApplication::sendEvent(&window, &help);
+    EXPECT_EQ(QToolTip::text(), "Undo (Ctrl+Z)");
+    EXPECT_EQ(rig->play.undobutton.ToolTipText(), "Undo");
+    QToolTip::hideText();
+}
+
+// Keys pressed with Ctrl reach the form with Ctrl in their shift mask, and not as typing.
+TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(4, 4, '1');
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, held, text);
+        QApplication::sendEvent(keys, &event);
+    };
+    press(Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    press(Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    // Ctrl+H is the hint, and its control character (a backspace) is not typed as well.
+    press(Qt::Key_H, Qt::ControlModifier, QString(QChar(8)));
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
 }
 
 } // namespace

@@ -81,8 +81,8 @@ std::vector<std::string> PlayRig::Messages() const {
     return result;
 }
 
-std::unique_ptr<PlayRig> MakeRig() {
-    return std::make_unique<PlayRig>();
+std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile) {
+    return std::make_unique<PlayRig>(settingsFile);
 }
 
 std::filesystem::path CopyShippedContent(const std::filesystem::path& root) {

@@ -57,6 +57,10 @@ std::string SolvedGrid(Shape shape);
 
 // One play screen on a headless screen, with the shared puzzle state it works on.
 struct PlayRig {
+    // `settingsFile` holds the player's remembered options; empty for a file of the rig's own.
+    explicit PlayRig(const std::filesystem::path& settingsFile = {})
+        : settings(settingsFile.empty() ? configDir / "settings.ini" : settingsFile) {}
+
     platform::HeadlessScreen screen;
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
@@ -70,8 +74,11 @@ struct PlayRig {
     testsupport::TempDir keysDir;
     platform::KeyStore keys{keysDir.path()};
     platform::RecordingMail mail;
+    testsupport::TempDir configDir;
+    platform::SettingsFile settings;
     gridlark::Form1 play{
-        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail}, menu};
+        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
+        menu};
 
     forms::Form& form() { return play.form(); }
 
@@ -120,7 +127,7 @@ struct PlayRig {
     std::vector<std::string> Messages() const;
 };
 
-std::unique_ptr<PlayRig> MakeRig();
+std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile = {});
 
 // A copy of the shipped endless edition's content tree: `root`/code holds directoryname.txt and
 // `root`/content/Quorrin the tree. Returns the code folder, which ContentTree::Open takes.

@@ -1,7 +1,9 @@
 #include "tools/gridlark-script/script_runner.h"
 
 #include "platform/forms/input.h"
+#include "platform/forms/keys.h"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -106,7 +108,8 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
         return Pointer(words);
     }
     if (command != "tick" && command != "click" && command != "rclick" && command != "dblclick" &&
-        command != "press" && command != "keydown" && command != "select" && command != "show") {
+        command != "press" && command != "keydown" && command != "ctrl" && command != "select" &&
+        command != "show") {
         return "unknown command '" + command + "'";
     }
     if (!game_) {
@@ -126,6 +129,9 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
     }
     if (command == "press" || command == "keydown") {
         return Key(words, command == "keydown");
+    }
+    if (command == "ctrl") {
+        return CtrlKey(words);
     }
     if (command == "select") {
         return Select(words);
@@ -151,7 +157,7 @@ std::string ScriptRunner::Start() {
     if (game_) {
         return "the game has already started";
     }
-    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_,
+    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_, settings_,
                                              workingDirectory_);
     game_->Start();
     return {};
@@ -295,6 +301,21 @@ std::string ScriptRunner::Key(const std::vector<std::string>& words, bool down) 
     } else {
         forms::PressKey(form, key);
     }
+    return {};
+}
+
+std::string ScriptRunner::CtrlKey(const std::vector<std::string>& words) {
+    int key = 0;
+    if (words.size() != 2) {
+        return "ctrl needs a key";
+    }
+    // A key is named by its character, as on the key cap; a letter's key code is its capital.
+    if (words[1].size() == 1) {
+        key = std::toupper(static_cast<unsigned char>(words[1][0]));
+    } else if (!ParseKey(words[1], key)) {
+        return "ctrl needs a key: a character, or a key code";
+    }
+    forms::KeyDown(ActiveForm(), key, forms::CTRL_MASK);
     return {};
 }
 

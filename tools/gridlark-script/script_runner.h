@@ -3,6 +3,7 @@
 #include "game/app/game.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/system/key_store.h"
+#include "platform/system/settings_file.h"
 #include "tools/gridlark-script/script_services.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ namespace gridlarkscript {
 //   click FORM.MENU               chooses a menu command
 //   click|rclick FORM             clicks the form itself, where no control takes the pointer
 //   press KEY | keydown KEY       a character or key code (decimal, or one quoted character)
+//   ctrl KEY                      the key pressed with Ctrl held (a character, e.g. ctrl Z)
 //   select FORM.LIST ROW          the player picks a list row
 //   answer Yes|No|OK ...          answers for the next message boxes, in order
 //   show FORM[.CONTROL[(I)]].PROP prints a property
@@ -46,6 +48,7 @@ class ScriptRunner {
     // A click on the form itself, where no control takes the pointer.
     std::string ClickForm(const std::string& name, bool doubleClick);
     std::string Key(const std::vector<std::string>& words, bool down);
+    std::string CtrlKey(const std::vector<std::string>& words);
     std::string Select(const std::vector<std::string>& words);
     std::string Answer(const std::vector<std::string>& words);
     std::string Show(const std::vector<std::string>& words);
@@ -71,6 +74,8 @@ class ScriptRunner {
     ScriptMail mail_;
     // The user's store, where the staged PDF writer control is registered.
     platform::KeyStore keys_ = platform::KeyStore::Default();
+    // The user's remembered options.
+    platform::SettingsFile settings_ = platform::SettingsFile::Default();
     std::unique_ptr<gridlark::Game> game_;
     struct FormState {
         bool loaded = false;
