@@ -195,8 +195,7 @@ TEST(Form1Layout, TargetTimeCaptions) {
     for (const Case& c : cases) {
         auto rig = playtest::MakeRig();
         const std::string solution = playtest::SolvedGrid(JUNIOR);
-        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0,
-                  gridlark::Level::Easy, c.target);
+        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0, gridlark::Level::Easy, c.target);
         EXPECT_EQ(rig->play.Label2[833]->Caption(), c.caption);
     }
 }
