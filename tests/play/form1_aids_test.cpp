@@ -178,6 +178,12 @@ TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     forms::KeyDown(rig->form(), forms::KEY_ARROW_LEFT, 0);
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
     EXPECT_EQ(Picture(*rig), (Rows{"......", "......", "......", "......", "......", "....C."}));
+    // A click on a cell is a move too.
+    CtrlKey(*rig, 'H');
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
+    rig->MoveTo(0, 5);
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    EXPECT_EQ(Picture(*rig), (Rows{".....C", "......", "......", "......", "......", "......"}));
 }
 
 TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
