@@ -1,5 +1,6 @@
 // Form1 shown in a real Qt window (off screen): what the player sees matches the model.
 
+#include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "tests/play/play_fixture.h"
 
@@ -121,6 +122,60 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));
+}
+
+// Each aid drawn in the window, with the digits still on top; the pictures are kept beside the
+// test for a person to look at.
+TEST(Form1Window, DrawsTheShadesAndTheHint) {
+    App();
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    rig->OpenWithGivens(playtest::CLASSIC, 40);
+    rig->TypeAt(5, 2, '8'); // its answer is 1 (row 5 reads 891234567); 8 repeats nothing
+    rig->MoveTo(2, 4);      // a given 2 (row 2 reads 789123456)
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    gridlark::Form1& f = rig->play;
+    const auto shot = [&](const char* file) {
+        window.SyncNow();
+        window.grab().save(file);
+        return window.clientArea()->grab().toImage();
+    };
+    // Below the centre of a cell, clear of its digit.
+    const auto back = [&](const QImage& image, int r, int c) {
+        return image.pixelColor(Centre(*f.Label1[LayoutIndex(r, c)]) + QPoint(0, 18));
+    };
+
+    rig->Click(f.shadeunits);
+    QImage image = shot("form1-shade-units.png");
+    EXPECT_EQ(back(image, 2, 0), QColor(221, 230, 240)); // its row
+    EXPECT_EQ(back(image, 8, 4), QColor(221, 230, 240)); // its column
+    EXPECT_EQ(back(image, 1, 3), QColor(221, 230, 240)); // its box
+    EXPECT_EQ(back(image, 8, 8), QColor(255, 255, 255));
+
+    rig->Click(f.shadeunits);
+    rig->Click(f.shadesymbols);
+    image = shot("form1-shade-symbols.png");
+    EXPECT_EQ(back(image, 1, 7), QColor(255, 236, 153)); // row 1 reads 456789123
+    EXPECT_EQ(back(image, 0, 1), QColor(255, 236, 153));
+    EXPECT_EQ(back(image, 2, 0), QColor(255, 255, 255));
+
+    rig->Click(f.shadeunits);
+    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    image = shot("form1-hint.png");
+    EXPECT_EQ(back(image, 5, 2), QColor(190, 240, 190));
+    // The sentence is drawn in the label below the grid, clear of the logo at the right.
+    const QRect sentence(f.hintlabel.Left() / 15, f.hintlabel.Top() / 15, f.hintlabel.Width() / 15,
+                         f.hintlabel.Height() / 15);
+    EXPECT_LT(sentence.right(), f.publisherlogo1.Left() / 15);
+    bool ink = false;
+    for (int y = sentence.top(); y < sentence.top() + 20; ++y) {
+        for (int x = sentence.left(); x < sentence.left() + 200; ++x) {
+            ink = ink || image.pixelColor(x, y).lightness() < 128;
+        }
+    }
+    EXPECT_TRUE(ink);
 }
 
 // The first label of the window whose accessible interface gives `name`.
