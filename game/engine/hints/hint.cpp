@@ -42,15 +42,28 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
         if (foreign || differs) {
             return Hint{Capitalised(CellName(geometry, cell)) + " holds " +
                             std::string(1, InMode(text.front(), grid.NumbersMode)) +
-                            ", which is not its answer.",
+                            (foreign ? ", which no cell of this grid can hold."
+                                     : ", which is not its answer."),
                         {layout}};
         }
     }
     return std::nullopt;
 }
 
+// The first unit (rows, then columns, then boxes) holding both cells.
+int SharedUnit(const GridGeometry& geometry, int a, int b) {
+    const int n = geometry.size();
+    if (geometry.rowOf(a) == geometry.rowOf(b)) {
+        return geometry.rowOf(a);
+    }
+    if (geometry.columnOf(a) == geometry.columnOf(b)) {
+        return n + geometry.columnOf(a);
+    }
+    return 2 * n + geometry.boxOf(a);
+}
+
 // Without a stored answer a wrong entry shows only as a repeat: the first cell in reading order
-// that shares a row, column or box with another cell holding the same value.
+// that shares a row, column or box with a later cell holding the same value.
 std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>& values,
                            bool numbersMode) {
     for (int cell = 0; cell < geometry.cells(); ++cell) {
@@ -58,7 +71,9 @@ std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>&
             if (peer > cell && values[cell] && values[peer] == values[cell]) {
                 return Hint{Capitalised(CellName(geometry, cell)) + " and " +
                                 CellName(geometry, peer) + " both hold " +
-                                SymbolName(values[cell], numbersMode) + ", which is once too many.",
+                                SymbolName(values[cell], numbersMode) + ", which " +
+                                UnitName(geometry, SharedUnit(geometry, cell, peer)) +
+                                " can hold only once.",
                             {LayoutOf(geometry, cell), LayoutOf(geometry, peer)}};
             }
         }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/engine/grid_state.h"
+#include "tests/engine/grid_shapes.h"
+
+#include <string>
+
+namespace enginetest {
+
+// A grid as the player has it: `cells` one character per cell in reading order, '.' for an empty
+// cell, filled cells given; `solution` the stored answer in the same form, empty in solver mode.
+inline gridlark::GridState HintGrid(Shape shape, const std::string& cells,
+                                    const std::string& solution = "") {
+    gridlark::GridState grid;
+    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
+    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
+    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    for (int k = 0; k < shape.size * shape.size; ++k) {
+        const int layout = gridlark::LayoutIndex(k / shape.size, k % shape.size);
+        const bool filled = cells[k] != '.';
+        grid.CellText[layout] = filled ? std::string(1, cells[k]) : std::string();
+        grid.CellInk[layout] = filled ? gridlark::Ink::Given : gridlark::Ink::Entered;
+        grid.SolutionText[layout] = solution.empty() ? std::string() : solution.substr(k, 1);
+    }
+    return grid;
+}
+
+} // namespace enginetest

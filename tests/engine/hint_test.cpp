@@ -1,0 +1,111 @@
+// What the hint says before and after the techniques: wrong entries, repeats, cells nothing fits,
+// complete grids and grids no technique helps. Sentences follow the hint's wording rules: cells
+// as "row R, column C" counted from 1, symbols in the current mode. Cells are layout indices,
+// 29 * row + column, 0-based.
+
+#include "game/engine/hints/hint.h"
+#include "tests/engine/hint_grid.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridlark;
+using namespace enginetest;
+
+namespace {
+
+// The first Classic Easy seed written out: its clues and its solution. In row 1 (0-based)
+// r1c0 (answer 9) and r1c3 (answer 4) are open; r8c8 (answer 8) is open too.
+const char* const CLUES =
+    ".5138.........1..6..8.9...7..37...245..8.41.......96758..9..25.71524....2....6...";
+const char* const SOLUTION =
+    "651387492927451386348692517193765824576824139482139675864973251715248963239516748";
+
+GridState PuzzleWithEntries(const std::vector<std::pair<int, char>>& entries) {
+    GridState grid = HintGrid(SHAPE9, CLUES, SOLUTION);
+    for (const auto& [layout, symbol] : entries) {
+        grid.CellText[layout] = std::string(1, symbol);
+        grid.CellInk[layout] = Ink::Entered;
+    }
+    return grid;
+}
+
+TEST(Hint, NamesTheFirstWrongEntryBeforeAnyStep) {
+    // r1c0 = 9 is right; r1c3 = 5 (answer 4) and r8c8 = 1 (answer 8) are wrong: the first in
+    // reading order is named.
+    const GridState grid = PuzzleWithEntries(
+        {{LayoutIndex(1, 0), '9'}, {LayoutIndex(1, 3), '5'}, {LayoutIndex(8, 8), '1'}});
+    const Hint hint = FindHint(grid);
+    EXPECT_EQ(hint.Sentence, "Row 2, column 4 holds 5, which is not its answer.");
+    EXPECT_EQ(hint.Cells, std::vector<std::int32_t>{LayoutIndex(1, 3)});
+}
+
+TEST(Hint, NamesAWrongEntryInLettersMode) {
+    // Stored as the digit, shown as the letter of the same value (5 = E).
+    GridState grid = PuzzleWithEntries({{LayoutIndex(1, 3), '5'}});
+    grid.NumbersMode = false;
+    EXPECT_EQ(FindHint(grid).Sentence, "Row 2, column 4 holds E, which is not its answer.");
+}
+
+TEST(Hint, ARightEntryCountsLikeAGivenSymbol) {
+    // r1c0 = 9 is its answer: the hint is the step the puzzle has with 9 given there.
+    const GridState entered = PuzzleWithEntries({{LayoutIndex(1, 0), '9'}});
+    GridState given = entered;
+    given.CellInk[LayoutIndex(1, 0)] = Ink::Given;
+    const Hint hint = FindHint(entered);
+    EXPECT_EQ(hint.Sentence.find("not its answer"), std::string::npos) << hint.Sentence;
+    EXPECT_EQ(hint.Sentence, FindHint(given).Sentence);
+    EXPECT_EQ(hint.Cells, FindHint(given).Cells);
+}
+
+TEST(Hint, NamesASymbolOutsideTheGrid) {
+    // A 4 x 4 grid knows 1..4 only.
+    const GridState grid = HintGrid(SHAPE4, "7...............");
+    EXPECT_EQ(FindHint(grid).Sentence,
+              "Row 1, column 1 holds 7, which no cell of this grid can hold.");
+}
+
+TEST(Hint, WithoutAnswersNamesARepeat) {
+    // Solver mode, no answers: 1 twice in row 0; the box of r0c0 is not involved.
+    const Hint hint = FindHint(HintGrid(SHAPE4, "1..1............"));
+    EXPECT_EQ(hint.Sentence,
+              "Row 1, column 1 and row 1, column 4 both hold 1, which row 1 can hold only once.");
+    EXPECT_EQ(hint.Cells, (std::vector<std::int32_t>{0, 3}));
+    // 2 twice in box 0 (r0c0 and r1c1), in no common row or column.
+    EXPECT_EQ(FindHint(HintGrid(SHAPE4, "2....2..........")).Sentence,
+              "Row 1, column 1 and row 2, column 2 both hold 2, which box 1 can hold only once.");
+}
+
+TEST(Hint, NamesACellNothingFits) {
+    // r0c2: its row holds 1 and 2, its column 3 and 4.
+    const Hint hint = FindHint(HintGrid(SHAPE4, "12........3...4."));
+    EXPECT_EQ(hint.Sentence,
+              "No symbol fits row 1, column 3: its row, column and box already hold every symbol.");
+    EXPECT_EQ(hint.Cells, std::vector<std::int32_t>{2});
+}
+
+TEST(Hint, SaysWhenTheGridIsComplete) {
+    const Hint hint = FindHint(HintGrid(SHAPE9, SOLUTION, SOLUTION));
+    EXPECT_EQ(hint.Sentence, "The grid is complete.");
+    EXPECT_TRUE(hint.Cells.empty());
+}
+
+TEST(Hint, SaysWhenNoTechniqueApplies) {
+    // An empty grid: every cell keeps every value, every value has every place in every unit, so
+    // no single, lock, subset, fish or wing exists.
+    for (Shape shape : ALL_SHAPES) {
+        const Hint hint = FindHint(HintGrid(shape, std::string(shape.size * shape.size, '.')));
+        EXPECT_EQ(hint.Sentence, "No step can be found with the techniques this game knows.");
+        EXPECT_TRUE(hint.Cells.empty());
+    }
+}
+
+TEST(Hint, AGeometryOfNoPuzzleTypeGetsNoStep) {
+    GridState grid = HintGrid(SHAPE9, CLUES, SOLUTION);
+    grid.ACROSSBOX = 2; // 2 x 3 boxes do not tile a 9 x 9 grid
+    EXPECT_EQ(FindHint(grid).Sentence, "No step can be found with the techniques this game knows.");
+    grid.ACROSSBOX = 3;
+    grid.XSIZE = grid.YSIZE = 12; // more symbols than the game writes
+    EXPECT_EQ(FindHint(grid).Sentence, "No step can be found with the techniques this game knows.");
+}
+
+} // namespace
