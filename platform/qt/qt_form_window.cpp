@@ -589,8 +589,10 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
         forms::KeyDown(form_, code, shift);
     }
     // With Ctrl held a key is a command, not typing: its control character is not passed on.
+    // (Ctrl with Alt may be AltGr, which types.)
+    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
     QByteArray text = event->text().toLatin1();
-    if (text.size() == 1 && text[0] != 0 && !(shift & forms::CTRL_MASK)) {
+    if (text.size() == 1 && text[0] != 0 && !command) {
         forms::PressKey(form_, static_cast<unsigned char>(text[0]));
     }
 }
