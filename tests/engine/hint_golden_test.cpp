@@ -67,6 +67,16 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Row 1, column 1 must be 1: it is the only place for 1 in box 1 (hidden single).",
      {0, 1, 2, 3, 29, 30, 31, 32}},
+    // Boxes 4 wide and 2 high. Column 2 holds 6, 3, 5, 8, 1 and leaves 2 only to r6c2 {2,4,7}
+    // and r7c2 {2,4}, both in box 6 (rows 6-7, columns 0-3); the box's r6c0 {1,2,3,7} and r7c0
+    // {1,2,3} lose 2.
+    {"ClaimingInAWideBox",
+     SHAPE8,
+     "41652.7.87321546.451..3..387...5.2..3....61...24.8.6.....5....87",
+     true,
+     "Column 3 can hold 2 only in box 7, so 2 can be removed from row 7, column 1 and row 8, "
+     "column 1 (locked candidates, claiming).",
+     {174, 176, 203, 205}},
     // Box 5 (rows 3-5, columns 6-8): r3c6 and r3c7 hold {2,4}, so 3 goes only in r4c8 {3,4,5} or
     // r5c8 {3,5}, both in column 8; column 8 above the box has 3 left only in r2c8 {3,5,9}.
     {"Pointing",
@@ -132,6 +142,16 @@ const HintGoldenCase GOLDEN_CASES[] = {
      "Rows 2 and 7 can hold 6 only in columns 4 and 8, so 6 can be removed from row 1, column 4 "
      "and row 1, column 8 (X-wing).",
      {3, 7, 32, 36, 177, 181}},
+    // Columns as the base lines: 4 in column 2 fits only r1c2 and r4c2 (both {4,5}), in column 5
+    // only r1c5 {4,5,9} and r4c5 {4,5}; rows 1 and 4 get their 4 from these columns, so r1c4
+    // {3,4,5} loses 4 (row 4 has no other cell left for 4).
+    {"XWingOnColumns",
+     SHAPE9,
+     ".871.25.662.7..8.1.3168.24736281745919.26.3787.89.3612..637.925..942.763273596184",
+     true,
+     "Columns 3 and 6 can hold 4 only in rows 2 and 5, so 4 can be removed from row 2, column 5 "
+     "(X-wing).",
+     {31, 33, 34, 118, 121}},
     // 8 in row 0 fits r0c0 and r0c6, in row 3 r3c0 and r3c1, in row 6 r6c1 and r6c6 (all {6,8} or
     // {5,8}): columns 0, 1 and 6 get their 8 from these rows, so r7c6 {2,6,8}, r8c1 {5,6,8} and
     // r8c6 {2,5,6,8} lose 8.

@@ -5,9 +5,12 @@ An independent model of the human techniques, written from their rules and not f
 code: candidates from the filled cells only; the simplest technique first (naked single, hidden
 single, locked candidates, naked and hidden pairs, triples, X-wing, swordfish, XY-wing); within a
 technique cells and units in reading order (rows, then columns, then boxes), values ascending,
-subsets in lexicographic order. The search for grids starts from the game's stored Hard seeds:
-it fills forced cells with singles until none is left, prints the position when its first step
-is the wanted technique, and otherwise places one more answer and carries on.
+subsets in lexicographic order. The search for grids starts from the game's stored Hard and
+Medium seeds (and, when given, the staged Hard and Devilish stored puzzles): it fills forced cells
+with singles until none is left, prints the position when its first step is a technique not yet
+seen, and otherwise places one more answer and carries on. The triples, the swordfish, the X-wing
+on columns and the 8 x 8 claim came from the seed maker's generated puzzles walked the same way;
+`step` confirms the first step of each.
 
 The test's sentences were written from the printed steps and checked by hand on the grids.
 

@@ -19,7 +19,8 @@ inline ValueSet ValueBit(int value) {
 // peers' candidates; the techniques take more away.
 class Board {
   public:
-    // Places the given values in reading order; every empty cell starts with all values.
+    // Places the given values in reading order; every empty cell starts with all values. The
+    // geometry is kept by reference and must outlive the board.
     Board(const GridGeometry& geometry, const std::vector<int>& values);
 
     const GridGeometry& geometry() const { return *geometry_; }

@@ -1,5 +1,7 @@
 #include "game/engine/hints/grid_geometry.h"
 
+#include <algorithm>
+
 namespace gridlark {
 
 GridGeometry::GridGeometry(int size, int boxWidth, int boxHeight)
@@ -10,12 +12,15 @@ GridGeometry::GridGeometry(int size, int boxWidth, int boxHeight)
         units_[size + columnOf(cell)].push_back(cell);
         units_[2 * size + boxOf(cell)].push_back(cell);
     }
+    // A cell's peers are the other cells of its three units, in reading order.
     for (int cell = 0; cell < cells(); ++cell) {
-        for (int other = 0; other < cells(); ++other) {
-            if (other != cell && Sees(cell, other)) {
-                peers_[cell].push_back(other);
-            }
+        std::vector<int>& peers = peers_[cell];
+        for (int unit : {rowOf(cell), size + columnOf(cell), 2 * size + boxOf(cell)}) {
+            peers.insert(peers.end(), units_[unit].begin(), units_[unit].end());
         }
+        std::sort(peers.begin(), peers.end());
+        peers.erase(std::unique(peers.begin(), peers.end()), peers.end());
+        peers.erase(std::find(peers.begin(), peers.end(), cell));
     }
 }
 

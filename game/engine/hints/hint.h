@@ -10,9 +10,10 @@ namespace gridlark {
 
 // The next step for a stuck player, in words, with the cells it concerns.
 struct Hint {
-    std::string Sentence; // one sentence shown to the player
-    std::vector<std::int32_t>
-        Cells; // layout indices (LayoutIndex(row, column)) of the cells involved
+    // One sentence shown to the player.
+    std::string Sentence;
+    // Layout indices (LayoutIndex(row, column)) of the cells involved.
+    std::vector<std::int32_t> Cells;
 };
 
 // The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode),
