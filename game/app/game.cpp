@@ -6,13 +6,14 @@ namespace gridlark {
 
 Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
            const platform::KeyStore& keys, platform::MailService& mail,
-           std::filesystem::path workingDirectory)
+           platform::SettingsFile& settings, std::filesystem::path workingDirectory)
     : dialogs_(dialogs), generator_(random_, StoredSeedTable()),
       content_(dialogs_, shell, [this] { menu_.form().Unload(); }),
       menu_(MenuContext{content_, player_, screen, dialogs_, shell, random_, generator_, current_,
                         grid_, std::move(workingDirectory)},
             play_),
-      play_(PlayContext{content_, player_, screen, dialogs_, grid_, current_, keys, mail}, link_) {
+      play_(PlayContext{content_, player_, screen, dialogs_, grid_, current_, keys, mail, settings},
+            link_) {
     dialogs_.Watch(menu_.form());
     dialogs_.Watch(play_.form());
 }

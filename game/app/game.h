@@ -23,7 +23,7 @@ class Game {
   public:
     Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
          const platform::KeyStore& keys, platform::MailService& mail,
-         std::filesystem::path workingDirectory);
+         platform::SettingsFile& settings, std::filesystem::path workingDirectory);
 
     MasterPage& menu() { return menu_; }
     Random& random() { return random_; }

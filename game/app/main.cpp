@@ -9,6 +9,7 @@
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/window_mode.h"
 #include "platform/system/key_store.h"
+#include "platform/system/settings_file.h"
 #include "platform/system/xdg_mail.h"
 #include "platform/system/xdg_shell.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     platform::XdgShell shell;
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
-    gridlark::Game game(screen, dialogs, shell, keys, mail, ".");
+    platform::SettingsFile settings = platform::SettingsFile::Default();
+    gridlark::Game game(screen, dialogs, shell, keys, mail, settings, ".");
 
     platform::QtFormWindow menuWindow(game.menu().form(), screen, &mode);
     platform::QtFormWindow playWindow(game.playForm(), screen, &mode);

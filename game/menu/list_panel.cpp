@@ -1,5 +1,6 @@
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
+#include "platform/forms/keys.h"
 
 namespace gridlark {
 
@@ -92,6 +93,20 @@ void MasterPage::deletebutton_Click() {
 
 void MasterPage::List1_Click() {
     UpdateDeleteButton();
+}
+
+// A double click or Enter on a row plays it, as the Play button would.
+void MasterPage::List1_DblClick() {
+    if (loadbutton.Visible() && loadbutton.Enabled()) {
+        loadbutton_Click();
+    }
+}
+
+void MasterPage::List1_KeyDown(int& keyCode) {
+    if (keyCode == forms::KEY_RETURN) {
+        keyCode = 0;
+        List1_DblClick();
+    }
 }
 
 // Only a stored puzzle of a puzzle list can be deleted; never a "New" row, a profile, a score or

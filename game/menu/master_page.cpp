@@ -54,6 +54,8 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
     List1.on.Click = [this] { List1_Click(); };
     List1.on.GotFocus = [this] { List1_Click(); };
     List1.on.Scroll = [this] { List1_Click(); };
+    List1.on.DblClick = [this] { List1_DblClick(); };
+    List1.on.KeyDown = [this](int& keyCode, int) { List1_KeyDown(keyCode); };
     inputbox.on.KeyPress = [this](int& keyAscii) { inputbox_KeyPress(keyAscii); };
     Label1.Visible = false;
     Label2.Visible = false;

@@ -66,6 +66,8 @@ class MasterPage {
     void cancelbutton_Click();
     void deletebutton_Click();
     void List1_Click();
+    void List1_DblClick();
+    void List1_KeyDown(int& keyCode);
     void inputbox_KeyPress(int& keyAscii);
 
     void ShowPuzzleSelection(bool show);

@@ -28,11 +28,15 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
       options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
       errorsoff(form_.Add<forms::Menu>("errorsoff")),
-      removenotes(form_.Add<forms::Menu>("removenotes")), grid_(context_.grid),
-      view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      records_(context_.content, context_.current, grid_), engine_(grid_, view_),
-      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
-      undo_(grid_, view_), printer_(context_.content, context_.keys),
+      removenotes(form_.Add<forms::Menu>("removenotes")),
+      shadeunits(form_.Add<forms::Menu>("shadeunits")),
+      shadesymbols(form_.Add<forms::Menu>("shadesymbols")),
+      showhint(form_.Add<forms::Menu>("showhint")), hintlabel(form_.Add<forms::Label>("hintlabel")),
+      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
+      engine_(grid_, aidedView_), display_(engine_.display),
+      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
+      printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";
@@ -44,10 +48,17 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     errorsoff.parent = "options";
     removenotes.Caption = "Remove notes when a symbol is entered";
     removenotes.parent = "options";
-    removenotes.Checked = removeNotesOnEntry_;
+    shadeunits.Caption = "Shade row, column and box";
+    shadeunits.parent = "options";
+    shadesymbols.Caption = "Shade same symbols";
+    shadesymbols.parent = "options";
+    showhint.Caption = "Hint";
+    showhint.parent = "options";
     puzzlecomplete.Visible = false;
     logopicture.Visible = false;
     AttachEvents();
+    AttachShortcuts();
+    RememberOptions();
 }
 
 void Form1::CreateCellLabels() {
@@ -109,7 +120,7 @@ void Form1::AttachEvents() {
         {pauseclockbutton, &Form1::pauseclockbutton_Click},
         {errorson, &Form1::errorson_Click},
         {errorsoff, &Form1::errorsoff_Click},
-        {removenotes, &Form1::removenotes_Click},
+        {showhint, &Form1::showhint_Click},
     };
     for (const Command& command : commands) {
         command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };

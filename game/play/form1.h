@@ -7,6 +7,8 @@
 #include "game/engine/grid_state.h"
 #include "game/engine/puzzle_engine.h"
 #include "game/menu/play_screen_opener.h"
+#include "game/play/aided_cell_view.h"
+#include "game/play/cell_shading.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
@@ -21,10 +23,12 @@
 #include "platform/system/dialog_service.h"
 #include "platform/system/key_store.h"
 #include "platform/system/mail_service.h"
+#include "platform/system/settings_file.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gridlark {
 
@@ -39,6 +43,8 @@ struct PlayContext {
     // Where the PDF writer control is registered and the messaging profile is kept.
     const platform::KeyStore& keys;
     platform::MailService& mail;
+    // The options remembered for the user between runs.
+    platform::SettingsFile& settings;
 };
 
 // The play screen: one puzzle (or a solver grid) laid out as a raster of cell labels, edited from
@@ -98,15 +104,16 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void helpbutton_Click();
     void errorson_Click();
     void errorsoff_Click();
+    void showhint_Click();
     void solutionbutton_Click();
     void printbutton_Click();
     void emailbutton_Click();
-    void removenotes_Click();
     // Asks whether to leave for the menu, saving the progress; 1 when the player left, else 0.
     int chooseanewpuzzle_Click();
 
     // Whether a symbol entered in a cell is struck from the notes of its row, column and box; on
-    // unless the player turns it off. The Options menu shows it checked while on.
+    // unless the player turns it off, which is remembered for the next start. The Options menu
+    // shows it checked while on.
     bool RemoveNotesOnEntry() const { return removeNotesOnEntry_; }
     void SetRemoveNotesOnEntry(bool on);
 
@@ -140,11 +147,28 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& errorson;
     forms::Menu& errorsoff;
     forms::Menu& removenotes;
+    forms::Menu& shadeunits;
+    forms::Menu& shadesymbols;
+    forms::Menu& showhint;
+    // The sentence of the hint on show, below the grid.
+    forms::Label& hintlabel;
 
   private:
     // Construction.
     void CreateCellLabels();
     void AttachEvents();
+    void AttachShortcuts();
+
+    // An on/off option of the Options menu remembered in the settings file under `key`.
+    struct RememberedOption {
+        const char* key;
+        forms::Menu* menu;
+        bool* state;
+        bool fallback;
+    };
+    // Reads each option's remembered state and lets its menu command switch it.
+    void RememberOptions();
+    void ToggleOption(const RememberedOption& option);
 
     // Layout (play_layout.cpp).
     void ComputeGeometry();
@@ -157,6 +181,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void PlaceLogos();
     void PlaceFrame();
     void PlaceSymbolRow();
+    void PlaceHintLabel();
     void ShowSymbolRowCaptions(bool numbers);
     void HideSolverCommands();
     void Place(forms::VisualControl& control, int left, int top, int width, int height) const;
@@ -165,6 +190,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
 
     // Editing (play_editing.cpp).
     void MoveTo(int index);
+    // The hint on show goes with the next move or change of the grid.
+    void ForgetHint();
     void ShowCellPencilMarks(int index);
     void ClearCellToolTips();
     void SwitchMode(bool numbers);
@@ -208,6 +235,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
 
     GridState& grid_;
     LabelCellView view_;
+    VisualAids aids_;
+    AidedCellView aidedView_;
+    std::vector<RememberedOption> remembered_;
     ContentPuzzleRecords records_;
     PuzzleEngine engine_;
     GridDisplay& display_;

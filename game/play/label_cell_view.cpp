@@ -18,6 +18,10 @@ void LabelCellView::SetBackground(int layout, forms::Color colour) {
     cells_[layout]->BackColor = colour;
 }
 
+void LabelCellView::SetAccessibleName(int layout, const std::string& name) {
+    cells_[layout]->AccessibleName = name;
+}
+
 void LabelCellView::HideCell(int layout) {
     forms::Label& cell = *cells_[layout];
     cell.Alignment = forms::Alignment::Center;

@@ -25,6 +25,8 @@ class LabelCellView : public CellView {
     void SetBackground(int layout, forms::Color colour) override;
 
     void HideCell(int layout) override;
+    // What a screen reader says for the cell.
+    void SetAccessibleName(int layout, const std::string& name);
     void HideHeadings() override;
 
   private:

@@ -2,7 +2,6 @@
 
 #include "game/engine/time_text.h"
 #include "game/play/form1.h"
-#include "platform/forms/keys.h"
 
 namespace gridlark {
 namespace {
@@ -18,6 +17,7 @@ constexpr const char* SOLVER_TITLE = "Sudoku Solver";
 void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     (void)current;
     (void)grid; // the same objects as the context's: the screen shows the shared puzzle
+    ForgetHint();
     // The loader has filled the grid already; the screen and the history are cleared around it.
     const auto cells = grid_.CellText;
     const auto solution = grid_.SolutionText;
@@ -50,6 +50,7 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
 }
 
 void Form1::OpenSolver(int size, int boxWidth, int boxHeight) {
+    ForgetHint();
     display_.ClearGridModel();
     grid_.XSIZE = static_cast<std::int16_t>(size);
     grid_.YSIZE = static_cast<std::int16_t>(size);
@@ -98,13 +99,6 @@ void Form1::Form_Click() {
     FocusInput();
 }
 
-void Form1::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == forms::KEY_F1) {
-        form_.WindowState = forms::WindowState::Minimized;
-        menu_.SetMinimisedByKey();
-    }
-}
-
 void Form1::Form_QueryUnload(int& cancel) {
     if (ending_) {
         return;
@@ -147,6 +141,7 @@ void Form1::newpuzzlebutton_Click() {
 void Form1::resetbutton_Click() {
     if (AskYesNo("Reset this puzzle",
                  "Are you sure you want to reset this puzzle and clear the grid ?")) {
+        ForgetHint();
         flow_.ResetPuzzle();
     }
     FocusInput();
@@ -172,6 +167,7 @@ void Form1::errorsoff_Click() {
 
 void Form1::solutionbutton_Click() {
     grid_.PlayState = SOLUTION_SHOWN;
+    ForgetHint();
     flow_.ShowCompleteSolution();
     FocusInput();
 }

@@ -10,6 +10,7 @@
 namespace gridlark {
 
 void Form1::RefreshAndCheck() {
+    ForgetHint();
     display_.RefreshGrid();
     flow_.CheckGrid();
 }
@@ -106,6 +107,7 @@ void Form1::MoveTo(int index) {
     if (index < grid_.XSIZE * LAYOUT_STRIDE) {
         grid_.CurrentCell = index;
     }
+    ForgetHint();
     display_.RefreshGrid();
     FocusInput();
 }

@@ -35,6 +35,11 @@ constexpr int FIRST_VERTICAL_BAR = 756;
 constexpr int HINTED_LABELS = 784;
 constexpr const char* CELL_HINT = "Right click to reveal pencil marks";
 
+// The hint's sentence: under the grid, from the grid's left edge to short of the logo.
+constexpr int HINT_LEFT = 76;
+constexpr int HINT_WIDTH = 640;
+constexpr int HINT_GAP = 10;
+
 void Show(forms::Control& control, bool show) {
     control.Visible = show;
     control.Enabled = show;
@@ -101,6 +106,7 @@ void Form1::LayOut() {
     PlaceLogos();
     PlaceFrame();
     PlaceSymbolRow();
+    PlaceHintLabel();
     inputbox.BackColor = SCREEN_BACK;
     inputbox.ForeColor = SCREEN_BACK;
     inputbox.Move(-100, 0, 0, 0);
@@ -270,6 +276,21 @@ void Form1::PlaceSymbolRow() {
     caption.Alignment = forms::Alignment::Center;
     Show(caption, true);
     ShowSymbolRowCaptions(grid_.NumbersMode);
+}
+
+void Form1::PlaceHintLabel() {
+    // Below the grid's bottom bar, as wide as the grid's column of the design area and short of
+    // the logo beside it, down to the design area's foot.
+    const int bands = grid_.YSIZE / grid_.DOWNBOX;
+    const int gridBottom = geometry_.gridTop + bands * (grid_.DOWNBOX * geometry_.pitch +
+                                                        geometry_.TwipsY(BOX_GAP_PIXELS));
+    const int top = gridBottom / geometry_.twipsY + HINT_GAP;
+    Place(hintlabel, geometry_.x0 + HINT_LEFT, top, HINT_WIDTH,
+          std::max(0, geometry_.top + DESIGN_HEIGHT - HINT_GAP - top));
+    hintlabel.FontSize = 11;
+    hintlabel.ForeColor = SCREEN_TEXT;
+    hintlabel.BackStyle = forms::BackStyle::Transparent;
+    Show(hintlabel, true);
 }
 
 void Form1::ShowSymbolRowCaptions(bool numbers) {

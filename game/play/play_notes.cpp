@@ -32,7 +32,12 @@ std::optional<GridCell> CellOf(const GridState& grid, int layout) {
 } // namespace
 
 void Form1::ToggleNoteKey(int cell, int keyCode) {
-    const auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
+    auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
+    // Ctrl+H is the hint, so in letters mode a note is also written by its value's digit (Ctrl+8
+    // for H).
+    if (!symbol && !grid_.NumbersMode) {
+        symbol = SymbolOfKeyCode(keyCode, true, grid_.XSIZE);
+    }
     const auto at = CellOf(grid_, cell);
     if (!symbol || !at || !grid_.CellText[cell].empty()) {
         return;
@@ -67,11 +72,6 @@ void Form1::ClearAllNotes() {
 void Form1::SetRemoveNotesOnEntry(bool on) {
     removeNotesOnEntry_ = on;
     removenotes.Checked = on;
-}
-
-void Form1::removenotes_Click() {
-    SetRemoveNotesOnEntry(!removeNotesOnEntry_);
-    FocusInput();
 }
 
 } // namespace gridlark

@@ -47,6 +47,9 @@ class Control : public Element {
 
     Property<bool> Visible{this, "Visible", true};
     Property<bool> Enabled{this, "Enabled", true};
+    // The key that gives the same command, as the player reads it ("Ctrl+Z"); front ends show it
+    // beside the tool-tip or the menu caption. Empty for none.
+    Property<std::string> ShortcutText{this, "ShortcutText"};
 
     ControlEvents on;
 
@@ -88,6 +91,8 @@ class VisualControl : public Control {
     Property<double> FontSize{this, "FontSize", 8.0};
     Property<bool> FontBold{this, "FontBold", false};
     Property<std::string> ToolTipText{this, "ToolTipText"};
+    // What a screen reader says for the control; empty: its caption.
+    Property<std::string> AccessibleName{this, "AccessibleName"};
     Property<forms::BorderStyle> BorderStyle{this, "BorderStyle", forms::BorderStyle::None};
 
     // Places and sizes the control in one step.

@@ -101,19 +101,29 @@ bool IsVisual(const forms::Control& control) {
            kind == forms::ControlKind::ListBox || kind == forms::ControlKind::TextBox;
 }
 
-// The tool-tip of the topmost visible control at the point, whether or not it takes the pointer.
-std::string ToolTipAt(const forms::Form& form, int x, int y) {
+// The topmost visible control at the point, whether or not it takes the pointer: its tool-tip is
+// the one shown there.
+const forms::VisualControl* TipControlAt(const forms::Form& form, int x, int y) {
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (!IsVisual(**it) || !(*it)->Visible()) {
             continue;
         }
-        auto* visual = static_cast<forms::VisualControl*>(*it);
+        auto* visual = static_cast<const forms::VisualControl*>(*it);
         if (visual->Contains(x, y)) {
-            return visual->ToolTipText();
+            return visual;
         }
     }
-    return {};
+    return nullptr;
+}
+
+// A tool-tip as shown: the control's own text, with the key that gives the same command after it.
+QString ShownToolTip(const forms::VisualControl& control) {
+    QString tip = QString::fromStdString(control.ToolTipText());
+    if (!tip.isEmpty() && !control.ShortcutText().empty()) {
+        tip += " (" + QString::fromStdString(control.ShortcutText()) + ")";
+    }
+    return tip;
 }
 
 // The control's colours, and its font at its size times the window's scale (a control without a
@@ -384,6 +394,9 @@ QPoint QtFormWindow::ToTwips(QPointF pixels) const {
 
 void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
     auto* action = new QAction(this);
+    // The key is shown beside the caption, but it reaches the form like every other key (its
+    // KeyDown gives the command), so Qt acts on it only while the menu itself is open.
+    action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, [this, &menu] {
         forms::ChooseMenu(menu);
         // Qt toggles a checked item by itself; the model says whether it stays checked.
@@ -407,6 +420,7 @@ void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
 void QtFormWindow::SyncMenu(forms::Menu& menu) {
     QAction* action = actions_.at(&menu);
     action->setText(QString::fromStdString(menu.Caption()));
+    action->setShortcut(QKeySequence::fromString(QString::fromStdString(menu.ShortcutText())));
     action->setSeparator(menu.Caption() == "-");
     action->setEnabled(menu.Enabled());
     action->setVisible(menu.Visible());
@@ -459,6 +473,7 @@ void QtFormWindow::SyncControl(forms::Control& control) {
         auto& model = static_cast<forms::Label&>(control);
         auto* label = static_cast<QLabel*>(widget);
         ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque, scale_.factor());
+        label->setAccessibleName(QString::fromStdString(model.AccessibleName()));
         label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
                                                                                : QFrame::NoFrame);
         label->setLineWidth(BorderPixels(scale_));
@@ -494,7 +509,7 @@ void QtFormWindow::SyncControl(forms::Control& control) {
         auto& model = static_cast<forms::ListBox&>(control);
         auto* list = static_cast<QListWidget*>(widget);
         ApplyLook(*list, model, true, scale_.factor());
-        list->setToolTip(QString::fromStdString(model.ToolTipText()));
+        list->setToolTip(ShownToolTip(model));
         bool same = list->count() == model.ListCount();
         for (int row = 0; same && row < model.ListCount(); ++row) {
             same = list->item(row)->text().toStdString() == model.List(row);
@@ -699,12 +714,11 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
     if (int code = KeyCodeOf(*event)) {
         forms::KeyDown(form_, code, shift);
     }
-    // A key held with Ctrl is a command, not a typed character (Ctrl with Alt may be AltGr).
-    if ((shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
-        return;
-    }
+    // With Ctrl held a key is a command, not typing: its control character is not passed on.
+    // (Ctrl with Alt may be AltGr, which types.)
+    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
     QByteArray text = event->text().toLatin1();
-    if (text.size() == 1 && text[0] != 0) {
+    if (text.size() == 1 && text[0] != 0 && !command) {
         forms::PressKey(form_, static_cast<unsigned char>(text[0]));
     }
 }
@@ -758,11 +772,12 @@ bool QtFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         QPoint at = ToTwips(QPointF(help->pos()));
-        std::string tip = ToolTipAt(form_, at.x(), at.y());
-        if (tip.empty()) {
+        const forms::VisualControl* control = TipControlAt(form_, at.x(), at.y());
+        const QString tip = control ? ShownToolTip(*control) : QString();
+        if (tip.isEmpty()) {
             QToolTip::hideText();
         } else {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+            QToolTip::showText(help->globalPos(), tip, this);
         }
         return true;
     }

@@ -1,13 +1,12 @@
 #include "platform/system/key_store.h"
 
+#include "platform/system/config_folder.h"
 #include "platform/system/key_store_format.h"
 #include "platform/system/regular_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -80,29 +79,12 @@ const keystore::StoredKey* FindKey(const HiveContents& hive, const std::string& 
     return it == hive.end() ? nullptr : &it->second;
 }
 
-std::filesystem::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return home;
-    }
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
-        return entry->pw_dir;
-    }
-    return std::filesystem::current_path();
-}
-
 } // namespace
 
 KeyStore::KeyStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 KeyStore KeyStore::Default() {
-    // A relative XDG_CONFIG_HOME is invalid and is ignored, as the base-directory rules ask.
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        config = xdg;
-    } else {
-        config = HomeFolder() / ".config";
-    }
-    return KeyStore(config / "gridlark" / "keystore");
+    return KeyStore(GridlarkConfigFolder() / "keystore");
 }
 
 bool KeyStore::KeyExists(Hive hive, const std::string& key) const {

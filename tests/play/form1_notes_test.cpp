@@ -72,7 +72,7 @@ TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
          0,
          ""},
         {"letters mode takes letters", true, 0, 1, {'D', 'B'}, forms::CTRL_MASK, 0b1010, "B D "},
-        {"and no digits", true, 0, 1, {'2'}, forms::CTRL_MASK, 0, ""},
+        {"and digits by their value", true, 0, 1, {'2'}, forms::CTRL_MASK, 0b0010, "B "},
     };
     for (const Case& c : cases) {
         auto rig = JuniorRig();
@@ -88,6 +88,24 @@ TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
         // No key typed a symbol on the way.
         EXPECT_EQ(rig->Cells(), c.letters ? "A....D....D....A" : JUNIOR_PROBLEM) << c.what;
     }
+}
+
+// On a 9 x 9 grid in letters mode H is a symbol, but Ctrl+H asks for the hint: the note for H is
+// written with Ctrl+8 instead.
+TEST(Form1Notes, InLettersModeCtrlHIsTheHintAndCtrl8WritesH) {
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->Click(rig->play.letbutton);
+    int empty = 0;
+    while (!rig->grid.CellText[LayoutIndex(empty / 9, empty % 9)].empty()) {
+        ++empty;
+    }
+    const int row = empty / 9, column = empty % 9;
+    Note(*rig, row, column, "H");
+    EXPECT_EQ(NotesAt(*rig, row, column), 0);
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
+    Note(*rig, row, column, "8");
+    EXPECT_EQ(NotesAt(*rig, row, column), 0b1000'0000);
 }
 
 TEST(Form1Notes, AFilledCellTakesNoNotesAndLosesItsOwnWhenFilled) {

@@ -1,17 +1,23 @@
 // Form1 shown in a real Qt window (off screen): what the player sees matches the model.
 
+#include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -28,6 +34,11 @@ QApplication& App() {
     return *app;
 }
 
+// The staged edition trees, which hold the pictures the content builder drew.
+std::filesystem::path StagedEditions() {
+    return std::filesystem::path(GRIDLARK_STAGE) / "content";
+}
+
 // The centre of a control, in pixels.
 QPoint Centre(const forms::VisualControl& control) {
     return {(control.Left() + control.Width() / 2) / 15,
@@ -36,9 +47,9 @@ QPoint Centre(const forms::VisualControl& control) {
 
 TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     App();
+    const testsupport::TempDir tree;
     auto rig = playtest::MakeRig();
-    // The staged installation, for the pictures the content builder drew.
-    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->MoveTo(4, 4);
     rig->TypeAt(8, 8, '5');
@@ -92,8 +103,9 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
 // a cell with notes shows them, its neighbours their computed candidates.
 TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     App();
+    const testsupport::TempDir tree;
     auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
     platform::QtFormWindow window(rig->form(), rig->screen);
@@ -142,11 +154,17 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
     EXPECT_EQ(items[2]->text(), "Remove notes when a symbol is entered");
     EXPECT_TRUE(items[2]->isChecked());
+    EXPECT_EQ(items[3]->text(), "Shade row, column and box");
+    EXPECT_EQ(items[4]->text(), "Shade same symbols");
+    EXPECT_EQ(items[5]->text(), "Hint");
+    // Each shows its key in the menu's column of keys.
+    EXPECT_EQ(items[5]->shortcut().toString(), "Ctrl+H");
+    EXPECT_EQ(items[3]->shortcut().toString(), "Ctrl+Shift+B");
     options->menu()->grab().save("form1_options.png");
 
     items[1]->trigger();
@@ -207,8 +225,9 @@ struct ScaledCase {
 //     (97 px).
 TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicksBack) {
     App();
+    const testsupport::TempDir tree;
     auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(std::filesystem::path(GRIDLARK_STAGE) / "code"));
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
     rig->screen.SetSize(1365, 768);
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     gridlark::Form1& f = rig->play;
@@ -251,6 +270,121 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
                                .arg(c.client.width())
                                .arg(c.client.height())); // for a person to look at
     }
+}
+
+// Each aid drawn in the window, with the digits still on top; the pictures are kept beside the
+// test for a person to look at.
+TEST(Form1Window, DrawsTheShadesAndTheHint) {
+    App();
+    const testsupport::TempDir tree;
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    rig->OpenWithGivens(playtest::CLASSIC, 40);
+    rig->TypeAt(5, 2, '8'); // its answer is 1 (row 5 reads 891234567); 8 repeats nothing
+    rig->MoveTo(2, 4);      // a given 2 (row 2 reads 789123456)
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    gridlark::Form1& f = rig->play;
+    const auto shot = [&](const char* file) {
+        window.SyncNow();
+        window.grab().save(file);
+        return window.clientArea()->grab().toImage();
+    };
+    // Below the centre of a cell, clear of its digit.
+    const auto back = [&](const QImage& image, int r, int c) {
+        return image.pixelColor(Centre(*f.Label1[LayoutIndex(r, c)]) + QPoint(0, 18));
+    };
+
+    rig->Click(f.shadeunits);
+    QImage image = shot("form1-shade-units.png");
+    EXPECT_EQ(back(image, 2, 0), QColor(221, 230, 240)); // its row
+    EXPECT_EQ(back(image, 8, 4), QColor(221, 230, 240)); // its column
+    EXPECT_EQ(back(image, 1, 3), QColor(221, 230, 240)); // its box
+    EXPECT_EQ(back(image, 8, 8), QColor(255, 255, 255));
+
+    rig->Click(f.shadeunits);
+    rig->Click(f.shadesymbols);
+    image = shot("form1-shade-symbols.png");
+    EXPECT_EQ(back(image, 1, 7), QColor(255, 236, 153)); // row 1 reads 456789123
+    EXPECT_EQ(back(image, 0, 1), QColor(255, 236, 153));
+    EXPECT_EQ(back(image, 2, 0), QColor(255, 255, 255));
+
+    rig->Click(f.shadeunits);
+    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    image = shot("form1-hint.png");
+    EXPECT_EQ(back(image, 5, 2), QColor(190, 240, 190));
+    // The sentence is drawn in the label below the grid, clear of the logo at the right.
+    const QRect sentence(f.hintlabel.Left() / 15, f.hintlabel.Top() / 15, f.hintlabel.Width() / 15,
+                         f.hintlabel.Height() / 15);
+    EXPECT_LT(sentence.right(), f.publisherlogo1.Left() / 15);
+    bool ink = false;
+    for (int y = sentence.top(); y < sentence.top() + 20; ++y) {
+        for (int x = sentence.left(); x < sentence.left() + 200; ++x) {
+            ink = ink || image.pixelColor(x, y).lightness() < 128;
+        }
+    }
+    EXPECT_TRUE(ink);
+}
+
+// The first label of the window whose accessible interface gives `name`.
+bool ScreenReaderFinds(QWidget& window, const QString& name) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        if (face && face->text(QAccessible::Name) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Form1Window, ScreenReadersReadTheCellsAndToolTipsShowTheKeys) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(2, 4, '6');
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 1, column 1, 1, given"));
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 3, column 5, 6, entered"));
+    EXPECT_TRUE(ScreenReaderFinds(window, "Row 6, column 6, empty"));
+    EXPECT_FALSE(ScreenReaderFinds(window, "Row 6, column 6, 6, entered"));
+
+    // The undo button's tip carries its key; the model's text stays as it was.
+    const QPoint undo = window.clientArea()->mapTo(&window, Centre(rig->play.undobutton));
+    QHelpEvent help(QEvent::ToolTip, undo, window.mapToGlobal(undo));
+    QApplication::sendEvent(&window, &help);
+    EXPECT_EQ(QToolTip::text(), "Undo (Ctrl+Z)");
+    EXPECT_EQ(rig->play.undobutton.ToolTipText(), "Undo");
+    QToolTip::hideText();
+}
+
+// Keys pressed with Ctrl reach the form with Ctrl in their shift mask, and not as typing.
+TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(4, 4, '1');
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, held, text);
+        QApplication::sendEvent(keys, &event);
+    };
+    press(Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    press(Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    // Ctrl+H is the hint, and its control character (a backspace) is not typed as well.
+    press(Qt::Key_H, Qt::ControlModifier, QString(QChar(8)));
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
 }
 
 } // namespace

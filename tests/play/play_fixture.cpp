@@ -81,17 +81,19 @@ std::vector<std::string> PlayRig::Messages() const {
     return result;
 }
 
-std::unique_ptr<PlayRig> MakeRig() {
-    return std::make_unique<PlayRig>();
+std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile) {
+    return std::make_unique<PlayRig>(settingsFile);
 }
 
-std::filesystem::path CopyShippedContent(const std::filesystem::path& root) {
+std::filesystem::path CopyShippedContent(const std::filesystem::path& root,
+                                         const std::filesystem::path& editions) {
     namespace fs = std::filesystem;
     const fs::path shipped = testsupport::SourceDir() / "content";
     fs::create_directories(root / "code");
     fs::create_directories(root / "content");
     fs::copy_file(shipped / "directoryname.txt", root / "code" / "directoryname.txt");
-    fs::copy(shipped / "Quorrin", root / "content" / "Quorrin", fs::copy_options::recursive);
+    fs::copy((editions.empty() ? shipped : editions) / "Quorrin", root / "content" / "Quorrin",
+             fs::copy_options::recursive);
     return root / "code";
 }
 

@@ -57,6 +57,10 @@ std::string SolvedGrid(Shape shape);
 
 // One play screen on a headless screen, with the shared puzzle state it works on.
 struct PlayRig {
+    // `settingsFile` holds the player's remembered options; empty for a file of the rig's own.
+    explicit PlayRig(const std::filesystem::path& settingsFile = {})
+        : settings(settingsFile.empty() ? configDir / "settings.ini" : settingsFile) {}
+
     platform::HeadlessScreen screen;
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
@@ -70,8 +74,11 @@ struct PlayRig {
     testsupport::TempDir keysDir;
     platform::KeyStore keys{keysDir.path()};
     platform::RecordingMail mail;
+    testsupport::TempDir configDir;
+    platform::SettingsFile settings;
     gridlark::Form1 play{
-        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail}, menu};
+        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
+        menu};
 
     forms::Form& form() { return play.form(); }
 
@@ -120,11 +127,15 @@ struct PlayRig {
     std::vector<std::string> Messages() const;
 };
 
-std::unique_ptr<PlayRig> MakeRig();
+std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile = {});
 
-// A copy of the shipped endless edition's content tree: `root`/code holds directoryname.txt and
-// `root`/content/Quorrin the tree. Returns the code folder, which ContentTree::Open takes.
-std::filesystem::path CopyShippedContent(const std::filesystem::path& root);
+// A copy of the endless edition's content tree: `root`/code holds directoryname.txt and
+// `root`/content/Quorrin the tree, taken from the source's content folder or, for tests that need
+// the drawn pictures, from another folder of edition trees such as the staged one. Returns the
+// code folder, which ContentTree::Open takes. A copy, so that tests running side by side never
+// meet one another's lock or saves.
+std::filesystem::path CopyShippedContent(const std::filesystem::path& root,
+                                         const std::filesystem::path& editions = {});
 
 // The text of a puzzle file in the layout the game writes.
 std::string PuzzleFileText(const std::string& serial, Shape shape, const std::string& solution,

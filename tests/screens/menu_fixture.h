@@ -6,6 +6,7 @@
 #include "platform/headless/recording_mail.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/system/key_store.h"
+#include "platform/system/settings_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -56,6 +57,7 @@ class MenuFixture {
   private:
     testsupport::TempDir dir_;
     platform::KeyStore keys_{configHome() / "gridlark" / "keystore"};
+    platform::SettingsFile settings_{configHome() / "gridlark" / "settings.ini"};
     std::string edition_;
     std::unique_ptr<gridlark::Game> game_;
 };

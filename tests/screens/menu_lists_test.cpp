@@ -1,4 +1,6 @@
 #include "game/content/puzzle_list.h"
+#include "platform/forms/input.h"
+#include "platform/forms/keys.h"
 #include "tests/screens/menu_fixture.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,43 @@ TEST_P(ScreensMenuPlay, EverySolverRowOpensItsBoxShape) {
         EXPECT_EQ(grid.DOWNBOX, rows[row].downBox);
         menu.ReturnFromPlay(false);
     }
+}
+
+// A double click on a row, or Enter while the list has the keyboard, plays it as Play does: here
+// the solver rows, each opening its own size.
+TEST_P(ScreensMenuPlay, ADoubleClickOrEnterOnARowPlaysIt) {
+    MenuFixture fixture(GetParam());
+    auto& menu = fixture.StartAndChoosePlayer();
+    auto [x, y] = fixture.IconCentre("Solver");
+    fixture.ClickPicture(x, y);
+    menu.List1.SetFocus();
+    menu.List1.SelectByUser(2);
+    forms::DoubleClickControl(menu.List1, forms::LEFT_BUTTON, menu.List1.Left(), menu.List1.Top());
+    EXPECT_TRUE(fixture.game().playForm().Visible());
+    EXPECT_FALSE(menu.form().Visible());
+    EXPECT_EQ(fixture.game().grid().XSIZE, 6);
+    menu.ReturnFromPlay(false);
+
+    fixture.ClickPicture(x, y);
+    menu.List1.SetFocus();
+    menu.List1.SelectByUser(1);
+    // Other keys leave the list as it is.
+    forms::KeyDown(menu.form(), forms::KEY_ARROW_DOWN, 0);
+    EXPECT_TRUE(menu.form().Visible());
+    forms::KeyDown(menu.form(), forms::KEY_RETURN, 0);
+    EXPECT_TRUE(fixture.game().playForm().Visible());
+    EXPECT_EQ(fixture.game().grid().XSIZE, 8);
+}
+
+// With no row selected there is nothing to play.
+TEST_F(ScreensMenuLists, ADoubleClickWithNoRowSelectedDoesNothing) {
+    auto& menu = fixture.StartAndChoosePlayer();
+    auto [x, y] = fixture.IconCentre("Solver");
+    fixture.ClickPicture(x, y);
+    menu.List1.ListIndex = -1;
+    forms::DoubleClickControl(menu.List1, forms::LEFT_BUTTON, menu.List1.Left(), menu.List1.Top());
+    EXPECT_TRUE(menu.form().Visible());
+    EXPECT_FALSE(fixture.game().playForm().Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ScreensMenuPlay, ::testing::Values("Quorrin", "Tallomar"));

@@ -177,7 +177,7 @@ std::string ScriptRunner::Start() {
     if (game_) {
         return "the game has already started";
     }
-    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_,
+    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_, settings_,
                                              workingDirectory_);
     game_->Start();
     return {};

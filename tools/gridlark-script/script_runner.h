@@ -3,6 +3,7 @@
 #include "game/app/game.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/system/key_store.h"
+#include "platform/system/settings_file.h"
 #include "tools/gridlark-script/script_services.h"
 
 #include <filesystem>
@@ -82,6 +83,8 @@ class ScriptRunner {
     ScriptMail mail_;
     // The user's store, where the staged PDF writer control is registered.
     platform::KeyStore keys_ = platform::KeyStore::Default();
+    // The user's remembered options.
+    platform::SettingsFile settings_ = platform::SettingsFile::Default();
     std::unique_ptr<gridlark::Game> game_;
     struct FormState {
         bool loaded = false;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/engine/cell_view.h"
+#include "game/play/cell_shading.h"
+#include "game/play/label_cell_view.h"
+
+namespace gridlark {
+
+// The grid's view with the play screen's aids laid over the labels: a grid cell painted white
+// takes the shade the visual aids give it, and every grid cell repainted gets the name a screen
+// reader says for it. The engine repaints every cell's background after each change and cursor
+// move, so both follow the grid without a pass of their own.
+class AidedCellView : public CellView {
+  public:
+    AidedCellView(LabelCellView& labels, const GridState& grid, const VisualAids& aids)
+        : labels_(labels), grid_(grid), aids_(aids) {}
+
+    void SetSymbol(int layout, const std::string& caption) override {
+        labels_.SetSymbol(layout, caption);
+    }
+    void SetSymbolColour(int layout, forms::Color colour) override {
+        labels_.SetSymbolColour(layout, colour);
+    }
+    void SetPencil(int layout, const std::string& caption) override {
+        labels_.SetPencil(layout, caption);
+    }
+    void SetBackground(int layout, forms::Color colour) override;
+    void HideCell(int layout) override { labels_.HideCell(layout); }
+    void HideHeadings() override { labels_.HideHeadings(); }
+
+  private:
+    LabelCellView& labels_;
+    const GridState& grid_;
+    const VisualAids& aids_;
+};
+
+} // namespace gridlark

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/engine/grid_state.h"
+
+#include <string>
+
+namespace gridlark {
+
+// What a screen reader says for the grid cell at `layout`: its row and column from 1, its symbol
+// in the current mode or "empty", and where a symbol came from, e.g. "Row 3, column 5, 7, given".
+std::string CellAccessibleName(const GridState& grid, int layout);
+
+} // namespace gridlark

@@ -1,0 +1,79 @@
+// The play screen's aids beyond the commands it was built with: the options remembered for the
+// player, the shading of the grid, the hint, and a key for every command.
+
+#include "game/engine/hints/hint.h"
+#include "game/play/form1.h"
+#include "game/play/play_shortcuts.h"
+#include "platform/forms/input.h"
+#include "platform/forms/keys.h"
+
+namespace gridlark {
+
+void Form1::AttachShortcuts() {
+    for (const PlayShortcut& shortcut : PlayShortcuts()) {
+        if (forms::Control* control = form_.Find(shortcut.command)) {
+            control->ShortcutText = ShortcutText(shortcut);
+        }
+    }
+}
+
+void Form1::RememberOptions() {
+    remembered_ = {
+        {"ShadeRowColumnBox", &shadeunits, &aids_.shadeUnits, false},
+        {"ShadeSameSymbols", &shadesymbols, &aids_.shadeSymbols, false},
+        {"RemoveNotesOnEntry", &removenotes, &removeNotesOnEntry_, true},
+    };
+    for (const RememberedOption& option : remembered_) {
+        *option.state = context_.settings.Flag(option.key, option.fallback);
+        option.menu->Checked = *option.state;
+        option.menu->on.Click = [this, option] { ToggleOption(option); };
+    }
+}
+
+void Form1::ToggleOption(const RememberedOption& option) {
+    *option.state = !*option.state;
+    option.menu->Checked = *option.state;
+    // An option that cannot be stored still holds for this run.
+    context_.settings.SetFlag(option.key, *option.state);
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode == forms::KEY_F1) {
+        form_.WindowState = forms::WindowState::Minimized;
+        menu_.SetMinimisedByKey();
+        return;
+    }
+    const PlayShortcut* shortcut = FindPlayShortcut(keyCode, shift);
+    if (!shortcut) {
+        return;
+    }
+    // The key is the command's: the key box does not see it as well.
+    keyCode = 0;
+    forms::Control* control = form_.Find(shortcut->command);
+    if (!control) {
+        return;
+    }
+    if (control->kind() == forms::ControlKind::Menu) {
+        forms::ChooseMenu(static_cast<forms::Menu&>(*control));
+    } else if (control->Visible() && control->Enabled()) {
+        control->RaiseClick();
+    }
+}
+
+void Form1::showhint_Click() {
+    // Finding a hint changes nothing: no score, no clock, no undo step.
+    Hint hint = FindHint(grid_);
+    aids_.hintCells = std::move(hint.Cells);
+    hintlabel.Caption = hint.Sentence;
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::ForgetHint() {
+    aids_.hintCells.clear();
+    hintlabel.Caption = "";
+}
+
+} // namespace gridlark

@@ -1,0 +1,71 @@
+#include "game/play/play_shortcuts.h"
+
+#include "platform/forms/keys.h"
+
+namespace gridlark {
+namespace {
+
+using forms::CTRL_MASK;
+using forms::SHIFT_MASK;
+
+constexpr int F(int n) {
+    return forms::KEY_F1 + n - 1;
+}
+
+constexpr PlayShortcut SHORTCUTS[] = {
+    {"newpuzzlebutton", 'N', CTRL_MASK},
+    {"resetbutton", 'R', CTRL_MASK},
+    {"printbutton", 'P', CTRL_MASK},
+    {"undobutton", 'Z', CTRL_MASK},
+    {"redobutton", 'Y', CTRL_MASK},
+    {"numbutton", F(5), 0},
+    {"letbutton", F(6), 0},
+    {"pencilbutton", F(7), 0},
+    {"clearpencilbutton", F(8), 0},
+    {"revealbutton", F(9), 0},
+    // Giving up the puzzle takes a deliberate key.
+    {"solutionbutton", F(9), SHIFT_MASK},
+    {"helpbutton", F(2), 0},
+    {"emailbutton", 'M', CTRL_MASK},
+    {"pauseclockbutton", F(3), 0},
+    {"startclockbutton", F(4), 0},
+    {"errorson", 'E', CTRL_MASK | SHIFT_MASK},
+    {"errorsoff", 'X', CTRL_MASK | SHIFT_MASK},
+    {"shadeunits", 'B', CTRL_MASK | SHIFT_MASK},
+    {"shadesymbols", 'S', CTRL_MASK | SHIFT_MASK},
+    {"showhint", 'H', CTRL_MASK},
+};
+
+} // namespace
+
+std::span<const PlayShortcut> PlayShortcuts() {
+    return SHORTCUTS;
+}
+
+const PlayShortcut* FindPlayShortcut(int keyCode, int shift) {
+    // The modifiers must match exactly: a key with Alt held is left to the desktop.
+    for (const PlayShortcut& shortcut : SHORTCUTS) {
+        if (shortcut.keyCode == keyCode && shortcut.shift == shift) {
+            return &shortcut;
+        }
+    }
+    return nullptr;
+}
+
+std::string ShortcutText(const PlayShortcut& shortcut) {
+    std::string text;
+    if (shortcut.shift & CTRL_MASK) {
+        text += "Ctrl+";
+    }
+    if (shortcut.shift & SHIFT_MASK) {
+        text += "Shift+";
+    }
+    if (shortcut.keyCode >= forms::KEY_F1 && shortcut.keyCode < F(13)) {
+        text += "F" + std::to_string(shortcut.keyCode - forms::KEY_F1 + 1);
+    } else {
+        text += static_cast<char>(shortcut.keyCode);
+    }
+    return text;
+}
+
+} // namespace gridlark

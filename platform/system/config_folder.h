@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// The game's folder of per-user configuration: $XDG_CONFIG_HOME/gridlark, or
+// ~/.config/gridlark when that variable is unset, empty or relative (the base-directory rules
+// call a relative one invalid).
+std::filesystem::path GridlarkConfigFolder();
+
+} // namespace platform

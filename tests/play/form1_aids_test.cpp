@@ -1,0 +1,286 @@
+// The play screen's aids: shading, remembered options, the hint, shortcuts and cell names.
+
+#include "game/play/cell_shading.h"
+#include "platform/forms/keys.h"
+#include "tests/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+using playtest::MakeRig;
+using playtest::PlayRig;
+
+// The grid's backgrounds, a row a string: '.' white, 'C' the cursor's light blue, 'R' conflict
+// red, 'u' the row-column-box shade, 's' the same-symbol shade, 'h' the hint shade.
+std::vector<std::string> Picture(const PlayRig& rig) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < rig.grid.YSIZE; ++r) {
+        std::string row;
+        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+            switch (rig.play.Label1[LayoutIndex(r, c)]->BackColor()) {
+            case 0xFFFFFF:
+                row += '.';
+                break;
+            case 0xFF7070:
+                row += 'C';
+                break;
+            case 0x0000FF:
+                row += 'R';
+                break;
+            case gridlark::UNIT_SHADE:
+                row += 'u';
+                break;
+            case gridlark::SAME_SYMBOL_SHADE:
+                row += 's';
+                break;
+            case gridlark::HINT_SHADE:
+                row += 'h';
+                break;
+            default:
+                row += '?';
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+void CtrlKey(PlayRig& rig, char key) {
+    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+}
+
+// The cursor's row, column and box, drawn by hand for each shape: the box of (r, c) spans rows
+// r / DOWNBOX * DOWNBOX onwards and columns c / ACROSSBOX * ACROSSBOX onwards.
+struct UnitCase {
+    playtest::Shape shape;
+    int row;
+    int column;
+    Rows expected;
+};
+
+TEST(Form1Aids, RowColumnAndBoxShadeFollowsTheCursorOnSquareAndOblongBoxes) {
+    const UnitCase cases[] = {
+        {playtest::CLASSIC,
+         4,
+         4,
+         {"....u....", "....u....", "....u....", "...uuu...", "uuuuCuuuu", "...uuu...", "....u....",
+          "....u....", "....u...."}},
+        {playtest::CLASSIC,
+         1,
+         7,
+         {"......uuu", "uuuuuuuCu", "......uuu", ".......u.", ".......u.", ".......u.", ".......u.",
+          ".......u.", ".......u."}},
+        // Boxes 4 wide and 2 high.
+        {playtest::EIGHT,
+         5,
+         1,
+         {".u......", ".u......", ".u......", ".u......", "uuuu....", "uCuuuuuu", ".u......",
+          ".u......"}},
+        // Boxes 3 wide and 2 high.
+        {playtest::MINI, 2, 4, {"....u.", "....u.", "uuuuCu", "...uuu", "....u.", "....u."}},
+    };
+    for (const UnitCase& c : cases) {
+        auto rig = MakeRig();
+        rig->OpenWithGivens(c.shape, 0);
+        rig->Click(rig->play.shadeunits);
+        rig->MoveTo(c.row, c.column);
+        EXPECT_EQ(Picture(*rig), c.expected) << c.shape.size << " at " << c.row << "," << c.column;
+    }
+}
+
+TEST(Form1Aids, SameSymbolShadeFollowsEntriesModesUndoAndRedo) {
+    auto rig = MakeRig();
+    // Rows 123456 and 456123 given.
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->Click(rig->play.shadesymbols);
+    EXPECT_TRUE(rig->play.shadesymbols.Checked());
+    rig->MoveTo(0, 0); // holds 1, as (1, 3) does
+    const Rows ones = {"C.....", "...s..", "......", "......", "......", "......"};
+    EXPECT_EQ(Picture(*rig), ones);
+
+    // A 1 typed at (2, 5), its answer: the cursor is there, both given 1s are shaded.
+    rig->TypeAt(2, 5, '1');
+    const Rows three = {"s.....", "...s..", ".....C", "......", "......", "......"};
+    EXPECT_EQ(Picture(*rig), three);
+    // "A" in letters mode is the same value.
+    rig->Click(rig->play.letbutton);
+    EXPECT_EQ(Picture(*rig), three);
+    // Undone, the cursor cell is empty and nothing is shaded; redone, the shades come back.
+    CtrlKey(*rig, 'Z');
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 5)], "");
+    EXPECT_EQ(Picture(*rig), (Rows{"......", "......", ".....C", "......", "......", "......"}));
+    CtrlKey(*rig, 'Y');
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 5)], "A");
+    EXPECT_EQ(Picture(*rig), three);
+    // Revealing an answer is a change like any other: the 6 at (3, 1) has no other copy shown.
+    rig->MoveTo(3, 1);
+    rig->Click(rig->play.revealbutton);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(3, 1)], "F");
+    EXPECT_EQ(Picture(*rig), (Rows{".....s", "..s...", "......", ".C....", "......", "......"}));
+}
+
+TEST(Form1Aids, ErrorColoursAndTheCursorShowThroughEveryShadeAndShadesGoWhenOff) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->Click(rig->play.shadeunits);
+    rig->Click(rig->play.shadesymbols);
+    // A 1 at (2, 0) repeats the given 1 above it in column 0: both are red, the cursor wins on
+    // its own cell; the given 1 at (1, 3) repeats nothing and takes the same-symbol shade.
+    rig->TypeAt(2, 0, '1');
+    EXPECT_EQ(Picture(*rig), (Rows{"R.....", "u..s..", "Cuuuuu", "uuu...", "u.....", "u....."}));
+
+    rig->Click(rig->play.shadeunits);
+    rig->Click(rig->play.shadesymbols);
+    EXPECT_FALSE(rig->play.shadeunits.Checked());
+    EXPECT_EQ(Picture(*rig), (Rows{"R.....", "......", "C.....", "......", "......", "......"}));
+}
+
+TEST(Form1Aids, OptionsAreRememberedForTheNextStart) {
+    testsupport::TempDir config;
+    const auto file = config / "gridlark" / "settings.ini";
+    {
+        auto first = MakeRig(file);
+        EXPECT_FALSE(first->play.shadeunits.Checked());
+        first->OpenWithGivens(playtest::MINI, 0);
+        first->Click(first->play.shadeunits);
+    }
+    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nShadeRowColumnBox=true\n");
+    auto second = MakeRig(file);
+    EXPECT_TRUE(second->play.shadeunits.Checked());
+    EXPECT_FALSE(second->play.shadesymbols.Checked());
+    second->OpenWithGivens(playtest::MINI, 0);
+    // The cursor starts at the top left.
+    EXPECT_EQ(Picture(*second), (Rows{"Cuuuuu", "uuu...", "u.....", "u.....", "u.....", "u....."}));
+}
+
+TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    // (2, 0)'s answer is 2; a 5 there repeats nothing, so only the hint can tell.
+    rig->TypeAt(2, 0, '5');
+    rig->MoveTo(5, 5);
+    rig->Tick(30);
+    const std::int32_t clock = rig->play.elapsedTime();
+    const int undoPosition = rig->grid.Undo.Position;
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "Row 3, column 1 holds 5, which is not its answer.");
+    EXPECT_EQ(Picture(*rig), (Rows{"......", "......", "h.....", "......", "......", ".....C"}));
+    // A hint costs nothing: the clock, the history and the grid are as they were.
+    EXPECT_EQ(rig->play.elapsedTime(), clock);
+    EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 0)], "5");
+
+    forms::KeyDown(rig->form(), forms::KEY_ARROW_LEFT, 0);
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    EXPECT_EQ(Picture(*rig), (Rows{"......", "......", "......", "......", "......", "....C."}));
+    // A click on a cell is a move too.
+    CtrlKey(*rig, 'H');
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
+    rig->MoveTo(0, 5);
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    EXPECT_EQ(Picture(*rig), (Rows{".....C", "......", "......", "......", "......", "......"}));
+}
+
+TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    gridlark::Form1& f = rig->play;
+    struct Expected {
+        forms::Control& command;
+        const char* tip; // empty for a menu command
+        const char* key;
+    };
+    const Expected table[] = {
+        {f.newpuzzlebutton, "Select a New Puzzle", "Ctrl+N"},
+        {f.resetbutton, "Reset Puzzle", "Ctrl+R"},
+        {f.printbutton, "Print Puzzle", "Ctrl+P"},
+        {f.undobutton, "Undo", "Ctrl+Z"},
+        {f.redobutton, "Redo", "Ctrl+Y"},
+        {f.numbutton, "Use numbers in the grid", "F5"},
+        {f.letbutton, "Use letters in the grid", "F6"},
+        {f.pencilbutton, "Generate pencil marks automatically", "F7"},
+        {f.clearpencilbutton, "Clear pencil marks", "F8"},
+        {f.revealbutton, "Reveal the highlighted square's answer", "F9"},
+        {f.solutionbutton, "Display Complete Solution", "Shift+F9"},
+        {f.helpbutton, "Help", "F2"},
+        {f.emailbutton, "Email puzzle", "Ctrl+M"},
+        {f.pauseclockbutton, "Pause clock", "F3"},
+        {f.startclockbutton, "Start clock", "F4"},
+        {f.errorson, "", "Ctrl+Shift+E"},
+        {f.errorsoff, "", "Ctrl+Shift+X"},
+        {f.shadeunits, "", "Ctrl+Shift+B"},
+        {f.shadesymbols, "", "Ctrl+Shift+S"},
+        {f.showhint, "", "Ctrl+H"},
+    };
+    for (const Expected& e : table) {
+        EXPECT_EQ(e.command.ShortcutText(), e.key) << e.command.name();
+        if (*e.tip) {
+            EXPECT_EQ(static_cast<forms::VisualControl&>(e.command).ToolTipText(), e.tip);
+        }
+    }
+    // Ctrl with a symbol key is left to the grid: none of them is a command, but for the hint's
+    // Ctrl+H.
+    for (char key : std::string("123456789ABCDEFGI")) {
+        rig->MoveTo(4, 4);
+        const std::string before = rig->Cells();
+        CtrlKey(*rig, key);
+        EXPECT_EQ(rig->Cells(), before) << key;
+        EXPECT_TRUE(rig->Messages().empty()) << key;
+    }
+    // F6 switches to letters, F5 back.
+    forms::KeyDown(rig->form(), forms::KEY_F1 + 5, 0);
+    EXPECT_FALSE(rig->grid.NumbersMode);
+    forms::KeyDown(rig->form(), forms::KEY_F1 + 4, 0);
+    EXPECT_TRUE(rig->grid.NumbersMode);
+}
+
+TEST(Form1Aids, CtrlZAndCtrlYUndoAndRedo) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(4, 4, '1');
+    rig->TypeAt(4, 5, '2');
+    CtrlKey(*rig, 'Z');
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "");
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    CtrlKey(*rig, 'Z');
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    CtrlKey(*rig, 'Y');
+    CtrlKey(*rig, 'Y');
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
+    // Without Ctrl the key is only typing, and Z is no symbol.
+    forms::KeyDown(rig->form(), 'Z', 0);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
+}
+
+TEST(Form1Aids, ACommandHiddenOnTheScreenIsNotGivenByItsKey) {
+    auto rig = MakeRig();
+    rig->play.OpenSolver(6, 3, 2);
+    ASSERT_FALSE(rig->play.printbutton.Visible());
+    CtrlKey(*rig, 'P');
+    EXPECT_TRUE(rig->Messages().empty());
+}
+
+TEST(Form1Aids, CellsCarryNamesForAScreenReader) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(2, 4, '6');
+    const auto name = [&](int r, int c) {
+        return rig->play.Label1[LayoutIndex(r, c)]->AccessibleName();
+    };
+    EXPECT_EQ(name(0, 0), "Row 1, column 1, 1, given");
+    EXPECT_EQ(name(1, 5), "Row 2, column 6, 3, given");
+    EXPECT_EQ(name(2, 4), "Row 3, column 5, 6, entered");
+    EXPECT_EQ(name(5, 2), "Row 6, column 3, empty");
+    rig->Click(rig->play.letbutton);
+    EXPECT_EQ(name(2, 4), "Row 3, column 5, F, entered");
+    forms::KeyDown(rig->form(), forms::KEY_DELETE, 0);
+    EXPECT_EQ(name(2, 4), "Row 3, column 5, empty");
+}
+
+} // namespace
