@@ -370,6 +370,10 @@ const InstallationKind kInstallationKinds[] = {
     {"AFolderWithNeitherIsNoShippedTree", false, false, true, false},
 };
 
+void PrintTo(const InstallationKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
 class LauncherInstallationKind : public ::testing::TestWithParam<InstallationKind> {};
 
 TEST_P(LauncherInstallationKind, StartsTheRightProgram) {

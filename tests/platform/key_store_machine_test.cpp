@@ -55,6 +55,10 @@ const Lookup kLookups[] = {
      "[software\\Quorrin]\n\"installstatus\"=\"2\"\n", "installpath", std::nullopt},
 };
 
+void PrintTo(const Lookup& lookup, std::ostream* os) {
+    *os << lookup.name;
+}
+
 class MachineLookup : public ::testing::TestWithParam<Lookup> {};
 
 TEST_P(MachineLookup, FindsTheUsersValueElseTheMachines) {
@@ -120,6 +124,10 @@ const HostileMachine kHostileMachines[] = {
                                 text + std::string((4 << 20) + 1, '#'));
      }},
 };
+
+void PrintTo(const HostileMachine& machine, std::ostream* os) {
+    *os << machine.name;
+}
 
 class HostileMachineStore : public ::testing::TestWithParam<HostileMachine> {};
 
