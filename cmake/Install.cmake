@@ -2,14 +2,19 @@
 #   <libdir>/gridlark/       the game, libfolivex.so, launch and the helper programs
 #   <datadir>/gridlark/<edition>/   each edition's shipped tree, read-only: code/directoryname.txt
 #                            and content/<edition>; each user's own tree is prepared from it
-#   <bindir>/quorrin, tallomar       the edition commands (links to gridlark-edition)
-#   <bindir>/folivex-script
+#   <prefix>/games/quorrin, tallomar  the edition commands (links to gridlark-edition), and launch
+#                            (a link to the program folder's), in the games' own folder
+#   <bindir>/folivex-script, gridlark-script
+#   the menu entries, icons, AppStream metadata and manual pages (desktop/)
 set(GRIDLARK_INSTALL_PROGRAMS ${CMAKE_INSTALL_LIBDIR}/gridlark)
+set(GRIDLARK_INSTALL_GAMESDIR games)
+# Manual pages and the changelog are installed compressed, as Debian wants them.
+find_program(GZIP gzip REQUIRED)
 
 install(TARGETS Gridlark launch folivex folivex-regsvr register-install gridlark-edition
         RUNTIME DESTINATION ${GRIDLARK_INSTALL_PROGRAMS}
         LIBRARY DESTINATION ${GRIDLARK_INSTALL_PROGRAMS})
-install(TARGETS folivex-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS folivex-script gridlark-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY ${GRIDLARK_SHIPPED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gridlark
         FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ
@@ -18,10 +23,16 @@ install(DIRECTORY ${GRIDLARK_SHIPPED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/
         PATTERN .stored-puzzles EXCLUDE)
 
 # Relative links, so the commands work under any prefix and inside a DESTDIR.
-file(RELATIVE_PATH edition_program /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${GRIDLARK_INSTALL_PROGRAMS}/gridlark-edition)
+file(RELATIVE_PATH programs_from_games /prefix/${GRIDLARK_INSTALL_GAMESDIR}
+     /prefix/${GRIDLARK_INSTALL_PROGRAMS})
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/commands)
-foreach(command quorrin tallomar)
-    file(CREATE_LINK ${edition_program} ${CMAKE_BINARY_DIR}/commands/${command} SYMBOLIC)
-    install(PROGRAMS ${CMAKE_BINARY_DIR}/commands/${command} DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(command quorrin tallomar launch)
+    set(program gridlark-edition)
+    if(command STREQUAL launch)
+        set(program launch)
+    endif()
+    file(CREATE_LINK ${programs_from_games}/${program} ${CMAKE_BINARY_DIR}/commands/${command}
+         SYMBOLIC)
+    install(PROGRAMS ${CMAKE_BINARY_DIR}/commands/${command}
+            DESTINATION ${GRIDLARK_INSTALL_GAMESDIR})
 endforeach()

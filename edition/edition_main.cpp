@@ -2,6 +2,9 @@
 // from the name it was started by. It prepares the user's own tree from the shipped one (see
 // tree_refresh.h), then starts the game beside it with the tree's code folder as its working
 // folder. With --prepare it only prepares the tree and prints its code folder, for scripts.
+// Started under its own name with a shipped tree, `gridlark-edition SHIPPED-TREE`, it does the same
+// for that tree's edition: that is how the launcher starts an installation the package recorded.
+#include "edition/shipped_tree.h"
 #include "edition/tree_refresh.h"
 #include "edition/user_tree.h"
 
@@ -12,30 +15,34 @@
 
 namespace fs = std::filesystem;
 
-#ifndef GRIDLARK_SHIPPED_FROM_PROGRAMS
-#error "GRIDLARK_SHIPPED_FROM_PROGRAMS: the shipped trees' folder, relative to the program folder"
-#endif
-
 int main(int argc, char** argv) {
     const std::string command = argc > 0 ? fs::path(argv[0]).filename().string() : "";
-    const auto edition = edition::EditionOfCommand(command);
-    const bool prepareOnly = argc == 2 && std::strcmp(argv[1], "--prepare") == 0;
-    if (!edition || (argc > 1 && !prepareOnly)) {
-        std::cerr << "usage: quorrin|tallomar [--prepare]\n";
-        return 2;
-    }
     std::error_code error;
     const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
     if (error) {
         std::cerr << command << ": cannot tell where this program is: " << error.message() << "\n";
         return 1;
     }
+    auto edition = edition::EditionOfCommand(command);
+    // The optional --prepare follows the shipped tree, when one is named.
+    const int options = edition ? 1 : 2;
+    if (!edition && argc >= 2) {
+        edition = edition::EditionOfShippedTree(programs, argv[1]);
+    }
+    const bool prepareOnly = argc == options + 1 && std::strcmp(argv[options], "--prepare") == 0;
+    if (!edition || (argc > options && !prepareOnly)) {
+        std::cerr << "usage: quorrin|tallomar [--prepare]\n"
+                     "       gridlark-edition SHIPPED-TREE [--prepare]\n"
+                     "SHIPPED-TREE is one of the editions' trees in "
+                  << edition::ShippedTreesFolder(programs).string() << "\n";
+        return 2;
+    }
     const auto tree = edition::UserTreeFolder(*edition);
     if (!tree) {
         std::cerr << command << ": HOME must be an absolute path\n";
         return 1;
     }
-    const fs::path shipped = programs / GRIDLARK_SHIPPED_FROM_PROGRAMS / *edition;
+    const fs::path shipped = edition::ShippedTreesFolder(programs) / *edition;
     const auto problems = edition::RefreshTree(shipped, *tree);
     for (const std::string& problem : problems) {
         std::cerr << command << ": " << problem << "\n";

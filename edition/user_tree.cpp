@@ -4,14 +4,33 @@
 
 namespace edition {
 
+namespace {
+
+struct Edition {
+    const char* command;
+    const char* name;
+};
+
+constexpr Edition EDITIONS[] = {{"quorrin", "Quorrin"}, {"tallomar", "Tallomar"}};
+
+} // namespace
+
 std::optional<std::string> EditionOfCommand(const std::string& command) {
-    if (command == "quorrin") {
-        return "Quorrin";
-    }
-    if (command == "tallomar") {
-        return "Tallomar";
+    for (const Edition& edition : EDITIONS) {
+        if (command == edition.command) {
+            return edition.name;
+        }
     }
     return std::nullopt;
+}
+
+bool IsEdition(const std::string& name) {
+    for (const Edition& edition : EDITIONS) {
+        if (name == edition.name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<std::filesystem::path> UserTreeFolder(const std::string& edition) {

@@ -10,6 +10,9 @@ namespace edition {
 // nothing for any other name.
 std::optional<std::string> EditionOfCommand(const std::string& command);
 
+// Whether `name` is an edition's name ("Quorrin", "Tallomar"), spelt exactly.
+bool IsEdition(const std::string& name);
+
 // Where a user's own tree of `edition` lives: $XDG_DATA_HOME/gridlark/<edition>, or
 // $HOME/.local/share/gridlark/<edition> when XDG_DATA_HOME is unset, empty or relative. Nothing
 // when HOME is needed and is not an absolute path.

@@ -11,8 +11,8 @@ namespace launch {
 // product. The launcher has no options; every word belongs to the name.
 std::string ProductName(int argc, const char* const* argv);
 
-// One launcher run on this machine: the user's key store, the mounted drives and real processes,
-// with messages shown through `dialogs`. Returns the program's exit status.
+// One launcher run on this machine: the user's key store above the machine's, the mounted drives
+// and real processes, with messages shown through `dialogs`. Returns the program's exit status.
 int RunLauncher(const std::string& productName, platform::DialogService& dialogs);
 
 } // namespace launch

@@ -15,6 +15,7 @@ constexpr const char* DISC_LABEL = "SUDOKU";
 // or a script with a "#!" line, started directly without a shell.
 constexpr const char* INSTALLER_NAME = "setup";
 constexpr const char* GAME_NAME = "Gridlark";
+constexpr const char* CONTENT_NAME_FILE = "directoryname.txt";
 
 void ShowOk(platform::DialogService& dialogs, const std::string& text) {
     dialogs.ShowMessage(DEFAULT_TITLE, text, platform::MessageButtons::Ok,
@@ -25,9 +26,9 @@ void ShowOk(platform::DialogService& dialogs, const std::string& text) {
 
 LauncherForm::LauncherForm(std::string productName, const platform::KeyStore& keys,
                            platform::DriveList& drives, platform::DialogService& dialogs,
-                           ProgramStarter start)
+                           ProgramStarter start, std::filesystem::path editionCommand)
     : productName_(std::move(productName)), keys_(keys), drives_(drives), dialogs_(dialogs),
-      start_(std::move(start)) {}
+      start_(std::move(start)), editionCommand_(std::move(editionCommand)) {}
 
 void LauncherForm::Form_Load() {
     awCheckStatus(productName_);
@@ -65,7 +66,7 @@ void LauncherForm::awDoInstall(const std::string& productName) {
         discFound = true;
         auto installer = (std::filesystem::path(drive.path) / INSTALLER_NAME).string();
         // The installer runs in the launcher's own working folder, not on the disc.
-        if (!start_(installer, {})) {
+        if (!start_(installer, {}, {})) {
             ShowOk(dialogs_, "Problem running setup. Try cleaning the CD-ROM");
         }
     }
@@ -77,13 +78,20 @@ void LauncherForm::awDoInstall(const std::string& productName) {
 // The game runs from its code folder, which is its working directory. A game that cannot be
 // started is not reported: the launcher simply ends.
 void LauncherForm::RunGame() {
+    namespace fs = std::filesystem;
     std::error_code error;
-    auto code = std::filesystem::absolute(
-        std::filesystem::path(installpath_ + "/code").lexically_normal(), error);
+    auto installation = fs::absolute(fs::path(installpath_).lexically_normal(), error);
     if (error) {
         return;
     }
-    start_((code / GAME_NAME).string(), code.string());
+    auto code = installation / "code";
+    const bool shippedTree = !editionCommand_.empty() && !fs::exists(code / GAME_NAME, error) &&
+                             fs::is_regular_file(code / CONTENT_NAME_FILE, error);
+    if (shippedTree) {
+        start_(editionCommand_.string(), {installation.string()}, {});
+        return;
+    }
+    start_((code / GAME_NAME).string(), {}, code.string());
 }
 
 } // namespace launch

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils poppler-data imagemagick fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xdg-utils dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream lintian
 )
 
 missing=()

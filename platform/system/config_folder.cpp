@@ -20,14 +20,16 @@ std::filesystem::path HomeFolder() {
 
 } // namespace
 
-std::filesystem::path GridlarkConfigFolder() {
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        config = xdg;
-    } else {
-        config = HomeFolder() / ".config";
+std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* name) {
+    if (const char* value = std::getenv(name); value && value[0] == '/') {
+        return std::filesystem::path(value);
     }
-    return config / "gridlark";
+    return std::nullopt;
+}
+
+std::filesystem::path GridlarkConfigFolder() {
+    return AbsolutePathFromEnvironment("XDG_CONFIG_HOME").value_or(HomeFolder() / ".config") /
+           "gridlark";
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -8,5 +9,8 @@ namespace platform {
 // ~/.config/gridlark when that variable is unset, empty or relative (the base-directory rules
 // call a relative one invalid).
 std::filesystem::path GridlarkConfigFolder();
+
+// The folder an environment variable names, when it names an absolute one.
+std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* name);
 
 } // namespace platform

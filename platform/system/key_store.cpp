@@ -5,9 +5,13 @@
 #include "platform/system/regular_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -40,6 +44,10 @@ struct LoadedHive {
 // A hive file is small text; anything larger than this is not one of ours.
 constexpr std::size_t HIVE_FILE_LIMIT = 4 << 20;
 
+#ifndef GRIDLARK_MACHINE_KEYSTORE_DEFAULT
+#error "GRIDLARK_MACHINE_KEYSTORE_DEFAULT: the machine's store in the installation's configuration"
+#endif
+
 LoadedHive LoadHive(const std::filesystem::path& file) {
     std::string text;
     switch (ReadRegularFile(file, HIVE_FILE_LIMIT, text)) {
@@ -50,6 +58,37 @@ LoadedHive LoadHive(const std::filesystem::path& file) {
     default:
         return {LoadState::Unreadable, {}};
     }
+}
+
+// A folder or file of the machine's store that some other user could change, or a link, which
+// could lead anywhere, does not count as the machine's. With the folder guarded this way, no one
+// else can swap the file between this check and the read.
+bool Guarded(const std::filesystem::path& path, bool folder) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 ||
+        !(folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode))) {
+        return false;
+    }
+    const bool trustedOwner = status.st_uid == 0 || status.st_uid == geteuid();
+    return trustedOwner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+HiveContents LoadMachineHive(const std::filesystem::path& folder, Hive hive) {
+    const auto file = folder / HiveFileName(hive);
+    if (!Guarded(folder, true) || !Guarded(file, false)) {
+        return {};
+    }
+    return LoadHive(file).contents;
+}
+
+// The hive as each store holds it: the store's own first, then the machine's when it has one.
+std::vector<HiveContents> Layers(const std::filesystem::path& folder,
+                                 const std::optional<std::filesystem::path>& machine, Hive hive) {
+    std::vector<HiveContents> layers{LoadHive(folder / HiveFileName(hive)).contents};
+    if (machine) {
+        layers.push_back(LoadMachineHive(*machine, hive));
+    }
+    return layers;
 }
 
 // Runs `change` on the hive's contents and stores the result, holding a lock on the folder so two
@@ -83,8 +122,24 @@ const keystore::StoredKey* FindKey(const HiveContents& hive, const std::string& 
 
 KeyStore::KeyStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+KeyStore::KeyStore(std::filesystem::path folder, std::filesystem::path machine)
+    : folder_(std::move(folder)), machine_(std::move(machine)) {}
+
 KeyStore KeyStore::Default() {
-    return KeyStore(GridlarkConfigFolder() / "keystore");
+    if (const char* scope = std::getenv("GRIDLARK_KEYSTORE_SCOPE");
+        scope && std::string_view(scope) == "machine") {
+        return Machine();
+    }
+    return KeyStore(GridlarkConfigFolder() / "keystore", MachineFolder());
+}
+
+KeyStore KeyStore::Machine() {
+    return KeyStore(MachineFolder());
+}
+
+std::filesystem::path KeyStore::MachineFolder() {
+    return AbsolutePathFromEnvironment("GRIDLARK_MACHINE_KEYSTORE")
+        .value_or(GRIDLARK_MACHINE_KEYSTORE_DEFAULT);
 }
 
 bool KeyStore::KeyExists(Hive hive, const std::string& key) const {
@@ -93,7 +148,15 @@ bool KeyStore::KeyExists(Hive hive, const std::string& key) const {
         return false;
     }
     // The hive's root always exists.
-    return path->empty() || FindKey(LoadHive(folder_ / HiveFileName(hive)).contents, *path);
+    if (path->empty()) {
+        return true;
+    }
+    for (const auto& layer : Layers(folder_, machine_, hive)) {
+        if (FindKey(layer, *path)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<KeyValue> KeyStore::QueryValue(Hive hive, const std::string& key,
@@ -102,29 +165,38 @@ std::optional<KeyValue> KeyStore::QueryValue(Hive hive, const std::string& key,
     if (!path) {
         return std::nullopt;
     }
-    auto contents = LoadHive(folder_ / HiveFileName(hive)).contents;
-    const auto* stored = FindKey(contents, *path);
-    if (stored == nullptr) {
-        return std::nullopt;
+    for (const auto& layer : Layers(folder_, machine_, hive)) {
+        const auto* stored = FindKey(layer, *path);
+        if (stored == nullptr) {
+            continue;
+        }
+        auto value = stored->values.find(FoldCase(name));
+        if (value != stored->values.end()) {
+            return value->second.value;
+        }
     }
-    auto value = stored->values.find(FoldCase(name));
-    if (value == stored->values.end()) {
-        return std::nullopt;
-    }
-    return value->second.value;
+    return std::nullopt;
 }
 
 std::vector<std::string> KeyStore::SubKeys(Hive hive, const std::string& key) const {
-    std::vector<std::string> names;
     auto path = NormalizeKeyPath(key);
     if (!path) {
-        return names;
+        return {};
     }
     std::string prefix = path->empty() ? std::string() : FoldCase(*path) + '\\';
-    for (const auto& [folded, stored] : LoadHive(folder_ / HiveFileName(hive)).contents) {
-        if (folded.starts_with(prefix) && folded.find('\\', prefix.size()) == std::string::npos) {
-            names.push_back(stored.path.substr(prefix.size()));
+    // By folded name, so a subkey both stores hold is named once, as the first layer spells it.
+    std::map<std::string, std::string> found;
+    for (const auto& layer : Layers(folder_, machine_, hive)) {
+        for (const auto& [folded, stored] : layer) {
+            if (folded.starts_with(prefix) &&
+                folded.find('\\', prefix.size()) == std::string::npos) {
+                found.try_emplace(folded, stored.path.substr(prefix.size()));
+            }
         }
+    }
+    std::vector<std::string> names;
+    for (auto& [folded, name] : found) {
+        names.push_back(std::move(name));
     }
     return names;
 }

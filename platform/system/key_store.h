@@ -13,27 +13,49 @@ namespace platform {
 // folder under $XDG_CONFIG_HOME (default ~/.config), so tests can point it at a temporary folder.
 // Key paths use backslashes ("software\\Quorrin\\") and, as on the desktop this replaces, compare
 // without regard to case; a trailing backslash is ignored.
+//
+// As the desktop's system-wide registry stands beneath each user's, a store may read a machine's
+// store beneath its own: a value the store's own hive holds wins, and a value it lacks is looked up
+// in the same hive of the machine's store. Writes only ever change the store's own folder. The
+// machine's hives are read only when no one but their owner (root, or the user reading them) can
+// change them or their folder, and never through a link, since whatever they name (a library to
+// load, a game to start) is trusted by every user of the machine.
 enum class Hive { LocalMachine, CurrentUser, ClassesRoot };
 
 using KeyValue = std::variant<std::string, std::uint32_t>;
 
 class KeyStore {
   public:
-    // A store kept in `folder`.
+    // A store kept in `folder`, alone.
     explicit KeyStore(std::filesystem::path folder);
+    // A store kept in `folder`, read above the machine's store kept in `machine`.
+    KeyStore(std::filesystem::path folder, std::filesystem::path machine);
 
-    // The user's store: $XDG_CONFIG_HOME/gridlark/keystore, or ~/.config/gridlark/keystore.
+    // The store a program uses: the user's, $XDG_CONFIG_HOME/gridlark/keystore or
+    // ~/.config/gridlark/keystore, above the machine's. A process whose environment sets
+    // GRIDLARK_KEYSTORE_SCOPE=machine (as `folivex-regsvr --machine` does for the library it
+    // registers) uses the machine's store alone, so what it writes is the machine's.
     static KeyStore Default();
+    // The machine's store alone, for the tools that write it.
+    static KeyStore Machine();
+    // Where the machine's store is kept: $GRIDLARK_MACHINE_KEYSTORE when it is an absolute path,
+    // otherwise gridlark/keystore in the xdg folder of the installation's configuration folder
+    // (/etc/xdg/gridlark/keystore for a package).
+    static std::filesystem::path MachineFolder();
 
     const std::filesystem::path& folder() const { return folder_; }
+    const std::optional<std::filesystem::path>& machineFolder() const { return machine_; }
 
     bool KeyExists(Hive hive, const std::string& key) const;
     std::optional<KeyValue> QueryValue(Hive hive, const std::string& key,
                                        const std::string& name) const;
+    // The names of the key's subkeys in both stores, each once, in the spelling of the store's own
+    // where both hold it.
     std::vector<std::string> SubKeys(Hive hive, const std::string& key) const;
 
-    // Writers create missing keys on the way and replace the hive's file only once the new one is
-    // complete, so a failure leaves the store as it was. They answer whether the change was stored.
+    // Writers change the store's own folder, never the machine's beneath it. They create missing
+    // keys on the way and replace the hive's file only once the new one is complete, so a failure
+    // leaves the store as it was. They answer whether the change was stored.
     bool SetValue(Hive hive, const std::string& key, const std::string& name,
                   const KeyValue& value);
     bool DeleteValue(Hive hive, const std::string& key, const std::string& name);
@@ -42,6 +64,7 @@ class KeyStore {
 
   private:
     std::filesystem::path folder_;
+    std::optional<std::filesystem::path> machine_;
 };
 
 } // namespace platform

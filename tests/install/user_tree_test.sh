@@ -29,7 +29,7 @@ shipped=$prefix/share/gridlark
 # The layout: one program folder, the shipped trees, the commands on the PATH.
 for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so \
     lib/gridlark/folivex-regsvr lib/gridlark/register-install lib/gridlark/gridlark-edition \
-    bin/quorrin bin/tallomar bin/folivex-script \
+    games/quorrin games/tallomar games/launch bin/folivex-script bin/gridlark-script \
     share/gridlark/Quorrin/code/directoryname.txt \
     share/gridlark/Quorrin/content/Quorrin/controlfile.txt \
     share/gridlark/Quorrin/content/Quorrin/graphics/productlogo.jpg \
@@ -49,7 +49,7 @@ export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 tree=$HOME/.local/share/gridlark/Quorrin
 check "quorrin --prepare prints the code folder" \
-    test "$("$prefix/bin/quorrin" --prepare)" = "$tree/code"
+    test "$("$prefix/games/quorrin" --prepare)" = "$tree/code"
 check "directoryname.txt copied" cmp -s "$shipped/Quorrin/code/directoryname.txt" \
     "$tree/code/directoryname.txt"
 check "content copied" cmp -s "$shipped/Quorrin/content/Quorrin/ingametext.txt" \
@@ -71,7 +71,7 @@ snapshot >"$work/shipped-after"
 check "the shipped tree is unchanged" cmp -s "$work/shipped-before" "$work/shipped-after"
 
 # A second start keeps the saves.
-"$prefix/bin/quorrin" --prepare >/dev/null
+"$prefix/games/quorrin" --prepare >/dev/null
 check "second start keeps the profile" grep -q '"Ada' "$players"
 check "second start keeps the puzzle" test "$(saves)" = "$(cat "$work/saves")"
 
@@ -82,31 +82,31 @@ chmod u+w "$shipped/Quorrin/$picture" "$shipped/Quorrin/content/Quorrin/highscor
 printf 'a newer picture' >"$shipped/Quorrin/$picture"
 printf '#RECORD1=\r\n"Newer               "\r\n00000000\r\n@' \
     >"$shipped/Quorrin/content/Quorrin/highscores.txt"
-"$prefix/bin/quorrin" --prepare >/dev/null
+"$prefix/games/quorrin" --prepare >/dev/null
 check "upgrade refreshes the picture" cmp -s "$shipped/Quorrin/$picture" "$tree/$picture"
 check "upgrade keeps the profile" grep -q '"Ada' "$players"
 check "upgrade keeps the puzzle" test "$(saves)" = "$(cat "$work/saves")"
 
 # Player two has a tree of their own; XDG_DATA_HOME is honoured when absolute.
 export XDG_DATA_HOME="$work/home2/data"
-check "tallomar --prepare" test "$(HOME="$work/home2" "$prefix/bin/tallomar" --prepare)" = \
+check "tallomar --prepare" test "$(HOME="$work/home2" "$prefix/games/tallomar" --prepare)" = \
     "$XDG_DATA_HOME/gridlark/Tallomar/code"
 check "player two's directoryname.txt names Tallomar" grep -q '"Tallomar"' \
     "$XDG_DATA_HOME/gridlark/Tallomar/code/directoryname.txt"
 check "player two starts with the shipped profiles" \
     cmp -s "$shipped/Quorrin/content/Quorrin/highscores.txt" \
-    "$(HOME="$work/home2" "$prefix/bin/quorrin" --prepare)/../content/Quorrin/highscores.txt"
+    "$(HOME="$work/home2" "$prefix/games/quorrin" --prepare)/../content/Quorrin/highscores.txt"
 check "player one keeps theirs" grep -q '"Ada' "$players"
 # A relative XDG_DATA_HOME is not a valid one: HOME's default is used.
 check "relative XDG_DATA_HOME ignored" \
-    test "$(XDG_DATA_HOME=data "$prefix/bin/quorrin" --prepare)" = "$tree/code"
+    test "$(XDG_DATA_HOME=data "$prefix/games/quorrin" --prepare)" = "$tree/code"
 unset XDG_DATA_HOME
 
 # The command starts the game beside it with the user's code folder as its working folder; a
 # stand-in game records where it ran.
 chmod u+w "$programs" "$programs/Gridlark"
 printf '#!/bin/sh\npwd > "%s"\n' "$work/game-ran-in" >"$programs/Gridlark"
-(cd / && "$prefix/bin/quorrin")
+(cd / && "$prefix/games/quorrin")
 check "the game runs in the user's code folder" test "$(cat "$work/game-ran-in")" = "$tree/code"
 
 # register-install in the program folder has no code/Gridlark above it: refused, nothing recorded.

@@ -269,7 +269,9 @@ TEST_P(LauncherFormTest, Run) {
         dialogs.QueueAnswer(answer);
     }
     std::vector<Start> starts;
-    auto starter = [&](const std::string& program, const std::string& folder) {
+    auto starter = [&](const std::string& program, const std::vector<std::string>& args,
+                       const std::string& folder) {
+        EXPECT_TRUE(args.empty()) << program;
         starts.push_back({program, folder});
         return !scenario.unstartable.contains(program);
     };
@@ -300,7 +302,8 @@ TEST(LauncherForm, QuestionDefaultsToYes) {
     FakeDriveList drives({});
     platform::RecordingDialogs dialogs;
     launch::LauncherForm form("Quorrin", keys, drives, dialogs,
-                              [](const std::string&, const std::string&) { return true; });
+                              [](const std::string&, const std::vector<std::string>&,
+                                 const std::string&) { return true; });
     form.Form_Load();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].defaultAnswer, MessageAnswer::Yes);
@@ -315,7 +318,8 @@ TEST(LauncherForm, CheckStatusReadsTheRecordIntoTheFormFields) {
     FakeDriveList drives({});
     platform::RecordingDialogs dialogs;
     launch::LauncherForm form("unused", keys, drives, dialogs,
-                              [](const std::string&, const std::string&) { return true; });
+                              [](const std::string&, const std::vector<std::string>&,
+                                 const std::string&) { return true; });
 
     form.awCheckStatus("quorrin gold");
     EXPECT_EQ(form.installstatus(), "2");
@@ -344,5 +348,78 @@ TEST(ProductName, IsTheWholeCommandLine) {
         EXPECT_EQ(launch::ProductName(static_cast<int>(c.argv.size()), c.argv.data()), c.name);
     }
 }
+
+} // namespace
+
+namespace {
+
+// Which program the launcher starts for a recorded installation, by what its code folder holds
+// and whether an edition command stands beside the launcher.
+struct InstallationKind {
+    const char* name;
+    bool game;              // code/Gridlark
+    bool directoryName;     // code/directoryname.txt
+    bool editionCommand;    // the launcher knows an edition command
+    bool startsEditionWith; // else the game in its code folder
+};
+
+const InstallationKind kInstallationKinds[] = {
+    {"ShippedTreeGoesToTheEditionCommand", false, true, true, true},
+    {"CopiedInstallationRunsItsGame", true, true, true, false},
+    {"WithoutAnEditionCommandTheGameIsTried", false, true, false, false},
+    {"AFolderWithNeitherIsNoShippedTree", false, false, true, false},
+};
+
+void PrintTo(const InstallationKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+class LauncherInstallationKind : public ::testing::TestWithParam<InstallationKind> {};
+
+TEST_P(LauncherInstallationKind, StartsTheRightProgram) {
+    const InstallationKind& kind = GetParam();
+    testsupport::TempDir dir;
+    const auto tree = dir / "Quorrin";
+    std::filesystem::create_directories(tree / "code");
+    if (kind.game) {
+        testsupport::WriteFile(tree / "code/Gridlark", "#!/bin/sh\n");
+    }
+    if (kind.directoryName) {
+        testsupport::WriteFile(tree / "code/directoryname.txt", "#DIRECTORY=\"Quorrin\"\r\n@");
+    }
+    platform::KeyStore keys(dir / "keys");
+    ASSERT_TRUE(launch::RecordInstallation(keys, "Quorrin", tree.string()));
+    FakeDriveList drives({});
+    platform::RecordingDialogs dialogs;
+    dialogs.QueueAnswer(MessageAnswer::Yes);
+    std::vector<std::pair<std::string, std::vector<std::string>>> started;
+    std::vector<std::string> folders;
+    launch::LauncherForm form(
+        "Quorrin", keys, drives, dialogs,
+        [&](const std::string& program, const std::vector<std::string>& args,
+            const std::string& folder) {
+            started.emplace_back(program, args);
+            folders.push_back(folder);
+            return true;
+        },
+        kind.editionCommand ? "/programs/gridlark-edition" : "");
+    form.Form_Load();
+
+    ASSERT_EQ(started.size(), 1u);
+    if (kind.startsEditionWith) {
+        // The edition command takes the tree and chooses the player's folder itself.
+        EXPECT_EQ(started[0].first, "/programs/gridlark-edition");
+        EXPECT_EQ(started[0].second, std::vector<std::string>{tree.string()});
+        EXPECT_EQ(folders[0], "");
+    } else {
+        EXPECT_EQ(started[0].first, (tree / "code/Gridlark").string());
+        EXPECT_TRUE(started[0].second.empty());
+        EXPECT_EQ(folders[0], (tree / "code").string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherInstallationKind,
+                         ::testing::ValuesIn(kInstallationKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

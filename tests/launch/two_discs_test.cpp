@@ -34,7 +34,8 @@ std::vector<Started> RunLauncher(platform::DriveList& drives, platform::Recordin
     platform::KeyStore keys(keysDir.path());
     std::vector<Started> started;
     launch::LauncherForm form("Quorrin", keys, drives, dialogs,
-                              [&](const std::string& program, const std::string& folder) {
+                              [&](const std::string& program, const std::vector<std::string>&,
+                                  const std::string& folder) {
                                   started.push_back({program, folder});
                                   return true;
                               });

@@ -3,17 +3,20 @@
 
 #include "platform/com/inproc_server.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
 
-constexpr const char* USAGE = R"(Usage: folivex-regsvr [-u] LIBRARY
+constexpr const char* USAGE = R"(Usage: folivex-regsvr [--machine] [-u] LIBRARY
 
 Loads LIBRARY (for example libfolivex.so) and calls its DllRegisterServer, or with -u its
 DllUnregisterServer, which record or remove its classes in the key store of the user running it
-($XDG_CONFIG_HOME/gridlark/keystore, by default ~/.config/gridlark/keystore). Prints the result
-code; exits 0 on success, 1 when the call fails, 2 when the library cannot be loaded.
+($XDG_CONFIG_HOME/gridlark/keystore, by default ~/.config/gridlark/keystore), or with --machine in
+the machine's key store beneath every user's (/etc/xdg/gridlark/keystore for a package, or
+$GRIDLARK_MACHINE_KEYSTORE). Prints the result code; exits 0 on success, 1 when the call fails,
+2 when the library cannot be loaded.
 )";
 
 } // namespace
@@ -29,6 +32,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "-u") {
             unregister = true;
+        } else if (argument == "--machine") {
+            // The library's entry points take no arguments: they write the store the process is
+            // set to write, as a desktop installer redirects a library's registration.
+            setenv("GRIDLARK_KEYSTORE_SCOPE", "machine", 1);
         } else if (library.empty() && !argument.empty() && argument[0] != '-') {
             library = argument;
         } else {
