@@ -10,18 +10,7 @@ gridlark_script=$2
 launch_answering_yes=$3
 print_script=$4
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/gridlark-machine.XXXXXX")
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAILED: $*" >&2
-    failures=$((failures + 1))
-}
-check() {
-    what=$1
-    shift
-    "$@" || fail "$what"
-}
+. "$(dirname "$0")/checks.sh"
 
 root=$work/root
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
@@ -102,7 +91,4 @@ check "postrm purge runs" sh "$work/postrm" purge
 check "purging removes the machine's store" test ! -e "$machine"
 check "the player's tree stays after purging" test -s "$tree/content/Quorrin/Book4/sk4E000001.dat"
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "the machine's key store: all checks passed"
+finish "the machine's key store"

@@ -7,19 +7,7 @@ build=$1
 gridlark_script=$2
 play_script=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/gridlark-install.XXXXXX")
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAILED: $*" >&2
-    failures=$((failures + 1))
-}
-# check DESCRIPTION COMMAND...: the command must succeed.
-check() {
-    what=$1
-    shift
-    "$@" || fail "$what"
-}
+. "$(dirname "$0")/checks.sh"
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 prefix=$work/root/usr
@@ -116,7 +104,4 @@ fi
 check "register-install says why" grep -q "holds no code/Gridlark" "$work/refused"
 check "nothing recorded" test ! -e "$XDG_CONFIG_HOME/gridlark"
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "install and user trees: all checks passed"
+finish "install and user trees"

@@ -18,20 +18,15 @@ using platform::MessageAnswer;
 using playtest::CLASSIC;
 using playtest::EIGHT;
 using playtest::JUNIOR;
+using playtest::JUNIOR_PROBLEM;
+using playtest::JUNIOR_SOLUTION;
+using playtest::JuniorRig;
 using playtest::MINI;
 
-const std::string JUNIOR_SOLUTION = "1234341221434321";
-const std::string JUNIOR_PROBLEM = "1....4....4....1";
 const char* LEAVE_QUESTION =
     "Choose a new puzzle: Are you sure you want to return to the main menu to choose a new "
     "puzzle?   If you choose 'Yes' your answers to this puzzle will be saved so you can continue "
     "later.";
-
-std::unique_ptr<playtest::PlayRig> JuniorRig(std::int32_t savedClock = 0) {
-    auto rig = playtest::MakeRig();
-    rig->Open(JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM, "", savedClock);
-    return rig;
-}
 
 TEST(Form1Clock, CaptionsAfterTicks) {
     auto rig = JuniorRig();

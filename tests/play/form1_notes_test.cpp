@@ -12,17 +12,10 @@ namespace {
 using gridlark::LayoutIndex;
 using platform::MessageAnswer;
 using playtest::JUNIOR;
+using playtest::JUNIOR_PROBLEM;
+using playtest::JUNIOR_SOLUTION;
+using playtest::JuniorRig;
 using playtest::MINI;
-
-// 4 x 4 solution 1234 / 3412 / 2143 / 4321 with the diagonal given.
-const std::string JUNIOR_SOLUTION = "1234341221434321";
-const std::string JUNIOR_PROBLEM = "1....4....4....1";
-
-std::unique_ptr<playtest::PlayRig> JuniorRig() {
-    auto rig = playtest::MakeRig();
-    rig->Open(JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM);
-    return rig;
-}
 
 void CtrlKey(playtest::PlayRig& rig, int keyCode, int shift = forms::CTRL_MASK) {
     forms::KeyDown(rig.form(), keyCode, shift);

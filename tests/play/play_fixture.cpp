@@ -85,6 +85,12 @@ std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile) {
     return std::make_unique<PlayRig>(settingsFile);
 }
 
+std::unique_ptr<PlayRig> JuniorRig(std::int32_t savedClock) {
+    auto rig = MakeRig();
+    rig->Open(JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM, "", savedClock);
+    return rig;
+}
+
 std::filesystem::path CopyShippedContent(const std::filesystem::path& root,
                                          const std::filesystem::path& editions) {
     namespace fs = std::filesystem;

@@ -129,6 +129,12 @@ struct PlayRig {
 
 std::unique_ptr<PlayRig> MakeRig(const std::filesystem::path& settingsFile = {});
 
+// A 4 x 4 puzzle worked by hand: solution 1234 / 3412 / 2143 / 4321 with the diagonal given.
+inline const std::string JUNIOR_SOLUTION = "1234341221434321";
+inline const std::string JUNIOR_PROBLEM = "1....4....4....1";
+// A rig with that puzzle open, its clock saved at `savedClock` tenths of a second.
+std::unique_ptr<PlayRig> JuniorRig(std::int32_t savedClock = 0);
+
 // A copy of the endless edition's content tree: `root`/code holds directoryname.txt and
 // `root`/content/Quorrin the tree, taken from the source's content folder or, for tests that need
 // the drawn pictures, from another folder of edition trees such as the staged one. Returns the
