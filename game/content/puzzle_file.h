@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/content/content_tree.h"
-#include "game/content/puzzle_generator.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/grid_state.h"
+#include "game/engine/puzzle_generator.h"
 #include "game/engine/puzzle_types.h"
 
 #include <cstddef>

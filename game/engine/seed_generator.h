@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/puzzle_generator.h"
+#include "game/engine/puzzle_generator.h"
 #include "game/engine/random.h"
 #include "game/engine/seed_table.h"
 

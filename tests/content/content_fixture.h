@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
-#include "game/content/puzzle_generator.h"
+#include "game/engine/puzzle_generator.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_shell.h"
 #include "tests/support/temp_dir.h"
