@@ -33,6 +33,7 @@ constexpr PlayShortcut SHORTCUTS[] = {
     {"errorsoff", 'X', CTRL_MASK | SHIFT_MASK},
     {"shadeunits", 'B', CTRL_MASK | SHIFT_MASK},
     {"shadesymbols", 'S', CTRL_MASK | SHIFT_MASK},
+    {"removenotes", 'N', CTRL_MASK | SHIFT_MASK},
     {"showhint", 'H', CTRL_MASK},
 };
 

@@ -215,6 +215,7 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
         {f.errorsoff, "", "Ctrl+Shift+X"},
         {f.shadeunits, "", "Ctrl+Shift+B"},
         {f.shadesymbols, "", "Ctrl+Shift+S"},
+        {f.removenotes, "", "Ctrl+Shift+N"},
         {f.showhint, "", "Ctrl+H"},
     };
     for (const Expected& e : table) {

@@ -249,6 +249,10 @@ TEST(Form1Notes, TheOptionIsTheMenuCommandsCaptionAndTurnsBackOn) {
     EXPECT_TRUE(rig->play.removenotes.Checked());
     rig->play.SetRemoveNotesOnEntry(false);
     EXPECT_FALSE(rig->play.removenotes.Checked());
+    // Its key turns it on again.
+    CtrlKey(*rig, 'N', forms::CTRL_MASK | forms::SHIFT_MASK);
+    EXPECT_TRUE(rig->play.RemoveNotesOnEntry());
+    EXPECT_TRUE(rig->play.removenotes.Checked());
 }
 
 TEST(Form1Notes, ARevealedAnswerIsStruckFromTheNotesAroundIt) {

@@ -165,6 +165,7 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     // Each shows its key in the menu's column of keys.
     EXPECT_EQ(items[5]->shortcut().toString(), "Ctrl+H");
     EXPECT_EQ(items[3]->shortcut().toString(), "Ctrl+Shift+B");
+    EXPECT_EQ(items[2]->shortcut().toString(), "Ctrl+Shift+N");
     options->menu()->grab().save("form1_options.png");
 
     items[1]->trigger();
