@@ -108,4 +108,42 @@ TEST(Hint, AGeometryOfNoPuzzleTypeGetsNoStep) {
     EXPECT_EQ(FindHint(grid).Sentence, "No step can be found with the techniques this game knows.");
 }
 
+// The claiming step of the golden 8 x 8 grid (boxes 4 wide, 2 high): 2 goes from r6c0 {1,2,3,7}
+// and r7c0 {1,2,3}. Its answers come from a plain backtracking search written for this test
+// (unique): r6c0 is 3, r7c0 is 1.
+const char* const CLAIMING_CELLS =
+    "41652.7.87321546.451..3..387...5.2..3....61...24.8.6.....5....87";
+const char* const CLAIMING_SOLUTION =
+    "4165287387321546645172382387416572483651561387243876541215246387";
+const char* const CLAIMING_SENTENCE =
+    "Column 3 can hold 2 only in box 7, so 2 can be removed from row 7, column 1 and row 8, "
+    "column 1 (locked candidates, claiming).";
+
+TEST(Hint, AnEliminationWrittenInTheNotesIsNotHintedAgain) {
+    GridState grid = HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION);
+    ASSERT_EQ(FindHint(grid).Sentence, CLAIMING_SENTENCE);
+    // The player writes the two cells' candidates without the 2.
+    const NoteMask r6c0 = 0b0100'0101; // 1, 3, 7
+    const NoteMask r7c0 = 0b0000'0101; // 1, 3
+    grid.Notes[6 * 8 + 0] = r6c0;
+    grid.Notes[7 * 8 + 0] = r7c0;
+    const Hint next = FindHint(grid);
+    EXPECT_NE(next.Sentence, CLAIMING_SENTENCE) << next.Sentence;
+    EXPECT_EQ(next.Sentence.find("not its answer"), std::string::npos) << next.Sentence;
+}
+
+TEST(Hint, NotesWithoutTheAnswerAreNotTrusted) {
+    GridState grid = HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION);
+    // r6c0's answer 3 is missing from its notes, r7c0's answer 1 from its: both are left aside,
+    // and the step is still the claim.
+    grid.Notes[6 * 8 + 0] = 0b0100'0001; // 1, 7
+    grid.Notes[7 * 8 + 0] = 0b0000'0100; // 3
+    EXPECT_EQ(FindHint(grid).Sentence, CLAIMING_SENTENCE);
+    // Without answers (the solver's grid) notes are never taken.
+    GridState solver = HintGrid(SHAPE8, CLAIMING_CELLS);
+    solver.Notes[6 * 8 + 0] = 0b0100'0101;
+    solver.Notes[7 * 8 + 0] = 0b0000'0101;
+    EXPECT_EQ(FindHint(solver).Sentence, CLAIMING_SENTENCE);
+}
+
 } // namespace

@@ -94,6 +94,24 @@ std::optional<Hint> DeadEnd(const Board& board) {
     return std::nullopt;
 }
 
+// The player's notes narrow a cell's candidates, so that an elimination the player has already
+// written down is not hinted again. Only notes that hold the cell's stored answer are taken:
+// narrowing by them can never shut out a true value, so every step stays sound.
+void TakeTrustedNotes(const GridState& grid, Board& board) {
+    const GridGeometry& geometry = board.geometry();
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const NoteMask notes = grid.Notes[cell];
+        const std::string& answer = grid.SolutionText[LayoutOf(geometry, cell)];
+        if (board.value(cell) || !notes || answer.empty()) {
+            continue;
+        }
+        const int value = CellValue(answer);
+        if (value >= 1 && value <= geometry.size() && (notes & ValueBit(value))) {
+            board.Remove(cell, static_cast<ValueSet>(board.candidates(cell) & ~notes));
+        }
+    }
+}
+
 } // namespace
 
 Hint FindHint(const GridState& grid) {
@@ -112,13 +130,14 @@ Hint FindHint(const GridState& grid) {
     if (std::optional<Hint> repeat = Repeat(geometry, values, grid.NumbersMode)) {
         return *repeat;
     }
-    const Board board(geometry, values);
+    Board board(geometry, values);
     if (board.Solved()) {
         return {COMPLETE_GRID, {}};
     }
     if (std::optional<Hint> dead = DeadEnd(board)) {
         return *dead;
     }
+    TakeTrustedNotes(grid, board);
     const std::optional<Step> step = FindSimplestStep(board);
     if (!step) {
         return {NO_STEP, {}};
