@@ -17,7 +17,9 @@ std::string MinutesAndSeconds(std::int32_t tenths) {
 } // namespace
 
 std::string ClockCaption(std::int32_t tenths) {
-    return " " + MinutesAndSeconds(tenths);
+    std::string caption = " ";
+    caption += MinutesAndSeconds(tenths);
+    return caption;
 }
 
 std::string TimeText(std::int32_t tenths) {
