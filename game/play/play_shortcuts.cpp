@@ -62,7 +62,8 @@ std::string ShortcutText(const PlayShortcut& shortcut) {
         text += "Shift+";
     }
     if (shortcut.keyCode >= forms::KEY_F1 && shortcut.keyCode < F(13)) {
-        text += "F" + std::to_string(shortcut.keyCode - forms::KEY_F1 + 1);
+        text += 'F';
+        text += std::to_string(shortcut.keyCode - forms::KEY_F1 + 1);
     } else {
         text += static_cast<char>(shortcut.keyCode);
     }

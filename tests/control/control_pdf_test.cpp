@@ -2,10 +2,10 @@
 
 #include "platform/system/process.h"
 #include "tests/control/control_harness.h"
+#include "tests/pdfwriter/pdf_probe.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -277,14 +277,9 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
 }
 
 TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
-    struct Case {
-        bool subset;
-        const char* listed; // pdffonts' line: name, type, encoding, embedded, subset, unicode
-    };
-    for (Case c : {Case{false, "\nDejaVu Sans +TrueType +WinAnsi +yes +no +no "},
-                   Case{true, "\n[A-Z]{6}\\+DejaVu Sans +TrueType +WinAnsi +yes +yes +no "}}) {
-        control_.Put("SubsetFonts", Variant::Bool(c.subset));
-        Open(c.subset ? "subset.pdf" : "whole.pdf");
+    for (bool subset : {false, true}) {
+        control_.Put("SubsetFonts", Variant::Bool(subset));
+        Open(subset ? "subset.pdf" : "whole.pdf");
         control_.Put("FontEmbed", Variant::Bool(true));
         int font = Font();
         control_.Call("NewPage");
@@ -294,7 +289,13 @@ TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
         Finish();
         auto fonts = platform::RunProcess("pdffonts", {pdf_.string()});
         ASSERT_TRUE(fonts.has_value());
-        EXPECT_TRUE(std::regex_search(fonts->output, std::regex(c.listed))) << fonts->output;
+        // A subset is listed under its tag; pdffonts' columns: type, encoding, embedded, subset,
+        // unicode.
+        const std::string tag = pdftest::SubsetTag(fonts->output, "DejaVu Sans");
+        EXPECT_EQ(tag.empty(), !subset) << fonts->output;
+        EXPECT_EQ(pdftest::FontLine(fonts->output, subset ? tag + "+DejaVu Sans" : "DejaVu Sans"),
+                  subset ? "TrueType WinAnsi yes yes no" : "TrueType WinAnsi yes no no")
+            << fonts->output;
     }
 }
 

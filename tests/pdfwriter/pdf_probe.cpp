@@ -2,6 +2,7 @@
 
 #include "platform/system/process.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,21 @@ std::string FontLine(const std::string& listing, const std::string& name) {
         words.resize(words.rfind(' '));
     }
     return words;
+}
+
+std::string SubsetTag(const std::string& listing, const std::string& face) {
+    const std::string named = "+" + face + "  ";
+    for (size_t at = listing.find(named); at != std::string::npos;
+         at = listing.find(named, at + 1)) {
+        if (at < 7 || listing[at - 7] != '\n') {
+            continue;
+        }
+        const std::string tag = listing.substr(at - 6, 6);
+        if (std::all_of(tag.begin(), tag.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            return tag;
+        }
+    }
+    return {};
 }
 
 std::string Run(const std::string& program, const std::vector<std::string>& args, int* exitCode) {

@@ -34,6 +34,10 @@ std::string Run(const std::string& program, const std::vector<std::string>& args
 // `listing`, each column's words one space apart; empty when the font is not listed.
 std::string FontLine(const std::string& listing, const std::string& name);
 
+// The six capital letters pdffonts lists before "+`face`" for a font embedded as a subset in its
+// `listing`, or empty.
+std::string SubsetTag(const std::string& listing, const std::string& face);
+
 // qpdf --check passes without warnings.
 bool QpdfChecks(const std::filesystem::path& file, const std::string& password = {});
 

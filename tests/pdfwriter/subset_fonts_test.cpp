@@ -7,7 +7,6 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -55,10 +54,7 @@ class SubsetFonts : public ::testing::Test {
     }
     // The six-letter tag pdffonts lists before `face`, or empty.
     std::string Tag(const std::filesystem::path& path, const std::string& face) {
-        std::smatch match;
-        std::string listing = Fonts(path);
-        std::regex tagged("\n([A-Z]{6})\\+" + face + "  ");
-        return std::regex_search(listing, match, tagged) ? match[1].str() : std::string();
+        return pdftest::SubsetTag(Fonts(path), face);
     }
 
     platform::FontconfigFonts systemFonts_;

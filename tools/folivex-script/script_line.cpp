@@ -132,8 +132,10 @@ std::variant<Variant, SyntaxError> ParseValue(Scanner& scanner) {
     if (std::optional<Variant> number = ParseNumber(word)) {
         return *number;
     }
-    return SyntaxError{"\"" + std::string(word) +
-                       "\" is not a number, True, False or a double-quoted string"};
+    std::string message = "\"";
+    message += word;
+    message += "\" is not a number, True, False or a double-quoted string";
+    return SyntaxError{message};
 }
 
 } // namespace
