@@ -90,14 +90,24 @@ TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
     EXPECT_FALSE(fs::exists(r.rig.Document())); // the remains are not left for a viewer
 }
 
-TEST(DocumentWritten, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
+// The puzzle moved to a folder on a small file system of its own; skipped where the machine lets
+// no test mount one.
+class DocumentWrittenOnTinyDisk : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "this machine does not let the test mount a file system";
+        }
+        request = r.MovedTo(folder);
+    }
+
     Rig r;
     const fs::path folder = r.rig.content.temp / "tiny";
-    TinyFileSystem disk(folder);
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "this machine does not let the test mount a file system";
-    }
-    const gridlark::PrintRequest request = r.MovedTo(folder);
+    TinyFileSystem disk{folder};
+    gridlark::PrintRequest request;
+};
+
+TEST_F(DocumentWrittenOnTinyDisk, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
     disk.Fill();
     r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
     r.rig.printer.PrintCommand(request);
@@ -113,14 +123,7 @@ TEST(DocumentWritten, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
     EXPECT_TRUE(r.mail.composed().empty());
 }
 
-TEST(DocumentWritten, AFolderThatTakesNoFileIsNamed) {
-    Rig r;
-    const fs::path folder = r.rig.content.temp / "tiny";
-    TinyFileSystem disk(folder);
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "this machine does not let the test mount a file system";
-    }
-    const gridlark::PrintRequest request = r.MovedTo(folder);
+TEST_F(DocumentWrittenOnTinyDisk, AFolderThatTakesNoFileIsNamed) {
     ASSERT_TRUE(disk.MakeReadOnly());
     r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
     r.mailer.EmailCommand(request);
