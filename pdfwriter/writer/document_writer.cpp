@@ -317,20 +317,11 @@ bool DocumentWriter::NewPage(float width, float height) {
     return true;
 }
 
-void DocumentWriter::EndPage() {
-    DocumentState& doc = *state_;
-    if (doc.pageState != PageState::PageOpen || doc.level > 0) {
-        return;
-    }
-    doc.EndContentStream();
-    doc.ResetPageState();
-    if (doc.pagesInNode == PAGES_PER_NODE) {
-        doc.bottomNodes.push_back(doc.Reserve());
-        doc.pagesInNode = 0;
-    }
-    ++doc.pagesInNode;
+namespace {
+
+// The page object: its place in the page tree, its resources and its content streams.
+void WritePageObject(DocumentState& doc, int64_t resources) {
     doc.BeginObject(doc.pages.back());
-    int64_t resources = doc.Reserve();
     doc.out.Format("<<\n/Type /Page\n/Parent %ld 0 R\n/Resources %ld 0 R\n/MediaBox [0 0 %f %f]\n"
                    "/Contents [",
                    {doc.bottomNodes.back(), resources, doc.pageWidth, doc.pageHeight});
@@ -338,7 +329,34 @@ void DocumentWriter::EndPage() {
         doc.out.Format("%ld 0 R ", {stream});
     }
     doc.out.Write("]\n>>\nendobj\n");
+}
 
+// One resource dictionary (`/Font<<`, `/XObject<<`) naming, as `entry`, each record the page used
+// by its index; left out when the page used none. The records are marked unused for the next
+// page.
+template <typename Record>
+void WriteUsedRecords(DocumentState& doc, const char* opening, const char* entry,
+                      std::vector<Record>& records) {
+    bool any = false;
+    for (size_t id = 0; id < records.size(); ++id) {
+        Record& record = records[id];
+        if (!record.usedOnPage) {
+            continue;
+        }
+        if (!any) {
+            doc.out.Write(opening);
+            any = true;
+        }
+        doc.out.Format(entry, {static_cast<int>(id), record.objectNumber});
+        record.usedOnPage = false;
+    }
+    if (any) {
+        doc.out.Write(">>\n");
+    }
+}
+
+// The page's resource dictionary: the procedure sets it needs, its fonts and its images.
+void WritePageResources(DocumentState& doc, int64_t resources) {
     doc.BeginObject(resources);
     doc.out.Write("<<\n/ProcSet [/PDF");
     if (doc.procImageB) {
@@ -351,37 +369,28 @@ void DocumentWriter::EndPage() {
         doc.out.Write("/Text");
     }
     doc.out.Write("]\n");
-    bool anyFont = false;
-    for (size_t id = 0; id < doc.fonts.size(); ++id) {
-        FontRecord& font = doc.fonts[id];
-        if (font.usedOnPage) {
-            if (!anyFont) {
-                doc.out.Write("/Font<<\n");
-                anyFont = true;
-            }
-            doc.out.Format("/F%d %ld 0 R\n", {static_cast<int>(id), font.objectNumber});
-            font.usedOnPage = false;
-        }
-    }
-    if (anyFont) {
-        doc.out.Write(">>\n");
-    }
-    bool anyImage = false;
-    for (size_t id = 0; id < doc.xobjects.size(); ++id) {
-        auto& xobject = doc.xobjects[id];
-        if (xobject.usedOnPage) {
-            if (!anyImage) {
-                doc.out.Write("/XObject<<\n");
-                anyImage = true;
-            }
-            doc.out.Format("/I%d %ld 0 R\n", {static_cast<int>(id), xobject.objectNumber});
-            xobject.usedOnPage = false;
-        }
-    }
-    if (anyImage) {
-        doc.out.Write(">>\n");
-    }
+    WriteUsedRecords(doc, "/Font<<\n", "/F%d %ld 0 R\n", doc.fonts);
+    WriteUsedRecords(doc, "/XObject<<\n", "/I%d %ld 0 R\n", doc.xobjects);
     doc.out.Write(">>\nendobj\n");
+}
+
+} // namespace
+
+void DocumentWriter::EndPage() {
+    DocumentState& doc = *state_;
+    if (doc.pageState != PageState::PageOpen || doc.level > 0) {
+        return;
+    }
+    doc.EndContentStream();
+    doc.ResetPageState();
+    if (doc.pagesInNode == PAGES_PER_NODE) {
+        doc.bottomNodes.push_back(doc.Reserve());
+        doc.pagesInNode = 0;
+    }
+    ++doc.pagesInNode;
+    const int64_t resources = doc.Reserve();
+    WritePageObject(doc, resources);
+    WritePageResources(doc, resources);
     doc.pageState = PageState::AfterPage;
     doc.out.Flush();
 }
