@@ -22,10 +22,10 @@ class CellView {
     virtual ~CellView() = default;
 
     virtual void SetSymbol(int layout, const std::string& caption) = 0;
-    virtual void SetSymbolColour(int layout, forms::Color colour) = 0;
+    virtual void SetSymbolColour(int layout, Color colour) = 0;
 
     virtual void SetPencil(int layout, const std::string& caption) = 0;
-    virtual void SetBackground(int layout, forms::Color colour) = 0;
+    virtual void SetBackground(int layout, Color colour) = 0;
 
     // Both labels of the position hidden and disabled (the layout step shows the used ones); the
     // pencil caption is centred.

@@ -60,11 +60,8 @@ void GridDisplay::RefreshPencilMarks() {
             }
             std::string caption;
             if ((grid_.PencilShown[cell] || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
-                CandidateFlags flags = AllCandidates(grid_);
-                EliminateInRow(grid_, flags, r);
-                EliminateInColumn(grid_, flags, c);
-                EliminateInBox(grid_, flags, r, c);
-                caption = PencilCaption(flags, grid_.XSIZE, grid_.NumbersMode);
+                caption =
+                    PencilCaption(CellCandidates(grid_, r, c), grid_.XSIZE, grid_.NumbersMode);
             }
             SetPencilMarks(cell, caption);
         }
@@ -92,7 +89,7 @@ void GridDisplay::RefreshSymbolCounts() {
     for (int v = 1; v <= grid_.XSIZE; ++v) {
         const int panel = PanelIndex(v);
         view_.SetPencil(panel, std::to_string(counts[v]));
-        forms::Color colour = WHITE;
+        Color colour = WHITE;
         if (counts[v] == grid_.XSIZE) {
             colour = COUNT_FULL_GREEN;
         } else if (counts[v] > grid_.XSIZE) {
@@ -109,7 +106,7 @@ void GridDisplay::RefreshErrorHighlights() {
         for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             const std::string& text = grid_.CellText[cell];
-            forms::Color colour = WHITE;
+            Color colour = WHITE;
             if (!text.empty()) {
                 const int v = CellValue(text);
                 if (grid_.ErrorHighlight &&

@@ -1,28 +1,28 @@
 #pragma once
 
+#include "game/engine/color.h"
 #include "game/engine/grid_state.h"
-#include "platform/forms/color.h"
 
 namespace gridlark {
 
 // The colours of both screens (0x00BBGGRR).
-inline constexpr forms::Color WHITE = 0xFFFFFF;
-inline constexpr forms::Color BLACK = 0x000000;
-inline constexpr forms::Color SCREEN_BACK = WHITE;
+inline constexpr Color WHITE = 0xFFFFFF;
+inline constexpr Color BLACK = 0x000000;
+inline constexpr Color SCREEN_BACK = WHITE;
 // Headings, captions and the frame around a name being typed.
-inline constexpr forms::Color SCREEN_TEXT = 0x603020;
+inline constexpr Color SCREEN_TEXT = 0x603020;
 
-inline constexpr forms::Color CONFLICT_RED = 0x0000FF;
-inline constexpr forms::Color DEAD_CELL_MAGENTA = 0xFF00FF;
-inline constexpr forms::Color CURSOR_BLUE = 0xFF7070;
-inline constexpr forms::Color COUNT_FULL_GREEN = 0x80FF80;
-inline constexpr forms::Color COUNT_OVER_RED = 0x8080FF;
+inline constexpr Color CONFLICT_RED = 0x0000FF;
+inline constexpr Color DEAD_CELL_MAGENTA = 0xFF00FF;
+inline constexpr Color CURSOR_BLUE = 0xFF7070;
+inline constexpr Color COUNT_FULL_GREEN = 0x80FF80;
+inline constexpr Color COUNT_OVER_RED = 0x8080FF;
 
-inline constexpr forms::Color GIVEN_INK = 0x000000;
-inline constexpr forms::Color ENTERED_INK = 0xC04040;
-inline constexpr forms::Color SOLVED_INK = 0x102030;
+inline constexpr Color GIVEN_INK = 0x000000;
+inline constexpr Color ENTERED_INK = 0xC04040;
+inline constexpr Color SOLVED_INK = 0x102030;
 
-inline constexpr forms::Color InkColour(Ink ink) {
+inline constexpr Color InkColour(Ink ink) {
     switch (ink) {
     case Ink::Entered:
         return ENTERED_INK;

@@ -4,7 +4,7 @@
 
 namespace gridlark {
 
-void AidedCellView::SetBackground(int layout, forms::Color colour) {
+void AidedCellView::SetBackground(int layout, Color colour) {
     if (layout < 0 || layout >= LAYOUT_CELLS || grid_.CellRoles[layout] != CellRole::Cell) {
         labels_.SetBackground(layout, colour);
         return;

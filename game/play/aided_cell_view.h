@@ -18,13 +18,13 @@ class AidedCellView : public CellView {
     void SetSymbol(int layout, const std::string& caption) override {
         labels_.SetSymbol(layout, caption);
     }
-    void SetSymbolColour(int layout, forms::Color colour) override {
+    void SetSymbolColour(int layout, Color colour) override {
         labels_.SetSymbolColour(layout, colour);
     }
     void SetPencil(int layout, const std::string& caption) override {
         labels_.SetPencil(layout, caption);
     }
-    void SetBackground(int layout, forms::Color colour) override;
+    void SetBackground(int layout, Color colour) override;
     void HideCell(int layout) override { labels_.HideCell(layout); }
     void HideHeadings() override { labels_.HideHeadings(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/engine/color.h"
 #include "game/engine/grid_state.h"
-#include "platform/forms/color.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,11 +11,11 @@ namespace gridlark {
 // The shades of the visual aids (0x00BBGGRR). Each is light enough that the entered ink
 // (0xC04040) and the given ink (black) stay readable on it, at a contrast of 4.5:1 or more.
 // The cursor's row, column and box: a light grey-blue, RGB(221, 230, 240).
-inline constexpr forms::Color UNIT_SHADE = 0xF0E6DD;
+inline constexpr Color UNIT_SHADE = 0xF0E6DD;
 // Every cell holding the cursor cell's symbol: a light yellow, RGB(255, 236, 153).
-inline constexpr forms::Color SAME_SYMBOL_SHADE = 0x99ECFF;
+inline constexpr Color SAME_SYMBOL_SHADE = 0x99ECFF;
 // The cells a hint concerns: a light green, RGB(190, 240, 190).
-inline constexpr forms::Color HINT_SHADE = 0xBEF0BE;
+inline constexpr Color HINT_SHADE = 0xBEF0BE;
 
 // What the player asked to see shaded.
 struct VisualAids {
@@ -29,6 +29,6 @@ struct VisualAids {
 // first, then the cells holding the cursor cell's symbol, then the cursor's row, column and box.
 // Only a cell that would otherwise be white is shaded, so the error colours and the cursor always
 // show.
-forms::Color CellShade(const GridState& grid, const VisualAids& aids, int layout);
+Color CellShade(const GridState& grid, const VisualAids& aids, int layout);
 
 } // namespace gridlark

@@ -6,7 +6,7 @@ void LabelCellView::SetSymbol(int layout, const std::string& caption) {
     symbols_[layout]->Caption = caption;
 }
 
-void LabelCellView::SetSymbolColour(int layout, forms::Color colour) {
+void LabelCellView::SetSymbolColour(int layout, Color colour) {
     symbols_[layout]->ForeColor = colour;
 }
 
@@ -14,7 +14,7 @@ void LabelCellView::SetPencil(int layout, const std::string& caption) {
     cells_[layout]->Caption = caption;
 }
 
-void LabelCellView::SetBackground(int layout, forms::Color colour) {
+void LabelCellView::SetBackground(int layout, Color colour) {
     cells_[layout]->BackColor = colour;
 }
 

@@ -19,10 +19,10 @@ class LabelCellView : public CellView {
         : cells_(cells), symbols_(symbols), title_(title), serialNumber_(serialNumber) {}
 
     void SetSymbol(int layout, const std::string& caption) override;
-    void SetSymbolColour(int layout, forms::Color colour) override;
+    void SetSymbolColour(int layout, Color colour) override;
 
     void SetPencil(int layout, const std::string& caption) override;
-    void SetBackground(int layout, forms::Color colour) override;
+    void SetBackground(int layout, Color colour) override;
 
     void HideCell(int layout) override;
     // What a screen reader says for the cell.

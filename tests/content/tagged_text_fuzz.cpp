@@ -19,9 +19,9 @@ namespace {
 class NoView : public gridlark::CellView {
   public:
     void SetSymbol(int, const std::string&) override {}
-    void SetSymbolColour(int, forms::Color) override {}
+    void SetSymbolColour(int, gridlark::Color) override {}
     void SetPencil(int, const std::string&) override {}
-    void SetBackground(int, forms::Color) override {}
+    void SetBackground(int, gridlark::Color) override {}
     void HideCell(int) override {}
     void HideHeadings() override {}
 };

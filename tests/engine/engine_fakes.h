@@ -14,16 +14,16 @@ namespace enginetest {
 class RecordingCellView : public gridlark::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    void SetSymbolColour(int layout, forms::Color colour) override { ink[layout] = colour; }
+    void SetSymbolColour(int layout, gridlark::Color colour) override { ink[layout] = colour; }
     void SetPencil(int layout, const std::string& caption) override { pencil[layout] = caption; }
-    void SetBackground(int layout, forms::Color colour) override { back[layout] = colour; }
+    void SetBackground(int layout, gridlark::Color colour) override { back[layout] = colour; }
     void HideCell(int layout) override { hidden[layout] = true; }
     void HideHeadings() override { headingsHidden = true; }
 
     std::array<std::string, gridlark::LAYOUT_CELLS> symbol;
     std::array<std::string, gridlark::LAYOUT_CELLS> pencil;
-    std::array<forms::Color, gridlark::LAYOUT_CELLS> ink{};
-    std::array<forms::Color, gridlark::LAYOUT_CELLS> back{};
+    std::array<gridlark::Color, gridlark::LAYOUT_CELLS> ink{};
+    std::array<gridlark::Color, gridlark::LAYOUT_CELLS> back{};
     std::array<bool, gridlark::LAYOUT_CELLS> hidden{};
     bool headingsHidden = false;
 };

@@ -12,7 +12,7 @@ namespace {
 // WCAG 2 relative luminance of a 0x00BBGGRR colour: each channel c / 255 is linearised
 // (c / 12.92 up to 0.03928, else ((c + 0.055) / 1.055) ^ 2.4) and weighed 0.2126 R + 0.7152 G +
 // 0.0722 B.
-double Luminance(forms::Color colour) {
+double Luminance(gridlark::Color colour) {
     const auto linear = [](unsigned channel) {
         const double c = channel / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -21,7 +21,7 @@ double Luminance(forms::Color colour) {
            0.0722 * linear((colour >> 16) & 0xFF);
 }
 
-double Contrast(forms::Color a, forms::Color b) {
+double Contrast(gridlark::Color a, gridlark::Color b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -43,8 +43,8 @@ double Contrast(forms::Color a, forms::Color b) {
 // and the conflict red (L = 0.2126) only 1.94, though black stays readable there (5.45, 5.25).
 struct ContrastCase {
     const char* what;
-    forms::Color background;
-    forms::Color ink;
+    gridlark::Color background;
+    gridlark::Color ink;
     double expected;
 };
 
@@ -75,7 +75,7 @@ TEST(AidContrast, TheFormulaGivesTheWorkedFiguresForTheGridsOwnColours) {
 
 // The shades are told apart from white, from the cursor and from one another.
 TEST(AidContrast, TheShadesAreDistinct) {
-    const forms::Color colours[] = {
+    const gridlark::Color colours[] = {
         gridlark::WHITE,      gridlark::CURSOR_BLUE,       gridlark::CONFLICT_RED,
         gridlark::UNIT_SHADE, gridlark::SAME_SYMBOL_SHADE, gridlark::HINT_SHADE};
     for (std::size_t i = 0; i < std::size(colours); ++i) {

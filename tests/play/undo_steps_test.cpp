@@ -15,9 +15,9 @@ using gridlark::LayoutIndex;
 class SymbolView : public gridlark::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    void SetSymbolColour(int, forms::Color) override {}
+    void SetSymbolColour(int, gridlark::Color) override {}
     void SetPencil(int, const std::string&) override {}
-    void SetBackground(int, forms::Color) override {}
+    void SetBackground(int, gridlark::Color) override {}
     void HideCell(int) override {}
     void HideHeadings() override {}
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace gridlark {
+
+// Colours are 0x00BBGGRR: red in the low byte. The same representation the form model uses, so
+// the front ends take the engine's colours as they are.
+using Color = std::uint32_t;
+
+} // namespace gridlark
