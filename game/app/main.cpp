@@ -4,6 +4,7 @@
 
 #include "game/app/game.h"
 #include "game/app/start_folder.h"
+#include "platform/forms/design_area.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
-    // The screens are laid out for a 1024 x 768 area; the windows scale it to fill themselves.
+    // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
-    mode.designArea = QSize(1024, 768);
+    mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);
     platform::QtScreen screen(mode.designArea);
     platform::QtDialogs dialogs;
     platform::XdgShell shell;

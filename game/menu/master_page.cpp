@@ -1,6 +1,7 @@
 #include "game/menu/master_page.h"
 
 #include "game/engine/palette.h"
+#include "platform/forms/design_area.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
@@ -100,7 +101,8 @@ void MasterPage::Form_Load() {
     deletebutton.Picture = GraphicsPath("deletebutton.bmp");
     ShowPuzzleSelection(false);
 
-    screenTooSmall_ = context_.screen.WidthPixels() < 1024 || context_.screen.HeightPixels() < 768;
+    screenTooSmall_ = context_.screen.WidthPixels() < forms::DESIGN_WIDTH ||
+                      context_.screen.HeightPixels() < forms::DESIGN_HEIGHT;
     if (screenTooSmall_) {
         logoFlag_ = false;
         for (forms::VisualControl* control : std::initializer_list<forms::VisualControl*>{

@@ -1,13 +1,15 @@
 #include "game/engine/palette.h"
 #include "game/menu/master_page.h"
+#include "platform/forms/design_area.h"
 
 namespace gridlark {
 
 // Sizes of the list panel, in pixels. The panel hangs from the control file's box point; the
 // picture and everything on it are centred on the screen.
 namespace {
-constexpr int PICTURE_WIDTH = 1024;
-constexpr int PICTURE_HEIGHT = 768;
+// The menu picture fills the design area.
+constexpr int PICTURE_WIDTH = forms::DESIGN_WIDTH;
+constexpr int PICTURE_HEIGHT = forms::DESIGN_HEIGHT;
 constexpr int PANEL_WIDTH = 384;
 constexpr int LIST_HEIGHT = 230;
 constexpr int BUTTON_WIDTH = 100;

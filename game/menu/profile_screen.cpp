@@ -1,5 +1,6 @@
 #include "game/content/profiles.h"
 #include "game/menu/master_page.h"
+#include "platform/forms/design_area.h"
 #include "platform/forms/keys.h"
 
 #include <algorithm>
@@ -129,8 +130,8 @@ void MasterPage::ClearProfile() {
 }
 
 void MasterPage::ShowPlayerLabel() {
-    const int originX = (context_.screen.WidthPixels() - 1024) / 2;
-    const int originY = (context_.screen.HeightPixels() - 768) / 2;
+    const int originX = (context_.screen.WidthPixels() - forms::DESIGN_WIDTH) / 2;
+    const int originY = (context_.screen.HeightPixels() - forms::DESIGN_HEIGHT) / 2;
     PlaceLabel(Label5, originX + content_.Control().boxX - 120,
                originY + content_.Control().boxY + 260, 240, 24);
     Label5.Caption = content_.GetMessage("#PLAYER:MESS") + player_.name;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/forms/design_area.h"
+
 namespace gridlark {
 
-// Where the play screen's grid lies. The screen is designed for a 1024 x 768 pixel area centred on
-// the real screen; positions are worked out in pixels and converted to twips per axis.
+// Where the play screen's grid lies. The screen is designed for the design area centred on the real
+// screen; positions are worked out in pixels and converted to twips per axis.
 struct PlayGeometry {
     int twipsX = 15;    // twips per pixel, horizontal
     int twipsY = 15;    // twips per pixel, vertical
@@ -20,8 +22,8 @@ struct PlayGeometry {
     int TwipsY(int pixels) const { return pixels * twipsY; }
 };
 
-inline constexpr int DESIGN_WIDTH = 1024;
-inline constexpr int DESIGN_HEIGHT = 768;
+using forms::DESIGN_HEIGHT;
+using forms::DESIGN_WIDTH;
 inline constexpr int MAX_GRID_EXTENT = 8000;
 // Pixels of black bar between two boxes of cells.
 inline constexpr int BOX_GAP_PIXELS = 4;

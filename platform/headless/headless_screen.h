@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/design_area.h"
 #include "platform/forms/screen.h"
 
 namespace platform {
@@ -8,7 +9,8 @@ namespace platform {
 // a pointer that moves only when told.
 class HeadlessScreen : public forms::Screen {
   public:
-    HeadlessScreen(int width = 1024, int height = 768) : width_(width), height_(height) {}
+    HeadlessScreen(int width = forms::DESIGN_WIDTH, int height = forms::DESIGN_HEIGHT)
+        : width_(width), height_(height) {}
 
     void SetSize(int width, int height) {
         width_ = width;

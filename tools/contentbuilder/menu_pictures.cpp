@@ -1,5 +1,6 @@
 #include "tools/contentbuilder/menu_pictures.h"
 
+#include "platform/forms/design_area.h"
 #include "tools/contentbuilder/art.h"
 #include "tools/contentbuilder/palette.h"
 
@@ -10,8 +11,8 @@ namespace contentbuilder {
 
 namespace {
 
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
+constexpr int WIDTH = forms::DESIGN_WIDTH;
+constexpr int HEIGHT = forms::DESIGN_HEIGHT;
 constexpr int BAND = 132;
 
 // Paper with a faint grid, and the dawn band across the top with the sun and three larks.
