@@ -2,10 +2,6 @@
 
 #include "game/content/puzzle_list.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-
 namespace gridlark {
 
 namespace {
@@ -76,23 +72,21 @@ bool ContentTree::BadPuzzleFile(const std::filesystem::path& path, const std::st
 }
 
 // Two copies of the game on one tree would each write back what they read, losing the other's
-// changes. The lock is advisory and goes with the process, so a crash leaves nothing that blocks.
+// changes.
 // A tree where no lock file can be made (read-only media) is used without one.
 bool ContentTree::LockTree() {
-    const auto path = Path(LOCK_FILE);
-    lock_.emplace(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (lock_->get() < 0) {
-        lock_.reset();
+    lock_.emplace(Path(LOCK_FILE));
+    switch (lock_->state()) {
+    case platform::FileLock::State::Held:
         return true;
-    }
-    if (flock(lock_->get(), LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
+    case platform::FileLock::State::HeldElsewhere:
         lock_.reset();
-        if (held) {
-            problems_.AlreadyRunning(ProductName().empty() ? "Gridlark" : ProductName());
-            return false;
-        }
+        problems_.AlreadyRunning(ProductName().empty() ? "Gridlark" : ProductName());
+        return false;
+    case platform::FileLock::State::NoLockFile:
+        break;
     }
+    lock_.reset();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "game/content/control_file.h"
 #include "game/content/text_buffer.h"
 #include "platform/system/dialog_service.h"
-#include "platform/system/regular_file.h"
+#include "platform/system/file_lock.h"
 #include "platform/system/shell_service.h"
 
 #include <filesystem>
@@ -81,7 +81,7 @@ class ContentTree {
     ControlFile control_;
     MessageBuffer messages_;
     int viewedCount_ = 0;
-    std::optional<platform::FileDescriptor> lock_; // held while the game runs on this tree
+    std::optional<platform::FileLock> lock_; // held while the game runs on this tree
 };
 
 } // namespace gridlark

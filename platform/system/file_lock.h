@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/system/regular_file.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// An advisory, exclusive lock on a file, taken without waiting and held for the object's life.
+// It goes with the process, so a crash leaves nothing that blocks.
+class FileLock {
+  public:
+    enum class State {
+        Held,          // this object holds the lock
+        HeldElsewhere, // another process holds it
+        NoLockFile,    // the file could not be made or locked (read-only media, a planted link)
+    };
+
+    // Creates the file when it is missing, never through a symbolic link.
+    explicit FileLock(const std::filesystem::path& path);
+
+    State state() const { return state_; }
+
+  private:
+    std::optional<FileDescriptor> file_;
+    State state_ = State::NoLockFile;
+};
+
+} // namespace platform
