@@ -1,34 +1,20 @@
 #include "game/print/print_data.h"
 
+#include "game/content/puzzle_file.h"
 #include "game/engine/puzzle_types.h"
 
 namespace gridlark {
 
 namespace {
 
-std::optional<int> ReadNumberAfter(TextBuffer& buffer, const char* key) {
-    buffer.FindKey(key);
-    auto value = buffer.ReadNumber();
-    if (!value) {
-        return std::nullopt;
-    }
-    return *value;
-}
-
-// `count` quoted one-character values after `key`; an empty value is an empty cell.
-std::vector<char> ReadCells(TextBuffer& buffer, const char* key, int count) {
-    buffer.FindKey(key);
+// The one-character values at the given offsets of the file.
+std::vector<char> CellsAt(const TextBuffer& buffer, const std::vector<std::size_t>& offsets) {
     std::vector<char> cells;
-    cells.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        std::string value = buffer.ReadQuoted();
-        cells.push_back(value.empty() ? '*' : value[0]);
+    cells.reserve(offsets.size());
+    for (std::size_t offset : offsets) {
+        cells.push_back(buffer.Text()[offset]);
     }
     return cells;
-}
-
-bool InRange(const std::optional<int>& value, int low, int high) {
-    return value && *value >= low && *value <= high;
 }
 
 } // namespace
@@ -38,27 +24,24 @@ std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem:
     if (!tree.LoadPuzzleFile(buffer, datPath)) {
         return std::nullopt;
     }
-    auto xsize = ReadNumberAfter(buffer, "*XSIZE=");
-    auto ysize = ReadNumberAfter(buffer, "*YSIZE=");
-    auto acrossBox = ReadNumberAfter(buffer, "*ACROSSBOX=");
-    auto downBox = ReadNumberAfter(buffer, "*DOWNBOX=");
-    // The box sizes divide cell positions, and the grid must fit the printed tables.
-    if (!InRange(xsize, 1, MAX_PRINT_CELLS) || !InRange(ysize, 1, MAX_PRINT_CELLS) ||
-        !InRange(acrossBox, 1, *xsize) || !InRange(downBox, 1, *ysize)) {
-        tree.BadPuzzleFile(datPath, "the grid size or box size is missing or out of range");
+    // The same reader and checks as loading the puzzle for play, so a printout never shows a
+    // grid the game would not open.
+    std::string error;
+    const std::optional<PuzzleFileLayout> layout = ScanPuzzleFile(buffer, error);
+    if (!layout) {
+        tree.BadPuzzleFile(datPath, error);
         return std::nullopt;
     }
     PrintData data;
-    data.xsize = *xsize;
-    data.ysize = *ysize;
-    data.acrossBox = *acrossBox;
-    data.downBox = *downBox;
-    data.problem = ReadCells(buffer, "*PROBLEM=", data.xsize * data.ysize);
-    data.solution = ReadCells(buffer, "*SOLUTION=", data.xsize * data.ysize);
+    data.xsize = layout->xsize;
+    data.ysize = layout->ysize;
+    data.acrossBox = layout->acrossBox;
+    data.downBox = layout->downBox;
+    data.problem = CellsAt(buffer, layout->problem);
+    data.solution = CellsAt(buffer, layout->solution);
     buffer.FindKey("*NAME=");
     data.name = buffer.ReadQuoted();
-    buffer.FindKey("*SERIALNUMBER=");
-    data.serial = buffer.ReadQuoted();
+    data.serial = layout->serialNumber;
     return data;
 }
 

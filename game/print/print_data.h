@@ -10,9 +10,6 @@
 
 namespace gridlark {
 
-// A printed grid is at most this many cells wide and high.
-inline constexpr int MAX_PRINT_CELLS = 21;
-
 // What a printout shows of a puzzle, read from its data file each time a document is made.
 struct PrintData {
     int xsize = 0;
@@ -29,9 +26,9 @@ struct PrintData {
     char SolutionAt(int row, int column) const { return solution[row * xsize + column]; }
 };
 
-// Reads the print data from the puzzle file `datPath`. A file that cannot be read, or whose grid
-// is not 1 to MAX_PRINT_CELLS cells each way with boxes of at least one cell, is reported through
-// the tree (which ends the program) and gives nothing.
+// Reads the print data from the puzzle file `datPath` with the puzzle file reader. A file that
+// cannot be read, or that the reader refuses (a shape no puzzle type has among them), is reported
+// through the tree (which ends the program) and gives nothing.
 std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem::path& datPath);
 
 // The middle heading for the value stored with the menu's selected list row: the level of a "New"
