@@ -1,6 +1,7 @@
 #include "game/engine/answer_checker.h"
 
 #include "game/engine/candidates.h"
+#include "game/engine/grid_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -43,49 +44,31 @@ bool EachOnce(const Counts& counts, int size) {
 
 bool AnswerChecker::CheckGrid() {
     ComputeCandidateMasks(grid_);
-    const int xsize = grid_.XSIZE;
-    bool complete = true;
+    const GridGeometry& geometry = GeometryOf(grid_);
     grid_.CheckState = CHECK_DECIDED;
-
-    int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        Counts counts{};
-        for (int c = 0; c < xsize; ++c, ++k) {
-            const std::string& text = grid_.CellText[LayoutIndex(r, c)];
-            if (!text.empty()) {
-                const int index = SymbolIndex(text);
-                if (index < 0 || index >= COUNTED_INDEXES) {
-                    grid_.CheckState = CHECK_CONTRADICTION;
-                }
-                Count(counts, text);
-                continue;
-            }
-            const int candidates = CandidateCount(grid_.CandidateMask[k], xsize);
-            if (candidates == 0) {
+    for (int k = 0; k < geometry.cells(); ++k) {
+        const std::string& text = grid_.CellText[geometry.layoutOf(k)];
+        if (!text.empty()) {
+            const int index = SymbolIndex(text);
+            if (index < 0 || index >= COUNTED_INDEXES) {
                 grid_.CheckState = CHECK_CONTRADICTION;
-            } else if (candidates > 1) {
-                grid_.CheckState = CHECK_OPEN;
             }
+            continue;
         }
-        complete = complete && EachOnce(counts, xsize);
+        const int candidates = CandidateCount(grid_.CandidateMask[k], geometry.size());
+        if (candidates == 0) {
+            grid_.CheckState = CHECK_CONTRADICTION;
+        } else if (candidates > 1) {
+            grid_.CheckState = CHECK_OPEN;
+        }
     }
-    for (int c = 0; c < xsize; ++c) {
+    bool complete = true;
+    for (const std::vector<int>& unit : geometry.units()) {
         Counts counts{};
-        for (int r = 0; r < grid_.YSIZE; ++r) {
-            Count(counts, grid_.CellText[LayoutIndex(r, c)]);
+        for (int cell : unit) {
+            Count(counts, grid_.CellText[geometry.layoutOf(cell)]);
         }
-        complete = complete && EachOnce(counts, xsize);
-    }
-    for (int b = 0; b < xsize / grid_.ACROSSBOX; ++b) {
-        for (int a = 0; a < grid_.YSIZE / grid_.DOWNBOX; ++a) {
-            Counts counts{};
-            for (int r = a * grid_.DOWNBOX; r < (a + 1) * grid_.DOWNBOX; ++r) {
-                for (int c = b * grid_.ACROSSBOX; c < (b + 1) * grid_.ACROSSBOX; ++c) {
-                    Count(counts, grid_.CellText[LayoutIndex(r, c)]);
-                }
-            }
-            complete = complete && EachOnce(counts, xsize);
-        }
+        complete = complete && EachOnce(counts, geometry.size());
     }
     grid_.CompleteFlag = complete ? COMPLETE : 0;
     return complete;

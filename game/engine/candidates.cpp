@@ -1,8 +1,10 @@
 #include "game/engine/candidates.h"
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
 
 #include <bit>
+#include <vector>
 
 namespace gridlark {
 namespace {
@@ -26,23 +28,54 @@ std::uint32_t ValueBit(const std::string& text) {
     return value >= 1 && value <= 16 ? 1u << (value - 1) : 0;
 }
 
-int BoxStart(int position, int boxSize) {
-    return position / boxSize * boxSize;
-}
+constexpr int NO_UNIT = -1;
 
+// The texts of one unit of the grid's geometry, in reading order; NO_UNIT has none.
 template <typename Visit>
-void ForEachInBox(const GridState& grid, int row, int column, Visit visit) {
-    const int top = BoxStart(row, grid.DOWNBOX);
-    const int left = BoxStart(column, grid.ACROSSBOX);
-    for (int r = top; r < top + grid.DOWNBOX; ++r) {
-        for (int c = left; c < left + grid.ACROSSBOX; ++c) {
-            visit(grid.CellText[LayoutIndex(r, c)]);
-        }
+void ForEachInUnit(const GridState& grid, int unit, Visit visit) {
+    if (unit == NO_UNIT) {
+        return;
+    }
+    const GridGeometry& geometry = GeometryOf(grid);
+    for (int cell : geometry.unit(unit)) {
+        visit(grid.CellText[geometry.layoutOf(cell)]);
     }
 }
 
-int CountValue(const std::string& text, int value, int count) {
-    return !text.empty() && CellValue(text) == value ? count + 1 : count;
+bool OnGrid(const GridGeometry& geometry, int position) {
+    return position >= 0 && position < geometry.size();
+}
+
+int RowUnit(const GridState& grid, int row) {
+    const GridGeometry& geometry = GeometryOf(grid);
+    return OnGrid(geometry, row) ? geometry.rowUnit(row) : NO_UNIT;
+}
+
+int ColumnUnit(const GridState& grid, int column) {
+    const GridGeometry& geometry = GeometryOf(grid);
+    return OnGrid(geometry, column) ? geometry.columnUnit(column) : NO_UNIT;
+}
+
+int BoxUnit(const GridState& grid, int row, int column) {
+    const GridGeometry& geometry = GeometryOf(grid);
+    if (!OnGrid(geometry, row) || !OnGrid(geometry, column)) {
+        return NO_UNIT;
+    }
+    return geometry.boxUnit(geometry.boxOf(geometry.cellAt(row, column)));
+}
+
+void Eliminate(const GridState& grid, CandidateFlags& flags, int unit) {
+    ForEachInUnit(grid, unit, [&](const std::string& text) { ClearFlag(flags, text); });
+}
+
+bool Conflict(const GridState& grid, int unit, int value) {
+    int count = 0;
+    ForEachInUnit(grid, unit, [&](const std::string& text) {
+        if (!text.empty() && CellValue(text) == value) {
+            ++count;
+        }
+    });
+    return count != 1;
 }
 
 } // namespace
@@ -56,43 +89,42 @@ CandidateFlags AllCandidates(const GridState& grid) {
 }
 
 void EliminateInRow(const GridState& grid, CandidateFlags& flags, int row) {
-    for (int c = 0; c < grid.XSIZE; ++c) {
-        ClearFlag(flags, grid.CellText[LayoutIndex(row, c)]);
-    }
+    Eliminate(grid, flags, RowUnit(grid, row));
 }
 
 void EliminateInColumn(const GridState& grid, CandidateFlags& flags, int column) {
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        ClearFlag(flags, grid.CellText[LayoutIndex(r, column)]);
-    }
+    Eliminate(grid, flags, ColumnUnit(grid, column));
 }
 
 void EliminateInBox(const GridState& grid, CandidateFlags& flags, int row, int column) {
-    ForEachInBox(grid, row, column, [&](const std::string& text) { ClearFlag(flags, text); });
+    Eliminate(grid, flags, BoxUnit(grid, row, column));
+}
+
+CandidateFlags CellCandidates(const GridState& grid, int row, int column) {
+    CandidateFlags flags = AllCandidates(grid);
+    EliminateInRow(grid, flags, row);
+    EliminateInColumn(grid, flags, column);
+    EliminateInBox(grid, flags, row, column);
+    return flags;
 }
 
 // The same result as running the three eliminations for every empty cell, from one pass that
-// collects the values present in each row, column and box.
+// collects the values present in each unit.
 void ComputeCandidateMasks(GridState& grid) {
-    std::array<std::uint32_t, 29> rows{}, columns{}, boxes{};
-    const int stacks = grid.XSIZE / grid.ACROSSBOX;
-    auto boxOf = [&](int r, int c) { return r / grid.DOWNBOX * stacks + c / grid.ACROSSBOX; };
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
-            const std::uint32_t bit = ValueBit(grid.CellText[LayoutIndex(r, c)]);
-            rows[r] |= bit;
-            columns[c] |= bit;
-            boxes[boxOf(r, c)] |= bit;
+    const GridGeometry& geometry = GeometryOf(grid);
+    std::vector<std::uint32_t> present(geometry.units().size(), 0);
+    for (std::size_t unit = 0; unit < present.size(); ++unit) {
+        for (int cell : geometry.unit(static_cast<int>(unit))) {
+            present[unit] |= ValueBit(grid.CellText[geometry.layoutOf(cell)]);
         }
     }
-    const std::uint32_t all = (1u << grid.XSIZE) - 1;
-    int k = 0;
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c, ++k) {
-            const bool empty = grid.CellText[LayoutIndex(r, c)].empty();
-            const std::uint32_t used = rows[r] | columns[c] | boxes[boxOf(r, c)];
-            grid.CandidateMask[k] = empty ? static_cast<std::int16_t>(all & ~used) : 0;
+    for (int k = 0; k < geometry.cells(); ++k) {
+        const bool empty = grid.CellText[geometry.layoutOf(k)].empty();
+        std::uint32_t used = 0;
+        for (int unit : geometry.unitsOf(k)) {
+            used |= present[unit];
         }
+        grid.CandidateMask[k] = empty ? static_cast<std::int16_t>(geometry.allValues() & ~used) : 0;
     }
 }
 
@@ -102,26 +134,15 @@ int CandidateCount(std::int16_t mask, int xsize) {
 }
 
 bool RowConflict(const GridState& grid, int row, int value) {
-    int count = 0;
-    for (int c = 0; c < grid.XSIZE; ++c) {
-        count = CountValue(grid.CellText[LayoutIndex(row, c)], value, count);
-    }
-    return count != 1;
+    return Conflict(grid, RowUnit(grid, row), value);
 }
 
 bool ColumnConflict(const GridState& grid, int column, int value) {
-    int count = 0;
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        count = CountValue(grid.CellText[LayoutIndex(r, column)], value, count);
-    }
-    return count != 1;
+    return Conflict(grid, ColumnUnit(grid, column), value);
 }
 
 bool BoxConflict(const GridState& grid, int row, int column, int value) {
-    int count = 0;
-    ForEachInBox(grid, row, column,
-                 [&](const std::string& text) { count = CountValue(text, value, count); });
-    return count != 1;
+    return Conflict(grid, BoxUnit(grid, row, column), value);
 }
 
 } // namespace gridlark

@@ -18,6 +18,9 @@ void EliminateInRow(const GridState& grid, CandidateFlags& flags, int row);
 void EliminateInColumn(const GridState& grid, CandidateFlags& flags, int column);
 void EliminateInBox(const GridState& grid, CandidateFlags& flags, int row, int column);
 
+// The candidates of the cell (row, column): all values, less those its row, column and box hold.
+CandidateFlags CellCandidates(const GridState& grid, int row, int column);
+
 // Recompute CandidateMask for every cell of the grid.
 void ComputeCandidateMasks(GridState& grid);
 

@@ -1,5 +1,7 @@
 #include "game/engine/cell_notes.h"
 
+#include "game/engine/grid_geometry.h"
+
 namespace gridlark {
 
 bool ToggleNote(GridState& grid, int row, int column, int value) {
@@ -11,18 +13,12 @@ bool ToggleNote(GridState& grid, int row, int column, int value) {
 }
 
 void RemoveNoteAround(GridState& grid, int row, int column, int value) {
+    const GridGeometry& geometry = GeometryOf(grid);
     const NoteMask keep = static_cast<NoteMask>(~NoteBit(value));
-    const int boxTop = row / grid.DOWNBOX * grid.DOWNBOX;
-    const int boxLeft = column / grid.ACROSSBOX * grid.ACROSSBOX;
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
-            const bool inBox = r >= boxTop && r < boxTop + grid.DOWNBOX && c >= boxLeft &&
-                               c < boxLeft + grid.ACROSSBOX;
-            if (r == row || c == column || inBox) {
-                grid.Notes[CompactIndex(grid, r, c)] &= keep;
-            }
-        }
+    for (int peer : geometry.peers(geometry.cellAt(row, column))) {
+        grid.Notes[peer] &= keep;
     }
+    grid.Notes[geometry.cellAt(row, column)] &= keep;
 }
 
 void ClearNotes(GridState& grid) {

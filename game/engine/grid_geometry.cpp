@@ -1,21 +1,35 @@
-#include "game/engine/hints/grid_geometry.h"
+#include "game/engine/grid_geometry.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 namespace gridlark {
+namespace {
+
+constexpr int MAX_SIDE = 16;
+
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
+
+} // namespace
 
 GridGeometry::GridGeometry(int size, int boxWidth, int boxHeight)
-    : size_(size), boxWidth_(boxWidth), boxHeight_(boxHeight), units_(3 * size),
-      peers_(size * size) {
+    : size_(std::clamp(size, 1, MAX_SIDE)), boxWidth_(std::clamp(boxWidth, 1, size_)),
+      boxHeight_(std::clamp(boxHeight, 1, size_)), bands_(CeilDiv(size_, boxHeight_)),
+      stacks_(CeilDiv(size_, boxWidth_)), units_(2 * size_ + bands_ * stacks_),
+      peers_(size_ * size_) {
     for (int cell = 0; cell < cells(); ++cell) {
-        units_[rowOf(cell)].push_back(cell);
-        units_[size + columnOf(cell)].push_back(cell);
-        units_[2 * size + boxOf(cell)].push_back(cell);
+        units_[rowUnit(rowOf(cell))].push_back(cell);
+        units_[columnUnit(columnOf(cell))].push_back(cell);
+        units_[boxUnit(boxOf(cell))].push_back(cell);
     }
-    // A cell's peers are the other cells of its three units, in reading order.
     for (int cell = 0; cell < cells(); ++cell) {
         std::vector<int>& peers = peers_[cell];
-        for (int unit : {rowOf(cell), size + columnOf(cell), 2 * size + boxOf(cell)}) {
+        for (int unit : unitsOf(cell)) {
             peers.insert(peers.end(), units_[unit].begin(), units_[unit].end());
         }
         std::sort(peers.begin(), peers.end());
@@ -24,13 +38,32 @@ GridGeometry::GridGeometry(int size, int boxWidth, int boxHeight)
     }
 }
 
-int GridGeometry::boxOf(int cell) const {
-    const int stacks = size_ / boxWidth_;
-    return rowOf(cell) / boxHeight_ * stacks + columnOf(cell) / boxWidth_;
-}
-
 bool GridGeometry::Sees(int a, int b) const {
     return rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxOf(a) == boxOf(b);
+}
+
+int GridGeometry::cellOfLayout(int layout) const {
+    if (layout < 0) {
+        return -1;
+    }
+    const int row = layout / LAYOUT_STRIDE;
+    const int column = layout % LAYOUT_STRIDE;
+    return row < size_ && column < size_ ? cellAt(row, column) : -1;
+}
+
+const GridGeometry& GeometryOf(int size, int boxWidth, int boxHeight) {
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<GridGeometry>> shapes;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<GridGeometry>& geometry = shapes[{size, boxWidth, boxHeight}];
+    if (!geometry) {
+        geometry = std::make_unique<GridGeometry>(size, boxWidth, boxHeight);
+    }
+    return *geometry;
+}
+
+const GridGeometry& GeometryOf(const GridState& grid) {
+    return GeometryOf(grid.XSIZE, grid.ACROSSBOX, grid.DOWNBOX);
 }
 
 } // namespace gridlark

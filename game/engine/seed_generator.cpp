@@ -1,5 +1,7 @@
 #include "game/engine/seed_generator.h"
 
+#include "game/engine/grid_geometry.h"
+
 #include <numeric>
 #include <utility>
 
@@ -55,35 +57,36 @@ void SeedGenerator::GeneratePuzzle(const std::string& levelCode, const std::stri
     }
     Relabel(work, cells, perm);
 
-    const int bands = size / shape.downBox;
-    const int stacks = size / shape.acrossBox;
+    const GridGeometry& geometry = GeometryOf(size, shape.acrossBox, shape.downBox);
+    const int height = geometry.boxHeight();
+    const int width = geometry.boxWidth();
     for (int i = 0; i < 11; ++i) {
-        const int band = random_.RandomInt(bands) * shape.downBox;
-        const int r1 = random_.RandomInt(shape.downBox);
-        const int r2 = random_.RandomInt(shape.downBox);
+        const int band = geometry.bandTop(random_.RandomInt(geometry.bands()));
+        const int r1 = random_.RandomInt(height);
+        const int r2 = random_.RandomInt(height);
         SwapRows(work, size, band + r1, band + r2);
     }
     for (int i = 0; i < 11; ++i) {
-        const int stack = random_.RandomInt(stacks) * shape.acrossBox;
-        const int c1 = random_.RandomInt(shape.acrossBox);
-        const int c2 = random_.RandomInt(shape.acrossBox);
+        const int stack = geometry.stackLeft(random_.RandomInt(geometry.stacks()));
+        const int c1 = random_.RandomInt(width);
+        const int c2 = random_.RandomInt(width);
         SwapColumns(work, size, stack + c1, stack + c2);
     }
     for (int i = 0; i < 6; ++i) {
-        const int b1 = random_.RandomInt(bands) * shape.downBox;
-        const int b2 = random_.RandomInt(bands) * shape.downBox;
-        for (int r = 0; r < shape.downBox; ++r) {
+        const int b1 = geometry.bandTop(random_.RandomInt(geometry.bands()));
+        const int b2 = geometry.bandTop(random_.RandomInt(geometry.bands()));
+        for (int r = 0; r < height; ++r) {
             SwapRows(work, size, b1 + r, b2 + r);
         }
     }
     for (int i = 0; i < 6; ++i) {
-        const int s1 = random_.RandomInt(stacks) * shape.acrossBox;
-        const int s2 = random_.RandomInt(stacks) * shape.acrossBox;
-        for (int c = 0; c < shape.acrossBox; ++c) {
+        const int s1 = geometry.stackLeft(random_.RandomInt(geometry.stacks()));
+        const int s2 = geometry.stackLeft(random_.RandomInt(geometry.stacks()));
+        for (int c = 0; c < width; ++c) {
             SwapColumns(work, size, s1 + c, s2 + c);
         }
     }
-    if (shape.acrossBox == shape.downBox && random_.RandomInt(2) == 1) {
+    if (width == height && random_.RandomInt(2) == 1) {
         const WorkGrid copy = work;
         for (int r = 0; r < size; ++r) {
             for (int c = 0; c < size; ++c) {

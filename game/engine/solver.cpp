@@ -1,6 +1,7 @@
 #include "game/engine/solver.h"
 
 #include "game/engine/candidates.h"
+#include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
 
 #include <bit>
@@ -54,65 +55,47 @@ void Solver::Place(int row, int column, int value) {
 }
 
 // One pass of each kind: single candidates, then values with one place in a row, a column, a box.
-// Returns whether anything was placed.
+// Boxes are visited stack by stack, top to bottom. Returns whether anything was placed.
 bool Solver::Propagate() {
-    const int xsize = grid_.XSIZE;
-    const int ysize = grid_.YSIZE;
+    const GridGeometry& geometry = GeometryOf(grid_);
+    const int size = geometry.size();
     int changed = 0;
-    auto mask = [&](int r, int c) { return grid_.CandidateMask[r * xsize + c]; };
+    auto place = [&](int cell, int value) {
+        Place(geometry.rowOf(cell), geometry.columnOf(cell), value);
+        ++changed;
+    };
 
-    for (int r = 0; r < ysize; ++r) {
-        for (int c = 0; c < xsize; ++c) {
-            if (!grid_.CellText[LayoutIndex(r, c)].empty() ||
-                CandidateCount(mask(r, c), xsize) != 1) {
-                continue;
-            }
-            const std::uint32_t bits = static_cast<std::uint16_t>(mask(r, c)) & ((1u << xsize) - 1);
-            Place(r, c, std::countr_zero(bits) + 1);
-            ++changed;
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const std::int16_t mask = grid_.CandidateMask[cell];
+        if (grid_.CellText[geometry.layoutOf(cell)].empty() && CandidateCount(mask, size) == 1) {
+            const std::uint32_t bits = static_cast<std::uint16_t>(mask) & geometry.allValues();
+            place(cell, std::countr_zero(bits) + 1);
         }
     }
-    // A unit pass: cells are listed as (row, column) pairs in scan order.
-    auto unitPass = [&](const std::vector<std::pair<int, int>>& cells) {
-        for (int v = 1; v <= xsize; ++v) {
+    auto unitPass = [&](const std::vector<int>& cells) {
+        for (int v = 1; v <= size; ++v) {
             int count = 0;
-            std::pair<int, int> where{};
-            for (const auto& [r, c] : cells) {
-                if (HasBit(mask(r, c), v)) {
+            int where = -1;
+            for (int cell : cells) {
+                if (HasBit(grid_.CandidateMask[cell], v)) {
                     ++count;
-                    where = {r, c};
+                    where = cell;
                 }
             }
             if (count == 1) {
-                Place(where.first, where.second, v);
-                ++changed;
+                place(where, v);
             }
         }
     };
-    std::vector<std::pair<int, int>> cells;
-    for (int r = 0; r < ysize; ++r) {
-        cells.clear();
-        for (int c = 0; c < xsize; ++c) {
-            cells.emplace_back(r, c);
-        }
-        unitPass(cells);
+    for (int r = 0; r < size; ++r) {
+        unitPass(geometry.row(r));
     }
-    for (int c = 0; c < xsize; ++c) {
-        cells.clear();
-        for (int r = 0; r < ysize; ++r) {
-            cells.emplace_back(r, c);
-        }
-        unitPass(cells);
+    for (int c = 0; c < size; ++c) {
+        unitPass(geometry.column(c));
     }
-    for (int b = 0; b < xsize / grid_.ACROSSBOX; ++b) {
-        for (int a = 0; a < ysize / grid_.DOWNBOX; ++a) {
-            cells.clear();
-            for (int r = a * grid_.DOWNBOX; r < (a + 1) * grid_.DOWNBOX; ++r) {
-                for (int c = b * grid_.ACROSSBOX; c < (b + 1) * grid_.ACROSSBOX; ++c) {
-                    cells.emplace_back(r, c);
-                }
-            }
-            unitPass(cells);
+    for (int stack = 0; stack < geometry.stacks(); ++stack) {
+        for (int band = 0; band < geometry.bands(); ++band) {
+            unitPass(geometry.box(geometry.boxAt(band, stack)));
         }
     }
     return changed > 0;
@@ -136,8 +119,9 @@ void Solver::ShowSolvedCells(const Snapshot& before) {
 }
 
 Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cycleChecked) {
-    const int xsize = grid_.XSIZE;
-    const int cells = xsize * grid_.YSIZE;
+    const GridGeometry& geometry = GeometryOf(grid_);
+    const int xsize = geometry.size();
+    const int cells = geometry.cells();
     const Snapshot entry = TakeSnapshot();
     std::vector<GuessLevel> stack;
     Guess nextGuess;
@@ -158,14 +142,14 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
 
         bool anyEmpty = false;
         for (int k = 0; k < cells; ++k) {
-            anyEmpty = anyEmpty || grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty();
+            anyEmpty = anyEmpty || grid_.CellText[geometry.layoutOf(k)].empty();
         }
         nextGuess = Guess{};
         if (grid_.CheckState != CHECK_CONTRADICTION && anyEmpty) {
             for (int k = 0; k < cells && !nextGuess.found(); ++k) {
                 const std::uint32_t bits =
-                    static_cast<std::uint16_t>(grid_.CandidateMask[k]) & ((1u << xsize) - 1);
-                if (bits != 0 && grid_.CellText[LayoutIndex(k / xsize, k % xsize)].empty()) {
+                    static_cast<std::uint16_t>(grid_.CandidateMask[k]) & geometry.allValues();
+                if (bits != 0 && grid_.CellText[geometry.layoutOf(k)].empty()) {
                     nextGuess = Guess{k, std::countr_zero(bits) + 1};
                 }
             }
@@ -189,10 +173,10 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
                 return {SolveOutcome::Impossible, entry};
             }
         }
-        const int row = nextGuess.compact / xsize;
-        const int column = nextGuess.compact % xsize;
-        stack.push_back(
-            {TakeSnapshot(), nextGuess.value, LayoutIndex(row, column), nextGuess.compact});
+        const int row = geometry.rowOf(nextGuess.compact);
+        const int column = geometry.columnOf(nextGuess.compact);
+        stack.push_back({TakeSnapshot(), nextGuess.value, geometry.layoutOf(nextGuess.compact),
+                         nextGuess.compact});
         Place(row, column, nextGuess.value);
     }
 }

@@ -146,22 +146,12 @@ void Form1::ShowCellPencilMarks(int index) {
     ClearCellToolTips();
     const int row = index / LAYOUT_STRIDE;
     const int column = index - LAYOUT_STRIDE * row;
+    // The refresh that follows rewrites every shown caption in the pencil marks' one format, so
+    // the caption is written in that format here too.
     std::string caption;
     if (grid_.CellText[index].empty()) {
-        CandidateFlags flags = AllCandidates(grid_);
-        EliminateInRow(grid_, flags, row);
-        EliminateInColumn(grid_, flags, column);
-        EliminateInBox(grid_, flags, row, column);
-        for (int v = 1; v <= grid_.XSIZE; ++v) {
-            if (!flags[v - 1]) {
-                continue;
-            }
-            if (grid_.NumbersMode) {
-                caption += ' ' + std::to_string(v);
-            } else {
-                caption += LetterOf(v);
-            }
-        }
+        caption = GridDisplay::PencilCaption(CellCandidates(grid_, row, column), grid_.XSIZE,
+                                             grid_.NumbersMode);
     }
     display_.SetPencilMarks(index, caption);
 }

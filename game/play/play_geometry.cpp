@@ -1,5 +1,6 @@
 #include "game/play/play_geometry.h"
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/rounding.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, 
 }
 
 int CellOffset(int index, int boxSize, int pitch, int gapTwips) {
-    return index * pitch + (index / boxSize) * gapTwips;
+    return index * pitch + BoxesBefore(index, boxSize) * gapTwips;
 }
 
 } // namespace gridlark

@@ -1,6 +1,7 @@
 // Laying out the play screen for a puzzle or a solver grid: every position is worked out in pixels
-// of the 1024 x 768 design area centred on the screen and converted to twips per axis.
+// of the design area centred on the screen and converted to twips per axis.
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/palette.h"
 #include "game/engine/symbols.h"
 #include "game/engine/time_text.h"
@@ -11,7 +12,7 @@
 namespace gridlark {
 namespace {
 
-constexpr forms::Color TARGET_TEXT = 0x404040;
+constexpr Color TARGET_TEXT = 0x404040;
 
 // The command buttons stand in two columns, one row every 42 pixels down from the grid's top.
 constexpr int LEFT_COLUMN = 780;
@@ -67,11 +68,12 @@ void Form1::PlaceCells(bool showEntries) {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    const GridGeometry& grid = GeometryOf(grid_);
+    for (int r = 0; r < grid.size(); ++r) {
+        for (int c = 0; c < grid.size(); ++c) {
             const int i = LayoutIndex(r, c);
-            const int left = geometry_.gridLeft + CellOffset(c, grid_.ACROSSBOX, pitch, gapX);
-            const int top = geometry_.gridTop + CellOffset(r, grid_.DOWNBOX, pitch, gapY);
+            const int left = geometry_.gridLeft + CellOffset(c, grid.boxWidth(), pitch, gapX);
+            const int top = geometry_.gridTop + CellOffset(r, grid.boxHeight(), pitch, gapY);
             grid_.CellRoles[i] = CellRole::Cell;
             forms::Label& cell = *Label1[i];
             cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
@@ -79,7 +81,7 @@ void Form1::PlaceCells(bool showEntries) {
             cell.BackStyle = forms::BackStyle::Opaque;
             cell.FontSize = pitch * 6 / 480.0;
             // The pencil marks stand in rows as wide as a box, so they never run edge to edge.
-            cell.WordColumns = grid_.ACROSSBOX;
+            cell.WordColumns = grid.boxWidth();
             cell.Caption = "";
             Show(cell, true);
             forms::Label& symbol = *Label2[i];
@@ -223,14 +225,15 @@ void Form1::PlaceFrame() {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    const int bands = grid_.YSIZE / grid_.DOWNBOX;
-    const int stacks = grid_.XSIZE / grid_.ACROSSBOX;
+    const GridGeometry& grid = GeometryOf(grid_);
+    const int bands = grid.bands();
+    const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
         grid_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
         forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX,
-                 geometry_.gridTop - gapY + k * (grid_.DOWNBOX * pitch + gapY),
-                 (stacks + 1) * gapX + grid_.XSIZE * pitch, gapY);
+                 geometry_.gridTop - gapY + k * (grid.boxHeight() * pitch + gapY),
+                 (stacks + 1) * gapX + grid.size() * pitch, gapY);
         bar.BackColor = BLACK;
         bar.BackStyle = forms::BackStyle::Opaque;
         Show(bar, true);
@@ -238,8 +241,8 @@ void Form1::PlaceFrame() {
     for (int k = 0; k <= stacks; ++k) {
         grid_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
         forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
-        bar.Move(geometry_.gridLeft - gapX + k * (grid_.ACROSSBOX * pitch + gapX),
-                 geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid_.YSIZE * pitch);
+        bar.Move(geometry_.gridLeft - gapX + k * (grid.boxWidth() * pitch + gapX),
+                 geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid.size() * pitch);
         bar.BackColor = BLACK;
         bar.BackStyle = forms::BackStyle::Opaque;
         Show(bar, true);
@@ -281,9 +284,9 @@ void Form1::PlaceSymbolRow() {
 void Form1::PlaceHintLabel() {
     // Below the grid's bottom bar, as wide as the grid's column of the design area and short of
     // the logo beside it, down to the design area's foot.
-    const int bands = grid_.YSIZE / grid_.DOWNBOX;
-    const int gridBottom = geometry_.gridTop + bands * (grid_.DOWNBOX * geometry_.pitch +
-                                                        geometry_.TwipsY(BOX_GAP_PIXELS));
+    const GridGeometry& grid = GeometryOf(grid_);
+    const int gridBottom = geometry_.gridTop + grid.bands() * (grid.boxHeight() * geometry_.pitch +
+                                                               geometry_.TwipsY(BOX_GAP_PIXELS));
     const int top = gridBottom / geometry_.twipsY + HINT_GAP;
     Place(hintlabel, geometry_.x0 + HINT_LEFT, top, HINT_WIDTH,
           std::max(0, geometry_.top + DESIGN_HEIGHT - HINT_GAP - top));

@@ -1,5 +1,6 @@
 #include "game/print/puzzle_page.h"
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/rounding.h"
 #include "game/engine/symbols.h"
 
@@ -23,13 +24,14 @@ std::string PrintedSymbol(char cell, bool numbersMode) {
 void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool numbersMode, float x,
               float y) {
     const float cell = static_cast<float>(CellSize(data.xsize));
+    const GridGeometry& geometry = GeometryOf(data.xsize, data.acrossBox, data.downBox);
     for (int column = 0; column < data.xsize; ++column) {
         for (int row = 0; row < data.ysize; ++row) {
             char symbol = solution ? data.SolutionAt(row, column) : data.ProblemAt(row, column);
             float left =
-                x + cell * column + BOX_GAP_POINTS * static_cast<float>(column / data.acrossBox);
+                x + cell * column + BOX_GAP_POINTS * static_cast<float>(geometry.stackOf(column));
             float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
-                           BOX_GAP_POINTS * static_cast<float>(row / data.downBox);
+                           BOX_GAP_POINTS * static_cast<float>(geometry.bandOf(row));
             pdf.SetRect(left, bottom, cell, cell);
             pdf.SetStrokeColor(0);
             pdf.Stroke();

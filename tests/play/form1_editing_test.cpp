@@ -125,6 +125,18 @@ TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
     EXPECT_EQ(rig->play.Label1[0]->Caption(), "");
 }
 
+// In letters mode a cell's own pencil marks are written letter by letter, each followed by a
+// blank, as every refresh writes them: cell (0,1) of the Junior puzzle can hold 2 and 3.
+TEST(Form1Editing, OneCellsPencilMarksInLettersModeAreInThePencilMarksFormat) {
+    auto rig = JuniorRig();
+    rig->Click(rig->play.letbutton);
+    rig->MoveTo(0, 1);
+    rig->KeyDown(forms::KEY_RETURN);
+    EXPECT_EQ(rig->play.Label1[1]->Caption(), "B C ");
+    rig->RightClick(*rig->play.Label1[LayoutIndex(2, 0)]);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "B C ");
+}
+
 TEST(Form1Editing, AutomaticPencilMarksAfterTheirQuestion) {
     auto rig = JuniorRig();
     rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::No);

@@ -9,30 +9,25 @@ namespace {
 class Search {
   public:
     Search(const Geometry& geometry, int limit, Cells* solution)
-        : g_(geometry), limit_(limit), solution_(solution), used_(3 * geometry.size(), 0) {}
+        : g_(geometry), limit_(limit), solution_(solution), used_(geometry.units().size(), 0) {}
 
     bool Place(Cells& grid, int cell, int value) {
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << (value - 1));
-        const int n = g_.size();
-        std::uint16_t& row = used_[g_.rowOf(cell)];
-        std::uint16_t& column = used_[n + g_.columnOf(cell)];
-        std::uint16_t& box = used_[2 * n + g_.boxOf(cell)];
-        if ((row | column | box) & bit) {
+        if (Used(cell) & bit) {
             return false;
         }
-        row |= bit;
-        column |= bit;
-        box |= bit;
+        for (int unit : g_.unitsOf(cell)) {
+            used_[unit] |= bit;
+        }
         grid[cell] = value;
         return true;
     }
 
     void Remove(Cells& grid, int cell) {
         const std::uint16_t bit = static_cast<std::uint16_t>(~(1u << (grid[cell] - 1)));
-        const int n = g_.size();
-        used_[g_.rowOf(cell)] &= bit;
-        used_[n + g_.columnOf(cell)] &= bit;
-        used_[2 * n + g_.boxOf(cell)] &= bit;
+        for (int unit : g_.unitsOf(cell)) {
+            used_[unit] &= bit;
+        }
         grid[cell] = 0;
     }
 
@@ -74,11 +69,16 @@ class Search {
     int found() const { return found_; }
 
   private:
+    std::uint16_t Used(int cell) const {
+        std::uint16_t used = 0;
+        for (int unit : g_.unitsOf(cell)) {
+            used |= used_[unit];
+        }
+        return used;
+    }
+
     std::uint16_t Free(int cell) const {
-        const int n = g_.size();
-        const std::uint16_t used =
-            used_[g_.rowOf(cell)] | used_[n + g_.columnOf(cell)] | used_[2 * n + g_.boxOf(cell)];
-        return static_cast<std::uint16_t>(g_.allValues() & ~used);
+        return static_cast<std::uint16_t>(g_.allValues() & ~Used(cell));
     }
 
     const Geometry& g_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/engine/hints/grid_geometry.h"
+#include "game/engine/grid_geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -14,7 +14,8 @@ std::optional<Step> FindFish(const Board& board, int size) {
         const ValueSet bit = ValueBit(v);
         for (int orientation = 0; orientation < 2; ++orientation) {
             auto cellAt = [&](int line, int across) {
-                return orientation == 0 ? line * n + across : across * n + line;
+                return orientation == 0 ? board.geometry().cellAt(line, across)
+                                        : board.geometry().cellAt(across, line);
             };
             std::vector<int> lines;
             std::vector<ValueSet> spots;

@@ -22,7 +22,7 @@ bool UsableShape(const GridState& grid) {
 }
 
 std::int32_t LayoutOf(const GridGeometry& geometry, int cell) {
-    return LayoutIndex(geometry.rowOf(cell), geometry.columnOf(cell));
+    return geometry.layoutOf(cell);
 }
 
 // The first cell in reading order holding a symbol that is not its answer: one that differs from
@@ -52,14 +52,13 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
 
 // The first unit (rows, then columns, then boxes) holding both cells.
 int SharedUnit(const GridGeometry& geometry, int a, int b) {
-    const int n = geometry.size();
     if (geometry.rowOf(a) == geometry.rowOf(b)) {
-        return geometry.rowOf(a);
+        return geometry.rowUnit(geometry.rowOf(a));
     }
     if (geometry.columnOf(a) == geometry.columnOf(b)) {
-        return n + geometry.columnOf(a);
+        return geometry.columnUnit(geometry.columnOf(a));
     }
-    return 2 * n + geometry.boxOf(a);
+    return geometry.boxUnit(geometry.boxOf(a));
 }
 
 // Without a stored answer a wrong entry shows only as a repeat: the first cell in reading order
@@ -118,7 +117,7 @@ Hint FindHint(const GridState& grid) {
     if (!UsableShape(grid)) {
         return {NO_STEP, {}};
     }
-    const GridGeometry geometry(grid.XSIZE, grid.ACROSSBOX, grid.DOWNBOX);
+    const GridGeometry& geometry = GeometryOf(grid);
     if (std::optional<Hint> wrong = WrongEntry(grid, geometry)) {
         return *wrong;
     }

@@ -11,8 +11,8 @@ std::string CellName(const GridGeometry& geometry, int cell) {
 
 std::string UnitName(const GridGeometry& geometry, int unit) {
     static const char* const KINDS[] = {"row ", "column ", "box "};
-    const int n = geometry.size();
-    return KINDS[unit / n] + std::to_string(unit % n + 1);
+    return KINDS[static_cast<int>(geometry.unitKind(unit))] +
+           std::to_string(geometry.unitNumber(unit) + 1);
 }
 
 std::string SymbolName(int value, bool numbersMode) {
@@ -49,12 +49,12 @@ std::string ValueList(ValueSet values, bool numbersMode) {
 }
 
 std::string LineList(const GridGeometry& geometry, const std::vector<int>& units) {
-    const int n = geometry.size();
     std::vector<std::string> numbers;
     for (int unit : units) {
-        numbers.push_back(std::to_string(unit % n + 1));
+        numbers.push_back(std::to_string(geometry.unitNumber(unit) + 1));
     }
-    const bool rows = !units.empty() && units.front() < n;
+    const bool rows =
+        !units.empty() && geometry.unitKind(units.front()) == GridGeometry::UnitKind::Row;
     return (rows ? "rows " : "columns ") + JoinedList(numbers);
 }
 

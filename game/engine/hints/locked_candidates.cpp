@@ -42,7 +42,9 @@ std::optional<Step> FindLockedCandidates(const Board& board) {
                     }
                 }
                 if (!step.eliminations.empty()) {
-                    step.technique = u >= 2 * n ? Technique::Pointing : Technique::Claiming;
+                    step.technique = board.geometry().unitKind(u) == GridGeometry::UnitKind::Box
+                                         ? Technique::Pointing
+                                         : Technique::Claiming;
                     step.baseCells = cells;
                     step.units = {u, other};
                     step.values = bit;

@@ -124,7 +124,7 @@ Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
         cells.push_back(cell);
     }
     for (int cell : cells) {
-        hint.Cells.push_back(LayoutIndex(geometry.rowOf(cell), geometry.columnOf(cell)));
+        hint.Cells.push_back(geometry.layoutOf(cell));
     }
     std::sort(hint.Cells.begin(), hint.Cells.end());
     hint.Cells.erase(std::unique(hint.Cells.begin(), hint.Cells.end()), hint.Cells.end());
