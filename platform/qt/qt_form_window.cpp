@@ -173,8 +173,8 @@ class QtFormWindow::LineWidget : public QWidget {
 };
 
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
-    : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), menuBar_(new QMenuBar(this)),
-      client_(new ClientArea(*this)) {
+    : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), modeSwitch_(*this, mode_),
+      menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The menu bar takes its height from the layout, so the client area below it keeps the form's
@@ -519,7 +519,7 @@ void QtFormWindow::SyncForm() {
         }
         break;
     case forms::WindowState::Maximized:
-        ShowMaximizedForm();
+        modeSwitch_.ShowMaximized();
         break;
     case forms::WindowState::Normal:
         if (!isVisible() || isMinimized() || isMaximized()) {
@@ -536,71 +536,13 @@ void QtFormWindow::SyncForm() {
     }
 }
 
-void QtFormWindow::ShowMaximizedForm() {
-    if (mode_.fullScreen) {
-        if (!isFullScreen() || !isVisible()) {
-            showFullScreen();
-        }
-        return;
-    }
-    // An ordinary window keeps the size the player gave it, also when the form asks again.
-    if (!isVisible() || isMinimized() || isFullScreen()) {
-        ShowWindowed();
-    }
-}
-
-void QtFormWindow::ShowWindowed() {
-    // Taken before the window is shown, whose own resizing would be taken for the player's.
-    const QRect windowed = mode_.windowedGeometry;
-    showNormal();
-    if (!windowed.isEmpty()) {
-        setGeometry(windowed);
-    }
-}
-
-bool QtFormWindow::TakeWindowKey(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_F11 && event.modifiers() == Qt::NoModifier) {
-        SetFullScreen(!mode_.fullScreen);
-        return true;
-    }
-    // The forms give Escape no meaning, so it is free to leave the full screen with.
-    if (event.key() == Qt::Key_Escape && mode_.fullScreen && isFullScreen()) {
-        SetFullScreen(false);
-        return true;
-    }
-    return false;
-}
-
-void QtFormWindow::SetFullScreen(bool fullScreen) {
-    mode_.fullScreen = fullScreen;
-    if (fullScreen) {
-        showFullScreen();
-        return;
-    }
-    // The first ordinary window takes three quarters of the desktop's free area, centred, so the
-    // player sees at once that it is one.
-    if (mode_.windowedGeometry.isEmpty()) {
-        const QRect free = QWidget::screen()->availableGeometry();
-        const QSize size = free.size() * 3 / 4;
-        mode_.windowedGeometry =
-            QRect(free.center() - QPoint(size.width(), size.height()) / 2, size);
-    }
-    ShowWindowed();
-}
-
-void QtFormWindow::RememberWindowedGeometry() {
-    if (!mode_.fullScreen && isVisible() && windowState() == Qt::WindowNoState) {
-        mode_.windowedGeometry = geometry();
-    }
-}
-
 void QtFormWindow::moveEvent(QMoveEvent* event) {
-    RememberWindowedGeometry();
+    modeSwitch_.RememberGeometry();
     QWidget::moveEvent(event);
 }
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
-    RememberWindowedGeometry();
+    modeSwitch_.RememberGeometry();
     QWidget::resizeEvent(event);
 }
 
@@ -654,7 +596,7 @@ void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::ForwardKey(QKeyEvent* event) {
-    if (TakeWindowKey(*event)) {
+    if (modeSwitch_.TakeKey(*event)) {
         return;
     }
     const int shift = ShiftOf(event->modifiers());

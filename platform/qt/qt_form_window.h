@@ -4,6 +4,7 @@
 #include "platform/forms/screen.h"
 #include "platform/qt/design_scale.h"
 #include "platform/qt/window_mode.h"
+#include "platform/qt/window_mode_switch.h"
 
 #include <QWidget>
 #include <set>
@@ -75,15 +76,6 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     // The menu bar shows while one of its menus is visible.
     void SyncMenuBar();
     void SyncLine(forms::Line& line);
-    // Shows a maximised form as the player chose: full screen, or an ordinary window.
-    void ShowMaximizedForm();
-    // An ordinary window where the player last had one.
-    void ShowWindowed();
-    // F11 and Escape: switches between full screen and an ordinary window; true when taken.
-    bool TakeWindowKey(const QKeyEvent& event);
-    void SetFullScreen(bool fullScreen);
-    // An ordinary window the player moved or sized is where the next one shows.
-    void RememberWindowedGeometry();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
@@ -98,6 +90,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     const forms::Screen& screen_;
     WindowMode ownMode_;
     WindowMode& mode_;
+    WindowModeSwitch modeSwitch_;
     DesignScale scale_;
     QMenuBar* menuBar_;
     QWidget* client_;
