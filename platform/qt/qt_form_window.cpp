@@ -5,7 +5,6 @@
 #include "platform/qt/input_codes.h"
 #include "platform/qt/picture_label.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -174,7 +172,7 @@ class QtFormWindow::LineWidget : public QWidget {
 
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
     : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), modeSwitch_(*this, mode_),
-      menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)) {
+      menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)), menus_(*this) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The menu bar takes its height from the layout, so the client area below it keeps the form's
@@ -252,7 +250,7 @@ void QtFormWindow::SyncNow() {
     for (forms::Control* control : dirty) {
         SyncControl(*control);
     }
-    SyncMenuBar();
+    menus_.SyncBar();
     if (formDirty_) {
         formDirty_ = false;
         SyncForm();
@@ -314,7 +312,7 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         return nullptr;
     }
     case forms::ControlKind::Menu:
-        CreateMenuAction(static_cast<forms::Menu&>(control));
+        menus_.Add(static_cast<forms::Menu&>(control));
         return nullptr;
     case forms::ControlKind::Line:
         return new LineWidget(client_, static_cast<forms::Line&>(control), *this);
@@ -340,59 +338,13 @@ QPoint QtFormWindow::ToTwips(QPointF pixels) const {
             static_cast<int>(std::lround(form.y() * screen_.TwipsPerPixelY()))};
 }
 
-void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
-    auto* action = new QAction(this);
-    // The key is shown beside the caption, but it reaches the form like every other key (its
-    // KeyDown gives the command), so Qt acts on it only while the menu itself is open.
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, &menu] {
-        forms::ChooseMenu(menu);
-        // Qt toggles a checked item by itself; the model says whether it stays checked.
-        FormChanged(form_, &menu);
-    });
-    if (menu.parent.empty()) {
-        menuBar_->addAction(action);
-    } else if (auto above = actions_.find(form_.Find(menu.parent)); above != actions_.end()) {
-        if (!above->second->menu()) {
-            // Dropping a menu down is its Click, as it is where the items are brought up to date.
-            auto* dropDown = new QMenu(this);
-            auto* model = static_cast<forms::Menu*>(above->first);
-            connect(dropDown, &QMenu::aboutToShow, this, [model] { forms::ChooseMenu(*model); });
-            above->second->setMenu(dropDown);
-        }
-        above->second->menu()->addAction(action);
-    }
-    actions_[&menu] = action;
-}
-
-void QtFormWindow::SyncMenu(forms::Menu& menu) {
-    QAction* action = actions_.at(&menu);
-    action->setText(QString::fromStdString(menu.Caption()));
-    action->setShortcut(QKeySequence::fromString(QString::fromStdString(menu.ShortcutText())));
-    action->setSeparator(menu.Caption() == "-");
-    action->setEnabled(menu.Enabled());
-    action->setVisible(menu.Visible());
-    action->setCheckable(menu.Checked());
-    action->setChecked(menu.Checked());
-}
-
-void QtFormWindow::SyncMenuBar() {
-    bool shown = false;
-    for (const auto& [control, action] : actions_) {
-        shown = shown || (static_cast<forms::Menu*>(control)->parent.empty() && control->Visible());
-    }
-    if (menuBar_->isHidden() == shown) {
-        menuBar_->setVisible(shown);
-    }
-}
-
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
         SyncLine(static_cast<forms::Line&>(control));
         return;
     }
     if (control.kind() == forms::ControlKind::Menu) {
-        SyncMenu(static_cast<forms::Menu&>(control));
+        menus_.Sync(static_cast<forms::Menu&>(control));
         return;
     }
     if (auto timer = timers_.find(&control); timer != timers_.end()) {

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/qt/design_scale.h"
+#include "platform/qt/form_menus.h"
 #include "platform/qt/window_mode.h"
 #include "platform/qt/window_mode_switch.h"
 
@@ -10,8 +11,6 @@
 #include <set>
 #include <unordered_map>
 
-class QAction;
-class QMenu;
 class QMenuBar;
 class QTimer;
 
@@ -71,10 +70,6 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
     void SyncForm();
-    void CreateMenuAction(forms::Menu& menu);
-    void SyncMenu(forms::Menu& menu);
-    // The menu bar shows while one of its menus is visible.
-    void SyncMenuBar();
     void SyncLine(forms::Line& line);
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
@@ -94,9 +89,9 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     DesignScale scale_;
     QMenuBar* menuBar_;
     QWidget* client_;
+    FormMenus menus_;
     std::unordered_map<forms::Control*, QWidget*> widgets_;
     std::unordered_map<forms::Control*, QTimer*> timers_;
-    std::unordered_map<forms::Control*, QAction*> actions_;
     std::unordered_map<QObject*, forms::Control*> controlOf_;
     std::set<forms::Control*> dirty_;
     size_t knownControls_ = 0;
