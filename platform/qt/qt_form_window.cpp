@@ -2,6 +2,7 @@
 
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
+#include "platform/qt/form_placement.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/picture_label.h"
 
@@ -152,8 +153,8 @@ class QtFormWindow::LineWidget : public QWidget {
 
     // The line's end points in pixels of the client area.
     QLineF Ends() const {
-        return {window_.ClientPoint(line_.X1(), line_.Y1()),
-                window_.ClientPoint(line_.X2(), line_.Y2())};
+        return {ClientPoint(line_.X1(), line_.Y1(), window_.scale(), window_.screen_),
+                ClientPoint(line_.X2(), line_.Y2(), window_.scale(), window_.screen_)};
     }
     // The pen's width in pixels of the client area; 0 draws one pixel at any scale.
     double PenWidth() const { return line_.BorderWidth() * window_.scale().factor(); }
@@ -217,21 +218,15 @@ void QtFormWindow::QueueSync() {
     }
 }
 
-DesignScale QtFormWindow::CurrentScale() const {
-    if (mode_.designArea.isEmpty()) {
-        return {};
-    }
-    return {mode_.designArea, QSize(screen_.WidthPixels(), screen_.HeightPixels()),
-            client_->size()};
-}
-
 void QtFormWindow::SyncNow() {
     syncQueued_ = false;
     syncing_ = true;
     const auto& controls = form_.controls();
     // The client area takes its size from the layout, which may not have run since a resize.
     layout()->activate();
-    if (const DesignScale scale = CurrentScale(); !(scale == scale_)) {
+    // The controls are placed again when the scale changes.
+    if (const DesignScale scale = ClientScale(mode_.designArea, screen_, client_->size());
+        !(scale == scale_)) {
         scale_ = scale;
         dirty_.insert(controls.begin(), controls.begin() + static_cast<long>(knownControls_));
     }
@@ -321,17 +316,6 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     }
 }
 
-QPointF QtFormWindow::ClientPoint(int x, int y) const {
-    return scale_.ToWindow(QPointF(static_cast<double>(x) / screen_.TwipsPerPixelX(),
-                                   static_cast<double>(y) / screen_.TwipsPerPixelY()));
-}
-
-QRect QtFormWindow::ClientRect(int left, int top, int width, int height) const {
-    const double x = screen_.TwipsPerPixelX();
-    const double y = screen_.TwipsPerPixelY();
-    return scale_.ToWindow(QRectF(left / x, top / y, width / x, height / y));
-}
-
 QPoint QtFormWindow::ToTwips(QPointF pixels) const {
     const QPointF form = scale_.ToForm(client_->mapFrom(this, pixels));
     return {static_cast<int>(std::lround(form.x() * screen_.TwipsPerPixelX())),
@@ -364,7 +348,8 @@ void QtFormWindow::SyncControl(forms::Control& control) {
     }
     QWidget* widget = found->second;
     auto& visual = static_cast<forms::VisualControl&>(control);
-    widget->setGeometry(ClientRect(visual.Left(), visual.Top(), visual.Width(), visual.Height()));
+    widget->setGeometry(
+        ClientRect(visual.Left(), visual.Top(), visual.Width(), visual.Height(), scale_, screen_));
     widget->setEnabled(visual.Enabled());
     widget->setVisible(visual.Visible());
 
@@ -401,8 +386,7 @@ void QtFormWindow::SyncControl(forms::Control& control) {
                                                                                  : QFrame::NoFrame);
         picture->setLineWidth(BorderPixels(scale_));
         picture->ShowPicture(PicturePath(model.Picture()), scale_,
-                             QPointF(static_cast<double>(model.Left()) / screen_.TwipsPerPixelX(),
-                                     static_cast<double>(model.Top()) / screen_.TwipsPerPixelY()));
+                             FormPixels(model.Left(), model.Top(), screen_));
         break;
     }
     case forms::ControlKind::ListBox: {

@@ -75,11 +75,6 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
     QPoint ToTwips(QPointF pixels) const;
-    // A point and a rectangle in twips, as pixels of the client area.
-    QPointF ClientPoint(int x, int y) const;
-    QRect ClientRect(int left, int top, int width, int height) const;
-    // The scale for the client area's present size; the controls are placed again when it changes.
-    DesignScale CurrentScale() const;
 
     forms::Form& form_;
     const forms::Screen& screen_;
