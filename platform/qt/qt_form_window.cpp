@@ -4,6 +4,8 @@
 #include "platform/forms/keys.h"
 #include "platform/qt/form_placement.h"
 #include "platform/qt/input_codes.h"
+#include "platform/qt/line_widget.h"
+#include "platform/qt/model_values.h"
 #include "platform/qt/picture_label.h"
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMoveEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -30,17 +31,6 @@
 namespace platform {
 
 namespace {
-
-QColor ToQColor(forms::Color color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-// Content paths may carry the backslashes of the layout they were designed with.
-QString PicturePath(const std::string& path) {
-    QString result = QString::fromStdString(path);
-    result.replace('\\', '/');
-    return result;
-}
 
 bool IsVisual(const forms::Control& control) {
     auto kind = control.kind();
@@ -140,35 +130,6 @@ class QtFormWindow::ClientArea : public QWidget {
 
   private:
     QtFormWindow& window_;
-};
-
-// One line of the form, in a widget of its own that covers just the line, so that it lies over
-// the controls made before it and under those made after it, as every control does.
-class QtFormWindow::LineWidget : public QWidget {
-  public:
-    LineWidget(QWidget* parent, const forms::Line& line, const QtFormWindow& window)
-        : QWidget(parent), line_(line), window_(window) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    // The line's end points in pixels of the client area.
-    QLineF Ends() const {
-        return {ClientPoint(line_.X1(), line_.Y1(), window_.scale(), window_.screen_),
-                ClientPoint(line_.X2(), line_.Y2(), window_.scale(), window_.screen_)};
-    }
-    // The pen's width in pixels of the client area; 0 draws one pixel at any scale.
-    double PenWidth() const { return line_.BorderWidth() * window_.scale().factor(); }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(ToQColor(line_.BorderColor()), PenWidth()));
-        painter.drawLine(Ends().translated(-pos()));
-    }
-
-  private:
-    const forms::Line& line_;
-    const QtFormWindow& window_;
 };
 
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
@@ -310,7 +271,7 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         menus_.Add(static_cast<forms::Menu&>(control));
         return nullptr;
     case forms::ControlKind::Line:
-        return new LineWidget(client_, static_cast<forms::Line&>(control), *this);
+        return new LineWidget(client_, static_cast<forms::Line&>(control), scale_, screen_);
     default:
         return nullptr;
     }
@@ -324,7 +285,7 @@ QPoint QtFormWindow::ToTwips(QPointF pixels) const {
 
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
-        SyncLine(static_cast<forms::Line&>(control));
+        static_cast<LineWidget*>(widgets_.at(&control))->Sync();
         return;
     }
     if (control.kind() == forms::ControlKind::Menu) {
@@ -480,16 +441,6 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
     modeSwitch_.RememberGeometry();
     QWidget::resizeEvent(event);
-}
-
-void QtFormWindow::SyncLine(forms::Line& line) {
-    auto* widget = static_cast<LineWidget*>(widgets_.at(&line));
-    const QLineF ends = widget->Ends();
-    const int pen = static_cast<int>(std::ceil(std::max(1.0, widget->PenWidth())));
-    widget->setGeometry(
-        QRectF(ends.p1(), ends.p2()).normalized().toAlignedRect().adjusted(-pen, -pen, pen, pen));
-    widget->setVisible(line.Visible());
-    widget->update();
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {

@@ -64,13 +64,11 @@ class QtFormWindow : public QWidget, public forms::FormListener {
 
   private:
     class ClientArea;
-    class LineWidget;
 
     void QueueSync();
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
     void SyncForm();
-    void SyncLine(forms::Line& line);
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // A point of this window, in pixels, as twips from the client area's top-left corner.
