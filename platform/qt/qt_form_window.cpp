@@ -7,6 +7,7 @@
 #include "platform/qt/line_widget.h"
 #include "platform/qt/model_values.h"
 #include "platform/qt/picture_label.h"
+#include "platform/qt/tool_tips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,44 +25,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 
 namespace platform {
 
 namespace {
-
-bool IsVisual(const forms::Control& control) {
-    auto kind = control.kind();
-    return kind == forms::ControlKind::Label || kind == forms::ControlKind::PictureBox ||
-           kind == forms::ControlKind::ListBox || kind == forms::ControlKind::TextBox;
-}
-
-// The topmost visible control at the point, whether or not it takes the pointer: its tool-tip is
-// the one shown there.
-const forms::VisualControl* TipControlAt(const forms::Form& form, int x, int y) {
-    const auto& controls = form.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (!IsVisual(**it) || !(*it)->Visible()) {
-            continue;
-        }
-        auto* visual = static_cast<const forms::VisualControl*>(*it);
-        if (visual->Contains(x, y)) {
-            return visual;
-        }
-    }
-    return nullptr;
-}
-
-// A tool-tip as shown: the control's own text, with the key that gives the same command after it.
-QString ShownToolTip(const forms::VisualControl& control) {
-    QString tip = QString::fromStdString(control.ToolTipText());
-    if (!tip.isEmpty() && !control.ShortcutText().empty()) {
-        tip += " (" + QString::fromStdString(control.ShortcutText()) + ")";
-    }
-    return tip;
-}
 
 // The control's colours, and its font at its size times the window's scale (a control without a
 // size of its own scales the program's font).
@@ -547,14 +516,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
 bool QtFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        QPoint at = ToTwips(QPointF(help->pos()));
-        const forms::VisualControl* control = TipControlAt(form_, at.x(), at.y());
-        const QString tip = control ? ShownToolTip(*control) : QString();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), tip, this);
-        }
+        ShowToolTipAt(form_, ToTwips(QPointF(help->pos())), help->globalPos(), this);
         return true;
     }
     return QWidget::event(event);
