@@ -2,6 +2,7 @@
 
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
+#include "platform/qt/control_sync.h"
 #include "platform/qt/form_placement.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/line_widget.h"
@@ -9,7 +10,6 @@
 #include "platform/qt/picture_label.h"
 #include "platform/qt/tool_tips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -29,60 +29,6 @@
 #include <cmath>
 
 namespace platform {
-
-namespace {
-
-// The control's colours, and its font at its size times the window's scale (a control without a
-// size of its own scales the program's font).
-void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque, double factor) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ToQColor(control.BackColor()));
-    palette.setColor(QPalette::Base, ToQColor(control.BackColor()));
-    palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor()));
-    palette.setColor(QPalette::Text, ToQColor(control.ForeColor()));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(opaque);
-    QFont font = widget.font();
-    const double size =
-        control.FontSize() > 0 ? control.FontSize() : QApplication::font().pointSizeF();
-    if (size > 0) {
-        font.setPointSizeF(size * factor);
-    }
-    font.setBold(control.FontBold());
-    widget.setFont(font);
-}
-
-// A border's width: one pixel, or as many as the scale makes of one.
-int BorderPixels(const DesignScale& scale) {
-    return std::max(1, static_cast<int>(std::lround(scale.factor())));
-}
-
-// The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
-QString WordRows(const std::string& caption, int columns) {
-    const QStringList words = QString::fromStdString(caption).split(' ', Qt::SkipEmptyParts);
-    QStringList rows;
-    for (qsizetype at = 0; at < words.size(); at += columns) {
-        rows.push_back(words.mid(at, columns).join("  "));
-    }
-    return rows.join('\n');
-}
-
-// `font` at its own size when `text` fits `area`, else at the largest size, in half points, that
-// does.
-QFont FittedFont(QFont font, const QRect& area, const QString& text) {
-    constexpr double SMALLEST = 1.0;
-    constexpr double STEP = 0.5;
-    while (font.pointSizeF() - STEP >= SMALLEST) {
-        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height()) {
-            break;
-        }
-        font.setPointSizeF(font.pointSizeF() - STEP);
-    }
-    return font;
-}
-
-} // namespace
 
 // The form's background, under its controls. The pointer's events pass on to the window, which
 // routes them through the model.
@@ -262,98 +208,12 @@ void QtFormWindow::SyncControl(forms::Control& control) {
         return;
     }
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
-        auto& model = static_cast<forms::Timer&>(control);
-        if (model.Running()) {
-            if (!timer->second->isActive() || timer->second->interval() != model.Interval()) {
-                timer->second->start(model.Interval());
-            }
-        } else {
-            timer->second->stop();
-        }
+        SyncTimer(*timer->second, static_cast<forms::Timer&>(control));
         return;
     }
-    auto found = widgets_.find(&control);
-    if (found == widgets_.end()) {
-        return;
-    }
-    QWidget* widget = found->second;
-    auto& visual = static_cast<forms::VisualControl&>(control);
-    widget->setGeometry(
-        ClientRect(visual.Left(), visual.Top(), visual.Width(), visual.Height(), scale_, screen_));
-    widget->setEnabled(visual.Enabled());
-    widget->setVisible(visual.Visible());
-
-    switch (control.kind()) {
-    case forms::ControlKind::Label: {
-        auto& model = static_cast<forms::Label&>(control);
-        auto* label = static_cast<QLabel*>(widget);
-        ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque, scale_.factor());
-        label->setAccessibleName(QString::fromStdString(model.AccessibleName()));
-        label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
-                                                                               : QFrame::NoFrame);
-        label->setLineWidth(BorderPixels(scale_));
-        if (model.WordColumns() > 0) {
-            const QString rows = WordRows(model.Caption(), model.WordColumns());
-            label->setText(rows);
-            label->setFont(FittedFont(label->font(), label->contentsRect(), rows));
-            label->setAlignment(Qt::AlignCenter);
-        } else {
-            label->setText(QString::fromStdString(model.Caption()));
-            Qt::Alignment horizontal =
-                model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
-                : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
-                                                               : Qt::AlignLeft;
-            label->setAlignment(horizontal | Qt::AlignTop);
-        }
-        break;
-    }
-    case forms::ControlKind::PictureBox: {
-        auto& model = static_cast<forms::PictureBox&>(control);
-        auto* picture = static_cast<PictureLabel*>(widget);
-        ApplyLook(*picture, model, true, scale_.factor());
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
-                                                                                 : QFrame::NoFrame);
-        picture->setLineWidth(BorderPixels(scale_));
-        picture->ShowPicture(PicturePath(model.Picture()), scale_,
-                             FormPixels(model.Left(), model.Top(), screen_));
-        break;
-    }
-    case forms::ControlKind::ListBox: {
-        auto& model = static_cast<forms::ListBox&>(control);
-        auto* list = static_cast<QListWidget*>(widget);
-        ApplyLook(*list, model, true, scale_.factor());
-        list->setToolTip(ShownToolTip(model));
-        bool same = list->count() == model.ListCount();
-        for (int row = 0; same && row < model.ListCount(); ++row) {
-            same = list->item(row)->text().toStdString() == model.List(row);
-        }
-        if (!same) {
-            list->clear();
-            for (const std::string& row : model.rows()) {
-                list->addItem(QString::fromStdString(row));
-            }
-        }
-        if (list->currentRow() != model.ListIndex()) {
-            list->setCurrentRow(model.ListIndex());
-        }
-        if (list->verticalScrollBar()->value() != model.TopIndex()) {
-            list->verticalScrollBar()->setValue(model.TopIndex());
-        }
-        break;
-    }
-    case forms::ControlKind::TextBox: {
-        auto& model = static_cast<forms::TextBox&>(control);
-        auto* edit = static_cast<QLineEdit*>(widget);
-        ApplyLook(*edit, model, true, scale_.factor());
-        QString text = QString::fromStdString(model.Text());
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-        break;
-    }
-    default:
-        break;
+    if (auto found = widgets_.find(&control); found != widgets_.end()) {
+        SyncControlWidget(*found->second, static_cast<forms::VisualControl&>(control), scale_,
+                          screen_);
     }
 }
 
