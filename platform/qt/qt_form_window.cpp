@@ -1,32 +1,21 @@
 #include "platform/qt/qt_form_window.h"
 
-#include "platform/forms/input.h"
-#include "platform/forms/keys.h"
 #include "platform/qt/control_sync.h"
 #include "platform/qt/form_placement.h"
-#include "platform/qt/input_codes.h"
 #include "platform/qt/line_widget.h"
 #include "platform/qt/model_values.h"
 #include "platform/qt/picture_label.h"
-#include "platform/qt/tool_tips.h"
+#include "platform/qt/qt_pictures.h"
 
-#include <QCloseEvent>
-#include <QFocusEvent>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPixmap>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace platform {
 
@@ -192,12 +181,6 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     }
 }
 
-QPoint QtFormWindow::ToTwips(QPointF pixels) const {
-    const QPointF form = scale_.ToForm(client_->mapFrom(this, pixels));
-    return {static_cast<int>(std::lround(form.x() * screen_.TwipsPerPixelX())),
-            static_cast<int>(std::lround(form.y() * screen_.TwipsPerPixelY()))};
-}
-
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
         static_cast<LineWidget*>(widgets_.at(&control))->Sync();
@@ -260,126 +243,6 @@ void QtFormWindow::SyncForm() {
             }
         }
     }
-}
-
-void QtFormWindow::moveEvent(QMoveEvent* event) {
-    modeSwitch_.RememberGeometry();
-    QWidget::moveEvent(event);
-}
-
-void QtFormWindow::resizeEvent(QResizeEvent* event) {
-    modeSwitch_.RememberGeometry();
-    QWidget::resizeEvent(event);
-}
-
-void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    pressed_ = forms::ControlAt(form_, at.x(), at.y());
-    pressedForm_ = !pressed_;
-    if (pressed_) {
-        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), at.x(), at.y());
-    }
-}
-
-void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    forms::VisualControl* pressed = pressed_;
-    const bool pressedForm = pressedForm_;
-    pressed_ = nullptr;
-    pressedForm_ = false;
-    forms::VisualControl* over = forms::ControlAt(form_, at.x(), at.y());
-    if (pressed) {
-        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over == pressed);
-    } else if (pressedForm && !over &&
-               client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
-        form_.RaiseClick();
-    }
-}
-
-void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        control->RaiseDblClick();
-    }
-}
-
-void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, at.x() - control->Left(),
-                                at.y() - control->Top());
-    }
-}
-
-void QtFormWindow::ForwardKey(QKeyEvent* event) {
-    if (modeSwitch_.TakeKey(*event)) {
-        return;
-    }
-    const int shift = ShiftOf(event->modifiers());
-    if (int code = KeyCodeOf(*event)) {
-        forms::KeyDown(form_, code, shift);
-    }
-    // With Ctrl held a key is a command, not typing: its control character is not passed on.
-    // (Ctrl with Alt may be AltGr, which types.)
-    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
-    QByteArray text = event->text().toLatin1();
-    if (text.size() == 1 && text[0] != 0 && !command) {
-        forms::PressKey(form_, static_cast<unsigned char>(text[0]));
-    }
-}
-
-void QtFormWindow::keyPressEvent(QKeyEvent* event) {
-    ForwardKey(event);
-}
-
-bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto found = controlOf_.find(watched);
-    if (found == controlOf_.end()) {
-        return QWidget::eventFilter(watched, event);
-    }
-    forms::Control& control = *found->second;
-    if (event->type() == QEvent::FocusIn && !syncing_) {
-        form_.SetFocus(control);
-    } else if (event->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-        // A message box or another program's window took the focus.
-        form_.LoseFocus();
-    } else if (event->type() == QEvent::KeyPress) {
-        ForwardKey(static_cast<QKeyEvent*>(event));
-        // The text box shows only what the model holds; the list box still moves its selection.
-        return control.kind() == forms::ControlKind::TextBox;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void QtFormWindow::closeEvent(QCloseEvent* event) {
-    if (form_.loaded() && !form_.Unload()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
-
-void QtFormWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !syncing_) {
-        Qt::WindowStates state = windowState();
-        // The full screen is the form's maximised state: its client area starts at the screen's
-        // top-left corner, as a maximised form's was designed to.
-        form_.WindowState = state & Qt::WindowMinimized ? forms::WindowState::Minimized
-                            : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
-                                ? forms::WindowState::Maximized
-                                : forms::WindowState::Normal;
-    }
-    QWidget::changeEvent(event);
-}
-
-bool QtFormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        ShowToolTipAt(form_, ToTwips(QPointF(help->pos())), help->globalPos(), this);
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 } // namespace platform
