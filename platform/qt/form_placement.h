@@ -10,7 +10,8 @@
 namespace platform {
 
 // Where the window draws what the form places in twips: twips become the forms' pixels by the
-// screen's twips per pixel, and those the client area's through the window's scale.
+// screen's twips per pixel, and those the client area's through the window's scale. The pointer
+// goes back the other way (pointer_mapping.h).
 
 // The scale of a client area `client` pixels large showing forms laid out for `designArea`; the
 // forms' own pixels when there is none.

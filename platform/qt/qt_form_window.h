@@ -4,6 +4,7 @@
 #include "platform/forms/screen.h"
 #include "platform/qt/design_scale.h"
 #include "platform/qt/form_menus.h"
+#include "platform/qt/pointer_mapping.h"
 #include "platform/qt/window_mode.h"
 #include "platform/qt/window_mode_switch.h"
 
@@ -71,8 +72,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     void SyncForm();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
-    // A point of this window, in pixels, as twips from the client area's top-left corner.
-    QPoint ToTwips(QPointF pixels) const;
+    // The pointer at a point of this window, in pixels, measured from the client area.
+    PointerHit PointerAt(QPointF pixels) const;
 
     forms::Form& form_;
     const forms::Screen& screen_;

@@ -13,52 +13,48 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <cmath>
 
 namespace platform {
 
-QPoint QtFormWindow::ToTwips(QPointF pixels) const {
-    const QPointF form = scale_.ToForm(client_->mapFrom(this, pixels));
-    return {static_cast<int>(std::lround(form.x() * screen_.TwipsPerPixelX())),
-            static_cast<int>(std::lround(form.y() * screen_.TwipsPerPixelY()))};
+PointerHit QtFormWindow::PointerAt(QPointF pixels) const {
+    return HitAt(form_, client_->mapFrom(this, pixels), scale_, screen_);
 }
 
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    pressed_ = forms::ControlAt(form_, at.x(), at.y());
+    const PointerHit hit = PointerAt(event->position());
+    pressed_ = hit.control;
     pressedForm_ = !pressed_;
     if (pressed_) {
-        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), at.x(), at.y());
+        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y());
     }
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
+    const PointerHit hit = PointerAt(event->position());
     forms::VisualControl* pressed = pressed_;
     const bool pressedForm = pressedForm_;
     pressed_ = nullptr;
     pressedForm_ = false;
-    forms::VisualControl* over = forms::ControlAt(form_, at.x(), at.y());
     if (pressed) {
-        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over == pressed);
-    } else if (pressedForm && !over &&
+        forms::PointerUp(*pressed, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y(),
+                         hit.control == pressed);
+    } else if (pressedForm && !hit.control &&
                client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
         form_.RaiseClick();
     }
 }
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
+    if (forms::VisualControl* control = PointerAt(event->position()).control) {
         control->RaiseDblClick();
     }
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, at.x() - control->Left(),
-                                at.y() - control->Top());
+    const PointerHit hit = PointerAt(event->position());
+    if (forms::VisualControl* control = hit.control) {
+        control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, hit.twips.x() - control->Left(),
+                                hit.twips.y() - control->Top());
     }
 }
 
@@ -137,7 +133,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
 bool QtFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        ShowToolTipAt(form_, ToTwips(QPointF(help->pos())), help->globalPos(), this);
+        ShowToolTipAt(form_, PointerAt(QPointF(help->pos())).twips, help->globalPos(), this);
         return true;
     }
     return QWidget::event(event);
