@@ -6,6 +6,11 @@
 
 namespace platform {
 
+forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale) {
+    const QPointF form = scale.ToForm(clientPixels);
+    return {static_cast<int>(std::floor(form.x())), static_cast<int>(std::floor(form.y()))};
+}
+
 QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale, const forms::Screen& screen) {
     const QPointF form = scale.ToForm(clientPixels);
     return {static_cast<int>(std::lround(form.x() * screen.TwipsPerPixelX())),

@@ -20,7 +20,9 @@ struct PointerHit {
     forms::VisualControl* control = nullptr;
 };
 
-// A point of the client area, in its pixels, as twips rounded to the nearest.
+// A point of the client area, in its pixels, as the forms' pixel it lies in.
+forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale);
+// The same point as twips, rounded to the nearest.
 QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale, const forms::Screen& screen);
 
 PointerHit HitAt(const forms::Form& form, QPointF clientPixels, const DesignScale& scale,

@@ -6,7 +6,7 @@
 //                   area on the screen they are told of
 //   window origin = (client - 1024 x 768 * factor) / 2: where the window draws it
 //   form pixel    = (client pixel - window origin) / factor + form origin
-//   twips         = form pixel * twips per pixel, to the nearest.
+//   twips         = form pixel * twips per pixel, to the nearest; the forms' pixel is rounded down.
 
 #include "platform/forms/form.h"
 #include "platform/headless/headless_screen.h"
@@ -42,6 +42,7 @@ struct Case {
     const Layout& layout;
     QPointF at;
     QPoint twips;
+    forms::Point formPixel;
     std::string control; // empty: the form's own
 };
 
@@ -73,16 +74,16 @@ struct Case {
 // No design area, a 300 x 300 client area: one to one, (55, 57) is twips 825, 855, on the
 // background.
 const Case CASES[] = {
-    {WIDE_1920, {409, 162}, {4353, 1728}, "loadbutton"},
-    {WIDE_1920, {100, 500}, {1057, 5333}, ""},
-    {WIDE_1920, {1679, 1079}, {17899, 11509}, "backpicture"},
-    {SQUARE_1280, {150, 170}, {1800, 2031}, "loadbutton"},
-    {SQUARE_1280, {640, 20}, {7680, 231}, ""},
-    {SQUARE_1280, {1279, 991}, {15348, 11883}, "backpicture"},
-    {SMALL_800, {94, 90}, {1805, 1728}, "loadbutton"},
-    {SMALL_800, {799, 599}, {15341, 11501}, "backpicture"},
-    {SMALL_800_AT_12_TWIPS, {94, 90}, {1444, 1382}, "loadbutton"},
-    {UNSCALED, {55, 57}, {825, 855}, "backpicture"},
+    {WIDE_1920, {409, 162}, {4353, 1728}, {290, 115}, "loadbutton"},
+    {WIDE_1920, {100, 500}, {1057, 5333}, {70, 355}, ""},
+    {WIDE_1920, {1679, 1079}, {17899, 11509}, {1193, 767}, "backpicture"},
+    {SQUARE_1280, {150, 170}, {1800, 2031}, {120, 135}, "loadbutton"},
+    {SQUARE_1280, {640, 20}, {7680, 231}, {512, 15}, ""},
+    {SQUARE_1280, {1279, 991}, {15348, 11883}, {1023, 792}, "backpicture"},
+    {SMALL_800, {94, 90}, {1805, 1728}, {120, 115}, "loadbutton"},
+    {SMALL_800, {799, 599}, {15341, 11501}, {1022, 766}, "backpicture"},
+    {SMALL_800_AT_12_TWIPS, {94, 90}, {1444, 1382}, {120, 115}, "loadbutton"},
+    {UNSCALED, {55, 57}, {825, 855}, {55, 57}, "backpicture"},
 };
 
 TEST(PointerMapping, ThePointerMapsBackThroughTheScaleToTwipsAndTheControlThere) {
@@ -108,6 +109,9 @@ TEST(PointerMapping, ThePointerMapsBackThroughTheScaleToTwipsAndTheControlThere)
         EXPECT_EQ(hit.twips.x(), c.twips.x()) << where;
         EXPECT_EQ(hit.twips.y(), c.twips.y()) << where;
         EXPECT_EQ(hit.control ? hit.control->name() : "", c.control) << where;
+        const forms::Point pixel = platform::FormPixelAt(c.at, scale);
+        EXPECT_EQ(pixel.x, c.formPixel.x) << where;
+        EXPECT_EQ(pixel.y, c.formPixel.y) << where;
     }
 }
 
