@@ -1,182 +1,23 @@
 #include "platform/qt/qt_form_window.h"
 
-#include "platform/forms/input.h"
-#include "platform/forms/keys.h"
+#include "platform/qt/control_sync.h"
+#include "platform/qt/form_placement.h"
+#include "platform/qt/line_widget.h"
+#include "platform/qt/model_values.h"
 #include "platform/qt/picture_label.h"
+#include "platform/qt/qt_pictures.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFocusEvent>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QMoveEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace platform {
-
-namespace {
-
-QColor ToQColor(forms::Color color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-// Content paths may carry the backslashes of the layout they were designed with.
-QString PicturePath(const std::string& path) {
-    QString result = QString::fromStdString(path);
-    result.replace('\\', '/');
-    return result;
-}
-
-int KeyCodeOf(const QKeyEvent& event) {
-    int key = event.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-        return key;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-        return forms::KEY_F1 + (key - Qt::Key_F1);
-    }
-    switch (key) {
-    case Qt::Key_Backspace:
-        return forms::KEY_BACK;
-    case Qt::Key_Tab:
-        return forms::KEY_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return forms::KEY_RETURN;
-    case Qt::Key_Escape:
-        return forms::KEY_ESCAPE;
-    case Qt::Key_Space:
-        return forms::KEY_SPACE;
-    case Qt::Key_Left:
-        return forms::KEY_ARROW_LEFT;
-    case Qt::Key_Up:
-        return forms::KEY_ARROW_UP;
-    case Qt::Key_Right:
-        return forms::KEY_ARROW_RIGHT;
-    case Qt::Key_Down:
-        return forms::KEY_ARROW_DOWN;
-    case Qt::Key_Delete:
-        return forms::KEY_DELETE;
-    default:
-        return 0;
-    }
-}
-
-// The modifier keys held, as KeyDown's `shift` argument reports them.
-int ShiftOf(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? forms::SHIFT_MASK : 0) |
-           (modifiers & Qt::ControlModifier ? forms::CTRL_MASK : 0) |
-           (modifiers & Qt::AltModifier ? forms::ALT_MASK : 0);
-}
-
-int MouseButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::RightButton:
-        return forms::RIGHT_BUTTON;
-    case Qt::MiddleButton:
-        return forms::MIDDLE_BUTTON;
-    default:
-        return forms::LEFT_BUTTON;
-    }
-}
-
-bool IsVisual(const forms::Control& control) {
-    auto kind = control.kind();
-    return kind == forms::ControlKind::Label || kind == forms::ControlKind::PictureBox ||
-           kind == forms::ControlKind::ListBox || kind == forms::ControlKind::TextBox;
-}
-
-// The topmost visible control at the point, whether or not it takes the pointer: its tool-tip is
-// the one shown there.
-const forms::VisualControl* TipControlAt(const forms::Form& form, int x, int y) {
-    const auto& controls = form.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        if (!IsVisual(**it) || !(*it)->Visible()) {
-            continue;
-        }
-        auto* visual = static_cast<const forms::VisualControl*>(*it);
-        if (visual->Contains(x, y)) {
-            return visual;
-        }
-    }
-    return nullptr;
-}
-
-// A tool-tip as shown: the control's own text, with the key that gives the same command after it.
-QString ShownToolTip(const forms::VisualControl& control) {
-    QString tip = QString::fromStdString(control.ToolTipText());
-    if (!tip.isEmpty() && !control.ShortcutText().empty()) {
-        tip += " (" + QString::fromStdString(control.ShortcutText()) + ")";
-    }
-    return tip;
-}
-
-// The control's colours, and its font at its size times the window's scale (a control without a
-// size of its own scales the program's font).
-void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque, double factor) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ToQColor(control.BackColor()));
-    palette.setColor(QPalette::Base, ToQColor(control.BackColor()));
-    palette.setColor(QPalette::WindowText, ToQColor(control.ForeColor()));
-    palette.setColor(QPalette::Text, ToQColor(control.ForeColor()));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(opaque);
-    QFont font = widget.font();
-    const double size =
-        control.FontSize() > 0 ? control.FontSize() : QApplication::font().pointSizeF();
-    if (size > 0) {
-        font.setPointSizeF(size * factor);
-    }
-    font.setBold(control.FontBold());
-    widget.setFont(font);
-}
-
-// A border's width: one pixel, or as many as the scale makes of one.
-int BorderPixels(const DesignScale& scale) {
-    return std::max(1, static_cast<int>(std::lround(scale.factor())));
-}
-
-// The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
-QString WordRows(const std::string& caption, int columns) {
-    const QStringList words = QString::fromStdString(caption).split(' ', Qt::SkipEmptyParts);
-    QStringList rows;
-    for (qsizetype at = 0; at < words.size(); at += columns) {
-        rows.push_back(words.mid(at, columns).join("  "));
-    }
-    return rows.join('\n');
-}
-
-// `font` at its own size when `text` fits `area`, else at the largest size, in half points, that
-// does.
-QFont FittedFont(QFont font, const QRect& area, const QString& text) {
-    constexpr double SMALLEST = 1.0;
-    constexpr double STEP = 0.5;
-    while (font.pointSizeF() - STEP >= SMALLEST) {
-        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height()) {
-            break;
-        }
-        font.setPointSizeF(font.pointSizeF() - STEP);
-    }
-    return font;
-}
-
-} // namespace
 
 // The form's background, under its controls. The pointer's events pass on to the window, which
 // routes them through the model.
@@ -195,38 +36,9 @@ class QtFormWindow::ClientArea : public QWidget {
     QtFormWindow& window_;
 };
 
-// One line of the form, in a widget of its own that covers just the line, so that it lies over
-// the controls made before it and under those made after it, as every control does.
-class QtFormWindow::LineWidget : public QWidget {
-  public:
-    LineWidget(QWidget* parent, const forms::Line& line, const QtFormWindow& window)
-        : QWidget(parent), line_(line), window_(window) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    // The line's end points in pixels of the client area.
-    QLineF Ends() const {
-        return {window_.ClientPoint(line_.X1(), line_.Y1()),
-                window_.ClientPoint(line_.X2(), line_.Y2())};
-    }
-    // The pen's width in pixels of the client area; 0 draws one pixel at any scale.
-    double PenWidth() const { return line_.BorderWidth() * window_.scale().factor(); }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(ToQColor(line_.BorderColor()), PenWidth()));
-        painter.drawLine(Ends().translated(-pos()));
-    }
-
-  private:
-    const forms::Line& line_;
-    const QtFormWindow& window_;
-};
-
 QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
-    : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), menuBar_(new QMenuBar(this)),
-      client_(new ClientArea(*this)) {
+    : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), modeSwitch_(*this, mode_),
+      menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)), menus_(*this) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The menu bar takes its height from the layout, so the client area below it keeps the form's
@@ -271,21 +83,15 @@ void QtFormWindow::QueueSync() {
     }
 }
 
-DesignScale QtFormWindow::CurrentScale() const {
-    if (mode_.designArea.isEmpty()) {
-        return {};
-    }
-    return {mode_.designArea, QSize(screen_.WidthPixels(), screen_.HeightPixels()),
-            client_->size()};
-}
-
 void QtFormWindow::SyncNow() {
     syncQueued_ = false;
     syncing_ = true;
     const auto& controls = form_.controls();
     // The client area takes its size from the layout, which may not have run since a resize.
     layout()->activate();
-    if (const DesignScale scale = CurrentScale(); !(scale == scale_)) {
+    // The controls are placed again when the scale changes.
+    if (const DesignScale scale = ClientScale(mode_.designArea, screen_, client_->size());
+        !(scale == scale_)) {
         scale_ = scale;
         dirty_.insert(controls.begin(), controls.begin() + static_cast<long>(knownControls_));
     }
@@ -304,7 +110,7 @@ void QtFormWindow::SyncNow() {
     for (forms::Control* control : dirty) {
         SyncControl(*control);
     }
-    SyncMenuBar();
+    menus_.SyncBar();
     if (formDirty_) {
         formDirty_ = false;
         SyncForm();
@@ -366,180 +172,31 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         return nullptr;
     }
     case forms::ControlKind::Menu:
-        CreateMenuAction(static_cast<forms::Menu&>(control));
+        menus_.Add(static_cast<forms::Menu&>(control));
         return nullptr;
     case forms::ControlKind::Line:
-        return new LineWidget(client_, static_cast<forms::Line&>(control), *this);
+        return new LineWidget(client_, static_cast<forms::Line&>(control), scale_, screen_);
     default:
         return nullptr;
-    }
-}
-
-QPointF QtFormWindow::ClientPoint(int x, int y) const {
-    return scale_.ToWindow(QPointF(static_cast<double>(x) / screen_.TwipsPerPixelX(),
-                                   static_cast<double>(y) / screen_.TwipsPerPixelY()));
-}
-
-QRect QtFormWindow::ClientRect(int left, int top, int width, int height) const {
-    const double x = screen_.TwipsPerPixelX();
-    const double y = screen_.TwipsPerPixelY();
-    return scale_.ToWindow(QRectF(left / x, top / y, width / x, height / y));
-}
-
-QPoint QtFormWindow::ToTwips(QPointF pixels) const {
-    const QPointF form = scale_.ToForm(client_->mapFrom(this, pixels));
-    return {static_cast<int>(std::lround(form.x() * screen_.TwipsPerPixelX())),
-            static_cast<int>(std::lround(form.y() * screen_.TwipsPerPixelY()))};
-}
-
-void QtFormWindow::CreateMenuAction(forms::Menu& menu) {
-    auto* action = new QAction(this);
-    // The key is shown beside the caption, but it reaches the form like every other key (its
-    // KeyDown gives the command), so Qt acts on it only while the menu itself is open.
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, &menu] {
-        forms::ChooseMenu(menu);
-        // Qt toggles a checked item by itself; the model says whether it stays checked.
-        FormChanged(form_, &menu);
-    });
-    if (menu.parent.empty()) {
-        menuBar_->addAction(action);
-    } else if (auto above = actions_.find(form_.Find(menu.parent)); above != actions_.end()) {
-        if (!above->second->menu()) {
-            // Dropping a menu down is its Click, as it is where the items are brought up to date.
-            auto* dropDown = new QMenu(this);
-            auto* model = static_cast<forms::Menu*>(above->first);
-            connect(dropDown, &QMenu::aboutToShow, this, [model] { forms::ChooseMenu(*model); });
-            above->second->setMenu(dropDown);
-        }
-        above->second->menu()->addAction(action);
-    }
-    actions_[&menu] = action;
-}
-
-void QtFormWindow::SyncMenu(forms::Menu& menu) {
-    QAction* action = actions_.at(&menu);
-    action->setText(QString::fromStdString(menu.Caption()));
-    action->setShortcut(QKeySequence::fromString(QString::fromStdString(menu.ShortcutText())));
-    action->setSeparator(menu.Caption() == "-");
-    action->setEnabled(menu.Enabled());
-    action->setVisible(menu.Visible());
-    action->setCheckable(menu.Checked());
-    action->setChecked(menu.Checked());
-}
-
-void QtFormWindow::SyncMenuBar() {
-    bool shown = false;
-    for (const auto& [control, action] : actions_) {
-        shown = shown || (static_cast<forms::Menu*>(control)->parent.empty() && control->Visible());
-    }
-    if (menuBar_->isHidden() == shown) {
-        menuBar_->setVisible(shown);
     }
 }
 
 void QtFormWindow::SyncControl(forms::Control& control) {
     if (control.kind() == forms::ControlKind::Line) {
-        SyncLine(static_cast<forms::Line&>(control));
+        static_cast<LineWidget*>(widgets_.at(&control))->Sync();
         return;
     }
     if (control.kind() == forms::ControlKind::Menu) {
-        SyncMenu(static_cast<forms::Menu&>(control));
+        menus_.Sync(static_cast<forms::Menu&>(control));
         return;
     }
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
-        auto& model = static_cast<forms::Timer&>(control);
-        if (model.Running()) {
-            if (!timer->second->isActive() || timer->second->interval() != model.Interval()) {
-                timer->second->start(model.Interval());
-            }
-        } else {
-            timer->second->stop();
-        }
+        SyncTimer(*timer->second, static_cast<forms::Timer&>(control));
         return;
     }
-    auto found = widgets_.find(&control);
-    if (found == widgets_.end()) {
-        return;
-    }
-    QWidget* widget = found->second;
-    auto& visual = static_cast<forms::VisualControl&>(control);
-    widget->setGeometry(ClientRect(visual.Left(), visual.Top(), visual.Width(), visual.Height()));
-    widget->setEnabled(visual.Enabled());
-    widget->setVisible(visual.Visible());
-
-    switch (control.kind()) {
-    case forms::ControlKind::Label: {
-        auto& model = static_cast<forms::Label&>(control);
-        auto* label = static_cast<QLabel*>(widget);
-        ApplyLook(*label, model, model.BackStyle() == forms::BackStyle::Opaque, scale_.factor());
-        label->setAccessibleName(QString::fromStdString(model.AccessibleName()));
-        label->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
-                                                                               : QFrame::NoFrame);
-        label->setLineWidth(BorderPixels(scale_));
-        if (model.WordColumns() > 0) {
-            const QString rows = WordRows(model.Caption(), model.WordColumns());
-            label->setText(rows);
-            label->setFont(FittedFont(label->font(), label->contentsRect(), rows));
-            label->setAlignment(Qt::AlignCenter);
-        } else {
-            label->setText(QString::fromStdString(model.Caption()));
-            Qt::Alignment horizontal =
-                model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
-                : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
-                                                               : Qt::AlignLeft;
-            label->setAlignment(horizontal | Qt::AlignTop);
-        }
-        break;
-    }
-    case forms::ControlKind::PictureBox: {
-        auto& model = static_cast<forms::PictureBox&>(control);
-        auto* picture = static_cast<PictureLabel*>(widget);
-        ApplyLook(*picture, model, true, scale_.factor());
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setFrameShape(model.BorderStyle() == forms::BorderStyle::Single ? QFrame::Box
-                                                                                 : QFrame::NoFrame);
-        picture->setLineWidth(BorderPixels(scale_));
-        picture->ShowPicture(PicturePath(model.Picture()), scale_,
-                             QPointF(static_cast<double>(model.Left()) / screen_.TwipsPerPixelX(),
-                                     static_cast<double>(model.Top()) / screen_.TwipsPerPixelY()));
-        break;
-    }
-    case forms::ControlKind::ListBox: {
-        auto& model = static_cast<forms::ListBox&>(control);
-        auto* list = static_cast<QListWidget*>(widget);
-        ApplyLook(*list, model, true, scale_.factor());
-        list->setToolTip(ShownToolTip(model));
-        bool same = list->count() == model.ListCount();
-        for (int row = 0; same && row < model.ListCount(); ++row) {
-            same = list->item(row)->text().toStdString() == model.List(row);
-        }
-        if (!same) {
-            list->clear();
-            for (const std::string& row : model.rows()) {
-                list->addItem(QString::fromStdString(row));
-            }
-        }
-        if (list->currentRow() != model.ListIndex()) {
-            list->setCurrentRow(model.ListIndex());
-        }
-        if (list->verticalScrollBar()->value() != model.TopIndex()) {
-            list->verticalScrollBar()->setValue(model.TopIndex());
-        }
-        break;
-    }
-    case forms::ControlKind::TextBox: {
-        auto& model = static_cast<forms::TextBox&>(control);
-        auto* edit = static_cast<QLineEdit*>(widget);
-        ApplyLook(*edit, model, true, scale_.factor());
-        QString text = QString::fromStdString(model.Text());
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-        break;
-    }
-    default:
-        break;
+    if (auto found = widgets_.find(&control); found != widgets_.end()) {
+        SyncControlWidget(*found->second, static_cast<forms::VisualControl&>(control), scale_,
+                          screen_);
     }
 }
 
@@ -571,7 +228,7 @@ void QtFormWindow::SyncForm() {
         }
         break;
     case forms::WindowState::Maximized:
-        ShowMaximizedForm();
+        modeSwitch_.ShowMaximized();
         break;
     case forms::WindowState::Normal:
         if (!isVisible() || isMinimized() || isMaximized()) {
@@ -586,202 +243,6 @@ void QtFormWindow::SyncForm() {
             }
         }
     }
-}
-
-void QtFormWindow::ShowMaximizedForm() {
-    if (mode_.fullScreen) {
-        if (!isFullScreen() || !isVisible()) {
-            showFullScreen();
-        }
-        return;
-    }
-    // An ordinary window keeps the size the player gave it, also when the form asks again.
-    if (!isVisible() || isMinimized() || isFullScreen()) {
-        ShowWindowed();
-    }
-}
-
-void QtFormWindow::ShowWindowed() {
-    // Taken before the window is shown, whose own resizing would be taken for the player's.
-    const QRect windowed = mode_.windowedGeometry;
-    showNormal();
-    if (!windowed.isEmpty()) {
-        setGeometry(windowed);
-    }
-}
-
-bool QtFormWindow::TakeWindowKey(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_F11 && event.modifiers() == Qt::NoModifier) {
-        SetFullScreen(!mode_.fullScreen);
-        return true;
-    }
-    // The forms give Escape no meaning, so it is free to leave the full screen with.
-    if (event.key() == Qt::Key_Escape && mode_.fullScreen && isFullScreen()) {
-        SetFullScreen(false);
-        return true;
-    }
-    return false;
-}
-
-void QtFormWindow::SetFullScreen(bool fullScreen) {
-    mode_.fullScreen = fullScreen;
-    if (fullScreen) {
-        showFullScreen();
-        return;
-    }
-    // The first ordinary window takes three quarters of the desktop's free area, centred, so the
-    // player sees at once that it is one.
-    if (mode_.windowedGeometry.isEmpty()) {
-        const QRect free = QWidget::screen()->availableGeometry();
-        const QSize size = free.size() * 3 / 4;
-        mode_.windowedGeometry =
-            QRect(free.center() - QPoint(size.width(), size.height()) / 2, size);
-    }
-    ShowWindowed();
-}
-
-void QtFormWindow::RememberWindowedGeometry() {
-    if (!mode_.fullScreen && isVisible() && windowState() == Qt::WindowNoState) {
-        mode_.windowedGeometry = geometry();
-    }
-}
-
-void QtFormWindow::moveEvent(QMoveEvent* event) {
-    RememberWindowedGeometry();
-    QWidget::moveEvent(event);
-}
-
-void QtFormWindow::resizeEvent(QResizeEvent* event) {
-    RememberWindowedGeometry();
-    QWidget::resizeEvent(event);
-}
-
-void QtFormWindow::SyncLine(forms::Line& line) {
-    auto* widget = static_cast<LineWidget*>(widgets_.at(&line));
-    const QLineF ends = widget->Ends();
-    const int pen = static_cast<int>(std::ceil(std::max(1.0, widget->PenWidth())));
-    widget->setGeometry(
-        QRectF(ends.p1(), ends.p2()).normalized().toAlignedRect().adjusted(-pen, -pen, pen, pen));
-    widget->setVisible(line.Visible());
-    widget->update();
-}
-
-void QtFormWindow::mousePressEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    pressed_ = forms::ControlAt(form_, at.x(), at.y());
-    pressedForm_ = !pressed_;
-    if (pressed_) {
-        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), at.x(), at.y());
-    }
-}
-
-void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    forms::VisualControl* pressed = pressed_;
-    const bool pressedForm = pressedForm_;
-    pressed_ = nullptr;
-    pressedForm_ = false;
-    forms::VisualControl* over = forms::ControlAt(form_, at.x(), at.y());
-    if (pressed) {
-        forms::PointerUp(*pressed, MouseButtonOf(event->button()), at.x(), at.y(), over == pressed);
-    } else if (pressedForm && !over &&
-               client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
-        form_.RaiseClick();
-    }
-}
-
-void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        control->RaiseDblClick();
-    }
-}
-
-void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
-    QPoint at = ToTwips(event->position());
-    if (forms::VisualControl* control = forms::ControlAt(form_, at.x(), at.y())) {
-        int buttons = (event->buttons() & Qt::LeftButton ? forms::LEFT_BUTTON : 0) |
-                      (event->buttons() & Qt::RightButton ? forms::RIGHT_BUTTON : 0);
-        control->RaiseMouseMove(buttons, 0, at.x() - control->Left(), at.y() - control->Top());
-    }
-}
-
-void QtFormWindow::ForwardKey(QKeyEvent* event) {
-    if (TakeWindowKey(*event)) {
-        return;
-    }
-    const int shift = ShiftOf(event->modifiers());
-    if (int code = KeyCodeOf(*event)) {
-        forms::KeyDown(form_, code, shift);
-    }
-    // With Ctrl held a key is a command, not typing: its control character is not passed on.
-    // (Ctrl with Alt may be AltGr, which types.)
-    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
-    QByteArray text = event->text().toLatin1();
-    if (text.size() == 1 && text[0] != 0 && !command) {
-        forms::PressKey(form_, static_cast<unsigned char>(text[0]));
-    }
-}
-
-void QtFormWindow::keyPressEvent(QKeyEvent* event) {
-    ForwardKey(event);
-}
-
-bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto found = controlOf_.find(watched);
-    if (found == controlOf_.end()) {
-        return QWidget::eventFilter(watched, event);
-    }
-    forms::Control& control = *found->second;
-    if (event->type() == QEvent::FocusIn && !syncing_) {
-        form_.SetFocus(control);
-    } else if (event->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-        // A message box or another program's window took the focus.
-        form_.LoseFocus();
-    } else if (event->type() == QEvent::KeyPress) {
-        ForwardKey(static_cast<QKeyEvent*>(event));
-        // The text box shows only what the model holds; the list box still moves its selection.
-        return control.kind() == forms::ControlKind::TextBox;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void QtFormWindow::closeEvent(QCloseEvent* event) {
-    if (form_.loaded() && !form_.Unload()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
-
-void QtFormWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !syncing_) {
-        Qt::WindowStates state = windowState();
-        // The full screen is the form's maximised state: its client area starts at the screen's
-        // top-left corner, as a maximised form's was designed to.
-        form_.WindowState = state & Qt::WindowMinimized ? forms::WindowState::Minimized
-                            : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
-                                ? forms::WindowState::Maximized
-                                : forms::WindowState::Normal;
-    }
-    QWidget::changeEvent(event);
-}
-
-bool QtFormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        QPoint at = ToTwips(QPointF(help->pos()));
-        const forms::VisualControl* control = TipControlAt(form_, at.x(), at.y());
-        const QString tip = control ? ShownToolTip(*control) : QString();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), tip, this);
-        }
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 } // namespace platform

@@ -3,14 +3,15 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/qt/design_scale.h"
+#include "platform/qt/form_menus.h"
+#include "platform/qt/pointer_mapping.h"
 #include "platform/qt/window_mode.h"
+#include "platform/qt/window_mode_switch.h"
 
 #include <QWidget>
 #include <set>
 #include <unordered_map>
 
-class QAction;
-class QMenu;
 class QMenuBar;
 class QTimer;
 
@@ -64,46 +65,27 @@ class QtFormWindow : public QWidget, public forms::FormListener {
 
   private:
     class ClientArea;
-    class LineWidget;
 
     void QueueSync();
     QWidget* CreateWidget(forms::Control& control);
     void SyncControl(forms::Control& control);
     void SyncForm();
-    void CreateMenuAction(forms::Menu& menu);
-    void SyncMenu(forms::Menu& menu);
-    // The menu bar shows while one of its menus is visible.
-    void SyncMenuBar();
-    void SyncLine(forms::Line& line);
-    // Shows a maximised form as the player chose: full screen, or an ordinary window.
-    void ShowMaximizedForm();
-    // An ordinary window where the player last had one.
-    void ShowWindowed();
-    // F11 and Escape: switches between full screen and an ordinary window; true when taken.
-    bool TakeWindowKey(const QKeyEvent& event);
-    void SetFullScreen(bool fullScreen);
-    // An ordinary window the player moved or sized is where the next one shows.
-    void RememberWindowedGeometry();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
-    // A point of this window, in pixels, as twips from the client area's top-left corner.
-    QPoint ToTwips(QPointF pixels) const;
-    // A point and a rectangle in twips, as pixels of the client area.
-    QPointF ClientPoint(int x, int y) const;
-    QRect ClientRect(int left, int top, int width, int height) const;
-    // The scale for the client area's present size; the controls are placed again when it changes.
-    DesignScale CurrentScale() const;
+    // The pointer at a point of this window, in pixels, measured from the client area.
+    PointerHit PointerAt(QPointF pixels) const;
 
     forms::Form& form_;
     const forms::Screen& screen_;
     WindowMode ownMode_;
     WindowMode& mode_;
+    WindowModeSwitch modeSwitch_;
     DesignScale scale_;
     QMenuBar* menuBar_;
     QWidget* client_;
+    FormMenus menus_;
     std::unordered_map<forms::Control*, QWidget*> widgets_;
     std::unordered_map<forms::Control*, QTimer*> timers_;
-    std::unordered_map<forms::Control*, QAction*> actions_;
     std::unordered_map<QObject*, forms::Control*> controlOf_;
     std::set<forms::Control*> dirty_;
     size_t knownControls_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_screen.h"
 
 #include "platform/qt/design_scale.h"
+#include "platform/qt/pointer_mapping.h"
 #include "platform/qt/qt_form_window.h"
 
 #include <QCursor>
@@ -41,13 +42,13 @@ int QtScreen::TwipsPerPixelY() const {
 
 forms::Point QtScreen::PointerPosition() const {
     const QPoint global = QCursor::pos();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (window_) {
+        return FormPixelAt(QPointF(window_->clientArea()->mapFromGlobal(global)), window_->scale());
+    }
     // Without a window, as from a window filling the screen.
-    const QPointF form =
-        window_ ? window_->scale().ToForm(QPointF(window_->clientArea()->mapFromGlobal(global)))
-                : DesignScale(designArea_, DesignPixels(), screen.size())
-                      .ToForm(QPointF(global - screen.topLeft()));
-    return {static_cast<int>(std::floor(form.x())), static_cast<int>(std::floor(form.y()))};
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return FormPixelAt(QPointF(global - screen.topLeft()),
+                       DesignScale(designArea_, DesignPixels(), screen.size()));
 }
 
 } // namespace platform

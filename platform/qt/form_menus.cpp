@@ -1,0 +1,61 @@
+#include "platform/qt/form_menus.h"
+
+#include "platform/forms/input.h"
+#include "platform/qt/qt_form_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace platform {
+
+void FormMenus::Add(forms::Menu& menu) {
+    auto* action = new QAction(&window_);
+    // The key is shown beside the caption, but it reaches the form like every other key (its
+    // KeyDown gives the command), so Qt acts on it only while the menu itself is open.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(action, &QAction::triggered, &window_, [this, &menu] {
+        forms::ChooseMenu(menu);
+        // Qt toggles a checked item by itself; the model says whether it stays checked.
+        window_.FormChanged(window_.form(), &menu);
+    });
+    if (menu.parent.empty()) {
+        window_.menuBar()->addAction(action);
+    } else if (auto above = actions_.find(window_.form().Find(menu.parent));
+               above != actions_.end()) {
+        if (!above->second->menu()) {
+            // Dropping a menu down is its Click, as it is where the items are brought up to date.
+            auto* dropDown = new QMenu(&window_);
+            auto* model = static_cast<forms::Menu*>(above->first);
+            QObject::connect(dropDown, &QMenu::aboutToShow, &window_,
+                             [model] { forms::ChooseMenu(*model); });
+            above->second->setMenu(dropDown);
+        }
+        above->second->menu()->addAction(action);
+    }
+    actions_[&menu] = action;
+}
+
+void FormMenus::Sync(forms::Menu& menu) {
+    QAction* action = actions_.at(&menu);
+    action->setText(QString::fromStdString(menu.Caption()));
+    action->setShortcut(QKeySequence::fromString(QString::fromStdString(menu.ShortcutText())));
+    action->setSeparator(menu.Caption() == "-");
+    action->setEnabled(menu.Enabled());
+    action->setVisible(menu.Visible());
+    action->setCheckable(menu.Checked());
+    action->setChecked(menu.Checked());
+}
+
+void FormMenus::SyncBar() {
+    bool shown = false;
+    for (const auto& [control, action] : actions_) {
+        shown = shown || (static_cast<forms::Menu*>(control)->parent.empty() && control->Visible());
+    }
+    QMenuBar* bar = window_.menuBar();
+    if (bar->isHidden() == shown) {
+        bar->setVisible(shown);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/forms/controls.h"
+
+#include <unordered_map>
+
+class QAction;
+
+namespace platform {
+
+class QtFormWindow;
+
+// The form's menus in the window's menu bar: a top-level menu is an action of the bar, the menus
+// that drop down from it the actions of its drop-down menu.
+class FormMenus {
+  public:
+    explicit FormMenus(QtFormWindow& window) : window_(window) {}
+
+    // Makes the action of a menu, after the menu it drops down from.
+    void Add(forms::Menu& menu);
+    void Sync(forms::Menu& menu);
+    // The menu bar shows while one of its menus is visible.
+    void SyncBar();
+
+  private:
+    QtFormWindow& window_;
+    std::unordered_map<forms::Control*, QAction*> actions_;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/qt/form_placement.h"
+
+#include <QRectF>
+
+namespace platform {
+
+DesignScale ClientScale(QSize designArea, const forms::Screen& screen, QSize client) {
+    if (designArea.isEmpty()) {
+        return {};
+    }
+    return {designArea, QSize(screen.WidthPixels(), screen.HeightPixels()), client};
+}
+
+QPointF FormPixels(int x, int y, const forms::Screen& screen) {
+    return {static_cast<double>(x) / screen.TwipsPerPixelX(),
+            static_cast<double>(y) / screen.TwipsPerPixelY()};
+}
+
+QPointF ClientPoint(int x, int y, const DesignScale& scale, const forms::Screen& screen) {
+    return scale.ToWindow(FormPixels(x, y, screen));
+}
+
+QRect ClientRect(int left, int top, int width, int height, const DesignScale& scale,
+                 const forms::Screen& screen) {
+    const double x = screen.TwipsPerPixelX();
+    const double y = screen.TwipsPerPixelY();
+    return scale.ToWindow(QRectF(left / x, top / y, width / x, height / y));
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/qt/design_scale.h"
+
+#include <QPoint>
+#include <QPointF>
+
+namespace platform {
+
+// The pointer on a form drawn in a client area: the inverse of where the window draws the form
+// (form_placement.h), back through the window's scale to the forms' pixels, then by the screen's
+// twips per pixel to twips.
+
+// Where the pointer is, in twips from the form's top-left corner, and the control that takes it
+// there (forms::ControlAt); none where the form itself does.
+struct PointerHit {
+    QPoint twips;
+    forms::VisualControl* control = nullptr;
+};
+
+// A point of the client area, in its pixels, as the forms' pixel it lies in.
+forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale);
+// The same point as twips, rounded to the nearest.
+QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale, const forms::Screen& screen);
+
+PointerHit HitAt(const forms::Form& form, QPointF clientPixels, const DesignScale& scale,
+                 const forms::Screen& screen);
+
+} // namespace platform

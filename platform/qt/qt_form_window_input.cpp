@@ -1,0 +1,142 @@
+// The player's pointer, keys, focus and window changes, routed from the window into the model.
+
+#include "platform/forms/input.h"
+#include "platform/forms/keys.h"
+#include "platform/qt/input_codes.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/tool_tips.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+namespace platform {
+
+PointerHit QtFormWindow::PointerAt(QPointF pixels) const {
+    return HitAt(form_, client_->mapFrom(this, pixels), scale_, screen_);
+}
+
+void QtFormWindow::mousePressEvent(QMouseEvent* event) {
+    const PointerHit hit = PointerAt(event->position());
+    pressed_ = hit.control;
+    pressedForm_ = !pressed_;
+    if (pressed_) {
+        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y());
+    }
+}
+
+void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const PointerHit hit = PointerAt(event->position());
+    forms::VisualControl* pressed = pressed_;
+    const bool pressedForm = pressedForm_;
+    pressed_ = nullptr;
+    pressedForm_ = false;
+    if (pressed) {
+        forms::PointerUp(*pressed, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y(),
+                         hit.control == pressed);
+    } else if (pressedForm && !hit.control &&
+               client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
+        form_.RaiseClick();
+    }
+}
+
+void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (forms::VisualControl* control = PointerAt(event->position()).control) {
+        control->RaiseDblClick();
+    }
+}
+
+void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+    const PointerHit hit = PointerAt(event->position());
+    if (forms::VisualControl* control = hit.control) {
+        control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, hit.twips.x() - control->Left(),
+                                hit.twips.y() - control->Top());
+    }
+}
+
+void QtFormWindow::ForwardKey(QKeyEvent* event) {
+    if (modeSwitch_.TakeKey(*event)) {
+        return;
+    }
+    const int shift = ShiftOf(event->modifiers());
+    if (int code = KeyCodeOf(*event)) {
+        forms::KeyDown(form_, code, shift);
+    }
+    // With Ctrl held a key is a command, not typing: its control character is not passed on.
+    // (Ctrl with Alt may be AltGr, which types.)
+    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
+    QByteArray text = event->text().toLatin1();
+    if (text.size() == 1 && text[0] != 0 && !command) {
+        forms::PressKey(form_, static_cast<unsigned char>(text[0]));
+    }
+}
+
+void QtFormWindow::keyPressEvent(QKeyEvent* event) {
+    ForwardKey(event);
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto found = controlOf_.find(watched);
+    if (found == controlOf_.end()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    forms::Control& control = *found->second;
+    if (event->type() == QEvent::FocusIn && !syncing_) {
+        form_.SetFocus(control);
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        // A message box or another program's window took the focus.
+        form_.LoseFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+        ForwardKey(static_cast<QKeyEvent*>(event));
+        // The text box shows only what the model holds; the list box still moves its selection.
+        return control.kind() == forms::ControlKind::TextBox;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+    modeSwitch_.RememberGeometry();
+    QWidget::moveEvent(event);
+}
+
+void QtFormWindow::resizeEvent(QResizeEvent* event) {
+    modeSwitch_.RememberGeometry();
+    QWidget::resizeEvent(event);
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+    if (form_.loaded() && !form_.Unload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void QtFormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !syncing_) {
+        Qt::WindowStates state = windowState();
+        // The full screen is the form's maximised state: its client area starts at the screen's
+        // top-left corner, as a maximised form's was designed to.
+        form_.WindowState = state & Qt::WindowMinimized ? forms::WindowState::Minimized
+                            : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
+                                ? forms::WindowState::Maximized
+                                : forms::WindowState::Normal;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool QtFormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        ShowToolTipAt(form_, PointerAt(QPointF(help->pos())).twips, help->globalPos(), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace platform

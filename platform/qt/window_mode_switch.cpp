@@ -1,0 +1,67 @@
+#include "platform/qt/window_mode_switch.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+void WindowModeSwitch::ShowMaximized() {
+    if (mode_.fullScreen) {
+        if (!window_.isFullScreen() || !window_.isVisible()) {
+            window_.showFullScreen();
+        }
+        return;
+    }
+    // An ordinary window keeps the size the player gave it, also when the form asks again.
+    if (!window_.isVisible() || window_.isMinimized() || window_.isFullScreen()) {
+        ShowWindowed();
+    }
+}
+
+bool WindowModeSwitch::TakeKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F11 && event.modifiers() == Qt::NoModifier) {
+        SetFullScreen(!mode_.fullScreen);
+        return true;
+    }
+    // The forms give Escape no meaning, so it is free to leave the full screen with.
+    if (event.key() == Qt::Key_Escape && mode_.fullScreen && window_.isFullScreen()) {
+        SetFullScreen(false);
+        return true;
+    }
+    return false;
+}
+
+void WindowModeSwitch::RememberGeometry() {
+    if (!mode_.fullScreen && window_.isVisible() && window_.windowState() == Qt::WindowNoState) {
+        mode_.windowedGeometry = window_.geometry();
+    }
+}
+
+void WindowModeSwitch::ShowWindowed() {
+    // Taken before the window is shown, whose own resizing would be taken for the player's.
+    const QRect windowed = mode_.windowedGeometry;
+    window_.showNormal();
+    if (!windowed.isEmpty()) {
+        window_.setGeometry(windowed);
+    }
+}
+
+void WindowModeSwitch::SetFullScreen(bool fullScreen) {
+    mode_.fullScreen = fullScreen;
+    if (fullScreen) {
+        window_.showFullScreen();
+        return;
+    }
+    // The first ordinary window takes three quarters of the desktop's free area, centred, so the
+    // player sees at once that it is one.
+    if (mode_.windowedGeometry.isEmpty()) {
+        const QRect free = window_.screen()->availableGeometry();
+        const QSize size = free.size() * 3 / 4;
+        mode_.windowedGeometry =
+            QRect(free.center() - QPoint(size.width(), size.height()) / 2, size);
+    }
+    ShowWindowed();
+}
+
+} // namespace platform
