@@ -8,7 +8,8 @@ namespace seedmaker {
 namespace {
 
 // The grade a puzzle needs when its hardest step is of a technique of this tier.
-constexpr Grade GRADE_OF_TIER[] = {Grade::Easy, Grade::Medium, Grade::Hard};
+constexpr Grade GRADE_OF_TIER[gridlark::TIER_COUNT] = {Grade::Easy, Grade::Medium, Grade::Hard,
+                                                       Grade::Devilish};
 
 } // namespace
 

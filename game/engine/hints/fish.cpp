@@ -58,7 +58,9 @@ std::optional<Step> FindFish(const Board& board, int size) {
                     if (step.eliminations.empty()) {
                         return false;
                     }
-                    step.technique = size == 2 ? Technique::XWing : Technique::Swordfish;
+                    static constexpr Technique FISH[] = {Technique::XWing, Technique::Swordfish,
+                                                         Technique::Jellyfish};
+                    step.technique = FISH[size - 2];
                     step.values = bit;
                     // Base lines, then cross lines, as unit indices: rows are units 0..n-1,
                     // columns n..2n-1.

@@ -137,7 +137,10 @@ Hint FindHint(const GridState& grid) {
         return *dead;
     }
     TakeTrustedNotes(grid, board);
-    const std::optional<Step> step = FindSimplestStep(board);
+    // A stored answer comes with a puzzle proven to have only that one.
+    const bool storedAnswer = !grid.SolutionText[geometry.layoutOf(0)].empty();
+    const std::optional<Step> step =
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = storedAnswer});
     if (!step) {
         return {NO_STEP, {}};
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/engine/hints/board.h"
 #include "game/engine/grid_geometry.h"
+#include "game/engine/hints/board.h"
 
 #include <string>
 #include <vector>

@@ -20,6 +20,10 @@ enum class Technique : std::uint8_t {
     XWing,
     Swordfish,
     XYWing,
+    // Beyond the techniques the stored seeds were graded with.
+    NakedQuad,
+    HiddenQuad,
+    Jellyfish,
 };
 
 // Candidates one step takes from one cell.

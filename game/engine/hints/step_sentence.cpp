@@ -32,9 +32,15 @@ const char* TechniqueName(Technique technique) {
     case Technique::Swordfish:
         return "swordfish";
     case Technique::XYWing:
+        return "XY-wing";
+    case Technique::NakedQuad:
+        return "naked quad";
+    case Technique::HiddenQuad:
+        return "hidden quad";
+    case Technique::Jellyfish:
         break;
     }
-    return "XY-wing";
+    return "jellyfish";
 }
 
 std::vector<int> ChangedCells(const Step& step) {
@@ -81,17 +87,20 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
                UnitName(geometry, step.units.back()) + ", so " + removed;
     case Technique::NakedPair:
     case Technique::NakedTriple:
+    case Technique::NakedQuad:
         return Capitalised(base) + " can only hold " + symbols +
                " between them, so they leave the rest of " + unit + ": " + removed;
     case Technique::HiddenPair:
-    case Technique::HiddenTriple: {
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad: {
         const bool allChange = ChangedCells(step) == step.baseCells;
         return Capitalised(unit) + " has only " + base + " for " + symbols +
                ", so every other symbol can be removed from " +
                (allChange ? std::string("them") : CellList(geometry, ChangedCells(step)));
     }
     case Technique::XWing:
-    case Technique::Swordfish: {
+    case Technique::Swordfish:
+    case Technique::Jellyfish: {
         // Base lines first, then as many cross lines.
         const auto middle = step.units.begin() + static_cast<std::ptrdiff_t>(step.units.size() / 2);
         const std::vector<int> baseLines(step.units.begin(), middle);

@@ -8,11 +8,15 @@ namespace gridlark {
 namespace {
 
 Technique NakedOfSize(int size) {
-    return size == 2 ? Technique::NakedPair : Technique::NakedTriple;
+    static constexpr Technique NAKED[] = {Technique::NakedPair, Technique::NakedTriple,
+                                          Technique::NakedQuad};
+    return NAKED[size - 2];
 }
 
 Technique HiddenOfSize(int size) {
-    return size == 2 ? Technique::HiddenPair : Technique::HiddenTriple;
+    static constexpr Technique HIDDEN[] = {Technique::HiddenPair, Technique::HiddenTriple,
+                                           Technique::HiddenQuad};
+    return HIDDEN[size - 2];
 }
 
 // `size` open cells of the unit whose candidates together are `size` values: those values leave

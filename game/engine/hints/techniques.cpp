@@ -2,7 +2,7 @@
 
 namespace gridlark {
 
-std::optional<Step> FindSimplestStep(const Board& board) {
+std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search) {
     if (std::optional<Step> step = FindNakedSingle(board)) {
         return step;
     }
@@ -22,7 +22,16 @@ std::optional<Step> FindSimplestStep(const Board& board) {
             return step;
         }
     }
-    return FindXYWing(board);
+    if (std::optional<Step> step = FindXYWing(board)) {
+        return step;
+    }
+    if (search.repertoire == Repertoire::Classic) {
+        return std::nullopt;
+    }
+    if (std::optional<Step> step = FindSubset(board, 4)) {
+        return step;
+    }
+    return FindFish(board, 4);
 }
 
 int TechniqueTier(Technique technique) {
@@ -35,9 +44,17 @@ int TechniqueTier(Technique technique) {
     case Technique::NakedPair:
     case Technique::HiddenPair:
         return 1;
-    default:
+    case Technique::NakedTriple:
+    case Technique::HiddenTriple:
+    case Technique::NakedQuad:
+    case Technique::HiddenQuad:
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+    case Technique::XYWing:
         return 2;
     }
+    return 3;
 }
 
 void ApplyStep(Board& board, const Step& step) {

@@ -16,19 +16,31 @@ std::optional<Step> FindNakedSingle(const Board& board);
 std::optional<Step> FindHiddenSingle(const Board& board);
 // Pointing and claiming, in one pass over the units.
 std::optional<Step> FindLockedCandidates(const Board& board);
-// Naked and hidden subsets of `size` cells (pairs, triples), unit by unit, naked first.
+// Naked and hidden subsets of `size` cells (pairs, triples, quads), unit by unit, naked first.
 std::optional<Step> FindSubset(const Board& board, int size);
-// X-wing (`size` 2) and swordfish (3), rows as base lines before columns.
+// X-wing (`size` 2), swordfish (3) and jellyfish (4), rows as base lines before columns.
 std::optional<Step> FindFish(const Board& board, int size);
 std::optional<Step> FindXYWing(const Board& board);
 
-// The step of the simplest technique that applies: singles, locked candidates, pairs, triples,
-// X-wing, swordfish, XY-wing.
-std::optional<Step> FindSimplestStep(const Board& board);
+// Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
+// X-wing, swordfish, XY-wing), with which the stored seeds and puzzles were graded, or every
+// technique the hint engine knows.
+enum class Repertoire { Classic, Full };
+
+struct StepSearch {
+    Repertoire repertoire = Repertoire::Classic;
+    // The puzzle is known to have one answer, so steps that rest on that may be taken.
+    bool uniqueAnswer = false;
+};
+
+// The step of the simplest technique of the repertoire that applies, techniques tried simplest
+// first.
+std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search = {});
 
 // How hard a technique is: 0 for the singles; 1 for locked candidates and pairs; 2 for triples,
-// X-wing, swordfish and XY-wing.
+// quads, the fish up to the jellyfish and the short wings; 3 for everything beyond.
 int TechniqueTier(Technique technique);
+inline constexpr int TIER_COUNT = 4;
 
 void ApplyStep(Board& board, const Step& step);
 
