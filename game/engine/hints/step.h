@@ -26,6 +26,14 @@ enum class Technique : std::uint8_t {
     Jellyfish,
 };
 
+// One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at
+// that point of the chain.
+struct ChainLink {
+    int cell;
+    int value;
+    bool on;
+};
+
 // Candidates one step takes from one cell.
 struct Elimination {
     int cell;
@@ -45,6 +53,8 @@ struct Step {
     std::vector<int> baseCells;
     std::vector<int> units;
     ValueSet values = 0;
+    // For chains and forcing steps: the links in the order the reasoning follows them.
+    std::vector<ChainLink> chain;
 };
 
 } // namespace gridlark
