@@ -5,6 +5,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_records.h"
 #include "game/engine/grid_state.h"
+#include "game/engine/hints/hint.h"
 #include "game/engine/puzzle_engine.h"
 #include "game/menu/play_screen_opener.h"
 #include "game/play/aided_cell_view.h"
@@ -192,6 +193,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void MoveTo(int index);
     // The hint on show goes with the next move or change of the grid.
     void ForgetHint();
+    // The hint on show removes candidates: its eliminations become the notes of its cells, as
+    // one undo step.
+    void WriteHintIntoNotes();
     void ShowCellPencilMarks(int index);
     void ClearCellToolTips();
     void SwitchMode(bool numbers);
@@ -251,6 +255,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool running_ = false;
     bool ending_ = false;
     bool removeNotesOnEntry_ = true;
+    // The notes that write down the hint on show; empty when it places a value or none is shown.
+    std::vector<NoteWrite> hintNotes_;
 };
 
 } // namespace gridlark

@@ -1,6 +1,7 @@
 // The play screen's aids beyond the commands it was built with: the options remembered for the
 // player, the shading of the grid, the hint, and a key for every command.
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/hints/hint.h"
 #include "game/play/form1.h"
 #include "game/play/play_shortcuts.h"
@@ -63,16 +64,42 @@ void Form1::Form_KeyDown(int& keyCode, int shift) {
 }
 
 void Form1::showhint_Click() {
+    if (!hintNotes_.empty()) {
+        WriteHintIntoNotes();
+        return;
+    }
     // Finding a hint changes nothing: no score, no clock, no undo step.
     Hint hint = FindHint(grid_);
     aids_.hintCells = std::move(hint.Cells);
-    hintlabel.Caption = hint.Sentence;
+    hintNotes_ = std::move(hint.NotesToWrite);
+    // A hint that removes candidates changes nothing the next hint sees until the player writes
+    // it down; asking again writes it.
+    hintlabel.Caption = hintNotes_.empty() ? hint.Sentence
+                                           : hint.Sentence + " Press " + showhint.ShortcutText() +
+                                                 " again to write it into your notes.";
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::WriteHintIntoNotes() {
+    const GridGeometry& geometry = GeometryOf(grid_);
+    undo_.DropRedoSteps();
+    undo_.SaveUndo();
+    for (const NoteWrite& write : hintNotes_) {
+        const int cell = geometry.cellOfLayout(write.Layout);
+        if (cell >= 0 && grid_.CellText[write.Layout].empty()) {
+            grid_.Notes[cell] = write.Notes;
+        }
+    }
+    ForgetHint();
+    hintlabel.Caption = "The hint is written into your notes.";
     display_.RefreshGrid();
     FocusInput();
 }
 
 void Form1::ForgetHint() {
     aids_.hintCells.clear();
+    hintNotes_.clear();
     hintlabel.Caption = "";
 }
 

@@ -1,5 +1,6 @@
 // Opening and leaving the play screen, the clock, and the commands that are not cell editing.
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/time_text.h"
 #include "game/play/form1.h"
 
@@ -39,9 +40,7 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     LayOut();
     elapsed_ = context_.current.savedClock;
     // A cursor left outside a smaller grid by the last puzzle starts again at the top left.
-    const int row = grid_.CurrentCell / LAYOUT_STRIDE;
-    const int column = grid_.CurrentCell % LAYOUT_STRIDE;
-    if (grid_.CurrentCell < 0 || row >= grid_.YSIZE || column >= grid_.XSIZE) {
+    if (GeometryOf(grid_).cellOfLayout(grid_.CurrentCell) < 0) {
         grid_.CurrentCell = 0;
     }
     display_.RefreshGrid();

@@ -3,33 +3,14 @@
 // undo step.
 
 #include "game/engine/cell_notes.h"
+#include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
 #include "game/play/form1.h"
 #include "game/play/symbol_keys.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace gridlark {
-namespace {
-
-struct GridCell {
-    int row;
-    int column;
-};
-
-// The row and column of a layout index inside the grid; none for the used-symbol panel and the
-// frame.
-std::optional<GridCell> CellOf(const GridState& grid, int layout) {
-    const int row = layout / LAYOUT_STRIDE;
-    const int column = layout % LAYOUT_STRIDE;
-    if (layout < 0 || row >= grid.YSIZE || column >= grid.XSIZE) {
-        return std::nullopt;
-    }
-    return GridCell{row, column};
-}
-
-} // namespace
 
 void Form1::ToggleNoteKey(int cell, int keyCode) {
     auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
@@ -38,25 +19,27 @@ void Form1::ToggleNoteKey(int cell, int keyCode) {
     if (!symbol && !grid_.NumbersMode) {
         symbol = SymbolOfKeyCode(keyCode, true, grid_.XSIZE);
     }
-    const auto at = CellOf(grid_, cell);
-    if (!symbol || !at || !grid_.CellText[cell].empty()) {
+    const GridGeometry& geometry = GeometryOf(grid_);
+    const int at = geometry.cellOfLayout(cell);
+    if (!symbol || at < 0 || !grid_.CellText[cell].empty()) {
         return;
     }
     undo_.DropRedoSteps();
     undo_.SaveUndo();
-    ToggleNote(grid_, at->row, at->column, SymbolValue(*symbol));
+    ToggleNote(grid_, geometry.rowOf(at), geometry.columnOf(at), SymbolValue(*symbol));
 }
 
 void Form1::NoteEntry(int cell, char symbol) {
-    const auto at = CellOf(grid_, cell);
-    if (!at) {
+    const GridGeometry& geometry = GeometryOf(grid_);
+    const int at = geometry.cellOfLayout(cell);
+    if (at < 0) {
         return;
     }
     // A filled cell keeps no notes of its own.
-    grid_.Notes[CompactIndex(grid_, at->row, at->column)] = 0;
+    grid_.Notes[at] = 0;
     const int value = SymbolValue(symbol);
     if (removeNotesOnEntry_ && value >= 1 && value <= grid_.XSIZE) {
-        RemoveNoteAround(grid_, at->row, at->column, value);
+        RemoveNoteAround(grid_, geometry.rowOf(at), geometry.columnOf(at), value);
     }
 }
 

@@ -132,6 +132,44 @@ TEST(Hint, AnEliminationWrittenInTheNotesIsNotHintedAgain) {
     EXPECT_EQ(next.Sentence.find("not its answer"), std::string::npos) << next.Sentence;
 }
 
+// Asked again, the play screen writes an elimination into the notes: each cell keeps the
+// candidates the hint saw, less the removed value (worked out in the comment above the claim).
+TEST(Hint, AnEliminationComesWithTheNotesThatWriteItDown) {
+    const Hint hint = FindHint(HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION));
+    ASSERT_EQ(hint.Sentence, CLAIMING_SENTENCE);
+    ASSERT_EQ(hint.NotesToWrite.size(), 2u);
+    EXPECT_EQ(hint.NotesToWrite[0].Layout, LayoutIndex(6, 0));
+    EXPECT_EQ(hint.NotesToWrite[0].Notes, 0b0100'0101); // 1, 3, 7
+    EXPECT_EQ(hint.NotesToWrite[1].Layout, LayoutIndex(7, 0));
+    EXPECT_EQ(hint.NotesToWrite[1].Notes, 0b0000'0101); // 1, 3
+    // A placement writes nothing.
+    EXPECT_TRUE(FindHint(HintGrid(SHAPE9, CLUES, SOLUTION)).NotesToWrite.empty());
+}
+
+// Row 1 holds 1 to 7, so its last two cells are open for 8 and 9 only, each with two places in
+// the row and every value open elsewhere: no single from the grid. The answer is the grid whose
+// row r is 1..9 shifted by 3r + r / 3 (row 1 reads 123456789). Notes of 8 alone in r0c7, which
+// hold its answer, make it a naked single that the sentence owes to the notes.
+TEST(Hint, ANakedSingleLeftByTheNotesSaysSo) {
+    std::string answer;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            answer += static_cast<char>('1' + (r * 3 + r / 3 + c) % 9);
+        }
+    }
+    const std::string cells = "1234567.." + std::string(72, '.');
+    GridState grid = HintGrid(SHAPE9, cells, answer);
+    EXPECT_EQ(FindHint(grid).Sentence.find("naked single"), std::string::npos);
+    grid.Notes[7] = 0b1000'0000; // 8
+    EXPECT_EQ(FindHint(grid).Sentence,
+              "Row 1, column 8 must be 8: its row, column and box leave 8 and 9, and of those "
+              "your notes for it keep only 8 (naked single).");
+    grid.NumbersMode = false;
+    EXPECT_EQ(FindHint(grid).Sentence,
+              "Row 1, column 8 must be H: its row, column and box leave H and I, and of those "
+              "your notes for it keep only H (naked single).");
+}
+
 TEST(Hint, NotesWithoutTheAnswerAreNotTrusted) {
     GridState grid = HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION);
     // r6c0's answer 3 is missing from its notes, r7c0's answer 1 from its: both are left aside,

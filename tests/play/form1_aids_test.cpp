@@ -5,6 +5,7 @@
 #include "tests/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +185,46 @@ TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     rig->MoveTo(0, 5);
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
     EXPECT_EQ(Picture(*rig), (Rows{".....C", "......", "......", "......", "......", "......"}));
+}
+
+// The pointing grid of the hint's golden cases: box 6 holds 3 only in column 9, so 3 leaves
+// r2c8, whose candidates are 3, 5 and 9. Its answer was found by a plain backtracking search
+// written for this test (unique).
+const char* const POINTING_PROBLEM =
+    "6.98237.1..7915.86...476....6.53...7...7.261.7.264189.38.26.17....3...62..61....8";
+const char* const POINTING_SOLUTION =
+    "659823741427915386813476259961538427548792613732641895385269174194387562276154938";
+const char* const POINTING_SENTENCE = "Box 6 can hold 3 only in column 9, so 3 can be removed "
+                                      "from row 3, column 9 (locked candidates, pointing).";
+
+TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    const int undoPosition = rig->grid.Undo.Position;
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
+    EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
+
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
+    const gridlark::NoteMask fiveAndNine = 0b1'0001'0000;
+    EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], fiveAndNine);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 8)]->Caption(), " 5 9");
+    EXPECT_EQ(std::count_if(rig->grid.Notes.begin(), rig->grid.Notes.end(),
+                            [](gridlark::NoteMask notes) { return notes != 0; }),
+              1);
+
+    // The next hint is another step, as the notes now hold the elimination.
+    CtrlKey(*rig, 'H');
+    EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
+    EXPECT_EQ(rig->play.hintlabel.Caption().find(POINTING_SENTENCE), std::string::npos)
+        << rig->play.hintlabel.Caption();
+
+    // One undo step takes the notes back.
+    CtrlKey(*rig, 'Z');
+    EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], 0);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 8)]->Caption(), "");
 }
 
 TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {

@@ -12,6 +12,16 @@ Board::Board(const GridGeometry& geometry, const std::vector<int>& values)
     }
 }
 
+ValueSet Board::OpenByPlacedValues(int cell) const {
+    ValueSet open = geometry_->allValues();
+    for (int peer : geometry_->peers(cell)) {
+        if (values_[peer]) {
+            open &= static_cast<ValueSet>(~ValueBit(values_[peer]));
+        }
+    }
+    return open;
+}
+
 bool Board::Solved() const {
     for (int value : values_) {
         if (!value) {

@@ -27,6 +27,9 @@ class Board {
     const std::vector<int>& values() const { return values_; }
     int value(int cell) const { return values_[cell]; }
     ValueSet candidates(int cell) const { return candidates_[cell]; }
+    // The values the placed values of the cell's row, column and box leave open for it, whatever
+    // the techniques have taken away since.
+    ValueSet OpenByPlacedValues(int cell) const;
     bool Solved() const;
 
     void Place(int cell, int value);

@@ -144,7 +144,13 @@ Hint FindHint(const GridState& grid) {
     if (!step) {
         return {NO_STEP, {}};
     }
-    return HintOfStep(board, *step, grid.NumbersMode);
+    Hint hint = HintOfStep(board, *step, grid.NumbersMode);
+    for (const Elimination& elimination : step->eliminations) {
+        hint.NotesToWrite.push_back(
+            {geometry.layoutOf(elimination.cell),
+             static_cast<NoteMask>(board.candidates(elimination.cell) & ~elimination.values)});
+    }
+    return hint;
 }
 
 } // namespace gridlark

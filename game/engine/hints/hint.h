@@ -8,12 +8,21 @@
 
 namespace gridlark {
 
+// A cell's notes once a hint that removes candidates is written down: the candidates the hint saw
+// in the cell, less those it removes.
+struct NoteWrite {
+    std::int32_t Layout;
+    NoteMask Notes;
+};
+
 // The next step for a stuck player, in words, with the cells it concerns.
 struct Hint {
     // One sentence shown to the player.
     std::string Sentence;
     // Layout indices (LayoutIndex(row, column)) of the cells involved.
     std::vector<std::int32_t> Cells;
+    // For a step that removes candidates, the notes that write it down; empty otherwise.
+    std::vector<NoteWrite> NotesToWrite{};
 };
 
 // The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode),

@@ -75,9 +75,18 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
     const std::string base = CellList(geometry, step.baseCells);
     const std::string unit = step.units.empty() ? "" : UnitName(geometry, step.units.front());
     switch (step.technique) {
-    case Technique::NakedSingle:
-        return Capitalised(CellName(geometry, step.placedCell)) + " must be " + symbols +
-               ": every other symbol is already in its row, column or box";
+    case Technique::NakedSingle: {
+        const std::string cell = Capitalised(CellName(geometry, step.placedCell));
+        const ValueSet open = board.OpenByPlacedValues(step.placedCell);
+        if (open == step.values) {
+            return cell + " must be " + symbols +
+                   ": every other symbol is already in its row, column or box";
+        }
+        // Notes written down from earlier steps took the other values away.
+        return cell + " must be " + symbols + ": its row, column and box leave " +
+               ValueList(open, numbersMode) + ", and of those your notes for it keep only " +
+               symbols;
+    }
     case Technique::HiddenSingle:
         return Capitalised(CellName(geometry, step.placedCell)) + " must be " + symbols +
                ": it is the only place for " + symbols + " in " + unit;
