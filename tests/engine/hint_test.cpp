@@ -177,11 +177,36 @@ TEST(Hint, NotesWithoutTheAnswerAreNotTrusted) {
     grid.Notes[6 * 8 + 0] = 0b0100'0001; // 1, 7
     grid.Notes[7 * 8 + 0] = 0b0000'0100; // 3
     EXPECT_EQ(FindHint(grid).Sentence, CLAIMING_SENTENCE);
-    // Without answers (the solver's grid) notes are never taken.
+    // The solver's grid has no stored answer but one of its own, found first: the same notes are
+    // left aside there too.
     GridState solver = HintGrid(SHAPE8, CLAIMING_CELLS);
-    solver.Notes[6 * 8 + 0] = 0b0100'0101;
-    solver.Notes[7 * 8 + 0] = 0b0000'0101;
+    solver.Notes[6 * 8 + 0] = 0b0100'0001;
+    solver.Notes[7 * 8 + 0] = 0b0000'0100;
     EXPECT_EQ(FindHint(solver).Sentence, CLAIMING_SENTENCE);
+}
+
+// In the solver the grid is solved before the hint, so notes that hold its one answer are taken
+// as in a stored puzzle and an elimination written down is not hinted again.
+TEST(Hint, TheSolversGridIsSolvedFirstSoItsNotesCount) {
+    GridState solver = HintGrid(SHAPE8, CLAIMING_CELLS);
+    ASSERT_EQ(FindHint(solver).Sentence, CLAIMING_SENTENCE);
+    solver.Notes[6 * 8 + 0] = 0b0100'0101; // 1, 3, 7: holds the answer 3
+    solver.Notes[7 * 8 + 0] = 0b0000'0101; // 1, 3: holds the answer 1
+    const Hint next = FindHint(solver);
+    EXPECT_NE(next.Sentence, CLAIMING_SENTENCE) << next.Sentence;
+    // A typed symbol that differs from the grid's one answer cannot exist there: the grid with it
+    // has another answer or none.
+    EXPECT_EQ(next.Sentence.find("not its answer"), std::string::npos) << next.Sentence;
+}
+
+// Row 1 holds 1 and 2, so r0c2 and r0c3 take 3 and 4; the 3 at r1c2 shuts 3 out of column 2, so
+// r0c2 is 4 and r0c3 is 3, which repeats the 3 of their box. Every empty cell still has a value
+// left and nothing repeats yet: only solving shows that the grid has no answer.
+TEST(Hint, SaysWhenTheSolversGridCannotBeFinished) {
+    const Hint hint = FindHint(HintGrid(SHAPE4, "12....3........."));
+    EXPECT_EQ(hint.Sentence, "The grid cannot be finished: no way of filling its empty cells keeps "
+                             "every row, column and box free of repeats.");
+    EXPECT_TRUE(hint.Cells.empty());
 }
 
 } // namespace

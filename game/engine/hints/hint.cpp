@@ -4,8 +4,10 @@
 #include "game/engine/hints/hint_words.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/solution_count.h"
 #include "game/engine/symbols.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace gridlark {
@@ -13,6 +15,9 @@ namespace {
 
 const char* const NO_STEP = "No step can be found with the techniques this game knows.";
 const char* const COMPLETE_GRID = "The grid is complete.";
+const char* const NO_SOLUTION =
+    "The grid cannot be finished: no way of filling its empty cells keeps every row, column and "
+    "box free of repeats.";
 
 // Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
 bool UsableShape(const GridState& grid) {
@@ -25,9 +30,26 @@ std::int32_t LayoutOf(const GridGeometry& geometry, int cell) {
     return geometry.layoutOf(cell);
 }
 
+// Each cell's stored answer, 0 where the grid has none (the solver's grid) or it is no value of
+// this grid.
+std::vector<int> StoredAnswers(const GridState& grid, const GridGeometry& geometry) {
+    std::vector<int> answers(geometry.cells(), 0);
+    for (int cell = 0; cell < geometry.cells(); ++cell) {
+        const std::string& answer = grid.SolutionText[LayoutOf(geometry, cell)];
+        const int value = answer.empty() ? 0 : CellValue(answer);
+        answers[cell] = value >= 1 && value <= geometry.size() ? value : 0;
+    }
+    return answers;
+}
+
+bool AnyAnswer(const std::vector<int>& answers) {
+    return std::any_of(answers.begin(), answers.end(), [](int value) { return value != 0; });
+}
+
 // The first cell in reading order holding a symbol that is not its answer: one that differs from
 // the stored solution, or one that is no symbol of this grid at all.
-std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geometry) {
+std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geometry,
+                               const std::vector<int>& answers) {
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const std::int32_t layout = LayoutOf(geometry, cell);
         const std::string& text = grid.CellText[layout];
@@ -35,10 +57,9 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
             continue;
         }
         const int value = CellValue(text);
-        const std::string& answer = grid.SolutionText[layout];
         const bool foreign = value < 1 || value > geometry.size();
         const bool differs =
-            grid.CellInk[layout] != Ink::Given && !answer.empty() && CellValue(answer) != value;
+            grid.CellInk[layout] != Ink::Given && answers[cell] && answers[cell] != value;
         if (foreign || differs) {
             return Hint{Capitalised(CellName(geometry, cell)) + " holds " +
                             std::string(1, InMode(text.front(), grid.NumbersMode)) +
@@ -94,18 +115,12 @@ std::optional<Hint> DeadEnd(const Board& board) {
 }
 
 // The player's notes narrow a cell's candidates, so that an elimination the player has already
-// written down is not hinted again. Only notes that hold the cell's stored answer are taken:
-// narrowing by them can never shut out a true value, so every step stays sound.
-void TakeTrustedNotes(const GridState& grid, Board& board) {
-    const GridGeometry& geometry = board.geometry();
-    for (int cell = 0; cell < geometry.cells(); ++cell) {
+// written down is not hinted again. Only notes that hold the cell's answer are taken: narrowing
+// by them can never shut out a true value, so every step stays sound.
+void TakeTrustedNotes(const GridState& grid, const std::vector<int>& answers, Board& board) {
+    for (int cell = 0; cell < board.geometry().cells(); ++cell) {
         const NoteMask notes = grid.Notes[cell];
-        const std::string& answer = grid.SolutionText[LayoutOf(geometry, cell)];
-        if (board.value(cell) || !notes || answer.empty()) {
-            continue;
-        }
-        const int value = CellValue(answer);
-        if (value >= 1 && value <= geometry.size() && (notes & ValueBit(value))) {
+        if (!board.value(cell) && notes && answers[cell] && (notes & ValueBit(answers[cell]))) {
             board.Remove(cell, static_cast<ValueSet>(board.candidates(cell) & ~notes));
         }
     }
@@ -118,7 +133,10 @@ Hint FindHint(const GridState& grid) {
         return {NO_STEP, {}};
     }
     const GridGeometry& geometry = GeometryOf(grid);
-    if (std::optional<Hint> wrong = WrongEntry(grid, geometry)) {
+    std::vector<int> answers = StoredAnswers(grid, geometry);
+    // A stored answer comes with a puzzle proven to have only that one.
+    bool uniqueAnswer = AnyAnswer(answers);
+    if (std::optional<Hint> wrong = WrongEntry(grid, geometry, answers)) {
         return *wrong;
     }
     std::vector<int> values(geometry.cells(), 0);
@@ -136,11 +154,22 @@ Hint FindHint(const GridState& grid) {
     if (std::optional<Hint> dead = DeadEnd(board)) {
         return *dead;
     }
-    TakeTrustedNotes(grid, board);
-    // A stored answer comes with a puzzle proven to have only that one.
-    const bool storedAnswer = !grid.SolutionText[geometry.layoutOf(0)].empty();
+    // The solver's grid has no stored answer: it is solved first, so its notes can be taken and
+    // its hints rest on its one answer like a stored puzzle's.
+    if (!uniqueAnswer) {
+        std::vector<int> solution;
+        const int solutions = CountSolutions(geometry, values, 2, &solution);
+        if (solutions == 0) {
+            return {NO_SOLUTION, {}};
+        }
+        if (solutions == 1) {
+            answers = std::move(solution);
+            uniqueAnswer = true;
+        }
+    }
+    TakeTrustedNotes(grid, answers, board);
     const std::optional<Step> step =
-        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = storedAnswer});
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = uniqueAnswer});
     if (!step) {
         return {NO_STEP, {}};
     }

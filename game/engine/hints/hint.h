@@ -25,12 +25,13 @@ struct Hint {
     std::vector<NoteWrite> NotesToWrite{};
 };
 
-// The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode),
-// in this order: a symbol that is not its cell's answer; without answers, a value repeated in a
-// row, column or box; a complete grid; an empty cell nothing fits; the first step of the simplest
-// technique that applies to the candidates of the filled cells, narrowed by the player's own notes
-// where those hold the cell's answer (computed pencil marks play no part); or that no technique
-// applies. Reads the grid only.
+// The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode,
+// Notes), in this order: a symbol that is not its cell's answer; a value repeated in a row,
+// column or box; a complete grid; an empty cell nothing fits; without stored answers (the
+// solver's grid), a grid that cannot be finished; the first step of the simplest technique that
+// applies to the candidates of the filled cells, narrowed by the player's own notes where those
+// hold the cell's answer (the stored one, or the solver's grid's own when it has exactly one;
+// computed pencil marks play no part); or that no technique applies. Reads the grid only.
 Hint FindHint(const GridState& grid);
 
 } // namespace gridlark
