@@ -97,6 +97,8 @@ bool ScriptRunner::Run(std::istream& script) {
         if (game_) {
             ReportForms();
         }
+        // A program that feeds the script a line at a time reads each command's output at once.
+        out_.flush();
         if (error.empty() && dialogs_.unanswered() > unansweredBefore) {
             error = "a message box had no answer";
         }
