@@ -2,8 +2,8 @@
 #include "game/content/puzzle_list.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/puzzle_types.h"
+#include "game/engine/solution_count.h"
 #include "tests/support/source_paths.h"
-#include "tools/seedmaker/exact_solver.h"
 #include "tools/seedmaker/grader.h"
 #include "tools/seedmaker/stored_puzzles.h"
 
@@ -80,9 +80,9 @@ TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
             EXPECT_EQ(file.At(layout->progress[k]), given);
         }
         EXPECT_TRUE(problems.insert(problem).second) << "every stored puzzle differs";
-        ASSERT_TRUE(seedmaker::IsSolutionGrid(geometry, solution));
+        ASSERT_TRUE(gridlark::IsSolutionGrid(geometry, solution));
         seedmaker::Cells found;
-        ASSERT_EQ(seedmaker::CountSolutions(geometry, clues, 2, &found), 1);
+        ASSERT_EQ(gridlark::CountSolutions(geometry, clues, 2, &found), 1);
         EXPECT_EQ(found, solution);
         EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), GradeOfLetter(entry.name[3]));
         ++perLevel[entry.name.substr(0, 4)];

@@ -1,4 +1,4 @@
-#include "tools/seedmaker/exact_solver.h"
+#include "game/engine/solution_count.h"
 #include "tools/seedmaker/seed_lists.h"
 #include "tools/seedmaker/stored_puzzles.h"
 

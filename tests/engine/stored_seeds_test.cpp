@@ -1,5 +1,5 @@
 #include "game/engine/seed_table.h"
-#include "tools/seedmaker/exact_solver.h"
+#include "game/engine/solution_count.h"
 #include "tools/seedmaker/grader.h"
 #include "tools/seedmaker/puzzle_maker.h"
 #include "tools/seedmaker/seed_lists.h"
@@ -24,9 +24,9 @@ TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
             ASSERT_EQ(std::strlen(seed), static_cast<size_t>(geometry.cells()));
             seedmaker::Cells solution, clues;
             seedmaker::ParseSeed(seed, solution, clues);
-            EXPECT_TRUE(seedmaker::IsSolutionGrid(geometry, solution));
+            EXPECT_TRUE(gridlark::IsSolutionGrid(geometry, solution));
             seedmaker::Cells found;
-            EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2, &found), 1);
+            EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2, &found), 1);
             EXPECT_EQ(found, solution);
             EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), list.grade);
         }
@@ -59,11 +59,11 @@ TEST(Grader, SinglesOnlyPuzzleIsEasyAndAClueLessGridIsNotUnique) {
     // One clue missing from a full grid: a naked single.
     seedmaker::Cells clues = {1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 0};
     EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), seedmaker::Grade::Easy);
-    EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2), 1);
-    EXPECT_EQ(seedmaker::CountSolutions(geometry, seedmaker::Cells(16, 0), 1000), 288);
+    EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2), 1);
+    EXPECT_EQ(gridlark::CountSolutions(geometry, seedmaker::Cells(16, 0), 1000), 288);
     // Two equal values in a row: no solution.
     clues[1] = 1;
-    EXPECT_EQ(seedmaker::CountSolutions(geometry, clues, 2), 0);
+    EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2), 0);
 }
 
 } // namespace

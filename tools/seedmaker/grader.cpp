@@ -1,8 +1,8 @@
 #include "tools/seedmaker/grader.h"
 
-#include "game/engine/hints/techniques.h"
+#include "game/engine/hints/step_grade.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace seedmaker {
 namespace {
@@ -28,21 +28,12 @@ const char* GradeName(Grade grade) {
 }
 
 Grade GradePuzzle(const Geometry& geometry, const Cells& clues, Cells* solved) {
-    gridlark::Board board(geometry, clues);
-    Grade hardest = Grade::Easy;
-    while (!board.Solved()) {
-        const std::optional<gridlark::Step> step = gridlark::FindSimplestStep(board);
-        if (!step) {
-            hardest = Grade::Devilish;
-            break;
-        }
-        hardest = std::max(hardest, GRADE_OF_TIER[gridlark::TechniqueTier(step->technique)]);
-        gridlark::ApplyStep(board, *step);
-    }
+    // The seeds were graded with the classic techniques; the hint's later ones would change them.
+    gridlark::StepGrade grade = gridlark::GradeBySteps(geometry, clues, gridlark::StepSearch{});
     if (solved) {
-        *solved = board.values();
+        *solved = std::move(grade.values);
     }
-    return hardest;
+    return grade.finished ? GRADE_OF_TIER[grade.hardestTier] : Grade::Devilish;
 }
 
 } // namespace seedmaker

@@ -25,9 +25,6 @@ struct Puzzle {
     int clueCount;
 };
 
-// A random complete solution grid.
-Cells RandomSolution(const Geometry& geometry, ToolRandom& random);
-
 // Makes a puzzle of exactly the wanted grade: takes clues away from random solution grids, in
 // random order, as long as the solution stays unique and the puzzle needs no harder technique than
 // wanted, keeping at least `minClues`. Tries new grids until the result needs the wanted grade.

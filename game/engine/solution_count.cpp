@@ -1,17 +1,17 @@
-#include "tools/seedmaker/exact_solver.h"
+#include "game/engine/solution_count.h"
 
 #include <bit>
 #include <cstdint>
 
-namespace seedmaker {
+namespace gridlark {
 namespace {
 
 class Search {
   public:
-    Search(const Geometry& geometry, int limit, Cells* solution)
+    Search(const GridGeometry& geometry, int limit, std::vector<int>* solution)
         : g_(geometry), limit_(limit), solution_(solution), used_(geometry.units().size(), 0) {}
 
-    bool Place(Cells& grid, int cell, int value) {
+    bool Place(std::vector<int>& grid, int cell, int value) {
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << (value - 1));
         if (Used(cell) & bit) {
             return false;
@@ -23,7 +23,7 @@ class Search {
         return true;
     }
 
-    void Remove(Cells& grid, int cell) {
+    void Remove(std::vector<int>& grid, int cell) {
         const std::uint16_t bit = static_cast<std::uint16_t>(~(1u << (grid[cell] - 1)));
         for (int unit : g_.unitsOf(cell)) {
             used_[unit] &= bit;
@@ -31,7 +31,7 @@ class Search {
         grid[cell] = 0;
     }
 
-    void Run(Cells& grid) {
+    void Run(std::vector<int>& grid) {
         if (found_ >= limit_) {
             return;
         }
@@ -81,21 +81,22 @@ class Search {
         return static_cast<std::uint16_t>(g_.allValues() & ~Used(cell));
     }
 
-    const Geometry& g_;
+    const GridGeometry& g_;
     int limit_;
-    Cells* solution_;
+    std::vector<int>* solution_;
     std::vector<std::uint16_t> used_;
     int found_ = 0;
 };
 
 } // namespace
 
-int CountSolutions(const Geometry& geometry, const Cells& clues, int limit, Cells* solution) {
+int CountSolutions(const GridGeometry& geometry, const std::vector<int>& clues, int limit,
+                   std::vector<int>* solution) {
     if (static_cast<int>(clues.size()) != geometry.cells()) {
         return 0;
     }
     Search search(geometry, limit, solution);
-    Cells grid(clues.size(), 0);
+    std::vector<int> grid(clues.size(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const int value = clues[cell];
         if (value < 0 || value > geometry.size()) {
@@ -109,7 +110,7 @@ int CountSolutions(const Geometry& geometry, const Cells& clues, int limit, Cell
     return search.found();
 }
 
-bool IsSolutionGrid(const Geometry& geometry, const Cells& grid) {
+bool IsSolutionGrid(const GridGeometry& geometry, const std::vector<int>& grid) {
     if (static_cast<int>(grid.size()) != geometry.cells()) {
         return false;
     }
@@ -129,4 +130,4 @@ bool IsSolutionGrid(const Geometry& geometry, const Cells& grid) {
     return true;
 }
 
-} // namespace seedmaker
+} // namespace gridlark

@@ -1,0 +1,25 @@
+#include "game/engine/hints/step_grade.h"
+
+#include <algorithm>
+
+namespace gridlark {
+
+StepGrade GradeBySteps(const GridGeometry& geometry, const std::vector<int>& clues,
+                       const StepSearch& search) {
+    Board board(geometry, clues);
+    StepGrade grade;
+    while (!board.Solved()) {
+        const std::optional<Step> step = FindSimplestStep(board, search);
+        if (!step) {
+            grade.values = board.values();
+            return grade;
+        }
+        grade.hardestTier = std::max(grade.hardestTier, TechniqueTier(step->technique));
+        ApplyStep(board, *step);
+    }
+    grade.finished = true;
+    grade.values = board.values();
+    return grade;
+}
+
+} // namespace gridlark
