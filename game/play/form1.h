@@ -152,6 +152,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& showhint;
     // The sentence of the hint on show, below the grid.
     forms::Label& hintlabel;
+    // New puzzles made by search rather than from the stored seeds (read where puzzles are made).
+    forms::Menu& freshpuzzles;
 
   private:
     // Construction.
@@ -251,6 +253,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool running_ = false;
     bool ending_ = false;
     bool removeNotesOnEntry_ = true;
+    // Only shown here: the game's generator reads the option from the settings file.
+    bool freshPuzzles_ = false;
 };
 
 } // namespace gridlark
