@@ -175,6 +175,7 @@ TEST(Form1Aids, FreshPuzzlesIsRememberedForTheNextStart) {
     EXPECT_TRUE(platform::SettingsFile(file).Flag(gridlark::FRESH_PUZZLES_OPTION, false));
     auto second = MakeRig(file);
     EXPECT_TRUE(second->play.freshpuzzles.Checked());
+    second->OpenWithGivens(playtest::MINI, 0);
     second->Click(second->play.freshpuzzles);
     EXPECT_FALSE(second->play.freshpuzzles.Checked());
     EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=false\n");
