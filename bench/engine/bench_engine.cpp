@@ -21,16 +21,16 @@ class ArrayView : public CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol_[layout] = caption; }
     std::string Symbol(int layout) const override { return symbol_[layout]; }
-    void SetSymbolColour(int layout, Colour colour) override { ink_[layout] = colour; }
+    void SetSymbolColour(int layout, Color colour) override { ink_[layout] = colour; }
     void SetPencil(int layout, const std::string& caption) override { pencil_[layout] = caption; }
     std::string Pencil(int layout) const override { return pencil_[layout]; }
-    void SetBackground(int layout, Colour colour) override { back_[layout] = colour; }
+    void SetBackground(int layout, Color colour) override { back_[layout] = colour; }
     void HideCell(int) override {}
     void HideHeadings() override {}
 
   private:
     std::array<std::string, LAYOUT_CELLS> symbol_, pencil_;
-    std::array<Colour, LAYOUT_CELLS> ink_{}, back_{};
+    std::array<Color, LAYOUT_CELLS> ink_{}, back_{};
 };
 
 class IdleScreen : public PlayScreenPort {

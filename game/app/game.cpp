@@ -6,11 +6,15 @@ namespace gridlark {
 
 Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
            const platform::KeyStore& keys, platform::MailService& mail,
-           platform::SettingsFile& settings, std::filesystem::path workingDirectory)
+           platform::SettingsFile& settings, std::filesystem::path workingDirectory,
+           std::uint64_t freshSeed)
     : dialogs_(dialogs), generator_(random_, StoredSeedTable()),
+      // A level the search cannot reach still gets a puzzle, from the seeds.
+      freshGenerator_(freshSeed, generator_),
+      chosenGenerator_(settings, generator_, freshGenerator_),
       content_(dialogs_, shell, [this] { menu_.form().Unload(); }),
-      menu_(MenuContext{content_, player_, screen, dialogs_, shell, random_, generator_, current_,
-                        grid_, std::move(workingDirectory)},
+      menu_(MenuContext{content_, player_, screen, dialogs_, shell, random_, chosenGenerator_,
+                        current_, grid_, std::move(workingDirectory)},
             play_),
       play_(PlayContext{content_, player_, screen, dialogs_, grid_, current_, keys, mail, settings},
             link_) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/app/chosen_generator.h"
 #include "game/app/menu_link.h"
 #include "game/content/content_tree.h"
 #include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
+#include "game/engine/fresh_generator.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/random.h"
 #include "game/engine/seed_generator.h"
@@ -11,19 +13,22 @@
 #include "game/play/form1.h"
 #include "platform/forms/modal_dialogs.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace gridlark {
 
-// One running game: the shared pseudo-random sequence and generator, the content tree, the current
-// player, the puzzle being played, and the two screens, wired to the platform services it is given.
-// Front ends show its forms.
+// One running game: the shared pseudo-random sequence and generators, the content tree, the
+// current player, the puzzle being played, and the two screens, wired to the platform services it
+// is given. Front ends show its forms. Fresh puzzles draw from their own sequence, started from
+// `freshSeed`: the program takes it from the system, tests fix it.
 class Game {
   public:
     Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
          const platform::KeyStore& keys, platform::MailService& mail,
-         platform::SettingsFile& settings, std::filesystem::path workingDirectory);
+         platform::SettingsFile& settings, std::filesystem::path workingDirectory,
+         std::uint64_t freshSeed);
 
     MasterPage& menu() { return menu_; }
     Random& random() { return random_; }
@@ -46,6 +51,8 @@ class Game {
     forms::ModalDialogs dialogs_;
     Random random_;
     SeedGenerator generator_;
+    FreshGenerator freshGenerator_;
+    ChosenGenerator chosenGenerator_;
     CurrentPuzzle current_;
     GridState grid_;
     // A content problem that ends the program unloads the menu screen.

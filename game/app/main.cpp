@@ -15,7 +15,9 @@
 #include "platform/system/xdg_shell.h"
 
 #include <QApplication>
+#include <cstdint>
 #include <filesystem>
+#include <random>
 
 int main(int argc, char** argv) {
     std::error_code error;
@@ -35,7 +37,10 @@ int main(int argc, char** argv) {
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
     platform::SettingsFile settings = platform::SettingsFile::Default();
-    gridlark::Game game(screen, dialogs, shell, keys, mail, settings, ".");
+    // Each run makes different fresh puzzles.
+    std::random_device entropy;
+    const std::uint64_t freshSeed = (std::uint64_t{entropy()} << 32) ^ entropy();
+    gridlark::Game game(screen, dialogs, shell, keys, mail, settings, ".", freshSeed);
 
     platform::QtFormWindow menuWindow(game.menu().form(), screen, &mode);
     platform::QtFormWindow playWindow(game.playForm(), screen, &mode);

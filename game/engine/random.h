@@ -6,9 +6,13 @@ namespace gridlark {
 
 // The program's one pseudo-random sequence. It always starts from the same state, so a run that
 // makes the same requests after the same number of draws gets the same puzzles. The game owns one
-// object; the menu timer and the generator draw from it.
+// object; the menu timer and the seed generator draw from it. The fresh-puzzle search keeps one of
+// its own, started from the state it is given, so it leaves the shared sequence alone.
 class Random {
   public:
+    Random() = default;
+    explicit Random(std::uint64_t state) : state_(state) {}
+
     // The next value, uniform in [0, 1).
     double Next();
 

@@ -32,11 +32,11 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       shadeunits(form_.Add<forms::Menu>("shadeunits")),
       shadesymbols(form_.Add<forms::Menu>("shadesymbols")),
       showhint(form_.Add<forms::Menu>("showhint")), hintlabel(form_.Add<forms::Label>("hintlabel")),
-      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
-      engine_(grid_, aidedView_), display_(engine_.display),
-      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
-      printer_(context_.content, context_.keys),
+      freshpuzzles(form_.Add<forms::Menu>("freshpuzzles")), grid_(context_.grid),
+      view_(Label1, Label2, Puzzletitle, SerialNumberLabel), aidedView_(view_, grid_, aids_),
+      records_(context_.content, context_.current, grid_), engine_(grid_, aidedView_),
+      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
+      undo_(grid_, aidedView_), printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     CreateCellLabels();
     form_.Caption = "Gridlark";
@@ -54,6 +54,8 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     shadesymbols.parent = "options";
     showhint.Caption = "Hint";
     showhint.parent = "options";
+    freshpuzzles.Caption = "Fresh puzzles";
+    freshpuzzles.parent = "options";
     puzzlecomplete.Visible = false;
     logopicture.Visible = false;
     AttachEvents();

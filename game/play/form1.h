@@ -153,6 +153,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& showhint;
     // The sentence of the hint on show, below the grid.
     forms::Label& hintlabel;
+    // New puzzles made by search rather than from the stored seeds (read where puzzles are made).
+    forms::Menu& freshpuzzles;
 
   private:
     // Construction.
@@ -257,6 +259,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool removeNotesOnEntry_ = true;
     // The notes that write down the hint on show; empty when it places a value or none is shown.
     std::vector<NoteWrite> hintNotes_;
+    // Only shown here: the game's generator reads the option from the settings file.
+    bool freshPuzzles_ = false;
 };
 
 } // namespace gridlark

@@ -4,6 +4,7 @@
 #include "game/engine/grid_geometry.h"
 #include "game/engine/hints/hint.h"
 #include "game/play/form1.h"
+#include "game/play/fresh_puzzles_option.h"
 #include "game/play/play_shortcuts.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
@@ -23,6 +24,7 @@ void Form1::RememberOptions() {
         {"ShadeRowColumnBox", &shadeunits, &aids_.shadeUnits, false},
         {"ShadeSameSymbols", &shadesymbols, &aids_.shadeSymbols, false},
         {"RemoveNotesOnEntry", &removenotes, &removeNotesOnEntry_, true},
+        {FRESH_PUZZLES_OPTION, &freshpuzzles, &freshPuzzles_, false},
     };
     for (const RememberedOption& option : remembered_) {
         *option.state = context_.settings.Flag(option.key, option.fallback);

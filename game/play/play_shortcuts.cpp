@@ -35,6 +35,7 @@ constexpr PlayShortcut SHORTCUTS[] = {
     {"shadesymbols", 'S', CTRL_MASK | SHIFT_MASK},
     {"removenotes", 'N', CTRL_MASK | SHIFT_MASK},
     {"showhint", 'H', CTRL_MASK},
+    {"freshpuzzles", 'F', CTRL_MASK | SHIFT_MASK},
 };
 
 } // namespace

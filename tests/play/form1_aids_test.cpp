@@ -1,6 +1,7 @@
 // The play screen's aids: shading, remembered options, the hint, shortcuts and cell names.
 
 #include "game/play/cell_shading.h"
+#include "game/play/fresh_puzzles_option.h"
 #include "platform/forms/keys.h"
 #include "tests/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -159,6 +160,28 @@ TEST(Form1Aids, OptionsAreRememberedForTheNextStart) {
     EXPECT_EQ(Picture(*second), (Rows{"Cuuuuu", "uuu...", "u.....", "u.....", "u.....", "u....."}));
 }
 
+// Fresh puzzles starts off, is stored under its own key when switched on, and shows checked on the
+// next start; the game's generator reads the same key.
+TEST(Form1Aids, FreshPuzzlesIsRememberedForTheNextStart) {
+    testsupport::TempDir config;
+    const auto file = config / "gridlark" / "settings.ini";
+    {
+        auto first = MakeRig(file);
+        EXPECT_FALSE(first->play.freshpuzzles.Checked());
+        first->OpenWithGivens(playtest::MINI, 0);
+        forms::KeyDown(first->form(), 'F', forms::CTRL_MASK | forms::SHIFT_MASK);
+        EXPECT_TRUE(first->play.freshpuzzles.Checked());
+    }
+    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=true\n");
+    EXPECT_TRUE(platform::SettingsFile(file).Flag(gridlark::FRESH_PUZZLES_OPTION, false));
+    auto second = MakeRig(file);
+    EXPECT_TRUE(second->play.freshpuzzles.Checked());
+    second->OpenWithGivens(playtest::MINI, 0);
+    second->Click(second->play.freshpuzzles);
+    EXPECT_FALSE(second->play.freshpuzzles.Checked());
+    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=false\n");
+}
+
 TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     auto rig = MakeRig();
     rig->OpenWithGivens(playtest::MINI, 12);
@@ -258,6 +281,7 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
         {f.shadesymbols, "", "Ctrl+Shift+S"},
         {f.removenotes, "", "Ctrl+Shift+N"},
         {f.showhint, "", "Ctrl+H"},
+        {f.freshpuzzles, "", "Ctrl+Shift+F"},
     };
     for (const Expected& e : table) {
         EXPECT_EQ(e.command.ShortcutText(), e.key) << e.command.name();

@@ -9,6 +9,7 @@
 #include "platform/system/settings_file.h"
 #include "tests/support/temp_dir.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +49,11 @@ class MenuFixture {
     gridlark::MasterPage& StartAndChoosePlayer();
     // The centre of the hot area of the icon whose action name is `action`.
     std::pair<int, int> IconCentre(const std::string& action);
+
+    // Where fresh puzzles start: fixed, so every run makes the same ones.
+    static constexpr std::uint64_t FRESH_SEED = 1;
+    // The player's remembered options, as the game reads them.
+    platform::SettingsFile& settings() { return settings_; }
 
     platform::HeadlessScreen screen;
     platform::RecordingDialogs dialogs;

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 namespace gridlarkscript {
@@ -71,6 +72,7 @@ bool ParseCtrlKey(const std::string& text, int& key) {
 }
 
 constexpr const char* NOTES_TARGET = "Form1.Notes(";
+constexpr std::uint64_t FRESH_PUZZLE_SEED = 1;
 
 } // namespace
 
@@ -179,8 +181,9 @@ std::string ScriptRunner::Start() {
     if (game_) {
         return "the game has already started";
     }
+    // A fixed start for fresh puzzles, so a transcript is the same every run.
     game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_, settings_,
-                                             workingDirectory_);
+                                             workingDirectory_, FRESH_PUZZLE_SEED);
     game_->Start();
     return {};
 }

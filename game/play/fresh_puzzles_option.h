@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gridlark {
+
+// The settings key of the play screen's "Fresh puzzles" option: while it is on, the menu's "New"
+// rows make each puzzle by search instead of disguising a stored seed.
+inline constexpr char FRESH_PUZZLES_OPTION[] = "FreshPuzzles";
+
+} // namespace gridlark
