@@ -370,11 +370,12 @@ TEST(WWing, PairsJoinedByAColumnLink9x9) {
     EXPECT_EQ(step->baseCells, (std::vector<int>{0, 41, 3, 39}));
     EXPECT_EQ(step->units, (std::vector<int>{12}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(9)), (std::vector<int>{5, 36}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 1 and row 5, column 6 can only be 4 or 9, and column 4 holds 4 only in "
-              "row 1, column 4, which sees the first, and row 5, column 4, which sees the second: "
-              "were neither of them 9, both would be 4 and column 4 would have no place for 4, so "
-              "9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, column 1 and row 5, column 6 can only be 4 or 9, and column 4 holds 4 only in "
+        "row 1, column 4, which sees the first, and row 5, column 4, which sees the second: "
+        "were neither of them 9, both would be 4 and column 4 would have no place for 4, so "
+        "9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
 }
 
 // 6x6: r0c0 and r3c4 can only be 1 or 2 (boxes 0 and 3: no common unit); row 5 holds 1 only in

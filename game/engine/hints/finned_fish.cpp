@@ -40,97 +40,100 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                 }
             }
             std::optional<Step> found;
-            VisitCombinations(static_cast<int>(lines.size()), size, [&](const std::vector<int>& pick) {
-                ValueSet covered = 0;
-                for (int i : pick) {
-                    covered |= spots[i];
-                }
-                if (std::popcount(covered) <= size || std::popcount(covered) > size + finSpan) {
-                    return false; // a plain fish, or less; or too many places for fins in a box
-                }
-                std::vector<int> acrossLines;
-                for (int across = 0; across < n; ++across) {
-                    if (covered & (1u << across)) {
-                        acrossLines.push_back(across);
+            VisitCombinations(
+                static_cast<int>(lines.size()), size, [&](const std::vector<int>& pick) {
+                    ValueSet covered = 0;
+                    for (int i : pick) {
+                        covered |= spots[i];
                     }
-                }
-                return VisitCombinations(
-                    static_cast<int>(acrossLines.size()), size,
-                    [&](const std::vector<int>& coverPick) {
-                        ValueSet cover = 0;
-                        for (int i : coverPick) {
-                            cover |= static_cast<ValueSet>(1u << acrossLines[i]);
+                    if (std::popcount(covered) <= size || std::popcount(covered) > size + finSpan) {
+                        return false; // a plain fish, or less; or too many places for fins in a box
+                    }
+                    std::vector<int> acrossLines;
+                    for (int across = 0; across < n; ++across) {
+                        if (covered & (1u << across)) {
+                            acrossLines.push_back(across);
                         }
-                        std::vector<int> fins;
-                        for (int i : pick) {
-                            // Every base line keeps a place in the cross lines.
-                            if (!(spots[i] & cover)) {
+                    }
+                    return VisitCombinations(
+                        static_cast<int>(acrossLines.size()), size,
+                        [&](const std::vector<int>& coverPick) {
+                            ValueSet cover = 0;
+                            for (int i : coverPick) {
+                                cover |= static_cast<ValueSet>(1u << acrossLines[i]);
+                            }
+                            std::vector<int> fins;
+                            for (int i : pick) {
+                                // Every base line keeps a place in the cross lines.
+                                if (!(spots[i] & cover)) {
+                                    return false;
+                                }
+                                for (int across = 0; across < n; ++across) {
+                                    if ((spots[i] & ~cover) & (1u << across)) {
+                                        fins.push_back(cellAt(lines[i], across));
+                                    }
+                                }
+                            }
+                            // Every cross line holds a place of the base lines.
+                            if (std::popcount(static_cast<ValueSet>(covered & cover)) != size ||
+                                fins.empty()) {
                                 return false;
                             }
-                            for (int across = 0; across < n; ++across) {
-                                if ((spots[i] & ~cover) & (1u << across)) {
-                                    fins.push_back(cellAt(lines[i], across));
+                            const int finBox = geometry.boxOf(fins.front());
+                            for (int fin : fins) {
+                                if (geometry.boxOf(fin) != finBox) {
+                                    return false;
                                 }
                             }
-                        }
-                        // Every cross line holds a place of the base lines.
-                        if (std::popcount(static_cast<ValueSet>(covered & cover)) != size ||
-                            fins.empty()) {
-                            return false;
-                        }
-                        const int finBox = geometry.boxOf(fins.front());
-                        for (int fin : fins) {
-                            if (geometry.boxOf(fin) != finBox) {
+                            auto isBase = [&](int line) {
+                                return std::any_of(pick.begin(), pick.end(),
+                                                   [&](int i) { return lines[i] == line; });
+                            };
+                            Step step;
+                            for (int line = 0; line < n; ++line) {
+                                for (int across = 0; across < n && !isBase(line); ++across) {
+                                    const int cell = cellAt(line, across);
+                                    if (!(cover & (1u << across)) ||
+                                        !(board.candidates(cell) & bit)) {
+                                        continue;
+                                    }
+                                    const bool seesFins =
+                                        std::all_of(fins.begin(), fins.end(), [&](int fin) {
+                                            return geometry.Sees(cell, fin);
+                                        });
+                                    if (seesFins) {
+                                        step.eliminations.push_back({cell, bit});
+                                    }
+                                }
+                            }
+                            if (step.eliminations.empty()) {
                                 return false;
                             }
-                        }
-                        auto isBase = [&](int line) {
-                            return std::any_of(pick.begin(), pick.end(),
-                                               [&](int i) { return lines[i] == line; });
-                        };
-                        Step step;
-                        for (int line = 0; line < n; ++line) {
-                            for (int across = 0; across < n && !isBase(line); ++across) {
-                                const int cell = cellAt(line, across);
-                                if (!(cover & (1u << across)) || !(board.candidates(cell) & bit)) {
-                                    continue;
-                                }
-                                const bool seesFins = std::all_of(
-                                    fins.begin(), fins.end(),
-                                    [&](int fin) { return geometry.Sees(cell, fin); });
-                                if (seesFins) {
-                                    step.eliminations.push_back({cell, bit});
+                            step.technique =
+                                size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
+                            step.values = bit;
+                            const int baseUnits = orientation == 0 ? 0 : n;
+                            const int crossUnits = orientation == 0 ? n : 0;
+                            for (int i : pick) {
+                                step.units.push_back(baseUnits + lines[i]);
+                                for (int across = 0; across < n; ++across) {
+                                    if (spots[i] & (1u << across)) {
+                                        step.baseCells.push_back(cellAt(lines[i], across));
+                                    }
                                 }
                             }
-                        }
-                        if (step.eliminations.empty()) {
-                            return false;
-                        }
-                        step.technique =
-                            size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
-                        step.values = bit;
-                        const int baseUnits = orientation == 0 ? 0 : n;
-                        const int crossUnits = orientation == 0 ? n : 0;
-                        for (int i : pick) {
-                            step.units.push_back(baseUnits + lines[i]);
                             for (int across = 0; across < n; ++across) {
-                                if (spots[i] & (1u << across)) {
-                                    step.baseCells.push_back(cellAt(lines[i], across));
+                                if (cover & (1u << across)) {
+                                    step.units.push_back(crossUnits + across);
                                 }
                             }
-                        }
-                        for (int across = 0; across < n; ++across) {
-                            if (cover & (1u << across)) {
-                                step.units.push_back(crossUnits + across);
+                            for (int fin : fins) {
+                                step.chain.push_back({fin, v, false});
                             }
-                        }
-                        for (int fin : fins) {
-                            step.chain.push_back({fin, v, false});
-                        }
-                        found = step;
-                        return true;
-                    });
-            });
+                            found = step;
+                            return true;
+                        });
+                });
             if (found) {
                 return found;
             }

@@ -28,8 +28,8 @@ std::optional<Step> TwoLinkStep(const Board& board, Technique technique, ValueSe
     step.values = bit;
     step.baseCells = {end1, joint1, joint2, end2};
     step.units = {first.unit, second.unit, jointUnit};
-    step.chain = {{end1, value, false}, {joint1, value, true}, {joint2, value, false},
-                  {end2, value, true}};
+    step.chain = {
+        {end1, value, false}, {joint1, value, true}, {joint2, value, false}, {end2, value, true}};
     return step;
 }
 
@@ -69,9 +69,9 @@ std::optional<Step> FindSkyscraper(const Board& board) {
                     const int joint2 = aa || ba ? second.a : second.b;
                     const int cross = rows ? geometry.columnUnit(across(joint1))
                                            : geometry.rowUnit(across(joint1));
-                    if (std::optional<Step> step = TwoLinkStep(
-                            board, Technique::Skyscraper, bit, first, joint1, second, joint2,
-                            cross)) {
+                    if (std::optional<Step> step =
+                            TwoLinkStep(board, Technique::Skyscraper, bit, first, joint1, second,
+                                        joint2, cross)) {
                         return step;
                     }
                 }

@@ -96,8 +96,8 @@ std::string AnyOf(ValueSet values, bool numbersMode) {
 
 // Two strong links joined at one end (skyscraper, two-string kite): cells end1, joint1, joint2,
 // end2; units: the two links' units and the one the joints share.
-std::string TwoLinkReason(const GridGeometry& geometry, const Step& step,
-                          const std::string& symbol, const std::string& removed) {
+std::string TwoLinkReason(const GridGeometry& geometry, const Step& step, const std::string& symbol,
+                          const std::string& removed) {
     const std::vector<int>& c = step.baseCells;
     return Capitalised(UnitName(geometry, step.units[0])) + " can hold " + symbol + " only in " +
            CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", and " +

@@ -29,11 +29,12 @@ std::optional<Step> FindWWing(const Board& board) {
                 geometry.Sees(first, second)) {
                 continue;
             }
-            for (ValueSet x : {static_cast<ValueSet>(pair & -pair),
-                               static_cast<ValueSet>(pair & (pair - 1))}) {
+            for (ValueSet x :
+                 {static_cast<ValueSet>(pair & -pair), static_cast<ValueSet>(pair & (pair - 1))}) {
                 const ValueSet y = pair & static_cast<ValueSet>(~x);
                 for (const StrongLink& link : linksOf[std::countr_zero(x) + 1]) {
-                    for (auto [near, far] : {std::pair{link.a, link.b}, std::pair{link.b, link.a}}) {
+                    for (auto [near, far] :
+                         {std::pair{link.a, link.b}, std::pair{link.b, link.a}}) {
                         if (near == first || near == second || far == first || far == second ||
                             !geometry.Sees(near, first) || !geometry.Sees(far, second)) {
                             continue;

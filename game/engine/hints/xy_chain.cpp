@@ -35,7 +35,8 @@ std::optional<Step> FindXYChain(const Board& board) {
             if (!isPair(start) || !(board.candidates(start) & zBit)) {
                 continue;
             }
-            const int startOn = std::countr_zero(static_cast<ValueSet>(board.candidates(start) & ~zBit)) + 1;
+            const int startOn =
+                std::countr_zero(static_cast<ValueSet>(board.candidates(start) & ~zBit)) + 1;
             std::vector<int> parent(cells * (n + 1), -2);
             std::vector<int> length(cells * (n + 1), 0);
             std::vector<int> frontier = {stateOf(start, startOn)};
