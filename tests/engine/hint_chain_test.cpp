@@ -10,7 +10,9 @@
 #include "tests/engine/hint_grid.h"
 
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace gridlark;
 using namespace enginetest;
@@ -108,6 +110,96 @@ TEST(HintChain, MediumAndHardSeedsAreSolvedStepByStep) {
     }
     // Medium and Hard seeds need more than singles: the chain did use the other techniques.
     EXPECT_GT(eliminatingSteps, 0);
+}
+
+// The techniques beyond the classic ones, as the full repertoire tries them.
+const std::vector<std::function<std::optional<Step>(const Board&)>>& LaterFinders() {
+    static const std::vector<std::function<std::optional<Step>(const Board&)>> finders = {
+        FindXYZWing,
+        FindSkyscraper,
+        FindTwoStringKite,
+        [](const Board& board) { return FindFinnedFish(board, 2); },
+        [](const Board& board) { return FindFinnedFish(board, 3); },
+        FindWWing,
+        FindXChain,
+        FindSimpleColouring,
+        FindXYChain,
+    };
+    return finders;
+}
+
+// A step is sound when it places only answers and removes no answer.
+void ExpectSound(const Board& board, const Step& step, const std::vector<int>& answer) {
+    const std::string sentence = HintOfStep(board, step, true).Sentence;
+    if (step.placedCell >= 0) {
+        EXPECT_EQ(step.placedValue, answer[step.placedCell]) << sentence;
+    }
+    for (const Elimination& gone : step.eliminations) {
+        EXPECT_FALSE(gone.values & ValueBit(answer[gone.cell])) << sentence;
+        EXPECT_FALSE(gone.values & ~board.candidates(gone.cell)) << sentence;
+    }
+    EXPECT_TRUE(step.placedCell >= 0 || !step.eliminations.empty()) << sentence;
+}
+
+// Soundness sweep over every stored seed of every list, Devilish included: two runs per seed, one
+// with the full repertoire simplest first, one that tries the later techniques right after the
+// singles so that their steps shape the board. At every position of both runs each later finder
+// is asked too, and whatever it finds must be sound; the run stops when the grid is full or no
+// technique applies.
+TEST(HintChain, EveryStepOfTheFullRepertoireIsSoundOnEveryStoredSeed) {
+    std::map<Technique, int> applied;
+    int positions = 0;
+    for (const Seed& seed : SeedsOf({CLASSIC_EASY, CLASSIC_MEDIUM, CLASSIC_HARD, CLASSIC_DEVILISH,
+                                     EIGHT_EASY, EIGHT_MEDIUM, MINI_EASY, MINI_MEDIUM, JUNIOR})) {
+        SCOPED_TRACE(seed.clues);
+        const int n = seed.shape.size;
+        const GridGeometry& geometry = GeometryOf(n, seed.shape.acrossBox, seed.shape.downBox);
+        std::vector<int> clues(n * n, 0);
+        std::vector<int> answer(n * n, 0);
+        for (int k = 0; k < n * n; ++k) {
+            clues[k] = seed.clues[k] == '.' ? 0 : seed.clues[k] - '0';
+            answer[k] = seed.solution[k] - '0';
+        }
+        for (bool laterFirst : {false, true}) {
+            Board board(geometry, clues);
+            while (!board.Solved()) {
+                ++positions;
+                std::optional<Step> chosen;
+                for (const auto& find : LaterFinders()) {
+                    if (std::optional<Step> step = find(board)) {
+                        ExpectSound(board, *step, answer);
+                        if (laterFirst && !chosen) {
+                            chosen = step;
+                        }
+                    }
+                }
+                if (std::optional<Step> single = FindNakedSingle(board)) {
+                    chosen = single;
+                } else if (std::optional<Step> hidden = FindHiddenSingle(board)) {
+                    chosen = hidden;
+                } else if (!chosen) {
+                    chosen = FindSimplestStep(board, {.repertoire = Repertoire::Full});
+                }
+                if (!chosen) {
+                    break;
+                }
+                ExpectSound(board, *chosen, answer);
+                if (testing::Test::HasFailure()) {
+                    return;
+                }
+                ++applied[chosen->technique];
+                ApplyStep(board, *chosen);
+            }
+        }
+    }
+    // The later techniques did shape boards along the way (on the seeds stored when this was
+    // written, each of them was applied at least twice, over some 2,700 positions).
+    int later = 0;
+    for (const auto& [technique, count] : applied) {
+        later += technique > Technique::Jellyfish ? count : 0;
+    }
+    EXPECT_GT(later, 0);
+    EXPECT_GT(positions, 0);
 }
 
 } // namespace

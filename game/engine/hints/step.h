@@ -24,6 +24,17 @@ enum class Technique : std::uint8_t {
     NakedQuad,
     HiddenQuad,
     Jellyfish,
+    // Single-value chains, wings and finned fish.
+    XYZWing,
+    Skyscraper,
+    TwoStringKite,
+    FinnedXWing,
+    FinnedSwordfish,
+    WWing,
+    TurbotFish, // an X-chain of two strong links
+    XChain,
+    SimpleColouring,
+    XYChain,
 };
 
 // One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at

@@ -38,9 +38,30 @@ const char* TechniqueName(Technique technique) {
     case Technique::HiddenQuad:
         return "hidden quad";
     case Technique::Jellyfish:
-        break;
+        return "jellyfish";
+    // Single-value chains, wings and finned fish.
+    case Technique::XYZWing:
+        return "XYZ-wing";
+    case Technique::Skyscraper:
+        return "skyscraper";
+    case Technique::TwoStringKite:
+        return "two-string kite";
+    case Technique::FinnedXWing:
+        return "finned X-wing";
+    case Technique::FinnedSwordfish:
+        return "finned swordfish";
+    case Technique::WWing:
+        return "W-wing";
+    case Technique::TurbotFish:
+        return "turbot fish";
+    case Technique::XChain:
+        return "X-chain";
+    case Technique::SimpleColouring:
+        return "simple colouring";
+    case Technique::XYChain:
+        return "XY-chain";
     }
-    return "jellyfish";
+    return "";
 }
 
 std::vector<int> ChangedCells(const Step& step) {
@@ -64,6 +85,122 @@ std::string EitherOf(ValueSet values, bool numbersMode) {
     const int low = std::countr_zero(values) + 1;
     const int high = 16 - std::countl_zero(values);
     return SymbolName(low, numbersMode) + " or " + SymbolName(high, numbersMode);
+}
+
+// Every value of a cell as alternatives: "2 or 5", "1, 2 or 7".
+std::string AnyOf(ValueSet values, bool numbersMode) {
+    std::string text = ValueList(values, numbersMode);
+    const std::size_t last = text.rfind(" and ");
+    return last == std::string::npos ? text : text.replace(last, 5, " or ");
+}
+
+// Two strong links joined at one end (skyscraper, two-string kite): cells end1, joint1, joint2,
+// end2; units: the two links' units and the one the joints share.
+std::string TwoLinkReason(const GridGeometry& geometry, const Step& step, const std::string& symbol,
+                          const std::string& removed) {
+    const std::vector<int>& c = step.baseCells;
+    return Capitalised(UnitName(geometry, step.units[0])) + " can hold " + symbol + " only in " +
+           CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", and " +
+           UnitName(geometry, step.units[1]) + " only in " + CellName(geometry, c[2]) + " and " +
+           CellName(geometry, c[3]) + "; as " + CellName(geometry, c[1]) + " and " +
+           CellName(geometry, c[2]) + " share " + UnitName(geometry, step.units[2]) +
+           " and cannot both be " + symbol + ", " + CellName(geometry, c[0]) + " or " +
+           CellName(geometry, c[3]) + " is " + symbol + ", so " + removed;
+}
+
+// A single-value chain, first link off, then on, off, ... on: "If A is not 5, then B is 5, C is
+// not 5 and D is 5: either A or D is 5, so ...".
+std::string XChainReason(const GridGeometry& geometry, const Step& step, bool numbersMode,
+                         const std::string& removed) {
+    std::vector<std::string> clauses;
+    for (std::size_t i = 1; i < step.chain.size(); ++i) {
+        const ChainLink& link = step.chain[i];
+        clauses.push_back(CellName(geometry, link.cell) + (link.on ? " is " : " is not ") +
+                          SymbolName(link.value, numbersMode));
+    }
+    const std::string symbol = SymbolName(step.chain.front().value, numbersMode);
+    return "If " + CellName(geometry, step.chain.front().cell) + " is not " + symbol + ", then " +
+           JoinedList(clauses) + ": either " + CellName(geometry, step.chain.front().cell) +
+           " or " + CellName(geometry, step.chain.back().cell) + " is " + symbol + ", so " +
+           removed;
+}
+
+// A chain of two-value cells, links per cell: the value it loses, the value it then holds. "If A
+// is not 3 it is 5, so B is 7 and C is 3: either A or C is 3, so ...".
+std::string XYChainReason(const GridGeometry& geometry, const Step& step, bool numbersMode,
+                          const std::string& removed) {
+    std::vector<std::string> clauses;
+    for (std::size_t i = 3; i < step.chain.size(); i += 2) {
+        clauses.push_back(CellName(geometry, step.chain[i].cell) + " is " +
+                          SymbolName(step.chain[i].value, numbersMode));
+    }
+    const std::string first = CellName(geometry, step.chain.front().cell);
+    const std::string symbol = SymbolName(step.chain.front().value, numbersMode);
+    return "If " + first + " is not " + symbol + " it is " +
+           SymbolName(step.chain[1].value, numbersMode) + ", so " + JoinedList(clauses) +
+           ": either " + first + " or " + CellName(geometry, step.chain.back().cell) + " is " +
+           symbol + ", so " + removed;
+}
+
+// The cluster's two colours: chain links on for the first, off for the second.
+std::string ColouringReason(const GridGeometry& geometry, const Step& step,
+                            const std::string& symbol, const std::string& removed) {
+    std::vector<int> sides[2];
+    for (const ChainLink& link : step.chain) {
+        sides[link.on ? 0 : 1].push_back(link.cell);
+    }
+    std::string text = "Along units holding " + symbol + " in only two cells, " + symbol +
+                       " is either in " + CellList(geometry, sides[0]) + " or in " +
+                       CellList(geometry, sides[1]) + "; ";
+    const std::vector<int> changed = ChangedCells(step);
+    if (!step.units.empty()) {
+        // Colour wrap: the first two removed cells that see each other.
+        for (int a : changed) {
+            for (int b : changed) {
+                if (a < b && geometry.Sees(a, b)) {
+                    return text + CellName(geometry, a) + " and " + CellName(geometry, b) +
+                           " share " + UnitName(geometry, step.units.front()) +
+                           " and cannot both be " + symbol + ", so " + removed;
+                }
+            }
+        }
+    }
+    return text + CellList(geometry, changed) + (changed.size() == 1 ? " sees" : " each see") +
+           " a cell of both, so " + removed;
+}
+
+std::string WWingReason(const Board& board, const Step& step, bool numbersMode,
+                        const std::string& removed) {
+    const GridGeometry& geometry = board.geometry();
+    const std::vector<int>& c = step.baseCells;
+    const std::string x =
+        ValueList(step.values & static_cast<ValueSet>(~RemovedValues(step)), numbersMode);
+    const std::string y = ValueList(RemovedValues(step), numbersMode);
+    const std::string unit = UnitName(geometry, step.units.front());
+    return Capitalised(CellName(geometry, c[0])) + " and " + CellName(geometry, c[1]) +
+           " can only be " + EitherOf(step.values, numbersMode) + ", and " + unit + " holds " + x +
+           " only in " + CellName(geometry, c[2]) + ", which sees the first, and " +
+           CellName(geometry, c[3]) + ", which sees the second: were neither of them " + y +
+           ", both would be " + x + " and " + unit + " would have no place for " + x + ", so " +
+           removed;
+}
+
+std::string FinnedFishReason(const GridGeometry& geometry, const Step& step,
+                             const std::string& symbol, const std::string& removed) {
+    const auto middle = step.units.begin() + static_cast<std::ptrdiff_t>(step.units.size() / 2);
+    const std::vector<int> baseLines(step.units.begin(), middle);
+    const std::vector<int> crossLines(middle, step.units.end());
+    std::vector<int> fins;
+    for (const ChainLink& link : step.chain) {
+        fins.push_back(link.cell);
+    }
+    const bool one = fins.size() == 1;
+    const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
+    return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbol + " only in " +
+           LineList(geometry, crossLines) + ", besides the fin" + (one ? " in " : "s in ") +
+           CellList(geometry, fins) + "; if " + (one ? "the fin is not " : "no fin is ") + symbol +
+           " this is " + fish + ", and if " + (one ? "it is" : "one is") + ", " + symbol +
+           " leaves every cell it sees, so " + removed;
 }
 
 // The part before the technique's name: what the step does and why.
@@ -117,6 +254,30 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
         return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbols + " only in " +
                LineList(geometry, crossLines) + ", so " + removed;
     }
+    // Single-value chains, wings and finned fish.
+    case Technique::XYZWing: {
+        const int pivot = step.baseCells[0], a = step.baseCells[1], b = step.baseCells[2];
+        return Capitalised(CellName(geometry, pivot)) + " can only be " +
+               AnyOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) +
+               " only " + EitherOf(board.candidates(a), numbersMode) + " and " +
+               CellName(geometry, b) + " only " + EitherOf(board.candidates(b), numbersMode) +
+               ": one of the three is " + symbols + ", so " + removed;
+    }
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+        return TwoLinkReason(geometry, step, symbols, removed);
+    case Technique::FinnedXWing:
+    case Technique::FinnedSwordfish:
+        return FinnedFishReason(geometry, step, symbols, removed);
+    case Technique::WWing:
+        return WWingReason(board, step, numbersMode, removed);
+    case Technique::TurbotFish:
+    case Technique::XChain:
+        return XChainReason(geometry, step, numbersMode, removed);
+    case Technique::SimpleColouring:
+        return ColouringReason(geometry, step, symbols, removed);
+    case Technique::XYChain:
+        return XYChainReason(geometry, step, numbersMode, removed);
     case Technique::XYWing:
         break;
     }

@@ -31,7 +31,26 @@ std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& searc
     if (std::optional<Step> step = FindSubset(board, 4)) {
         return step;
     }
-    return FindFish(board, 4);
+    if (std::optional<Step> step = FindFish(board, 4)) {
+        return step;
+    }
+    // Single-value chains, wings and finned fish.
+    for (auto find : {FindXYZWing, FindSkyscraper, FindTwoStringKite}) {
+        if (std::optional<Step> step = find(board)) {
+            return step;
+        }
+    }
+    for (int size = 2; size <= 3; ++size) {
+        if (std::optional<Step> step = FindFinnedFish(board, size)) {
+            return step;
+        }
+    }
+    for (auto find : {FindWWing, FindXChain, FindSimpleColouring, FindXYChain}) {
+        if (std::optional<Step> step = find(board)) {
+            return step;
+        }
+    }
+    return std::nullopt;
 }
 
 int TechniqueTier(Technique technique) {
@@ -52,7 +71,19 @@ int TechniqueTier(Technique technique) {
     case Technique::Swordfish:
     case Technique::Jellyfish:
     case Technique::XYWing:
+    // Single-value chains, wings and finned fish.
+    case Technique::XYZWing:
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::FinnedXWing:
         return 2;
+    case Technique::FinnedSwordfish:
+    case Technique::WWing:
+    case Technique::TurbotFish:
+    case Technique::XChain:
+    case Technique::SimpleColouring:
+    case Technique::XYChain:
+        return 3;
     }
     return 3;
 }

@@ -21,6 +21,18 @@ std::optional<Step> FindSubset(const Board& board, int size);
 // X-wing (`size` 2), swordfish (3) and jellyfish (4), rows as base lines before columns.
 std::optional<Step> FindFish(const Board& board, int size);
 std::optional<Step> FindXYWing(const Board& board);
+// Single-value chains, wings and finned fish (each in its own file).
+std::optional<Step> FindXYZWing(const Board& board);
+std::optional<Step> FindSkyscraper(const Board& board);
+std::optional<Step> FindTwoStringKite(const Board& board);
+// Finned X-wing (`size` 2) and finned swordfish (3), fins in one box.
+std::optional<Step> FindFinnedFish(const Board& board, int size);
+std::optional<Step> FindWWing(const Board& board);
+// Turbot fish (two strong links) and longer X-chains, the fewest strong links first.
+std::optional<Step> FindXChain(const Board& board);
+// Colour wrap and colour trap on one value.
+std::optional<Step> FindSimpleColouring(const Board& board);
+std::optional<Step> FindXYChain(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
 // X-wing, swordfish, XY-wing), with which the stored seeds and puzzles were graded, or every

@@ -1,0 +1,145 @@
+#include "game/engine/hints/combinations.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gridlark {
+
+// `size` base lines (rows, or columns) whose places for a value lie in `size` cross lines but for
+// one or more fins, all in one box. Were no fin the value, the base lines would be a plain fish and
+// the value would leave the rest of the cross lines; were a fin the value, it would leave every
+// cell seeing that fin. So the value leaves the cells of the cross lines, outside the base lines,
+// that see every fin. The step lists the base lines' places (fins included), the units as base
+// lines then cross lines (like a plain fish), and the fins as chain links, off.
+std::optional<Step> FindFinnedFish(const Board& board, int size) {
+    const GridGeometry& geometry = board.geometry();
+    const int n = geometry.size();
+    for (int v = 1; v <= n; ++v) {
+        const ValueSet bit = ValueBit(v);
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            auto cellAt = [&](int line, int across) {
+                return orientation == 0 ? geometry.cellAt(line, across)
+                                        : geometry.cellAt(across, line);
+            };
+            // Fins lie in one box, so across one box's width (rows) or height (columns) at most.
+            const int finSpan = orientation == 0 ? geometry.boxWidth() : geometry.boxHeight();
+            std::vector<int> lines;
+            std::vector<ValueSet> spots;
+            for (int line = 0; line < n; ++line) {
+                ValueSet where = 0;
+                for (int across = 0; across < n; ++across) {
+                    if (board.candidates(cellAt(line, across)) & bit) {
+                        where |= static_cast<ValueSet>(1u << across);
+                    }
+                }
+                const int count = std::popcount(where);
+                if (count >= 2 && count <= size + finSpan) {
+                    lines.push_back(line);
+                    spots.push_back(where);
+                }
+            }
+            std::optional<Step> found;
+            VisitCombinations(
+                static_cast<int>(lines.size()), size, [&](const std::vector<int>& pick) {
+                    ValueSet covered = 0;
+                    for (int i : pick) {
+                        covered |= spots[i];
+                    }
+                    if (std::popcount(covered) <= size || std::popcount(covered) > size + finSpan) {
+                        return false; // a plain fish, or less; or too many places for fins in a box
+                    }
+                    std::vector<int> acrossLines;
+                    for (int across = 0; across < n; ++across) {
+                        if (covered & (1u << across)) {
+                            acrossLines.push_back(across);
+                        }
+                    }
+                    return VisitCombinations(
+                        static_cast<int>(acrossLines.size()), size,
+                        [&](const std::vector<int>& coverPick) {
+                            ValueSet cover = 0;
+                            for (int i : coverPick) {
+                                cover |= static_cast<ValueSet>(1u << acrossLines[i]);
+                            }
+                            std::vector<int> fins;
+                            for (int i : pick) {
+                                // Every base line keeps a place in the cross lines.
+                                if (!(spots[i] & cover)) {
+                                    return false;
+                                }
+                                for (int across = 0; across < n; ++across) {
+                                    if ((spots[i] & ~cover) & (1u << across)) {
+                                        fins.push_back(cellAt(lines[i], across));
+                                    }
+                                }
+                            }
+                            // Every cross line holds a place of the base lines.
+                            if (std::popcount(static_cast<ValueSet>(covered & cover)) != size ||
+                                fins.empty()) {
+                                return false;
+                            }
+                            const int finBox = geometry.boxOf(fins.front());
+                            for (int fin : fins) {
+                                if (geometry.boxOf(fin) != finBox) {
+                                    return false;
+                                }
+                            }
+                            auto isBase = [&](int line) {
+                                return std::any_of(pick.begin(), pick.end(),
+                                                   [&](int i) { return lines[i] == line; });
+                            };
+                            Step step;
+                            for (int line = 0; line < n; ++line) {
+                                for (int across = 0; across < n && !isBase(line); ++across) {
+                                    const int cell = cellAt(line, across);
+                                    if (!(cover & (1u << across)) ||
+                                        !(board.candidates(cell) & bit)) {
+                                        continue;
+                                    }
+                                    const bool seesFins =
+                                        std::all_of(fins.begin(), fins.end(), [&](int fin) {
+                                            return geometry.Sees(cell, fin);
+                                        });
+                                    if (seesFins) {
+                                        step.eliminations.push_back({cell, bit});
+                                    }
+                                }
+                            }
+                            if (step.eliminations.empty()) {
+                                return false;
+                            }
+                            step.technique =
+                                size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
+                            step.values = bit;
+                            const int baseUnits = orientation == 0 ? 0 : n;
+                            const int crossUnits = orientation == 0 ? n : 0;
+                            for (int i : pick) {
+                                step.units.push_back(baseUnits + lines[i]);
+                                for (int across = 0; across < n; ++across) {
+                                    if (spots[i] & (1u << across)) {
+                                        step.baseCells.push_back(cellAt(lines[i], across));
+                                    }
+                                }
+                            }
+                            for (int across = 0; across < n; ++across) {
+                                if (cover & (1u << across)) {
+                                    step.units.push_back(crossUnits + across);
+                                }
+                            }
+                            for (int fin : fins) {
+                                step.chain.push_back({fin, v, false});
+                            }
+                            found = step;
+                            return true;
+                        });
+                });
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace gridlark

@@ -1,0 +1,532 @@
+// The techniques beyond the classic ones, one position per case worked by hand. Each position is
+// an open board (every cell has every value) from which chosen candidates are removed, so only the
+// pattern under test exists for its value; the finder is called directly and must give exactly
+// the step worked out in the comment. Negative cases take the pattern one cell away from applying.
+// Cells are compact indices (row * size + column, 0-based); comments name them rRcC, 0-based, and
+// sentences count from 1. Shapes: 9x9 (3x3 boxes), 8x8 (boxes 4 wide, 2 high), 6x6 (3 wide, 2
+// high).
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/techniques.h"
+#include "tests/engine/grid_shapes.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridlark;
+using namespace enginetest;
+
+namespace {
+
+const GridGeometry& GeometryFor(Shape shape) {
+    return GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+}
+
+// An open board: nothing placed, every value a candidate everywhere.
+Board OpenBoard(Shape shape) {
+    return Board(GeometryFor(shape), std::vector<int>(shape.size * shape.size, 0));
+}
+
+// `value` stays a candidate of `unit` only in `keep`.
+void OnlyIn(Board& board, int unit, int value, const std::vector<int>& keep) {
+    for (int cell : board.geometry().unit(unit)) {
+        if (std::find(keep.begin(), keep.end(), cell) == keep.end()) {
+            board.Remove(cell, ValueBit(value));
+        }
+    }
+}
+
+// The cell keeps exactly `values` as candidates.
+void Candidates(Board& board, int cell, std::initializer_list<int> values) {
+    ValueSet keep = 0;
+    for (int v : values) {
+        keep |= ValueBit(v);
+    }
+    board.Remove(cell, static_cast<ValueSet>(~keep));
+}
+
+std::vector<int> RemovedFrom(const Step& step, ValueSet values) {
+    std::vector<int> cells;
+    for (const Elimination& elimination : step.eliminations) {
+        EXPECT_EQ(elimination.values, values);
+        cells.push_back(elimination.cell);
+    }
+    return cells;
+}
+
+std::vector<int> ChainCells(const Step& step) {
+    std::vector<int> cells;
+    for (const ChainLink& link : step.chain) {
+        cells.push_back(link.cell);
+    }
+    return cells;
+}
+
+std::vector<bool> ChainOn(const Step& step) {
+    std::vector<bool> on;
+    for (const ChainLink& link : step.chain) {
+        on.push_back(link.on);
+    }
+    return on;
+}
+
+// ---- Skyscraper and two-string kite -------------------------------------------------------
+
+// 9x9, value 5: row 0 keeps 5 only in r0c0 and r0c4, row 6 only in r6c0 and r6c5. The joints
+// r0c0 and r6c0 share column 0, so not both are 5: r0c4 or r6c5 is. The cells with 5 seeing both
+// ends are r1c5 and r2c5 (box 1, column 5) and r7c4 and r8c4 (column 4, box 7).
+Board Skyscraper9() {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 5, {0, 4});
+    OnlyIn(board, g.rowUnit(6), 5, {54, 59});
+    return board;
+}
+
+TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
+    const Board board = Skyscraper9();
+    const std::optional<Step> step = FindSkyscraper(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::Skyscraper);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{4, 0, 54, 59}));
+    EXPECT_EQ(step->units, (std::vector<int>{0, 6, 9}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{14, 23, 67, 76}));
+    EXPECT_EQ(ChainCells(*step), step->baseCells);
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1 can hold 5 only in row 1, column 5 and row 1, column 1, and row 7 only in "
+              "row 7, column 1 and row 7, column 6; as row 1, column 1 and row 7, column 1 share "
+              "column 1 and cannot both be 5, row 1, column 5 or row 7, column 6 is 5, so 5 can "
+              "be removed from row 2, column 6, row 3, column 6, row 8, column 5 and row 9, "
+              "column 5 (skyscraper).");
+    // Letters mode names the value as a letter.
+    EXPECT_NE(HintOfStep(board, *step, false).Sentence.find("so E can be removed from"),
+              std::string::npos);
+    // Nor is it a kite: there is no column link.
+    EXPECT_FALSE(FindTwoStringKite(board).has_value());
+}
+
+// 8x8, value 3, columns as the links: column 0 keeps 3 only in r0c0 and r4c0, column 5 only in
+// r0c5 and r5c5. The joints share row 0; the ends r4c0 (box 4: rows 4-5, columns 0-3) and r5c5
+// (box 5) lie in one band, so the cells seeing both are r4c4, r4c6, r4c7 (row 4, box 5; r4c5 has
+// no 3 left) and r5c1..r5c3 (row 5, box 4; r5c0 has no 3 left).
+TEST(Skyscraper, TwoColumnsJoinedInARow8x8) {
+    Board board = OpenBoard(SHAPE8);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.columnUnit(0), 3, {0, 32});
+    OnlyIn(board, g.columnUnit(5), 3, {5, 45});
+    const std::optional<Step> step = FindSkyscraper(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::Skyscraper);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{32, 0, 5, 45}));
+    EXPECT_EQ(step->units, (std::vector<int>{8, 13, 0}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(3)), (std::vector<int>{36, 38, 39, 41, 42, 43}));
+}
+
+// Near misses: the rows' joints in different columns (r0c0, r6c1) see nothing in common; both
+// pairs in the same columns are an X-wing, not a skyscraper.
+TEST(Skyscraper, NeedsExactlyOneSharedCrossLine) {
+    Board apart = OpenBoard(SHAPE9);
+    OnlyIn(apart, 0, 5, {0, 4});
+    OnlyIn(apart, 6, 5, {55, 59});
+    EXPECT_FALSE(FindSkyscraper(apart).has_value());
+    EXPECT_FALSE(FindXChain(apart).has_value());
+    Board xWing = OpenBoard(SHAPE9);
+    OnlyIn(xWing, 0, 5, {0, 4});
+    OnlyIn(xWing, 6, 5, {54, 58});
+    EXPECT_FALSE(FindSkyscraper(xWing).has_value());
+    EXPECT_TRUE(FindFish(xWing, 2).has_value());
+}
+
+// 9x9, value 7: row 0 keeps 7 only in r0c1 and r0c7, column 0 only in r2c0 and r6c0. The joints
+// r0c1 and r2c0 share box 0, so not both are 7: r0c7 or r6c0 is, and r6c7 (row 6, column 7) sees
+// both.
+TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 7, {1, 7});
+    OnlyIn(board, g.columnUnit(0), 7, {18, 54});
+    const std::optional<Step> step = FindTwoStringKite(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::TwoStringKite);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{7, 1, 18, 54}));
+    EXPECT_EQ(step->units, (std::vector<int>{0, 9, 18}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1 can hold 7 only in row 1, column 8 and row 1, column 2, and column 1 only in "
+              "row 3, column 1 and row 7, column 1; as row 1, column 2 and row 3, column 1 share "
+              "box 1 and cannot both be 7, row 1, column 8 or row 7, column 1 is 7, so 7 can be "
+              "removed from row 7, column 8 (two-string kite).");
+    EXPECT_FALSE(FindSkyscraper(board).has_value());
+}
+
+// 6x6 (boxes 3 wide, 2 high), value 2: row 0 keeps 2 only in r0c1 and r0c4, column 0 only in r1c0
+// and r4c0. The joints r0c1 and r1c0 share box 0 (rows 0-1, columns 0-2); the ends r0c4 and r4c0
+// are outside it, and r4c4 sees both.
+TEST(TwoStringKite, RowAndColumnJoinedInABox6x6) {
+    Board board = OpenBoard(SHAPE6);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 2, {1, 4});
+    OnlyIn(board, g.columnUnit(0), 2, {6, 24});
+    const std::optional<Step> step = FindTwoStringKite(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{4, 1, 6, 24}));
+    EXPECT_EQ(step->units, (std::vector<int>{0, 6, 12}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{28}));
+}
+
+// Near miss: column 0 keeps 7 in r3c0 and r6c0, so no joint of the column shares a box with a
+// joint of row 0 (r0c1, r0c7): no kite, and no chain of any length joins them.
+TEST(TwoStringKite, NeedsTheJointsInOneBox) {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 0, 7, {1, 7});
+    OnlyIn(board, 9, 7, {27, 54});
+    EXPECT_FALSE(FindTwoStringKite(board).has_value());
+    EXPECT_FALSE(FindXChain(board).has_value());
+}
+
+// ---- Turbot fish and X-chains ---------------------------------------------------------------
+
+// 9x9, value 4, strong links in rows only: row 0 {r0c0, r0c4}, row 4 {r4c4, r4c8}, row 2 {r2c8,
+// r2c1}. Chain: r0c0 not 4 -> r0c4 is 4 -> r4c4 (column 4) is not -> r4c8 is -> r2c8 (column 8)
+// is not -> r2c1 is. So r0c0 or r2c1 is 4, and r1c0, r1c1, r1c2 (box 0) lose 4. The shorter
+// pieces have no target: r0c0/r4c8 and r4c4/r2c1 lie in different bands and stacks, and the
+// cells where their row and column cross have no 4 (so rows 0/4 and 4/2 are skyscrapers that
+// remove nothing).
+Board XChain9() {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 0, 4, {0, 4});
+    OnlyIn(board, 4, 4, {40, 44});
+    OnlyIn(board, 2, 4, {19, 26});
+    return board;
+}
+
+TEST(XChain, ThreeStrongLinks9x9) {
+    const Board board = XChain9();
+    EXPECT_FALSE(FindSkyscraper(board).has_value());
+    EXPECT_FALSE(FindTwoStringKite(board).has_value());
+    const std::optional<Step> step = FindXChain(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::XChain);
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 4, 40, 44, 26, 19}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true, false, true}));
+    EXPECT_EQ(step->baseCells, ChainCells(*step));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{9, 10, 11}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "If row 1, column 1 is not 4, then row 1, column 5 is 4, row 5, column 5 is not 4, "
+              "row 5, column 9 is 4, row 3, column 9 is not 4 and row 3, column 2 is 4: either "
+              "row 1, column 1 or row 3, column 2 is 4, so 4 can be removed from row 2, column 1, "
+              "row 2, column 2 and row 2, column 3 (X-chain).");
+}
+
+// Near miss: the last link ends in r2c6 instead of r2c1; r0c0 and r2c6 share only their band,
+// whose rows 0 and 2 have no other 4, so nothing sees both ends.
+TEST(XChain, NeedsACellSeeingBothEnds) {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 0, 4, {0, 4});
+    OnlyIn(board, 4, 4, {40, 44});
+    OnlyIn(board, 2, 4, {24, 26});
+    EXPECT_FALSE(FindXChain(board).has_value());
+}
+
+// 6x6, value 1: box 0 (rows 0-1, columns 0-2) keeps 1 only in r0c0 and r1c2, column 5 only in
+// r1c5 and r4c5. r0c0 not 1 -> r1c2 is -> r1c5 (row 1) is not -> r4c5 is: r0c0 or r4c5 is 1, and
+// r4c0 sees both (r0c5 would too, but has no 1). A box link: neither skyscraper nor kite.
+TEST(XChain, TurbotFishThroughABox6x6) {
+    Board board = OpenBoard(SHAPE6);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.boxUnit(0), 1, {0, 8});
+    OnlyIn(board, g.columnUnit(5), 1, {11, 29});
+    EXPECT_FALSE(FindSkyscraper(board).has_value());
+    EXPECT_FALSE(FindTwoStringKite(board).has_value());
+    const std::optional<Step> step = FindXChain(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::TurbotFish);
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 8, 11, 29}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{24}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "If row 1, column 1 is not 1, then row 2, column 3 is 1, row 2, column 6 is not 1 "
+              "and row 5, column 6 is 1: either row 1, column 1 or row 5, column 6 is 1, so 1 can "
+              "be removed from row 5, column 1 (turbot fish).");
+}
+
+// ---- Simple colouring -------------------------------------------------------------------------
+
+// 9x9, value 6: row 0 {r0c0, r0c7}, column 7 {r0c7, r5c7}, row 5 {r5c7, r5c1}, column 1 {r5c1,
+// r1c1}. Colouring along the links: r0c0, r5c7, r1c1 one colour, r0c7, r5c1 the other. r0c0 and
+// r1c1 share box 0, so their colour is not 6: r0c0, r1c1 and r5c7 lose 6 (colour wrap).
+TEST(SimpleColouring, ColourWrap9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 6, {0, 7});
+    OnlyIn(board, g.columnUnit(7), 6, {7, 52});
+    OnlyIn(board, g.rowUnit(5), 6, {52, 46});
+    OnlyIn(board, g.columnUnit(1), 6, {46, 10});
+    const std::optional<Step> step = FindSimpleColouring(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::SimpleColouring);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 10, 52, 7, 46}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(step->units, (std::vector<int>{18}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(6)), (std::vector<int>{0, 10, 52}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Along units holding 6 in only two cells, 6 is either in row 1, column 1, row 2, "
+              "column 2 and row 6, column 8 or in row 1, column 8 and row 6, column 2; row 1, "
+              "column 1 and row 2, column 2 share box 1 and cannot both be 6, so 6 can be removed "
+              "from row 1, column 1, row 2, column 2 and row 6, column 8 (simple colouring).");
+}
+
+// 8x8, value 2: row 0 {r0c0, r0c5}, column 5 {r0c5, r3c5}, row 3 {r3c5, r3c2}. Colours: r0c0 and
+// r3c5 against r0c5 and r3c2. r1c2 sees r0c0 (box 0: rows 0-1, columns 0-3) and r3c2 (column 2);
+// r2c0 sees r0c0 (column 0) and r3c2 (box 2: rows 2-3, columns 0-3): one of them sees the true
+// colour, so both lose 2 (colour trap).
+Board Trap8() {
+    Board board = OpenBoard(SHAPE8);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 2, {0, 5});
+    OnlyIn(board, g.columnUnit(5), 2, {5, 29});
+    OnlyIn(board, g.rowUnit(3), 2, {29, 26});
+    return board;
+}
+
+TEST(SimpleColouring, ColourTrap8x8) {
+    const Board board = Trap8();
+    const std::optional<Step> step = FindSimpleColouring(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 29, 5, 26}));
+    EXPECT_TRUE(step->units.empty());
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{10, 16}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Along units holding 2 in only two cells, 2 is either in row 1, column 1 and row 4, "
+              "column 6 or in row 1, column 6 and row 4, column 3; row 2, column 3 and row 3, "
+              "column 1 each see a cell of both, so 2 can be removed from row 2, column 3 and row "
+              "3, column 1 (simple colouring).");
+}
+
+// Near miss: without the row 3 link the cluster is r0c0, r0c5, r3c5; the only cells seeing both
+// colours lie in row 0 or column 5, which hold no other 2.
+TEST(SimpleColouring, NeedsACellSeeingBothColours) {
+    Board board = OpenBoard(SHAPE8);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 2, {0, 5});
+    OnlyIn(board, g.columnUnit(5), 2, {5, 29});
+    EXPECT_FALSE(FindSimpleColouring(board).has_value());
+}
+
+// ---- XYZ-wing, W-wing, XY-chain -----------------------------------------------------------
+
+// 9x9: pivot r0c0 {1,2,7}, pincers r0c5 {2,7} (row 0) and r1c1 {1,7} (box 0). One of the three
+// is 7; r0c1 and r0c2 see all three (row 0 and box 0) and lose 7.
+TEST(XYZWing, PivotAndPincers9x9) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2, 7});
+    Candidates(board, 5, {2, 7});
+    Candidates(board, 10, {1, 7});
+    const std::optional<Step> step = FindXYZWing(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::XYZWing);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 5, 10}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1, column 1 can only be 1, 2 or 7, row 1, column 6 only 2 or 7 and row 2, "
+              "column 2 only 1 or 7: one of the three is 7, so 7 can be removed from row 1, column "
+              "2 and row 1, column 3 (XYZ-wing).");
+    EXPECT_FALSE(FindXYWing(board).has_value());
+}
+
+// 8x8: pivot r0c1 {3,5,8}, pincers r0c6 {5,8} (row 0) and r1c3 {3,8} (box 0: rows 0-1, columns
+// 0-3). r0c0, r0c2 and r0c3 see all three and lose 8.
+TEST(XYZWing, PivotAndPincers8x8) {
+    Board board = OpenBoard(SHAPE8);
+    Candidates(board, 1, {3, 5, 8});
+    Candidates(board, 6, {5, 8});
+    Candidates(board, 11, {3, 8});
+    const std::optional<Step> step = FindXYZWing(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{1, 6, 11}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(8)), (std::vector<int>{0, 2, 3}));
+}
+
+// Near miss: the {2,7} pincer moved to r1c5, which does not see the pivot r0c0.
+TEST(XYZWing, NeedsBothPincersToSeeThePivot) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2, 7});
+    Candidates(board, 14, {2, 7});
+    Candidates(board, 10, {1, 7});
+    EXPECT_FALSE(FindXYZWing(board).has_value());
+}
+
+// 9x9: r0c0 and r4c5 can only be 4 or 9 and do not see each other; column 3 holds 4 only in r0c3
+// (sees r0c0) and r4c3 (sees r4c5). Were neither 9, both would be 4 and column 3 would lose both
+// places. So one is 9: r0c5 and r4c0 see both and lose 9.
+TEST(WWing, PairsJoinedByAColumnLink9x9) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {4, 9});
+    Candidates(board, 41, {4, 9});
+    OnlyIn(board, 9 + 3, 4, {3, 39});
+    const std::optional<Step> step = FindWWing(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::WWing);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 41, 3, 39}));
+    EXPECT_EQ(step->units, (std::vector<int>{12}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(9)), (std::vector<int>{5, 36}));
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, column 1 and row 5, column 6 can only be 4 or 9, and column 4 holds 4 only in "
+        "row 1, column 4, which sees the first, and row 5, column 4, which sees the second: "
+        "were neither of them 9, both would be 4 and column 4 would have no place for 4, so "
+        "9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
+}
+
+// 6x6: r0c0 and r3c4 can only be 1 or 2 (boxes 0 and 3: no common unit); row 5 holds 1 only in
+// r5c0 (column 0) and r5c4 (column 4). r0c4 and r3c0 see both pairs and lose 2.
+TEST(WWing, PairsJoinedByARowLink6x6) {
+    Board board = OpenBoard(SHAPE6);
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 22, {1, 2});
+    OnlyIn(board, 5, 1, {30, 34});
+    const std::optional<Step> step = FindWWing(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 22, 30, 34}));
+    EXPECT_EQ(step->units, (std::vector<int>{5}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{4, 18}));
+}
+
+// Near miss: row 5 holds 1 only in r5c0 and r5c5; r5c5 does not see r3c4.
+TEST(WWing, NeedsTheLinkToSeeBothPairs) {
+    Board board = OpenBoard(SHAPE6);
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 22, {1, 2});
+    OnlyIn(board, 5, 1, {30, 35});
+    EXPECT_FALSE(FindWWing(board).has_value());
+}
+
+// 9x9: r0c0 {1,2}, r0c4 {2,3}, r4c4 {3,4}, r4c1 {4,1}, each seeing the next. If r0c0 is not 1 it
+// is 2, so r0c4 is 3, r4c4 is 4 and r4c1 is 1: r0c0 or r4c1 is 1. Cells seeing both lose 1: r0c1
+// (row 0), r1c1 and r2c1 (box 0, column 1), r3c0 and r5c0 (box 3, column 0), r4c0 (row 4). No
+// three of the cells make a chain: r0c0 and r4c1 do not see each other.
+TEST(XYChain, FourCells9x9) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    Candidates(board, 40, {3, 4});
+    Candidates(board, 37, {1, 4});
+    const std::optional<Step> step = FindXYChain(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::XYChain);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 4, 40, 37}));
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 0, 4, 4, 40, 40, 37, 37}));
+    std::vector<int> values;
+    for (const ChainLink& link : step->chain) {
+        values.push_back(link.value);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 1}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{1, 10, 19, 27, 36, 45}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "If row 1, column 1 is not 1 it is 2, so row 1, column 5 is 3, row 5, column 5 is 4 "
+              "and row 5, column 2 is 1: either row 1, column 1 or row 5, column 2 is 1, so 1 can "
+              "be removed from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, "
+              "row 5, column 1 and row 6, column 1 (XY-chain).");
+    EXPECT_FALSE(FindXYWing(board).has_value());
+}
+
+// 6x6: the same chain r0c0 {1,2}, r0c4 {2,3}, r3c4 {3,4}, r3c1 {4,1}. Cells seeing r0c0 and r3c1
+// lose 1: r0c1 (row 0), r1c1 (box 0: rows 0-1, columns 0-2), r2c0 (box 2: rows 2-3, columns 0-2)
+// and r3c0 (row 3).
+TEST(XYChain, FourCells6x6) {
+    Board board = OpenBoard(SHAPE6);
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    Candidates(board, 22, {3, 4});
+    Candidates(board, 19, {1, 4});
+    const std::optional<Step> step = FindXYChain(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 4, 22, 19}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{1, 7, 12, 18}));
+}
+
+// Near miss: the last cell is {4,5}, so the chain ends on 5, not on the 1 it started from.
+TEST(XYChain, NeedsTheChainToEndOnItsFirstValue) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    Candidates(board, 40, {3, 4});
+    Candidates(board, 37, {4, 5});
+    EXPECT_FALSE(FindXYChain(board).has_value());
+}
+
+// ---- Finned X-wing and finned swordfish ---------------------------------------------------
+
+// 9x9, value 3: row 1 keeps 3 in r1c2, r1c7 and the fin r1c8 (box 2, with r1c7); row 5 in r5c2
+// and r5c7. Without the fin, rows 1 and 5 are an X-wing on columns 2 and 7; with it, r1c8 is 3.
+// Either way the cells of columns 2 and 7 outside rows 1 and 5 that see the fin lose 3: r0c7 and
+// r2c7.
+Board FinnedXWing9(std::vector<int> row1) {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 1, 3, row1);
+    OnlyIn(board, 5, 3, {47, 52});
+    return board;
+}
+
+TEST(FinnedFish, FinnedXWing9x9) {
+    const Board board = FinnedXWing9({11, 16, 17});
+    const std::optional<Step> step = FindFinnedFish(board, 2);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::FinnedXWing);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{11, 16, 17, 47, 52}));
+    EXPECT_EQ(step->units, (std::vector<int>{1, 5, 11, 16}));
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{17}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(3)), (std::vector<int>{7, 25}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Rows 2 and 6 can hold 3 only in columns 3 and 8, besides the fin in row 2, column "
+              "9; if the fin is not 3 this is an X-wing, and if it is, 3 leaves every cell it "
+              "sees, so 3 can be removed from row 1, column 8 and row 3, column 8 (finned "
+              "X-wing).");
+    EXPECT_FALSE(FindFish(board, 2).has_value());
+}
+
+// Near miss: a second fin r5c0 in box 3 besides r1c8 in box 2. No choice of two columns leaves the
+// fins in one box, so nothing goes (r0c7 and r2c7 see r1c8 but not r5c0).
+TEST(FinnedFish, NeedsTheFinsInOneBox) {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 1, 3, {11, 16, 17});
+    OnlyIn(board, 5, 3, {45, 47, 52});
+    EXPECT_FALSE(FindFinnedFish(board, 2).has_value());
+    // A fin in box 1 (r1c5) sees no cell of columns 2 and 7 outside rows 1 and 5.
+    EXPECT_FALSE(FindFinnedFish(FinnedXWing9({11, 14, 16}), 2).has_value());
+}
+
+// 9x9, value 8: rows 0 {c1, c4}, 4 {c4, c6} and 7 {c1, c6, fin c8}. Without the fin r7c8 (box 8)
+// a swordfish on columns 1, 4 and 6; with it, r7c8 is 8. r6c6 and r8c6 (column 6, box 8) lose 8.
+TEST(FinnedFish, FinnedSwordfish9x9) {
+    Board board = OpenBoard(SHAPE9);
+    OnlyIn(board, 0, 8, {1, 4});
+    OnlyIn(board, 4, 8, {40, 42});
+    OnlyIn(board, 7, 8, {64, 69, 71});
+    const std::optional<Step> step = FindFinnedFish(board, 3);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::FinnedSwordfish);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{1, 4, 40, 42, 64, 69, 71}));
+    EXPECT_EQ(step->units, (std::vector<int>{0, 4, 7, 10, 13, 15}));
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{71}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(8)), (std::vector<int>{60, 78}));
+}
+
+// 8x8, value 5, columns as base lines: column 1 keeps 5 in r2c1, r6c1 and the fin r3c1 (box 2:
+// rows 2-3, columns 0-3); column 6 in r2c6 and r6c6. Rows 2 and 6 are the cross lines; the cells
+// of row 2 in box 2 outside columns 1 and 6 see the fin: r2c0, r2c2, r2c3 lose 5.
+TEST(FinnedFish, FinnedXWingInColumns8x8) {
+    Board board = OpenBoard(SHAPE8);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.columnUnit(1), 5, {17, 25, 49});
+    OnlyIn(board, g.columnUnit(6), 5, {22, 54});
+    const std::optional<Step> step = FindFinnedFish(board, 2);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::FinnedXWing);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{17, 25, 49, 22, 54}));
+    EXPECT_EQ(step->units, (std::vector<int>{9, 14, 2, 6}));
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{25}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{16, 18, 19}));
+}
+
+} // namespace
