@@ -1,6 +1,7 @@
 #include "game/engine/hints/step_sentence.h"
 
 #include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/late_step_sentence.h"
 
 #include <algorithm>
 #include <bit>
@@ -38,9 +39,19 @@ const char* TechniqueName(Technique technique) {
     case Technique::HiddenQuad:
         return "hidden quad";
     case Technique::Jellyfish:
+        return "jellyfish";
+    case Technique::UniqueRectangle:
+        return "unique rectangle";
+    case Technique::BugPlusOne:
+        return "BUG+1";
+    case Technique::AlternatingChain:
+        return "alternating inference chain";
+    case Technique::ForcingChain:
+        return "forcing chain";
+    case Technique::BranchSearch:
         break;
     }
-    return "jellyfish";
+    return "forcing chain, by search";
 }
 
 std::vector<int> ChangedCells(const Step& step) {
@@ -108,6 +119,12 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
         return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbols + " only in " +
                LineList(geometry, crossLines) + ", so " + removed;
     }
+    case Technique::UniqueRectangle:
+    case Technique::BugPlusOne:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
+        return LateStepReason(board, step, removed, numbersMode);
     case Technique::XYWing:
         break;
     }

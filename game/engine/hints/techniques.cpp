@@ -31,7 +31,21 @@ std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& searc
     if (std::optional<Step> step = FindSubset(board, 4)) {
         return step;
     }
-    return FindFish(board, 4);
+    if (std::optional<Step> step = FindFish(board, 4)) {
+        return step;
+    }
+    if (search.uniqueAnswer) {
+        if (std::optional<Step> step = FindUniqueRectangle(board)) {
+            return step;
+        }
+        if (std::optional<Step> step = FindBugPlusOne(board)) {
+            return step;
+        }
+    }
+    if (std::optional<Step> step = FindAlternatingChain(board)) {
+        return step;
+    }
+    return FindForcingStep(board);
 }
 
 int TechniqueTier(Technique technique) {
@@ -53,6 +67,12 @@ int TechniqueTier(Technique technique) {
     case Technique::Jellyfish:
     case Technique::XYWing:
         return 2;
+    case Technique::UniqueRectangle:
+    case Technique::BugPlusOne:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
+        return 3;
     }
     return 3;
 }

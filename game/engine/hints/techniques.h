@@ -21,6 +21,16 @@ std::optional<Step> FindSubset(const Board& board, int size);
 // X-wing (`size` 2), swordfish (3) and jellyfish (4), rows as base lines before columns.
 std::optional<Step> FindFish(const Board& board, int size);
 std::optional<Step> FindXYWing(const Board& board);
+// Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
+std::optional<Step> FindUniqueRectangle(const Board& board);
+std::optional<Step> FindBugPlusOne(const Board& board);
+// The shortest alternating inference chain over candidates (strong links through two-value cells
+// and two-place units) that removes a candidate.
+std::optional<Step> FindAlternatingChain(const Board& board);
+// The last resort: a candidate whose assumption runs into a contradiction, by singles alone where
+// that is enough (the shortest such chain), else by a search of the branch. Finds a step on every
+// board that has one answer and is not yet solved.
+std::optional<Step> FindForcingStep(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
 // X-wing, swordfish, XY-wing), with which the stored seeds and puzzles were graded, or every
