@@ -59,8 +59,8 @@ std::vector<Elimination> SeenByBoth(const Board& board, const Nodes& nodes, int 
     if (a == b) {
         take(a, static_cast<ValueSet>(~(ValueBit(va) | ValueBit(vb))));
     } else if (va == vb) {
-        for (int cell = 0; cell < geometry.cells(); ++cell) {
-            if (cell != a && cell != b && geometry.Sees(cell, a) && geometry.Sees(cell, b)) {
+        for (int cell : geometry.peers(a)) {
+            if (cell != b && geometry.Sees(cell, b)) {
                 take(cell, ValueBit(va));
             }
         }

@@ -1,7 +1,5 @@
 #include "game/engine/hints/chain_links.h"
 
-#include "game/engine/hints/techniques.h"
-
 #include <bit>
 
 namespace gridlark {
@@ -37,39 +35,72 @@ int SingleUnit(const Board& board, int cell, int value) {
     return -1;
 }
 
-std::optional<Contradiction> FindContradiction(const Board& board) {
+namespace {
+
+// One pass over the cells and units: the first contradiction, else the first single, naked before
+// hidden. A branch calls it once per placement, so it counts places with bit operations rather
+// than asking the single finders.
+struct Scan {
+    std::optional<Contradiction> contradiction;
+    std::optional<ChainLink> single;
+};
+
+Scan ScanBoard(const Board& board) {
     const GridGeometry& geometry = board.geometry();
+    Scan scan;
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        if (!board.value(cell) && !board.candidates(cell)) {
-            return Contradiction{.cell = cell};
+        const ValueSet candidates = board.candidates(cell);
+        if (!board.value(cell) && !candidates) {
+            scan.contradiction = Contradiction{.cell = cell};
+            return scan;
+        }
+        if (!scan.single && std::popcount(candidates) == 1) {
+            scan.single = ChainLink{cell, std::countr_zero(candidates) + 1, true};
         }
     }
     for (int unit = 0; unit < static_cast<int>(geometry.units().size()); ++unit) {
-        ValueSet covered = 0;
+        ValueSet placed = 0, once = 0, twice = 0;
         for (int cell : geometry.unit(unit)) {
-            covered |= board.value(cell) ? ValueBit(board.value(cell)) : board.candidates(cell);
+            const ValueSet candidates = board.candidates(cell);
+            placed |= board.value(cell) ? ValueBit(board.value(cell)) : 0;
+            twice |= once & candidates;
+            once |= candidates;
         }
-        const ValueSet missing = geometry.allValues() & static_cast<ValueSet>(~covered);
+        const ValueSet missing = geometry.allValues() & static_cast<ValueSet>(~(placed | once));
         if (missing) {
-            return Contradiction{.unit = unit, .value = std::countr_zero(missing) + 1};
+            scan.contradiction = Contradiction{.unit = unit, .value = std::countr_zero(missing) + 1};
+            return scan;
+        }
+        const ValueSet alone = once & static_cast<ValueSet>(~twice);
+        if (!scan.single && alone) {
+            const int value = std::countr_zero(alone) + 1;
+            for (int cell : geometry.unit(unit)) {
+                if (board.candidates(cell) & ValueBit(value)) {
+                    scan.single = ChainLink{cell, value, true};
+                }
+            }
         }
     }
-    return std::nullopt;
+    return scan;
+}
+
+} // namespace
+
+std::optional<Contradiction> FindContradiction(const Board& board) {
+    return ScanBoard(board).contradiction;
 }
 
 Branch FollowSingles(Board& board, int limit) {
     Branch branch;
-    while (!(branch.contradiction = FindContradiction(board).has_value()) &&
-           static_cast<int>(branch.placements.size()) < limit) {
-        std::optional<Step> single = FindNakedSingle(board);
-        if (!single) {
-            single = FindHiddenSingle(board);
-        }
-        if (!single) {
+    while (static_cast<int>(branch.placements.size()) <= limit) {
+        const Scan scan = ScanBoard(board);
+        branch.contradiction = scan.contradiction.has_value();
+        if (branch.contradiction || !scan.single ||
+            static_cast<int>(branch.placements.size()) == limit) {
             break;
         }
-        board.Place(single->placedCell, single->placedValue);
-        branch.placements.push_back({single->placedCell, single->placedValue, true});
+        board.Place(scan.single->cell, scan.single->value);
+        branch.placements.push_back(*scan.single);
     }
     return branch;
 }
