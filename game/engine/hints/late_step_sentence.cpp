@@ -21,16 +21,14 @@ std::string Holding(const Board& board, const ChainLink& link, const std::string
 std::string UniqueRectangleReason(const Board& board, const Step& step, const std::string& removed,
                                   bool numbersMode) {
     const int odd = step.eliminations.front().cell;
-    const std::string either = ValueList(step.values, numbersMode);
-    const std::string pair =
-        JoinedList({SymbolName(std::countr_zero(step.values) + 1, numbersMode),
-                    SymbolName(16 - std::countl_zero(step.values), numbersMode)});
-    return Capitalised(CellList(board.geometry(), step.baseCells)) + " can only hold " + pair +
-           "; with " + Cell(board, odd) +
-           " they make a rectangle over two rows, two columns and two boxes, and were " +
-           Cell(board, odd) + " " + either +
-           " too, the two symbols could swap around it and the "
-           "puzzle would have two answers; it has only one, so " +
+    const std::string low = SymbolName(std::countr_zero(step.values) + 1, numbersMode);
+    const std::string high = SymbolName(16 - std::countl_zero(step.values), numbersMode);
+    return Capitalised(CellList(board.geometry(), step.baseCells)) + " can only hold " + low +
+           " and " + high + "; with " + Cell(board, odd) +
+           " they make a rectangle over two rows, two columns and two boxes, and if " +
+           Cell(board, odd) + " held " + low + " or " + high +
+           " as well, the two symbols could swap around the rectangle and the puzzle would have "
+           "two answers; it has only one, so " +
            removed;
 }
 
@@ -53,6 +51,24 @@ std::string StrongReason(const Board& board, const ChainLink& from, const ChainL
            UnitName(board.geometry(), unit);
 }
 
+// What a chain removes, value by value where its cells lose different values ("7 can be removed
+// from row 1, column 2 and 5 can be removed from row 5, column 5"): one list of both values would
+// name the chain's own ends.
+std::string RemovedByValue(const Board& board, const Step& step, const std::string& removed,
+                           bool numbersMode) {
+    for (const Elimination& elimination : step.eliminations) {
+        if (elimination.values != step.eliminations.front().values) {
+            std::vector<std::string> parts;
+            for (const Elimination& each : step.eliminations) {
+                parts.push_back(ValueList(each.values, numbersMode) + " can be removed from " +
+                                Cell(board, each.cell));
+            }
+            return JoinedList(parts);
+        }
+    }
+    return removed;
+}
+
 std::string AlternatingChainReason(const Board& board, const Step& step, const std::string& removed,
                                    bool numbersMode) {
     const std::vector<ChainLink>& chain = step.chain;
@@ -65,7 +81,8 @@ std::string AlternatingChainReason(const Board& board, const Step& step, const s
     }
     return "If " + Holding(board, chain.front(), "were not", numbersMode) + ", " +
            JoinedList(steps) + "; so " + Holding(board, chain.front(), "is", numbersMode) + " or " +
-           Holding(board, chain.back(), "is", numbersMode) + ", and " + removed;
+           Holding(board, chain.back(), "is", numbersMode) + ", so " +
+           RemovedByValue(board, step, removed, numbersMode);
 }
 
 std::string ContradictionText(const Board& board, const Contradiction& contradiction,
