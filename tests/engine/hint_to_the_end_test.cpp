@@ -114,4 +114,51 @@ TEST(HintToTheEnd, EveryStoredSeedOfEveryLevelAndSize) {
     }
 }
 
+// Puzzles of our own making (random full grids with clues taken away while they kept one answer)
+// whose hints need unique rectangles, BUG+1, chains and forcing steps; the 4 x 4 ones hold four
+// clues only. Each answer is proven the only one before the hints are followed.
+struct HardPuzzle {
+    Shape shape;
+    const char* clues;
+    const char* solution;
+};
+
+const HardPuzzle HARD_PUZZLES[] = {
+    {SHAPE9, "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.",
+     "764528913523194678189736245615473892397285164248619357436851729852967431971342586"},
+    {SHAPE9, "837925461.1.3675899..148237...2.197....4.6.12.218.9.4.1..58279....6.3.5...87.4.2.",
+     "837925461214367589956148237485231976379456812621879345163582794742693158598714623"},
+    {SHAPE9, "745382.6...1479.8.9821563...5674..3...926..5...85936....381.79.51493782689762..13",
+     "745382169631479285982156347156748932379261458428593671263815794514937826897624513"},
+    {SHAPE8, "..7.35282358.4.7.8.......62.8.4.....2.5452.4768.156.487.........",
+     "6471352823581467481567323627814571862354523476811562487387435216"},
+    {SHAPE8, "351.74.84...13.57...5612612587345...387117382546245.618.8..1425.",
+     "3512746848671325738456126125873452463871173825462453618786714253"},
+    {SHAPE8, "324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612..",
+     "3241685756782314253741688164753264253781178354264312867578561243"},
+    {SHAPE6, "..3124412536.3.2.12.1..31.53.232..15", "563124412536634251251643145362326415"},
+    {SHAPE6, "4.2.15.1524....524524.6..43.5225.43.", "462315315246631524524163143652256431"},
+    {SHAPE6, "..625..2...6263..51543626.25...4.62.", "316254425136263415154362632541541623"},
+    {SHAPE4, ".1....3.2......4", "3142423124131324"},
+    {SHAPE4, "1....2...3....4.", "1432321443212143"},
+};
+
+TEST(HintToTheEnd, HardPuzzlesOfEveryShape) {
+    for (const HardPuzzle& puzzle : HARD_PUZZLES) {
+        const Shape shape = puzzle.shape;
+        const seedmaker::Geometry geometry(shape.size, shape.acrossBox, shape.downBox);
+        seedmaker::Cells clues, answer;
+        for (const char* c = puzzle.clues; *c; ++c) {
+            clues.push_back(*c == '.' ? 0 : *c - '0');
+        }
+        ASSERT_EQ(seedmaker::CountSolutions(geometry, clues, 2, &answer), 1) << puzzle.clues;
+        std::string solution;
+        for (int value : answer) {
+            solution += static_cast<char>('0' + value);
+        }
+        ASSERT_EQ(solution, puzzle.solution);
+        FollowHintsToTheEnd(shape, puzzle.clues, puzzle.solution);
+    }
+}
+
 } // namespace
