@@ -68,7 +68,8 @@ Scan ScanBoard(const Board& board) {
         }
         const ValueSet missing = geometry.allValues() & static_cast<ValueSet>(~(placed | once));
         if (missing) {
-            scan.contradiction = Contradiction{.unit = unit, .value = std::countr_zero(missing) + 1};
+            scan.contradiction =
+                Contradiction{.unit = unit, .value = std::countr_zero(missing) + 1};
             return scan;
         }
         const ValueSet alone = once & static_cast<ValueSet>(~twice);
