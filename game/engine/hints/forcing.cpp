@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace gridlark {
 namespace {
+
+// Branches the search may open to count a board's answers: far more than a puzzle with one answer
+// needs, few enough that a hint never hangs.
+constexpr long ANSWER_COUNT_BUDGET = 1L << 18;
 
 // Every candidate of every empty cell, two-value cells first (their chains read the most
 // naturally: "if not this, then the other"), then by how few candidates the cell has, then in
@@ -95,12 +98,13 @@ std::optional<Step> FindForcingStep(const Board& board) {
         return step;
     }
     // No chain of singles is enough. Only a board with one answer is searched further: that
-    // answer says which candidates are wrong, and of those the one whose branch a search shows
-    // empty with the fewest branches opened is taken, budgets growing so a small search is found
-    // first.
-    long unbounded = std::numeric_limits<long>::max();
+    // answer says which candidates are wrong, and of those the first whose branch a search shows
+    // empty within a budget is taken, the budget growing from small so a short search wins. A board
+    // whose answers cannot be counted within a bound (one that typed entries made hopeless, say)
+    // gets no step rather than a long wait.
+    long countBudget = ANSWER_COUNT_BUDGET;
     std::vector<int> answer;
-    if (CountAnswers(board, 2, unbounded, &answer) != 1) {
+    if (CountAnswers(board, 2, countBudget, &answer) != 1 || countBudget <= 0) {
         return std::nullopt;
     }
     for (long budget = 16;; budget *= 8) {
