@@ -9,9 +9,10 @@
 #include "tests/engine/seed_answers.h"
 #include "tools/seedmaker/exact_solver.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 using namespace gridlark;
@@ -19,23 +20,48 @@ using namespace enginetest;
 
 namespace {
 
-const std::string CELLS = R"((row \d+, column \d+(?:(?:, | and )row \d+, column \d+)*))";
-const std::string VALUES = R"(((?:\d, )*\d(?: and \d)?))";
-
-std::vector<int> CellsIn(const std::string& text, int size) {
-    static const std::regex cell(R"(row (\d+), column (\d+))");
+// The cells named from `at` on: "row R, column C", joined by ", " or " and ".
+std::vector<int> CellsFrom(const std::string& text, std::size_t at, int size) {
     std::vector<int> cells;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), cell);
-         it != std::sregex_iterator(); ++it) {
-        cells.push_back((std::stoi((*it)[1]) - 1) * size + std::stoi((*it)[2]) - 1);
+    int row = 0, column = 0, used = 0;
+    while (at < text.size() &&
+           std::sscanf(text.c_str() + at, "row %d, column %d%n", &row, &column, &used) == 2) {
+        cells.push_back((row - 1) * size + column - 1);
+        at += static_cast<std::size_t>(used);
+        for (const char* joint : {", ", " and "}) {
+            if (text.compare(at, std::strlen(joint), joint) == 0 &&
+                text.compare(at + std::strlen(joint), 4, "row ") == 0) {
+                at += std::strlen(joint);
+                break;
+            }
+        }
     }
     return cells;
 }
 
-NoteMask ValuesIn(const std::string& text) {
+NoteMask ValueOf(char digit) {
+    return static_cast<NoteMask>(1u << (digit - '1'));
+}
+
+// The values listed just before `end`: "4", "4 and 7", "1, 2 and 5", each digit standing alone
+// (not the number of a row or column).
+NoteMask ValuesBefore(const std::string& text, std::size_t end) {
     NoteMask values = 0;
-    for (char c : text) {
-        values |= c >= '1' && c <= '9' ? static_cast<NoteMask>(1u << (c - '1')) : 0;
+    std::size_t at = end;
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+           (at < 2 || text[at - 2] == ' ')) {
+        if (at >= 8 && text.compare(at - 8, 7, "column ") == 0) {
+            break;
+        }
+        values |= ValueOf(text[at - 1]);
+        at -= 1;
+        if (at >= 3 && text.compare(at - 2, 2, ", ") == 0) {
+            at -= 2;
+        } else if (at >= 6 && text.compare(at - 5, 5, " and ") == 0) {
+            at -= 5;
+        } else {
+            break;
+        }
     }
     return values;
 }
@@ -49,24 +75,25 @@ struct Removal {
 // a hidden subset's "... has only CELLS for VALUES, so every other symbol can be removed from
 // them" (or from CELLS).
 std::vector<Removal> RemovalsIn(const std::string& sentence, int size) {
-    static const std::regex listed("(?:so|and|:) " + VALUES + " can be removed from " + CELLS);
-    static const std::regex hidden("has only " + CELLS + " for " + VALUES +
-                                   ", so every other symbol can be removed from (them|" + CELLS +
-                                   ")");
+    const std::string every = ", so every other symbol can be removed from ";
     std::vector<Removal> removals;
-    std::smatch match;
-    if (std::regex_search(sentence, match, hidden)) {
-        const NoteMask others = static_cast<NoteMask>(((1u << size) - 1) & ~ValuesIn(match[2]));
-        const std::string where = match[3] == "them" ? match[1].str() : match[3].str();
-        for (int cell : CellsIn(where, size)) {
+    if (const std::size_t at = sentence.find(every); at != std::string::npos) {
+        const std::size_t only = sentence.find("has only ") + 9;
+        const NoteMask others =
+            static_cast<NoteMask>(((1u << size) - 1) & ~ValuesBefore(sentence, at));
+        const std::size_t from = at + every.size();
+        const bool them = sentence.compare(from, 4, "them") == 0;
+        for (int cell : CellsFrom(sentence, them ? only : from, size)) {
             removals.push_back({cell, others});
         }
         return removals;
     }
-    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), listed);
-         it != std::sregex_iterator(); ++it) {
-        for (int cell : CellsIn((*it)[2], size)) {
-            removals.push_back({cell, ValuesIn((*it)[1])});
+    const std::string removed = " can be removed from ";
+    for (std::size_t at = sentence.find(removed); at != std::string::npos;
+         at = sentence.find(removed, at + 1)) {
+        const NoteMask values = ValuesBefore(sentence, at);
+        for (int cell : CellsFrom(sentence, at + removed.size(), size)) {
+            removals.push_back({cell, values});
         }
     }
     return removals;
