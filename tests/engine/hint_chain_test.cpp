@@ -6,8 +6,8 @@
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
-#include "game/engine/seed_table.h"
 #include "tests/engine/hint_grid.h"
+#include "tests/engine/seed_answers.h"
 
 #include <cstdio>
 #include <functional>
@@ -18,30 +18,6 @@ using namespace gridlark;
 using namespace enginetest;
 
 namespace {
-
-struct Seed {
-    Shape shape;
-    std::string clues;    // digits and '.'
-    std::string solution; // digits
-};
-
-std::vector<Seed> SeedsOf(std::initializer_list<SeedListId> lists) {
-    std::vector<Seed> seeds;
-    for (SeedListId id : lists) {
-        const SeedGeometry g = SeedListGeometry(id);
-        const SeedList& list = StoredSeedTable()[id];
-        for (int i = 0; i < list.count; ++i) {
-            Seed seed{{g.size, g.acrossBox, g.downBox}, "", ""};
-            for (const char* c = list.seeds[i]; *c; ++c) {
-                const bool clue = *c >= '1' && *c <= '9';
-                seed.clues += clue ? *c : '.';
-                seed.solution += clue ? *c : static_cast<char>(*c - 'a' + '1');
-            }
-            seeds.push_back(seed);
-        }
-    }
-    return seeds;
-}
 
 // Singles only: a player who types what each hint says, read back from the sentence alone, fills
 // the grid to the end.

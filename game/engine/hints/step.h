@@ -35,6 +35,12 @@ enum class Technique : std::uint8_t {
     XChain,
     SimpleColouring,
     XYChain,
+    // Steps that rest on the puzzle having one answer, chains, and the last resort, tried last.
+    UniqueRectangle,
+    BugPlusOne,
+    AlternatingChain,
+    ForcingChain,
+    BranchSearch, // a forcing step whose contradiction only a search of the branch finds
 };
 
 // One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at

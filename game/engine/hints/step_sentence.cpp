@@ -1,6 +1,7 @@
 #include "game/engine/hints/step_sentence.h"
 
 #include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/late_step_sentence.h"
 
 #include <algorithm>
 #include <bit>
@@ -60,8 +61,18 @@ const char* TechniqueName(Technique technique) {
         return "simple colouring";
     case Technique::XYChain:
         return "XY-chain";
+    case Technique::UniqueRectangle:
+        return "unique rectangle";
+    case Technique::BugPlusOne:
+        return "BUG+1";
+    case Technique::AlternatingChain:
+        return "alternating inference chain";
+    case Technique::ForcingChain:
+        return "forcing chain";
+    case Technique::BranchSearch:
+        break;
     }
-    return "";
+    return "forcing chain, by search";
 }
 
 std::vector<int> ChangedCells(const Step& step) {
@@ -278,6 +289,12 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
         return ColouringReason(geometry, step, symbols, removed);
     case Technique::XYChain:
         return XYChainReason(geometry, step, numbersMode, removed);
+    case Technique::UniqueRectangle:
+    case Technique::BugPlusOne:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
+        return LateStepReason(board, step, removed, numbersMode);
     case Technique::XYWing:
         break;
     }

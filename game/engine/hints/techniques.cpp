@@ -50,7 +50,18 @@ std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& searc
             return step;
         }
     }
-    return std::nullopt;
+    if (search.uniqueAnswer) {
+        if (std::optional<Step> step = FindUniqueRectangle(board)) {
+            return step;
+        }
+        if (std::optional<Step> step = FindBugPlusOne(board)) {
+            return step;
+        }
+    }
+    if (std::optional<Step> step = FindAlternatingChain(board)) {
+        return step;
+    }
+    return FindForcingStep(board);
 }
 
 int TechniqueTier(Technique technique) {
@@ -83,6 +94,11 @@ int TechniqueTier(Technique technique) {
     case Technique::XChain:
     case Technique::SimpleColouring:
     case Technique::XYChain:
+    case Technique::UniqueRectangle:
+    case Technique::BugPlusOne:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
         return 3;
     }
     return 3;

@@ -33,6 +33,16 @@ std::optional<Step> FindXChain(const Board& board);
 // Colour wrap and colour trap on one value.
 std::optional<Step> FindSimpleColouring(const Board& board);
 std::optional<Step> FindXYChain(const Board& board);
+// Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
+std::optional<Step> FindUniqueRectangle(const Board& board);
+std::optional<Step> FindBugPlusOne(const Board& board);
+// The shortest alternating inference chain over candidates (strong links through two-value cells
+// and two-place units) that removes a candidate.
+std::optional<Step> FindAlternatingChain(const Board& board);
+// The last resort: a candidate whose assumption runs into a contradiction, by singles alone where
+// that is enough (the shortest such chain), else by a search of the branch. Finds a step on every
+// board that has one answer and is not yet solved.
+std::optional<Step> FindForcingStep(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
 // X-wing, swordfish, XY-wing), with which the stored seeds and puzzles were graded, or every

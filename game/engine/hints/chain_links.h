@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/step.h"
+
+#include <optional>
+
+namespace gridlark {
+
+// The unit (rows, then columns, then boxes) holding both cells in which `value` has those two
+// places only, or -1.
+int TwoPlaceUnit(const Board& board, int a, int b, int value);
+
+// The first unit of `cell` in which `cell` is the only place for `value`, or -1.
+int SingleUnit(const Board& board, int cell, int value);
+
+// What a branch runs into: an empty cell with no candidate left (`cell`), or a unit with no place
+// left for a value it still needs (`unit`, `value`).
+struct Contradiction {
+    int cell = -1;
+    int unit = -1;
+    int value = 0;
+};
+std::optional<Contradiction> FindContradiction(const Board& board);
+
+// Following singles on a board: the values they place, in order, and whether the board ran into a
+// contradiction.
+struct Branch {
+    std::vector<ChainLink> placements;
+    bool contradiction = false;
+};
+// Places singles, naked before hidden, until a contradiction, no single left, or `limit`
+// placements. `board` is left as the branch ends.
+Branch FollowSingles(Board& board, int limit);
+
+// The answers of `board` (filled by singles and, where they stop, by trying each candidate of the
+// cell with fewest), counted up to `limit`; the first is written to `first` when given. Each
+// branch opened takes one from `budget`; at zero the search stops short, and the count is only a
+// lower bound.
+int CountAnswers(Board board, int limit, long& budget, std::vector<int>* first = nullptr);
+
+} // namespace gridlark

@@ -1,0 +1,125 @@
+#include "game/engine/hints/chain_links.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gridlark {
+namespace {
+
+// Branches the search may open to count a board's answers: far more than a puzzle with one answer
+// needs, few enough that a hint never hangs.
+constexpr long ANSWER_COUNT_BUDGET = 1L << 18;
+
+// Every candidate of every empty cell, two-value cells first (their chains read the most
+// naturally: "if not this, then the other"), then by how few candidates the cell has, then in
+// reading order.
+std::vector<ChainLink> Assumptions(const Board& board) {
+    const GridGeometry& geometry = board.geometry();
+    std::vector<ChainLink> out;
+    for (int count = 2; count <= geometry.size(); ++count) {
+        for (int cell = 0; cell < geometry.cells(); ++cell) {
+            const ValueSet candidates = board.candidates(cell);
+            if (board.value(cell) || std::popcount(candidates) != count) {
+                continue;
+            }
+            for (int v = 1; v <= geometry.size(); ++v) {
+                if (candidates & ValueBit(v)) {
+                    out.push_back({cell, v, true});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Whether `placements`, each a single when its turn comes, still lead from the assumption to a
+// contradiction.
+bool StillContradicts(const Board& board, const ChainLink& assumption,
+                      const std::vector<ChainLink>& placements) {
+    Board branch = board;
+    branch.Place(assumption.cell, assumption.value);
+    for (const ChainLink& link : placements) {
+        const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
+        if (!naked && SingleUnit(branch, link.cell, link.value) < 0) {
+            return false;
+        }
+        branch.Place(link.cell, link.value);
+    }
+    return FindContradiction(branch).has_value();
+}
+
+// Drops, last first, every placement the contradiction does not need.
+std::vector<ChainLink> Trimmed(const Board& board, const ChainLink& assumption,
+                               std::vector<ChainLink> placements) {
+    for (int i = static_cast<int>(placements.size()) - 1; i >= 0; --i) {
+        std::vector<ChainLink> without = placements;
+        without.erase(without.begin() + i);
+        if (StillContradicts(board, assumption, without)) {
+            placements = std::move(without);
+        }
+    }
+    return placements;
+}
+
+Step RemovalOf(const ChainLink& assumption, Technique technique) {
+    Step step;
+    step.technique = technique;
+    step.eliminations = {{assumption.cell, ValueBit(assumption.value)}};
+    step.values = ValueBit(assumption.value);
+    step.baseCells = {assumption.cell};
+    step.chain = {assumption};
+    return step;
+}
+
+} // namespace
+
+std::optional<Step> FindForcingStep(const Board& board) {
+    const std::vector<ChainLink> assumptions = Assumptions(board);
+    const ChainLink* shortest = nullptr;
+    std::vector<ChainLink> placements;
+    for (const ChainLink& assumption : assumptions) {
+        Board branch = board;
+        branch.Place(assumption.cell, assumption.value);
+        const int limit =
+            shortest ? static_cast<int>(placements.size()) - 1 : board.geometry().cells();
+        Branch followed = FollowSingles(branch, limit);
+        if (followed.contradiction && static_cast<int>(followed.placements.size()) <= limit) {
+            shortest = &assumption;
+            placements = std::move(followed.placements);
+        }
+    }
+    if (shortest) {
+        Step step = RemovalOf(*shortest, Technique::ForcingChain);
+        for (const ChainLink& link : Trimmed(board, *shortest, placements)) {
+            step.chain.push_back(link);
+            step.baseCells.push_back(link.cell);
+        }
+        return step;
+    }
+    // No chain of singles is enough. Only a board with one answer is searched further: that
+    // answer says which candidates are wrong, and of those the first whose branch a search shows
+    // empty within a budget is taken, the budget growing from small so a short search wins. A board
+    // whose answers cannot be counted within a bound (one that typed entries made hopeless, say)
+    // gets no step rather than a long wait.
+    long countBudget = ANSWER_COUNT_BUDGET;
+    std::vector<int> answer;
+    if (CountAnswers(board, 2, countBudget, &answer) != 1 || countBudget <= 0) {
+        return std::nullopt;
+    }
+    for (long budget = 16;; budget *= 8) {
+        for (const ChainLink& assumption : assumptions) {
+            if (answer[assumption.cell] == assumption.value) {
+                continue;
+            }
+            Board branch = board;
+            branch.Place(assumption.cell, assumption.value);
+            long left = budget;
+            if (CountAnswers(branch, 1, left) == 0 && left > 0) {
+                return RemovalOf(assumption, Technique::BranchSearch);
+            }
+        }
+    }
+}
+
+} // namespace gridlark

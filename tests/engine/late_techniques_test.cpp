@@ -1,0 +1,217 @@
+// The techniques tried last: unique rectangles and BUG+1 (only when the answer is known to be
+// unique), alternating inference chains and the forcing steps. Each grid is a puzzle of our own
+// making (a random full grid with clues taken away while it kept one answer) filled by singles up
+// to its first harder step; candidates come from the filled cells. Each case says how its step
+// follows, worked by hand on the candidates (listed as r0c0, 0-based; the sentences count from 1).
+
+#include "game/engine/hints/chain_links.h"
+#include "game/engine/hints/hint.h"
+#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/techniques.h"
+#include "tests/engine/hint_grid.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridlark;
+using namespace enginetest;
+
+namespace {
+
+std::vector<int> ValuesOf(const std::string& cells) {
+    std::vector<int> values;
+    for (char c : cells) {
+        values.push_back(c == '.' ? 0 : c - '0');
+    }
+    return values;
+}
+
+struct LateCase {
+    const char* label;
+    Shape shape;
+    const char* cells;
+    const char* solution; // empty: no stored answer, so nothing may rest on uniqueness
+    const char* sentence;
+    // The technique's own finder: simpler chains and wings, tried before it, may also apply to
+    // the position.
+    std::optional<Step> (*find)(const Board&);
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const char* const UR9_CELLS =
+    "745382.6...1479.8.9821563...5674..3...926..5...85936....381.79.51493782689762..13";
+
+const LateCase LATE_CASES[] = {
+    // r2c7, r2c8 and r5c7 are {4,7}, r5c8 {1,2,4,7}: rows 2 and 5, columns 7 and 8, boxes 2 and
+    // 5. Were r5c8 4 or 7, the four cells could swap 4 and 7.
+    {"UniqueRectangle9", SHAPE9, UR9_CELLS,
+     "745382169631479285982156347156748932379261458428593671263815794514937826897624513",
+     "Row 3, column 8, row 3, column 9 and row 6, column 8 can only hold 4 and 7; with row 6, "
+     "column 9 they make a rectangle over two rows, two columns and two boxes, and if row 6, "
+     "column "
+     "9 held 4 or 7 as well, the two symbols could swap around the rectangle and the puzzle would "
+     "have two answers; it has only one, so 4 and 7 can be removed from row 6, column 9 (unique "
+     "rectangle).",
+     FindUniqueRectangle},
+    // Boxes 4 wide, 2 high: r0c3, r0c6 and r1c6 are {2,6}, r1c3 {2,6,7}; rows 0 and 1 lie in
+    // one band, columns 3 and 6 in two stacks, so the rectangle covers two boxes.
+    {"UniqueRectangle8", SHAPE8, "351.74.84...13.57...5612612587345...387117382546245.618.8..1425.",
+     "3512746848671325738456126125873452463871173825462453618786714253",
+     "Row 1, column 4, row 1, column 7 and row 2, column 7 can only hold 2 and 6; with row 2, "
+     "column 4 they make a rectangle over two rows, two columns and two boxes, and if row 2, "
+     "column "
+     "4 held 2 or 6 as well, the two symbols could swap around the rectangle and the puzzle would "
+     "have two answers; it has only one, so 2 and 6 can be removed from row 2, column 4 (unique "
+     "rectangle).",
+     FindUniqueRectangle},
+    // The rectangle's grid without a stored answer: no unique rectangle. The chain instead: r4c0
+    // {1,3,4} not 4 leaves column 0 only r5c0 {1,2,4} for 4; then r5c0 is not 1, so row 5 has 1
+    // only in r5c8 {1,2,4,7}; that sees r4c6 {1,4} (box 5), which is then 4. r4c8 {1,4,7,8} sees
+    // r4c0 and r4c6 in row 4, and one of them is 4.
+    {"AlternatingChain9", SHAPE9, UR9_CELLS, "",
+     "If row 5, column 1 were not 4, row 6, column 1 would be 4 (the only other place for 4 in "
+     "column 1), row 6, column 1 would not be 1, row 6, column 9 would be 1 (the only other place "
+     "for 1 in row 6), row 5, column 7 would not be 1 and row 5, column 7 would be 4 (its only "
+     "other candidate); so row 5, column 1 is 4 or row 5, column 7 is 4, so 4 can be removed from "
+     "row 5, column 9 (alternating inference chain).",
+     FindAlternatingChain},
+    // Boxes 3 wide, 2 high. Row 2 has 4 only in r2c2 {4,6} and r2c4 {4,5,6}; r3c3 {4,6} sees r2c4
+    // (box 3); column 3 has 4 only in r3c3 and r5c3 {4,6}. So r2c2 or r5c3 is 4, and r5c2 {4,6}
+    // sees both.
+    {"AlternatingChain6", SHAPE6, "..3124412536.3.2.12.1..31.53.232..15",
+     "563124412536634251251643145362326415",
+     "If row 3, column 3 were not 4, row 3, column 5 would be 4 (the only other place for 4 in row "
+     "3), row 4, column 4 would not be 4 and row 6, column 4 would be 4 (the only other place for "
+     "4 "
+     "in column 4); so row 3, column 3 is 4 or row 6, column 4 is 4, so 4 can be removed from row "
+     "6, column 3 (alternating inference chain).",
+     FindAlternatingChain},
+    // Boxes 3 wide, 2 high. Every empty cell is {x,y} but r2c0 {1,3,6}; in row 2, column 0 and box
+    // 2 (r2c0, r2c1 {3,6}, r2c2 {1,6}) 6 has three places and every other value two.
+    {"BugPlusOne6", SHAPE6, "4.2.15.1524....524524.6..43.5225.43.",
+     "462315315246631524524163143652256431",
+     "Row 3, column 1 must be 6: were it not, every empty cell would have two candidates and every "
+     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
+     "this puzzle has only one (BUG+1).",
+     FindBugPlusOne},
+    // Boxes 4 wide, 2 high. Every empty cell is two-valued but r1c7 {1,2,4}; 4 has three places in
+    // row 1 (r1c4 {2,4}, r1c6 {1,4}, r1c7), column 7 (r1c7, r2c7 {4,8}, r7c7 {3,4}) and box 1.
+    {"BugPlusOne8", SHAPE8, "324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612..",
+     "3241685756782314253741688164753264253781178354264312867578561243",
+     "Row 2, column 8 must be 4: were it not, every empty cell would have two candidates and every "
+     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
+     "this puzzle has only one (BUG+1).",
+     FindBugPlusOne},
+    // r4c5 {4,5,7} as 4: r1c5 {4,9} is 9, r1c4 {4,9} then 4, r7c5 {4,7,9} 7 and r6c5 {1,4,7} 1;
+    // r8c4 {1,4,7} sees r1c4 (column 4) and r6c5, r7c5 (box 7).
+    {"ForcingChain9", SHAPE9,
+     "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.",
+     "764528913523194678189736245615473892397285164248619357436851729852967431971342586",
+     "If row 5, column 6 were 4, row 2, column 6 would be 9 (the only symbol left there), row 2, "
+     "column 5 would be 4 (the only symbol left there), row 8, column 6 would be 7 (the only "
+     "symbol left there), row 7, column 6 would be 1 (the only symbol left there) and row 9, "
+     "column "
+     "5 could hold nothing, so 4 can be removed from row 5, column 6 (forcing chain).",
+     FindForcingStep},
+};
+
+class LateTechnique : public testing::TestWithParam<LateCase> {};
+
+TEST_P(LateTechnique, SaysTheStep) {
+    const LateCase& c = GetParam();
+    const GridGeometry& geometry = GeometryOf(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+    const Board board(geometry, ValuesOf(c.cells));
+    const std::optional<Step> step = c.find(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+}
+
+// Without a stored answer the hint takes nothing that rests on the answer being unique.
+TEST_P(LateTechnique, RestsOnOneAnswerOnlyWhenThePuzzleHasOne) {
+    const LateCase& c = GetParam();
+    const GridGeometry& geometry = GeometryOf(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+    const Board board(geometry, ValuesOf(c.cells));
+    const std::optional<Step> step =
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = false});
+    ASSERT_TRUE(step.has_value());
+    EXPECT_NE(step->technique, Technique::UniqueRectangle);
+    EXPECT_NE(step->technique, Technique::BugPlusOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LateTechnique, testing::ValuesIn(LATE_CASES),
+                         [](const testing::TestParamInfo<LateCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// The unique rectangle's 8 x 8 grid again (candidates above). r4c1 {2,6} as 6: r4c2 {4,6} is 4,
+// r2c2 {4,8} then 8, r2c1 {3,8} 3, and r7c1 {3,6} sees r4c1 and r2c1 in column 1.
+TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
+    const GridGeometry geometry(8, 4, 2);
+    const Board board(geometry,
+                      ValuesOf("351.74.84...13.57...5612612587345...387117382546245.618.8..1425."));
+    const std::optional<Step> step = FindForcingStep(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "If row 5, column 2 were 6, row 5, column 3 would be 4 (the only symbol left there), "
+              "row 3, column 3 would be 8 (the only symbol left there), row 3, column 2 would be 3 "
+              "(the only symbol left there) and row 8, column 2 could hold nothing, so 6 can be "
+              "removed from row 5, column 2 (forcing chain).");
+}
+
+// The BUG+1 6 x 6 grid with r0c0 (4) emptied too: r0c0 is {3,4,6} besides r2c0 {1,3,6}, two
+// cells with a third candidate, so the pattern says nothing.
+TEST(BugPlusOne, NotTakenWithTwoExtraCandidates) {
+    const GridGeometry geometry(6, 3, 2);
+    const Board board(geometry, ValuesOf("..2.15.1524....524524.6..43.5225.43."));
+    EXPECT_FALSE(FindBugPlusOne(board).has_value());
+}
+
+// Cells narrowed by hand on an empty grid: rectangles need two boxes, no more, no fewer.
+TEST(UniqueRectangle, OnlyOverTwoBoxes) {
+    struct Corners {
+        Shape shape;
+        int r1, c1, r2, c2;
+        bool found;
+    };
+    const Corners cases[] = {
+        {SHAPE9, 0, 0, 1, 3, true},  // boxes 0 and 1
+        {SHAPE9, 0, 0, 3, 3, false}, // four boxes
+        {SHAPE9, 0, 0, 1, 1, false}, // one box
+        {SHAPE8, 0, 0, 1, 4, true},  // 4-wide boxes 0 and 1
+        {SHAPE8, 0, 0, 2, 4, false}, // rows 0 and 2 lie in two bands: four boxes
+        {SHAPE6, 0, 0, 2, 1, true},  // 2-high boxes 0 and 2
+    };
+    for (const Corners& c : cases) {
+        const GridGeometry geometry(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+        Board board(geometry, std::vector<int>(geometry.cells(), 0));
+        const ValueSet pair = ValueBit(1) | ValueBit(2);
+        for (int cell : {geometry.cellAt(c.r1, c.c1), geometry.cellAt(c.r1, c.c2),
+                         geometry.cellAt(c.r2, c.c1)}) {
+            board.Remove(cell, static_cast<ValueSet>(~pair));
+        }
+        const std::optional<Step> step = FindUniqueRectangle(board);
+        ASSERT_EQ(step.has_value(), c.found) << c.r2 << "," << c.c2;
+        if (c.found) {
+            ASSERT_EQ(step->eliminations.size(), 1u);
+            EXPECT_EQ(step->eliminations[0].cell, geometry.cellAt(c.r2, c.c2));
+            EXPECT_EQ(step->eliminations[0].values, pair);
+        }
+    }
+}
+
+// An empty 4 x 4 grid has 288 answers (12 ways to fill the top band, each completed in 24
+// ways), and the search behind the last resort counts them all; a budget of one branch stops it
+// short.
+TEST(BranchSearch, CountsTheAnswersOfAnEmptyGrid) {
+    const GridGeometry geometry(4, 2, 2);
+    const Board board(geometry, std::vector<int>(16, 0));
+    long budget = 1000000;
+    EXPECT_EQ(CountAnswers(board, 1000, budget), 288);
+    long tight = 1;
+    CountAnswers(board, 1000, tight);
+    EXPECT_LE(tight, 0);
+}
+
+} // namespace
