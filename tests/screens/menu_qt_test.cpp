@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +177,31 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     const QPoint corner(play.puzzlecomplete.Left() / 15, play.puzzlecomplete.Top() / 15);
     const QPoint inside(picture.width() / 2, picture.height() / 2);
     EXPECT_EQ(shot.pixelColor(corner + inside), picture.pixelColor(inside));
+}
+
+// Enter on the "New" row of a puzzle list plays one new puzzle: the key pressed in the list box
+// reaches the menu once.
+TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.StartAndChoosePlayer();
+    const auto [x, y] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(x, y);
+    ASSERT_TRUE(menu.List1.Visible());
+    ASSERT_EQ(menu.List1.ListIndex(), 0);
+    ASSERT_TRUE(menu.List1.List(0).starts_with("New ")) << menu.List1.List(0);
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    window.show();
+    menu.List1.SetFocus();
+    window.SyncNow();
+    auto* list = window.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const int viewed = menu.content().ViewedCount();
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(menu.content().ViewedCount(), viewed + 1);
+    EXPECT_TRUE(fixture.game().play().form().Visible());
 }
 
 } // namespace
