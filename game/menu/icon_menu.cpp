@@ -10,6 +10,9 @@ constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play
 } // namespace
 
 void MasterPage::backpicture_Click() {
+    // The timer's last look at the pointer may be a tick old, over another icon: the click acts on
+    // what lies under the pointer as it clicks.
+    HitTest();
     if (helpShown_) {
         if (menuAction_ == "Back") {
             LeaveHelpPicture();

@@ -125,7 +125,8 @@ class MasterPage {
     void ShowFrame(bool show);
     void ShowViewedCount();
 
-    // The icon menu.
+    // The icon menu. HitTest shows and remembers the icon, or the help picture's area, under the
+    // pointer.
     void HitTest();
     void ShowHelpPicture();
     void LeaveHelpPicture();

@@ -19,6 +19,10 @@ bool IsVisual(const Control& control) {
 } // namespace
 
 VisualControl* ControlAt(const Form& form, int x, int y) {
+    return ControlAt(form, [x, y](const VisualControl& control) { return control.Contains(x, y); });
+}
+
+VisualControl* ControlAt(const Form& form, const std::function<bool(const VisualControl&)>& under) {
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* control = *it;
@@ -26,7 +30,7 @@ VisualControl* ControlAt(const Form& form, int x, int y) {
             continue;
         }
         auto* visual = static_cast<VisualControl*>(control);
-        if (visual->Contains(x, y) && visual->TakesPointer()) {
+        if (under(*visual) && visual->TakesPointer()) {
             return visual;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 
+#include <functional>
+
 namespace forms {
 
 // What a front end does with the player's input, in one place so that every front end raises the
@@ -10,6 +12,9 @@ namespace forms {
 // The topmost visible, enabled control at the point that takes the pointer (a control with no
 // mouse handler lets the pointer through to what lies beneath it), or null.
 VisualControl* ControlAt(const Form& form, int x, int y);
+// The same, with the pointer over the controls for which `under` holds: a front end that draws the
+// controls in pixels of its own tells where it drew them.
+VisualControl* ControlAt(const Form& form, const std::function<bool(const VisualControl&)>& under);
 
 // A button went down over `control`: list boxes and text boxes take the focus, then MouseDown.
 void PointerDown(VisualControl& control, int button, int x, int y);

@@ -1,10 +1,25 @@
 #include "platform/qt/pointer_mapping.h"
 
 #include "platform/forms/input.h"
+#include "platform/qt/form_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+namespace {
+
+// The point of `control` nearest to `twips`.
+QPoint NearestOn(const forms::VisualControl& control, QPoint twips) {
+    const auto along = [](int at, int start, int length) {
+        return std::clamp(at, start, start + std::max(length, 1) - 1);
+    };
+    return {along(twips.x(), control.Left(), control.Width()),
+            along(twips.y(), control.Top(), control.Height())};
+}
+
+} // namespace
 
 forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale) {
     const QPointF form = scale.ToForm(clientPixels);
@@ -20,7 +35,19 @@ QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale, const forms::Scre
 PointerHit HitAt(const forms::Form& form, QPointF clientPixels, const DesignScale& scale,
                  const forms::Screen& screen) {
     const QPoint twips = TwipsAt(clientPixels, scale, screen);
-    return {twips, forms::ControlAt(form, twips.x(), twips.y())};
+    // The pointer is over a control where the window drew it. Each of its edges is rounded to a
+    // pixel on its own, up to half a pixel away from where the twips alone would put it.
+    const QPoint pixel(static_cast<int>(std::floor(clientPixels.x())),
+                       static_cast<int>(std::floor(clientPixels.y())));
+    forms::VisualControl* control = forms::ControlAt(form, [&](const forms::VisualControl& under) {
+        return ClientRect(under.Left(), under.Top(), under.Width(), under.Height(), scale, screen)
+            .contains(pixel);
+    });
+    if (!control) {
+        return {twips, nullptr};
+    }
+    // The control's events are told of a point on it, also in such half a pixel.
+    return {NearestOn(*control, twips), control};
 }
 
 } // namespace platform

@@ -14,7 +14,9 @@ namespace platform {
 // twips per pixel to twips.
 
 // Where the pointer is, in twips from the form's top-left corner, and the control that takes it
-// there (forms::ControlAt); none where the form itself does.
+// there (forms::ControlAt) as the window draws it (ClientRect): the pixel it is in lies in the
+// control's rectangle, whose edges are rounded to pixels one by one. None where the form itself
+// takes it. On a control, the twips are the control's own nearest point.
 struct PointerHit {
     QPoint twips;
     forms::VisualControl* control = nullptr;

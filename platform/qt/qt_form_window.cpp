@@ -7,6 +7,7 @@
 #include "platform/qt/picture_label.h"
 #include "platform/qt/qt_pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,9 @@ class QtFormWindow::ClientArea : public QWidget {
   protected:
     // A scaled form is placed again for the new size.
     void resizeEvent(QResizeEvent*) override { window_.QueueSync(); }
+    // A key comes here only from a control's widget that left it alone (a list box leaves Enter),
+    // and the window's filter gave it to the form already: it goes no further.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
 
   private:
     QtFormWindow& window_;

@@ -9,6 +9,7 @@
 #include "platform/qt/window_mode_switch.h"
 
 #include <QWidget>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -42,6 +43,9 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QMenuBar* menuBar() const { return menuBar_; }
     // How the form's pixels map to the client area's, as last drawn.
     const DesignScale& scale() const { return scale_; }
+    // Where the pointer is, in pixels of the client area: while the form handles a pointer event of
+    // this window, where that event happened; else where the cursor is now.
+    QPointF PointerPixels() const;
     // The widget that shows `control`, or null for a control drawn by none (a timer, a menu).
     QWidget* WidgetOf(const forms::Control& control) const;
 
@@ -92,6 +96,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     bool formDirty_ = true;
     bool syncQueued_ = false;
     bool syncing_ = false;
+    // The position, in pixels of the client area, of the pointer event being handled.
+    std::optional<QPointF> eventPointer_;
     forms::VisualControl* pressed_ = nullptr;
     // The button went down on the form itself, where no control takes the pointer.
     bool pressedForm_ = false;

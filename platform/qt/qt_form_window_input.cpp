@@ -7,6 +7,7 @@
 #include "platform/qt/tool_tips.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,11 +17,35 @@
 
 namespace platform {
 
+namespace {
+
+// Holds the position of a pointer event while the form handles it.
+class HeldPointer {
+  public:
+    HeldPointer(std::optional<QPointF>& held, QPointF at) : held_(held), before_(held) {
+        held_ = at;
+    }
+    ~HeldPointer() { held_ = before_; }
+    HeldPointer(const HeldPointer&) = delete;
+    HeldPointer& operator=(const HeldPointer&) = delete;
+
+  private:
+    std::optional<QPointF>& held_;
+    std::optional<QPointF> before_;
+};
+
+} // namespace
+
 PointerHit QtFormWindow::PointerAt(QPointF pixels) const {
     return HitAt(form_, client_->mapFrom(this, pixels), scale_, screen_);
 }
 
+QPointF QtFormWindow::PointerPixels() const {
+    return eventPointer_ ? *eventPointer_ : QPointF(client_->mapFromGlobal(QCursor::pos()));
+}
+
 void QtFormWindow::mousePressEvent(QMouseEvent* event) {
+    const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     const PointerHit hit = PointerAt(event->position());
     pressed_ = hit.control;
     pressedForm_ = !pressed_;
@@ -30,6 +55,7 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     const PointerHit hit = PointerAt(event->position());
     forms::VisualControl* pressed = pressed_;
     const bool pressedForm = pressedForm_;
@@ -45,12 +71,14 @@ void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     if (forms::VisualControl* control = PointerAt(event->position()).control) {
         control->RaiseDblClick();
     }
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+    const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     const PointerHit hit = PointerAt(event->position());
     if (forms::VisualControl* control = hit.control) {
         control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, hit.twips.x() - control->Left(),

@@ -41,11 +41,11 @@ int QtScreen::TwipsPerPixelY() const {
 }
 
 forms::Point QtScreen::PointerPosition() const {
-    const QPoint global = QCursor::pos();
     if (window_) {
-        return FormPixelAt(QPointF(window_->clientArea()->mapFromGlobal(global)), window_->scale());
+        return FormPixelAt(window_->PointerPixels(), window_->scale());
     }
     // Without a window, as from a window filling the screen.
+    const QPoint global = QCursor::pos();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return FormPixelAt(QPointF(global - screen.topLeft()),
                        DesignScale(designArea_, DesignPixels(), screen.size()));

@@ -12,7 +12,8 @@ class QtFormWindow;
 // screen at the factor that fits the design area into it, never smaller than the design area, so
 // a small screen shows the forms scaled down), twips per pixel from its logical resolution (15 at
 // 96 dots per inch), and the pointer in the forms' pixels of the window shown on it, measured from
-// its client area (below its menu bar) through the window's scale. Needs a QApplication.
+// its client area (below its menu bar) through the window's scale; while the window's form handles
+// a click or another pointer event, the pointer is where that event happened. Needs a QApplication.
 class QtScreen : public forms::Screen {
   public:
     explicit QtScreen(QSize designArea) : designArea_(designArea) {}

@@ -275,6 +275,78 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
     }
 }
 
+struct EdgeClick {
+    QSize client;
+    QPoint at; // in pixels of the client area
+    int row, column;
+};
+
+// A click on the first pixel the window draws of a cell, along its left edge or its top edge,
+// lands on that cell; on the pixel before it, on the neighbour drawn there. A Junior puzzle (2 x 2
+// boxes) on the forms' screen of 1365 x 768 pixels, shown at three sizes of one window.
+//
+// The forms' screen: the design area starts at X0 = (1365 - 1024) / 2 = 170, Y0 = 0; the grid's
+// left is (170 + 80) * 15 = 3750 twips, its top 80 * 15 = 1200; the pitch (8000 - 60) / 4 = 1985
+// twips, a box gap 60 and a cell 1985 + 20 = 2005 twips wide and high. Column 2 starts at 3750 +
+// 2 * 1985 + 60 = 7780 twips (518.67 px), column 3 at 3750 + 3 * 1985 + 60 = 9765 (651 px); row 2
+// at 1200 + 3970 + 60 = 5230 (348.67 px), row 3 at 7215 (481 px). A cell's symbol label starts
+// 1985 / 5 = 397 twips below its top, so the points along a left edge are taken just below the
+// cell's top, where no symbol label lies; the left neighbour's symbol reaches over the edge
+// lower down.
+//
+// In the window a design pixel d lies at d * factor + margin, each edge rounded on its own:
+//   1920 x 1080: factor min(1.875, 1.40625) = 1.40625, margins 240 left, none above. Cell (3, 3):
+//     left (651 - 170) * 1.40625 + 240 = 916.41 -> 916, right (9765 + 2005) / 15 = 784.67 ->
+//     1104.38 -> 1104; top 481 * 1.40625 = 676.41 -> 676, bottom 864. Its left neighbour (3, 2)
+//     is drawn to 918 under it and the cell above, (2, 3), down to 678. Pixel 916 taken back
+//     through the factor alone is (916 - 240) / 1.40625 + 170 = 650.71 px, 9761 twips: short of
+//     the cell's 9765, on (3, 2). Row 676 is 7211 twips, short of 7215, on (2, 3).
+//   1280 x 1024: factor 1.25, a margin of 32 above. Cell (3, 3): left 601.25 -> 601, right
+//     768.33 -> 768; top 601.25 + 32 -> 633, bottom 800. Pixel 601 is 601 / 1.25 + 170 = 650.8 px,
+//     9762 twips; row 633 is (633 - 32) / 1.25 = 480.8 px, 7212 twips: both short of the cell.
+//   800 x 600: factor 0.78125, no margin. Cell (2, 2): left (518.67 - 170) * 0.78125 = 272.40 ->
+//     272, right 376.82 -> 377; top 348.67 * 0.78125 = 272.40 -> 272, bottom 377. Pixel 272 is
+//     272 / 0.78125 + 170 = 518.16 px, 7772 twips, and row 272 is 5222 twips: both in the black
+//     bars between the boxes.
+TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->screen.SetSize(1365, 768);
+    rig->OpenWithGivens(playtest::JUNIOR, 4);
+    gridlark::Form1& f = rig->play;
+    ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Left(), 9765);
+    ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Top(), 7215);
+    ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Left(), 7780);
+    ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Width(), 2005);
+
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    mode.fullScreen = false;
+    platform::QtFormWindow window(rig->form(), rig->screen, &mode);
+    window.show();
+    for (const EdgeClick c : {
+             EdgeClick{{1920, 1080}, {916, 680}, 3, 3}, // left edge
+             EdgeClick{{1920, 1080}, {915, 680}, 3, 2},
+             EdgeClick{{1920, 1080}, {1010, 676}, 3, 3}, // top edge
+             EdgeClick{{1920, 1080}, {1010, 675}, 2, 3},
+             EdgeClick{{1280, 1024}, {601, 637}, 3, 3},
+             EdgeClick{{1280, 1024}, {600, 637}, 3, 2},
+             EdgeClick{{1280, 1024}, {684, 633}, 3, 3},
+             EdgeClick{{1280, 1024}, {684, 632}, 2, 3},
+             EdgeClick{{800, 600}, {272, 276}, 2, 2},
+             EdgeClick{{800, 600}, {324, 272}, 2, 2},
+         }) {
+        const std::string where = std::to_string(c.client.width()) + " x " +
+                                  std::to_string(c.client.height()) + " at " +
+                                  std::to_string(c.at.x()) + ", " + std::to_string(c.at.y());
+        SizeClientArea(window, c.client);
+        ASSERT_EQ(window.clientArea()->size(), c.client) << where;
+        rig->MoveTo(0, 0);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, window.clientArea()->mapTo(&window, c.at));
+        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(c.row, c.column)) << where;
+    }
+}
+
 // Each aid drawn in the window, with the digits still on top; the pictures are kept beside the
 // test for a person to look at.
 TEST(Form1Window, DrawsTheShadesAndTheHint) {

@@ -32,7 +32,7 @@ std::string MenuFixture::ReadContent(const std::string& relative) const {
 }
 
 gridlark::MasterPage& MenuFixture::Start() {
-    game_ = std::make_unique<gridlark::Game>(screen, dialogs, shell, keys_, mail, settings_,
+    game_ = std::make_unique<gridlark::Game>(*gameScreen_, dialogs, shell, keys_, mail, settings_,
                                              dir_ / "code", FRESH_SEED);
     game_->Start();
     return game_->menu();

@@ -35,6 +35,8 @@ class MenuFixture {
 
     // Builds the game and loads the menu screen.
     gridlark::MasterPage& Start();
+    // Builds the game on `gameScreen` rather than on `screen` (call before Start).
+    void UseScreen(forms::Screen& gameScreen) { gameScreen_ = &gameScreen; }
     gridlark::MasterPage& menu() { return game_->menu(); }
     gridlark::Game& game() { return *game_; }
 
@@ -65,6 +67,7 @@ class MenuFixture {
     platform::KeyStore keys_{configHome() / "gridlark" / "keystore"};
     platform::SettingsFile settings_{configHome() / "gridlark" / "settings.ini"};
     std::string edition_;
+    forms::Screen* gameScreen_ = &screen;
     std::unique_ptr<gridlark::Game> game_;
 };
 

@@ -96,6 +96,25 @@ TEST(ScreensMenuIcons, TheHelpPictureAnswersOnlyInItsTwoAreas) {
     EXPECT_TRUE(menu.backpicture.Picture().ends_with("graphics/frontend.bmp"));
 }
 
+// A click acts on the icon under the pointer as it clicks, also when the timer last saw the pointer
+// over another icon.
+TEST(ScreensMenuIcons, AClickActsOnTheIconUnderThePointerAsItClicks) {
+    MenuFixture fixture;
+    auto& menu = fixture.StartAndChoosePlayer();
+    const auto pointAt = [&](const char* action) {
+        const auto [x, y] = fixture.IconCentre(action);
+        fixture.screen.SetPointer(x + menu.backpicture.Left() / fixture.screen.TwipsPerPixelX(),
+                                  y + menu.backpicture.Top() / fixture.screen.TwipsPerPixelY());
+    };
+    pointAt("Classic");
+    fixture.Tick();
+    ASSERT_EQ(menu.menuAction(), "Classic");
+    pointAt("Help");
+    fixture.Click(menu.backpicture);
+    EXPECT_TRUE(menu.helpShown());
+    EXPECT_FALSE(menu.List1.Visible());
+}
+
 TEST(ScreensMenuIcons, QuitRunsTheFallBackFirstAndUnloadsOnYes) {
     MenuFixture fixture;
     auto& menu = fixture.StartAndChoosePlayer();

@@ -1,11 +1,14 @@
 #include "platform/forms/input.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/window_mode.h"
 #include "tests/screens/menu_fixture.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +179,78 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     const QPoint corner(play.puzzlecomplete.Left() / 15, play.puzzlecomplete.Top() / 15);
     const QPoint inside(picture.width() / 2, picture.height() / 2);
     EXPECT_EQ(shot.pixelColor(corner + inside), picture.pixelColor(inside));
+}
+
+// Enter on the "New" row of a puzzle list plays one new puzzle: the key pressed in the list box
+// reaches the menu once.
+TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.StartAndChoosePlayer();
+    const auto [x, y] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(x, y);
+    ASSERT_TRUE(menu.List1.Visible());
+    ASSERT_EQ(menu.List1.ListIndex(), 0);
+    ASSERT_TRUE(menu.List1.List(0).starts_with("New ")) << menu.List1.List(0);
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    window.show();
+    menu.List1.SetFocus();
+    window.SyncNow();
+    auto* list = window.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const int viewed = menu.content().ViewedCount();
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(menu.content().ViewedCount(), viewed + 1);
+    EXPECT_TRUE(fixture.game().play().form().Visible());
+}
+
+// A click on an icon acts on the icon under the click, also when the timer last saw the pointer
+// over another one. The menu runs on the Qt screen, which reads the real pointer. The off-screen
+// desktop's 800 x 800 is 1024 x 1024 design pixels (factor min(800 / 1024, 800 / 768) = 0.78125,
+// 800 / 0.78125 = 1024), the design area at (0, (1024 - 768) / 2) = (0, 128) on it. A window of
+// that size shows it at a factor of min(1024 / 1024, 1024 / 768) = 1, the design area 128 pixels
+// from the top: a form's pixel is the window's, and an icon's centre lies at the menu picture's
+// corner plus the icon's centre in the picture.
+TEST(ScreensMenuQt, AClickActsOnTheIconUnderItNotTheOneTheTimerSaw) {
+    App();
+    struct Case {
+        const char* hovered;
+        const char* clicked;
+    };
+    for (const Case c : {Case{"Classic", "Help"}, Case{"Help", "Classic"}}) {
+        const std::string which = std::string(c.hovered) + " then " + c.clicked;
+        screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+        platform::QtScreen screen({1024, 768});
+        ASSERT_EQ(screen.WidthPixels(), 1024);
+        ASSERT_EQ(screen.HeightPixels(), 1024);
+        ASSERT_EQ(screen.TwipsPerPixelX(), 15);
+        ASSERT_EQ(screen.TwipsPerPixelY(), 15);
+        fixture.UseScreen(screen);
+        auto& menu = fixture.StartAndChoosePlayer();
+        platform::WindowMode mode;
+        mode.designArea = QSize(1024, 768);
+        mode.fullScreen = false;
+        platform::QtFormWindow window(menu.form(), screen, &mode);
+        screen.SetClientWindow(&window);
+        window.resize(1024, 1024);
+        window.show();
+        window.SyncNow();
+        ASSERT_EQ(window.clientArea()->size(), QSize(1024, 1024));
+        const auto at = [&](const char* action) {
+            const auto [x, y] = fixture.IconCentre(action);
+            return window.clientArea()->mapTo(
+                &window, QPoint(menu.backpicture.Left() / 15 + x, menu.backpicture.Top() / 15 + y));
+        };
+
+        QTest::mouseMove(&window, at(c.hovered));
+        fixture.Tick();
+        ASSERT_EQ(menu.menuAction(), c.hovered) << which;
+        QTest::mouseClick(&window, Qt::LeftButton, {}, at(c.clicked));
+        EXPECT_EQ(menu.helpShown(), std::string(c.clicked) == "Help") << which;
+        EXPECT_EQ(menu.List1.Visible(), std::string(c.clicked) == "Classic") << which;
+    }
 }
 
 } // namespace

@@ -71,6 +71,13 @@ struct Case {
 //   (799, 599):   x 1022.72, y 766.72; twips 15340.8 -> 15341, 11500.8 -> 11501.
 //   (94, 90) at 12 twips a pixel (120 dots per inch): twips 1443.84 -> 1444, 1382.4 -> 1382; the
 //                 button is placed at 12 twips a pixel too.
+//   The window draws the button from 100 * 0.78125 = 78.125 -> 78 to 140 * 0.78125 = 109.375 ->
+//   109 (not included) across and from 78 to 130 * 0.78125 = 101.56 -> 102 down, each edge
+//   rounded on its own:
+//   (78, 78):     its first pixel: 99.84 px, twips 1497.6 -> 1498 on both axes, short of its edges
+//                 at 1500 but drawn as the button, so the button's, at its nearest twip 1500.
+//   (109, 90):    the first pixel past its right edge: 139.52 px, twips 2092.8 -> 2093, short of
+//                 the edge at 2100 but drawn as the background, so the background's; y 1728.
 // No design area, a 300 x 300 client area: one to one, (55, 57) is twips 825, 855, on the
 // background.
 const Case CASES[] = {
@@ -82,6 +89,8 @@ const Case CASES[] = {
     {SQUARE_1280, {1279, 991}, {15348, 11883}, {1023, 792}, "backpicture"},
     {SMALL_800, {94, 90}, {1805, 1728}, {120, 115}, "loadbutton"},
     {SMALL_800, {799, 599}, {15341, 11501}, {1022, 766}, "backpicture"},
+    {SMALL_800, {78, 78}, {1500, 1500}, {99, 99}, "loadbutton"},
+    {SMALL_800, {109, 90}, {2093, 1728}, {139, 115}, "backpicture"},
     {SMALL_800_AT_12_TWIPS, {94, 90}, {1444, 1382}, {120, 115}, "loadbutton"},
     {UNSCALED, {55, 57}, {825, 855}, {55, 57}, "backpicture"},
 };

@@ -18,8 +18,8 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -139,6 +139,47 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     QTest::keyClicks(edit, "Ab1");
     EXPECT_EQ(typed, "Ab1");
     EXPECT_EQ(edit->text(), "");
+}
+
+// A key pressed in a list box reaches the form once, both the keys the list box uses itself (the
+// arrows, a letter it searches its rows for) and those it leaves to the window around it (Enter,
+// F5): the form's KeyDown, the list's, then for a key that types, the form's KeyPress and the
+// list's.
+TEST_F(ScreensQtFormWindow, AKeyPressedInAListBoxReachesTheFormOnce) {
+    auto& list = form_.Add<forms::ListBox>("List1");
+    list.Move(0, 0, 200 * 15, 100 * 15);
+    for (const char* row : {"one", "two", "three"}) {
+        list.AddItem(row);
+    }
+    std::vector<std::string> events;
+    form_.on.KeyDown = [&](int& key, int) { events.push_back("form down " + std::to_string(key)); };
+    form_.on.KeyPress = [&](int& key) { events.push_back("form press " + std::to_string(key)); };
+    list.on.KeyDown = [&](int& key, int) { events.push_back("list down " + std::to_string(key)); };
+    list.on.KeyPress = [&](int& key) { events.push_back("list press " + std::to_string(key)); };
+    form_.Show();
+    platform::QtFormWindow window(form_, screen_);
+    window.show();
+    list.SetFocus();
+    window.SyncNow();
+    auto* widget = window.findChild<QListWidget*>();
+    ASSERT_NE(widget, nullptr);
+
+    struct Case {
+        Qt::Key key;
+        std::vector<std::string> events;
+    };
+    // Key codes: Enter 13, Down 40, A 65 (typing 'a', 97), F5 116.
+    const Case cases[] = {
+        {Qt::Key_Return, {"form down 13", "list down 13", "form press 13", "list press 13"}},
+        {Qt::Key_Down, {"form down 40", "list down 40"}},
+        {Qt::Key_A, {"form down 65", "list down 65", "form press 97", "list press 97"}},
+        {Qt::Key_F5, {"form down 116", "list down 116"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        QTest::keyClick(widget, c.key);
+        EXPECT_EQ(events, c.events) << QKeySequence(c.key).toString().toStdString();
+    }
 }
 
 TEST_F(ScreensQtFormWindow, KeysHeldWithCtrlGoDownWithTheModifierAndTypeNothing) {
@@ -469,9 +510,10 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
 
 // The screen the game's forms are told of is never below the design area: the off-screen
 // desktop's 800 x 800 is 1024 x 1024 design pixels (factor min(800 / 1024, 800 / 768) = 0.78125,
-// 800 / 0.78125 = 1024), so the menu shows scaled down rather than the resolution message. The pointer comes back in the forms'
-// pixels through the window's scale: in a 1920 x 1080 window showing a 1365 x 768 screen, window
-// point (409, 162) is design pixel ((409 - 240) / 1.40625 + 170, 162 / 1.40625) = (290.2, 115.2).
+// 800 / 0.78125 = 1024), so the menu shows scaled down rather than the resolution message. The
+// pointer comes back in the forms' pixels through the window's scale: in a 1920 x 1080 window
+// showing a 1365 x 768 screen, window point (409, 162) is design pixel ((409 - 240) / 1.40625 +
+// 170, 162 / 1.40625) = (290.2, 115.2).
 TEST_F(ScreensQtFormWindow, TheGamesScreenIsInDesignPixelsAndSoIsThePointer) {
     platform::QtScreen screen({1024, 768});
     EXPECT_EQ(QSize(screen.WidthPixels(), screen.HeightPixels()), QSize(1024, 1024));
