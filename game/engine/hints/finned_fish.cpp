@@ -1,4 +1,5 @@
 #include "game/engine/hints/combinations.h"
+#include "game/engine/hints/fish_lines.h"
 #include "game/engine/hints/techniques.h"
 
 #include <algorithm>
@@ -18,27 +19,11 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
     for (int v = 1; v <= n; ++v) {
         const ValueSet bit = ValueBit(v);
         for (int orientation = 0; orientation < 2; ++orientation) {
-            auto cellAt = [&](int line, int across) {
-                return orientation == 0 ? geometry.cellAt(line, across)
-                                        : geometry.cellAt(across, line);
-            };
             // Fins lie in one box, so across one box's width (rows) or height (columns) at most.
             const int finSpan = orientation == 0 ? geometry.boxWidth() : geometry.boxHeight();
-            std::vector<int> lines;
-            std::vector<ValueSet> spots;
-            for (int line = 0; line < n; ++line) {
-                ValueSet where = 0;
-                for (int across = 0; across < n; ++across) {
-                    if (board.candidates(cellAt(line, across)) & bit) {
-                        where |= static_cast<ValueSet>(1u << across);
-                    }
-                }
-                const int count = std::popcount(where);
-                if (count >= 2 && count <= size + finSpan) {
-                    lines.push_back(line);
-                    spots.push_back(where);
-                }
-            }
+            const FishLines fish(board, orientation, bit, 2, size + finSpan);
+            const std::vector<int>& lines = fish.lines();
+            const std::vector<ValueSet>& spots = fish.spots();
             std::optional<Step> found;
             VisitCombinations(
                 static_cast<int>(lines.size()), size, [&](const std::vector<int>& pick) {
@@ -70,7 +55,7 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                                 }
                                 for (int across = 0; across < n; ++across) {
                                     if ((spots[i] & ~cover) & (1u << across)) {
-                                        fins.push_back(cellAt(lines[i], across));
+                                        fins.push_back(fish.cellAt(lines[i], across));
                                     }
                                 }
                             }
@@ -85,14 +70,11 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                                     return false;
                                 }
                             }
-                            auto isBase = [&](int line) {
-                                return std::any_of(pick.begin(), pick.end(),
-                                                   [&](int i) { return lines[i] == line; });
-                            };
                             Step step;
                             for (int line = 0; line < n; ++line) {
-                                for (int across = 0; across < n && !isBase(line); ++across) {
-                                    const int cell = cellAt(line, across);
+                                for (int across = 0; across < n && !fish.Picked(pick, line);
+                                     ++across) {
+                                    const int cell = fish.cellAt(line, across);
                                     if (!(cover & (1u << across)) ||
                                         !(board.candidates(cell) & bit)) {
                                         continue;
@@ -112,21 +94,7 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                             step.technique =
                                 size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
                             step.values = bit;
-                            const int baseUnits = orientation == 0 ? 0 : n;
-                            const int crossUnits = orientation == 0 ? n : 0;
-                            for (int i : pick) {
-                                step.units.push_back(baseUnits + lines[i]);
-                                for (int across = 0; across < n; ++across) {
-                                    if (spots[i] & (1u << across)) {
-                                        step.baseCells.push_back(cellAt(lines[i], across));
-                                    }
-                                }
-                            }
-                            for (int across = 0; across < n; ++across) {
-                                if (cover & (1u << across)) {
-                                    step.units.push_back(crossUnits + across);
-                                }
-                            }
+                            fish.Describe(pick, cover, step);
                             for (int fin : fins) {
                                 step.chain.push_back({fin, v, false});
                             }

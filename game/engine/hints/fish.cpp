@@ -1,4 +1,5 @@
 #include "game/engine/hints/combinations.h"
+#include "game/engine/hints/fish_lines.h"
 #include "game/engine/hints/techniques.h"
 
 #include <algorithm>
@@ -13,25 +14,9 @@ std::optional<Step> FindFish(const Board& board, int size) {
     for (int v = 1; v <= n; ++v) {
         const ValueSet bit = ValueBit(v);
         for (int orientation = 0; orientation < 2; ++orientation) {
-            auto cellAt = [&](int line, int across) {
-                return orientation == 0 ? board.geometry().cellAt(line, across)
-                                        : board.geometry().cellAt(across, line);
-            };
-            std::vector<int> lines;
-            std::vector<ValueSet> spots;
-            for (int line = 0; line < n; ++line) {
-                ValueSet where = 0;
-                for (int across = 0; across < n; ++across) {
-                    if (board.candidates(cellAt(line, across)) & bit) {
-                        where |= static_cast<ValueSet>(1u << across);
-                    }
-                }
-                const int count = std::popcount(where);
-                if (count >= 2 && count <= size) {
-                    lines.push_back(line);
-                    spots.push_back(where);
-                }
-            }
+            const FishLines fish(board, orientation, bit, 2, size);
+            const std::vector<int>& lines = fish.lines();
+            const std::vector<ValueSet>& spots = fish.spots();
             std::optional<Step> found;
             VisitCombinations(
                 static_cast<int>(lines.size()), size, [&](const std::vector<int>& pick) {
@@ -42,14 +27,10 @@ std::optional<Step> FindFish(const Board& board, int size) {
                     if (std::popcount(covered) != size) {
                         return false;
                     }
-                    auto isBase = [&](int line) {
-                        return std::any_of(pick.begin(), pick.end(),
-                                           [&](int i) { return lines[i] == line; });
-                    };
                     Step step;
                     for (int line = 0; line < n; ++line) {
-                        for (int across = 0; across < n && !isBase(line); ++across) {
-                            const int cell = cellAt(line, across);
+                        for (int across = 0; across < n && !fish.Picked(pick, line); ++across) {
+                            const int cell = fish.cellAt(line, across);
                             if ((covered & (1u << across)) && (board.candidates(cell) & bit)) {
                                 step.eliminations.push_back({cell, bit});
                             }
@@ -62,23 +43,7 @@ std::optional<Step> FindFish(const Board& board, int size) {
                                                          Technique::Jellyfish};
                     step.technique = FISH[size - 2];
                     step.values = bit;
-                    // Base lines, then cross lines, as unit indices: rows are units 0..n-1,
-                    // columns n..2n-1.
-                    const int baseUnits = orientation == 0 ? 0 : n;
-                    const int crossUnits = orientation == 0 ? n : 0;
-                    for (int i : pick) {
-                        step.units.push_back(baseUnits + lines[i]);
-                        for (int across = 0; across < n; ++across) {
-                            if (spots[i] & (1u << across)) {
-                                step.baseCells.push_back(cellAt(lines[i], across));
-                            }
-                        }
-                    }
-                    for (int across = 0; across < n; ++across) {
-                        if (covered & (1u << across)) {
-                            step.units.push_back(crossUnits + across);
-                        }
-                    }
+                    fish.Describe(pick, covered, step);
                     found = step;
                     return true;
                 });

@@ -17,11 +17,7 @@ std::optional<Step> FindSimpleColouring(const Board& board) {
     const int cells = geometry.cells();
     for (int v = 1; v <= geometry.size(); ++v) {
         const ValueSet bit = ValueBit(v);
-        std::vector<std::vector<int>> partners(cells);
-        for (const StrongLink& link : StrongLinksOf(board, bit)) {
-            partners[link.a].push_back(link.b);
-            partners[link.b].push_back(link.a);
-        }
+        const std::vector<std::vector<int>> partners = StrongPartners(board, bit);
         std::vector<int> colour(cells, -1);
         std::vector<int> clusterOf(cells, -1);
         for (int first = 0; first < cells; ++first) {

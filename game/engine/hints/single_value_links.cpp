@@ -32,6 +32,15 @@ std::vector<StrongLink> StrongLinksOf(const Board& board, ValueSet bit) {
     return links;
 }
 
+std::vector<std::vector<int>> StrongPartners(const Board& board, ValueSet bit) {
+    std::vector<std::vector<int>> partners(board.geometry().cells());
+    for (const StrongLink& link : StrongLinksOf(board, bit)) {
+        partners[link.a].push_back(link.b);
+        partners[link.b].push_back(link.a);
+    }
+    return partners;
+}
+
 int SharedUnit(const GridGeometry& geometry, int a, int b) {
     for (int unit : geometry.unitsOf(a)) {
         const std::array<int, 3> other = geometry.unitsOf(b);

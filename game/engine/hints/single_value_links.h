@@ -25,6 +25,9 @@ struct StrongLink {
 // units is listed once, with its first unit.
 std::vector<StrongLink> StrongLinksOf(const Board& board, ValueSet bit);
 
+// For each cell, the cells it shares a strong link on `bit` with.
+std::vector<std::vector<int>> StrongPartners(const Board& board, ValueSet bit);
+
 // The first unit (rows, then columns, then boxes) holding both cells, or -1.
 int SharedUnit(const GridGeometry& geometry, int a, int b);
 

@@ -25,11 +25,7 @@ std::optional<Step> FindXChain(const Board& board) {
     int bestLinks = MAX_STRONG_LINKS + 1;
     for (int v = 1; v <= geometry.size(); ++v) {
         const ValueSet bit = ValueBit(v);
-        std::vector<std::vector<int>> partners(cells);
-        for (const StrongLink& link : StrongLinksOf(board, bit)) {
-            partners[link.a].push_back(link.b);
-            partners[link.b].push_back(link.a);
-        }
+        const std::vector<std::vector<int>> partners = StrongPartners(board, bit);
         for (int start = 0; start < cells; ++start) {
             if (partners[start].empty()) {
                 continue;
