@@ -1,18 +1,16 @@
-// Prints how long the engine's hot paths take: a keystroke's refresh and check, the solver over the
-// seed puzzles and over puzzles of every grade, and puzzle generation.
+// How long the engine's hot paths take: a keystroke's refresh and check, the solver over the seed
+// puzzles and over puzzles of every grade, and puzzle generation from the seeds.
 #include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
-#include "platform/headless/recording_dialogs.h"
+#include "tools/seedmaker/grader.h"
 #include "tools/seedmaker/puzzle_maker.h"
 
 #include <array>
-#include <chrono>
-#include <cstdio>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 
 using namespace gridlark;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -20,10 +18,8 @@ namespace {
 class ArrayView : public CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol_[layout] = caption; }
-    std::string Symbol(int layout) const override { return symbol_[layout]; }
     void SetSymbolColour(int layout, Color colour) override { ink_[layout] = colour; }
     void SetPencil(int layout, const std::string& caption) override { pencil_[layout] = caption; }
-    std::string Pencil(int layout) const override { return pencil_[layout]; }
     void SetBackground(int layout, Color colour) override { back_[layout] = colour; }
     void HideCell(int) override {}
     void HideHeadings() override {}
@@ -33,43 +29,14 @@ class ArrayView : public CellView {
     std::array<Color, LAYOUT_CELLS> ink_{}, back_{};
 };
 
-class IdleScreen : public PlayScreenPort {
-  public:
-    void ShowCompletionPicture(bool) override {}
-    void StopClock() override {}
-    void RestartClock() override {}
-    std::int32_t ElapsedTime() const override { return 0; }
-    std::string ClockCaption() const override { return ""; }
-    void FocusKeyInput() override {}
-    PuzzleFacts CurrentPuzzle() const override { return {0, 0, "", true}; }
-    std::string PlayerName() const override { return ""; }
-    int PlayerSlot() const override { return 0; }
-    std::int32_t TotalScore() const override { return 0; }
-    void SetTotalScore(std::int32_t) override {}
-    void ReturnToHighScores() override {}
-};
-
-class IdleRecords : public PuzzleRecords {
-  public:
-    void SavePuzzle() override {}
-    void WriteTotalScore(int, std::int32_t) override {}
-    void RecordPuzzleTime(const std::string&, std::int32_t) override {}
-};
-
 struct Game {
     GridState grid;
     ArrayView view;
-    IdleScreen screen;
-    IdleRecords records;
-    platform::RecordingDialogs dialogs;
-    PuzzleEngine engine{grid, view, screen, records, dialogs};
-    GridDisplay& display = engine.display;
-    AnswerChecker& checker = engine.checker;
-    Solver& solver = engine.solver;
+    PuzzleEngine engine{grid, view};
 
     // Lays out a seed-format puzzle (digits are clues) for the solver.
     void Load(const std::string& seed, int size, int across, int down) {
-        display.ClearGridModel();
+        engine.display.ClearGridModel();
         grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(size);
         grid.ACROSSBOX = static_cast<std::int16_t>(across);
         grid.DOWNBOX = static_cast<std::int16_t>(down);
@@ -81,111 +48,91 @@ struct Game {
             view.SetSymbol(cell, grid.CellText[cell]);
         }
     }
+
+    // Solves what is laid out; true when the search stopped at its cycle limit.
+    bool Solve() {
+        return engine.solver.FindSolution([](bool) {}).outcome == SolveOutcome::TooManyGuesses;
+    }
 };
 
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void BenchKeystroke() {
-    auto engine = std::make_unique<Game>();
-    engine->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], 9, 3, 3);
-    engine->grid.AutoPencil = true;
-    engine->grid.CurrentCell = LayoutIndex(4, 4);
-    const int rounds = 20000;
-    const auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i) {
+void Keystroke(benchmark::State& state) {
+    auto game = std::make_unique<Game>();
+    game->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], 9, 3, 3);
+    game->grid.AutoPencil = true;
+    game->grid.CurrentCell = LayoutIndex(4, 4);
+    int i = 0;
+    for (auto _ : state) {
         // Type and clear one symbol, as a player does, so the grid keeps changing.
-        std::string& text = engine->grid.CellText[LayoutIndex(0, i % 9)];
+        std::string& text = game->grid.CellText[LayoutIndex(0, i++ % 9)];
         if (text.empty()) {
             text.assign(1, '5');
         } else {
             text.clear();
         }
-        engine->display.RefreshGrid();
-        engine->checker.CheckGrid();
+        game->engine.display.RefreshGrid();
+        benchmark::DoNotOptimize(game->engine.checker.CheckGrid());
     }
-    std::printf("keystroke (RefreshGrid + CheckGrid, 9x9, auto pencil): %.2f us\n",
-                Seconds(start) / rounds * 1e6);
 }
+BENCHMARK(Keystroke)->Name("keystroke: RefreshGrid + CheckGrid, 9x9, auto pencil");
 
-struct SolveFigures {
-    int puzzles = 0;
-    int limited = 0;
-    double seconds = 0;
-};
-
-SolveFigures Solve(const std::string& seed, int size, int across, int down) {
-    auto engine = std::make_unique<Game>();
-    engine->Load(seed, size, across, down);
-    const auto start = Clock::now();
-    engine->solver.FindSolution();
-    SolveFigures figures;
-    figures.seconds = Seconds(start);
-    figures.puzzles = 1;
-    figures.limited = engine->dialogs.messages().empty() ? 0 : 1;
-    return figures;
-}
-
-void Report(const char* what, const SolveFigures& f) {
-    std::printf("FindSolution %-28s %4d puzzles, %8.1f us per solve, %3d at the cycle limit\n",
-                what, f.puzzles, f.seconds / f.puzzles * 1e6, f.limited);
-}
-
-void BenchSeeds() {
-    SolveFigures all;
-    for (int id = 0; id < SEED_LIST_COUNT; ++id) {
-        const SeedGeometry g = SeedListGeometry(SeedListId(id));
-        for (int i = 0; i < StoredSeedTable()[id].count; ++i) {
-            const SolveFigures f =
-                Solve(StoredSeedTable()[id].seeds[i], g.size, g.acrossBox, g.downBox);
-            all.puzzles += f.puzzles;
-            all.limited += f.limited;
-            all.seconds += f.seconds;
+void SolveSeeds(benchmark::State& state) {
+    int limited = 0, puzzles = 0;
+    for (auto _ : state) {
+        for (int id = 0; id < SEED_LIST_COUNT; ++id) {
+            const SeedGeometry g = SeedListGeometry(SeedListId(id));
+            for (int i = 0; i < StoredSeedTable()[id].count; ++i) {
+                auto game = std::make_unique<Game>();
+                game->Load(StoredSeedTable()[id].seeds[i], g.size, g.acrossBox, g.downBox);
+                limited += game->Solve() ? 1 : 0;
+                ++puzzles;
+            }
         }
     }
-    Report("over the seed puzzles", all);
+    state.counters["per solve (us)"] = benchmark::Counter(
+        static_cast<double>(puzzles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["at the cycle limit"] = limited / static_cast<double>(state.iterations());
 }
+BENCHMARK(SolveSeeds)->Name("FindSolution over the seed puzzles")->Unit(benchmark::kMillisecond);
 
-void BenchGrades() {
-    const seedmaker::Geometry geometry(9, 3, 3);
+// A hundred 9x9 puzzles of one grade, made once with a fixed seed, each solved per iteration.
+void SolveGrade(benchmark::State& state) {
+    const auto grade = static_cast<seedmaker::Grade>(state.range(0));
     seedmaker::ToolRandom random(99);
-    const seedmaker::Grade grades[] = {seedmaker::Grade::Easy, seedmaker::Grade::Medium,
-                                       seedmaker::Grade::Hard, seedmaker::Grade::Devilish};
-    for (seedmaker::Grade grade : grades) {
-        SolveFigures all;
-        for (int i = 0; i < 100; ++i) {
-            const seedmaker::Puzzle p = seedmaker::MakePuzzle(geometry, grade, 0, random);
-            const SolveFigures f = Solve(seedmaker::SeedString(p.solution, p.clues), 9, 3, 3);
-            all.puzzles += f.puzzles;
-            all.limited += f.limited;
-            all.seconds += f.seconds;
-        }
-        const std::string what = std::string("9x9 ") + seedmaker::GradeName(grade);
-        Report(what.c_str(), all);
+    std::vector<std::string> seeds;
+    for (int i = 0; i < 100; ++i) {
+        const seedmaker::Puzzle p = seedmaker::MakePuzzle(GeometryOf(9, 3, 3), grade, 0, random);
+        seeds.push_back(seedmaker::SeedString(p.solution, p.clues));
     }
+    int limited = 0;
+    for (auto _ : state) {
+        limited = 0;
+        for (const std::string& seed : seeds) {
+            auto game = std::make_unique<Game>();
+            game->Load(seed, 9, 3, 3);
+            limited += game->Solve() ? 1 : 0;
+        }
+    }
+    state.SetLabel(std::string("9x9 ") + seedmaker::GradeName(grade) + ", 100 puzzles");
+    state.counters["at the cycle limit"] = limited;
 }
+BENCHMARK(SolveGrade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-void BenchGenerator() {
+void GeneratePuzzle(benchmark::State& state) {
     Random random;
     SeedGenerator generator(random, StoredSeedTable());
     GridState grid;
     WorkGrid work{};
     const char* requests[][2] = {
         {"E", "Book1"}, {"N", "Book1"}, {"M", "Book2"}, {"M", "Book3"}, {"E", "Book4"}};
-    const int rounds = 200000;
-    const auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i) {
+    int i = 0;
+    for (auto _ : state) {
         generator.GeneratePuzzle(requests[i % 5][0], requests[i % 5][1], grid, work);
+        ++i;
+        benchmark::DoNotOptimize(work);
     }
-    std::printf("GeneratePuzzle: %.0f puzzles per second\n", rounds / Seconds(start));
 }
+BENCHMARK(GeneratePuzzle)->Name("GeneratePuzzle from the seeds");
 
 } // namespace
 
-int main() {
-    BenchKeystroke();
-    BenchSeeds();
-    BenchGrades();
-    BenchGenerator();
-}
+BENCHMARK_MAIN();
