@@ -1,10 +1,13 @@
 // The edition commands, `quorrin` and `tallomar`: links to this program, which takes the edition
 // from the name it was started by. It prepares the user's own tree from the shipped one (see
 // tree_refresh.h), then starts the game beside it with the tree's code folder as its working
-// folder. With --prepare it only prepares the tree and prints its code folder, for scripts.
+// folder. With --prepare it only prepares the tree and prints its code folder, for scripts. A
+// shipped file that cannot be copied is reported; only one the game reads as it starts
+// (start_files.h) makes the command fail.
 // Started under its own name with a shipped tree, `gridlark-edition SHIPPED-TREE`, it does the same
 // for that tree's edition: that is how the launcher starts an installation the package recorded.
 #include "edition/shipped_tree.h"
+#include "edition/start_files.h"
 #include "edition/tree_refresh.h"
 #include "edition/user_tree.h"
 
@@ -47,7 +50,13 @@ int main(int argc, char** argv) {
     for (const std::string& problem : problems) {
         std::cerr << command << ": " << problem << "\n";
     }
-    if (!problems.empty()) {
+    const auto missing = edition::MissingStartFiles(*tree, *edition);
+    if (!missing.empty()) {
+        std::cerr << command << ": " << tree->string() << " is not ready: it lacks";
+        for (const fs::path& file : missing) {
+            std::cerr << " " << file.string();
+        }
+        std::cerr << "\n";
         return 1;
     }
     const fs::path code = *tree / "code";

@@ -1,11 +1,11 @@
 #include "edition/tree_refresh.h"
 
+#include "edition/shipped_record.h"
+#include "platform/system/file_lock.h"
 #include "platform/system/regular_file.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <algorithm>
 #include <map>
-#include <sstream>
 
 namespace edition {
 
@@ -15,46 +15,8 @@ namespace {
 
 // Larger than any picture or document the content builder makes; a bigger file is not ours.
 constexpr std::size_t FILE_LIMIT = 64u << 20;
-// A record line per shipped file: a few thousand files at most.
+// A record line per shipped file (two while a refresh is under way): a few thousand files at most.
 constexpr std::size_t RECORD_LIMIT = 4u << 20;
-
-// FNV-1a, 64 bits: tells one version of a file from another; nothing here is secret.
-std::string Fingerprint(const std::string& bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash = (hash ^ c) * 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
-using Record = std::map<std::string, std::string>; // relative path -> fingerprint
-
-Record ReadRecord(const fs::path& file) {
-    Record record;
-    std::string bytes;
-    if (platform::ReadRegularFile(file, RECORD_LIMIT, bytes) != platform::ReadResult::Read) {
-        return record;
-    }
-    std::istringstream lines(bytes);
-    for (std::string line; std::getline(lines, line);) {
-        // A line that is not "<16 hex digits> <path>" is ignored: its file counts as never copied.
-        if (line.size() > 17 && line[16] == ' ' &&
-            line.find_first_not_of("0123456789abcdef") == 16) {
-            record[line.substr(17)] = line.substr(0, 16);
-        }
-    }
-    return record;
-}
-
-std::string RecordText(const Record& record) {
-    std::string text;
-    for (const auto& [path, fingerprint] : record) {
-        text += fingerprint + ' ' + path + '\n';
-    }
-    return text;
-}
 
 // Creates the folders from `tree` down to `folder` (a relative path); false when one of them is
 // a link or something other than a folder, so nothing is ever written through a planted link.
@@ -77,8 +39,22 @@ bool MakeFolders(const fs::path& tree, const fs::path& folder) {
 
 class Refresher {
   public:
-    Refresher(const fs::path& shipped, const fs::path& tree)
-        : shipped_(shipped), tree_(tree), old_(ReadRecord(tree / RECORD_FILE)) {}
+    Refresher(const fs::path& shipped, const fs::path& tree, const WritingHook& writing)
+        : shipped_(shipped), tree_(tree), writing_(writing), journal_(tree / RECORD_FILE) {}
+
+    // Reads the record; one that is not a plain file is reported and left alone.
+    void Start() {
+        const fs::path record = tree_ / RECORD_FILE;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(record, error).type();
+        recordUsable_ = type == fs::file_type::not_found || type == fs::file_type::regular;
+        if (!recordUsable_) {
+            Problem(record, "is not a plain file");
+            return;
+        }
+        platform::ReadRegularFile(record, RECORD_LIMIT, recordText_);
+        old_ = ReadRecord(recordText_);
+    }
 
     void File(const fs::path& relative) {
         std::string bytes;
@@ -97,16 +73,15 @@ class Refresher {
         std::error_code error;
         const fs::file_type type = fs::symlink_status(target, error).type();
         if (type == fs::file_type::not_found) {
-            if (!platform::CreateNewFile(target, bytes)) {
+            if (!Place(key, fingerprint, target, bytes, Placing::New)) {
                 Problem(target, "cannot be written");
                 return;
             }
         } else if (type != fs::file_type::regular) {
             Problem(target, "is not a plain file");
             return;
-        } else if (auto last = old_.find(key); last != old_.end() && last->second != fingerprint &&
-                                               Untouched(target, last->second)) {
-            if (!platform::ReplaceFileContents(target, bytes)) {
+        } else if (Untouched(key, fingerprint, target)) {
+            if (!Place(key, fingerprint, target, bytes, Placing::Replace)) {
                 Problem(target, "cannot be replaced");
                 return;
             }
@@ -114,17 +89,14 @@ class Refresher {
         new_[key] = fingerprint;
     }
 
+    // Rewrites the record with one line per shipped file, when it holds anything else.
     void Finish() {
-        if (new_ == old_) {
+        const std::string text = RecordText(new_);
+        if (!recordUsable_ || text == recordText_) {
             return;
         }
-        const fs::path record = tree_ / RECORD_FILE;
-        std::error_code error;
-        const fs::file_type type = fs::symlink_status(record, error).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular) {
-            Problem(record, "is not a plain file");
-        } else if (!platform::ReplaceFileContents(record, RecordText(new_))) {
-            Problem(record, "cannot be written");
+        if (!PlaceFile(tree_ / RECORD_FILE, text, Placing::Replace, {})) {
+            Problem(tree_ / RECORD_FILE, "cannot be written");
         }
     }
 
@@ -135,24 +107,77 @@ class Refresher {
     std::vector<std::string> problems() { return std::move(problems_); }
 
   private:
-    // The copy in the tree is still the version that was copied last.
-    bool Untouched(const fs::path& target, const std::string& copied) {
+    // The copy in the tree differs from the shipped version and is still one the refresh copied.
+    bool Untouched(const std::string& key, const std::string& fingerprint, const fs::path& target) {
+        const auto copied = old_.find(key);
+        if (copied == old_.end() || copied->second == std::set<std::string>{fingerprint}) {
+            return false;
+        }
         std::string bytes;
-        return platform::ReadRegularFile(target, FILE_LIMIT, bytes) == platform::ReadResult::Read &&
-               Fingerprint(bytes) == copied;
+        if (platform::ReadRegularFile(target, FILE_LIMIT, bytes) != platform::ReadResult::Read) {
+            return false;
+        }
+        const std::string now = Fingerprint(bytes);
+        return now != fingerprint && copied->second.contains(now);
+    }
+
+    // The record names the version before it is written: a refresh cut off after the rename
+    // leaves a file the record still calls the refresh's own.
+    bool Place(const std::string& key, const std::string& fingerprint, const fs::path& target,
+               const std::string& bytes, Placing placing) {
+        if (recordUsable_) {
+            if (!journal_.Append(key, fingerprint)) {
+                recordUsable_ = false;
+                Problem(tree_ / RECORD_FILE, "cannot be written");
+            } else {
+                recordText_ += fingerprint + ' ' + key + '\n';
+            }
+        }
+        return PlaceFile(target, bytes, placing, writing_);
     }
 
     fs::path shipped_;
     fs::path tree_;
-    Record old_;
-    Record new_;
+    const WritingHook& writing_;
+    RecordJournal journal_;
+    bool recordUsable_ = true;
+    std::string recordText_; // what the record file holds now
+    RecordedVersions old_;
+    std::map<std::string, std::string> new_;
     std::vector<std::string> problems_;
 };
 
+// The shipped tree's plain files, in the order of their paths. Links are not followed into
+// folders, and anything that is neither a plain file nor a folder is reported, not copied.
+// `whole` tells whether the walk saw the entire tree.
+std::vector<fs::path> ShippedFiles(const fs::path& shipped, Refresher& refresher, bool& whole) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    fs::recursive_directory_iterator walk(shipped, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        const fs::path relative = walk->path().lexically_relative(shipped);
+        const fs::file_type type = walk->symlink_status(error).type();
+        if (type == fs::file_type::regular) {
+            if (relative != RECORD_FILE && relative != LOCK_FILE) {
+                files.push_back(relative);
+            }
+        } else if (type != fs::file_type::directory) {
+            refresher.Problem(walk->path(), "is not a plain file, not copied");
+        }
+    }
+    whole = !error;
+    if (error) {
+        refresher.Problem(shipped, error.message());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 } // namespace
 
-std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tree) {
-    Refresher refresher(shipped, tree);
+std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tree,
+                                     const RefreshOptions& options) {
+    Refresher refresher(shipped, tree, options.writing);
     std::error_code error;
     // The folders above the tree are the user's to arrange; links there are theirs.
     fs::create_directories(tree, error);
@@ -160,24 +185,27 @@ std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tr
         refresher.Problem(tree, "is not a folder that can be written");
         return refresher.problems();
     }
-    fs::recursive_directory_iterator walk(shipped, error);
-    if (error) {
-        refresher.Problem(shipped, error.message());
+    const platform::FileLock lock(tree / LOCK_FILE, options.lockWait);
+    switch (lock.state()) {
+    case platform::FileLock::State::Held:
+        break;
+    case platform::FileLock::State::HeldElsewhere:
+        refresher.Problem(tree / LOCK_FILE, "another start is still preparing this tree");
+        return refresher.problems();
+    case platform::FileLock::State::NoLockFile:
+        refresher.Problem(tree / LOCK_FILE, "cannot be made or locked");
         return refresher.problems();
     }
-    for (; walk != fs::recursive_directory_iterator(); walk.increment(error)) {
-        // Links are not followed into folders, and only plain files are copied.
-        if (walk->is_regular_file(error) && !walk->is_symlink(error)) {
-            const fs::path relative = walk->path().lexically_relative(shipped);
-            if (relative != RECORD_FILE) {
-                refresher.File(relative);
-            }
-        }
+    RemoveStaleTemporaries(tree);
+    refresher.Start();
+    bool whole = false;
+    for (const fs::path& relative : ShippedFiles(shipped, refresher, whole)) {
+        refresher.File(relative);
     }
-    if (error) {
-        refresher.Problem(shipped, error.message());
+    // Without the whole shipped tree the record keeps its lines for the files not seen.
+    if (whole) {
+        refresher.Finish();
     }
-    refresher.Finish();
     return refresher.problems();
 }
 

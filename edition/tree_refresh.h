@@ -1,5 +1,8 @@
 #pragma once
 
+#include "edition/refresh_file.h"
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,10 +20,25 @@ namespace edition {
 // What was copied is remembered in the tree's RECORD_FILE, one "<fingerprint> <path>" line per
 // shipped file. Only regular files are copied; the tree's folders are created as needed, and a
 // link, or anything that is not a plain file or folder, found in the tree where a copy would go is
-// left alone and reported. Returns the problems met, empty when everything was done.
+// left alone and reported, as is anything in the shipped tree that is not a plain file or folder.
+// Returns the problems met, empty when everything was done; a file that could not be copied does
+// not stop the others.
+//
+// A refresh is a transaction that can be cut off anywhere and finished by the next: each file is
+// written whole under a temporary name and renamed into place (refresh_file.h), the record gains
+// a line before each file is written, and the temporary files of a killed refresh are removed.
+// Refreshes of one tree take turns on the lock file LOCK_FILE in it; one that cannot have the lock
+// within `lockWait` does nothing and says so. The files are copied in the order of their paths.
+struct RefreshOptions {
+    std::chrono::milliseconds lockWait = std::chrono::seconds(30);
+    WritingHook writing; // for the tests that cut a refresh off at a chosen file
+};
+
 std::vector<std::string> RefreshTree(const std::filesystem::path& shipped,
-                                     const std::filesystem::path& tree);
+                                     const std::filesystem::path& tree,
+                                     const RefreshOptions& options = {});
 
 inline constexpr const char* RECORD_FILE = ".shipped-files";
+inline constexpr const char* LOCK_FILE = ".shipped-files.lock";
 
 } // namespace edition

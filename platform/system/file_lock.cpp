@@ -3,20 +3,33 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 
 namespace platform {
 
-FileLock::FileLock(const std::filesystem::path& path) {
+FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds wait) {
     file_.emplace(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file_->get() < 0) {
         file_.reset();
         return;
     }
-    if (flock(file_->get(), LOCK_EX | LOCK_NB) == 0) {
-        state_ = State::Held;
-        return;
+    // flock has no time limit of its own: the lock is tried again every few milliseconds until
+    // the deadline, so a holder that never lets go cannot hang this process.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (flock(file_->get(), LOCK_EX | LOCK_NB) == 0) {
+            state_ = State::Held;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        state_ = State::HeldElsewhere;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::NoLockFile;
     file_.reset();
 }
 

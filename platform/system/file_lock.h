@@ -2,23 +2,26 @@
 
 #include "platform/system/regular_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
 namespace platform {
 
-// An advisory, exclusive lock on a file, taken without waiting and held for the object's life.
-// It goes with the process, so a crash leaves nothing that blocks.
+// An advisory, exclusive lock on a file, held for the object's life. It goes with the process, so
+// a crash leaves nothing that blocks.
 class FileLock {
   public:
     enum class State {
         Held,          // this object holds the lock
-        HeldElsewhere, // another process holds it
+        HeldElsewhere, // another process holds it (still, after any wait)
         NoLockFile,    // the file could not be made or locked (read-only media, a planted link)
     };
 
-    // Creates the file when it is missing, never through a symbolic link.
-    explicit FileLock(const std::filesystem::path& path);
+    // Creates the file when it is missing, never through a symbolic link. Takes the lock without
+    // waiting, or waits for whoever holds it to let go for at most `wait`.
+    explicit FileLock(const std::filesystem::path& path,
+                      std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
     State state() const { return state_; }
 

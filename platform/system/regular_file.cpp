@@ -20,8 +20,6 @@ bool FileDescriptor::Close() {
     return close(fd) == 0;
 }
 
-namespace {
-
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -36,6 +34,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+namespace {
 
 // Writes over the file itself: for a folder that cannot take the temporary file.
 bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {

@@ -26,6 +26,9 @@ class FileDescriptor {
     int fd_;
 };
 
+// Writes all of `bytes` to `fd`, going on after interrupted or short writes; false on an error.
+bool WriteAll(int fd, std::string_view bytes);
+
 enum class ReadResult { Read, Missing, NotRegular, TooLarge, Unreadable };
 
 // Reads a regular file (a symbolic link to one is followed) of at most `limit` bytes into

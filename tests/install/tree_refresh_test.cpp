@@ -1,7 +1,10 @@
 #include "edition/tree_refresh.h"
+#include "platform/system/file_lock.h"
 #include "tests/support/temp_dir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +110,62 @@ TEST_F(TreeRefresh, TheShippedTreeIsOnlyRead) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"graphics", "graphics/logo.bmp", "puzzlelist.txt"}));
     EXPECT_EQ(testsupport::ReadFile(shipped_ / "puzzlelist.txt"), "list 1");
+}
+
+TEST_F(TreeRefresh, WhatTheShippedTreeCannotGiveIsNamedAndTheRestIsCopied) {
+    // Things a broken installation may hold where a file should be.
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(dir_ / "nothing", at); }},
+    };
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(tree_);
+        const fs::path broken = shipped_ / "graphics/broken.bmp";
+        kind.make(broken);
+        const auto problems = Refresh();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(broken.string()), std::string::npos) << problems[0];
+        EXPECT_EQ(InTree("graphics/logo.bmp"), "picture 1");
+        EXPECT_EQ(InTree("puzzlelist.txt"), "list 1");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tree_ / "graphics/broken.bmp")));
+        fs::remove(broken);
+    }
+}
+
+TEST_F(TreeRefresh, WhatAKilledRefreshLeftIsClearedAway) {
+    const fs::path outside = dir_ / "outside.bmp";
+    testsupport::WriteFile(outside, "not the refresh's");
+    testsupport::WriteFile(tree_ / "graphics/.gridlark-refresh.logo.bmp", "pict");
+    testsupport::WriteFile(tree_ / "Book1/.gridlark-refresh.puzzle1.dat", "half a puzzle");
+    fs::create_symlink(outside, tree_ / ".gridlark-refresh.puzzlelist.txt");
+    EXPECT_TRUE(Refresh().empty());
+    EXPECT_EQ(InTree("graphics/logo.bmp"), "picture 1");
+    EXPECT_EQ(InTree("puzzlelist.txt"), "list 1");
+    EXPECT_FALSE(fs::exists(tree_ / "graphics/.gridlark-refresh.logo.bmp"));
+    EXPECT_FALSE(fs::exists(tree_ / "Book1/.gridlark-refresh.puzzle1.dat"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tree_ / ".gridlark-refresh.puzzlelist.txt")));
+    EXPECT_EQ(testsupport::ReadFile(outside), "not the refresh's");
+}
+
+TEST_F(TreeRefresh, ARefreshWaitsForTheLockOnlyAsLongAsItIsTold) {
+    fs::create_directories(tree_);
+    {
+        const platform::FileLock held(tree_ / edition::LOCK_FILE);
+        ASSERT_EQ(held.state(), platform::FileLock::State::Held);
+        edition::RefreshOptions options;
+        options.lockWait = std::chrono::milliseconds(20);
+        const auto problems = edition::RefreshTree(shipped_, tree_, options);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(edition::LOCK_FILE), std::string::npos) << problems[0];
+        EXPECT_FALSE(fs::exists(tree_ / "puzzlelist.txt"));
+    }
+    EXPECT_TRUE(Refresh().empty());
+    EXPECT_EQ(InTree("puzzlelist.txt"), "list 1");
 }
 
 } // namespace

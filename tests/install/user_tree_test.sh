@@ -90,6 +90,28 @@ check "relative XDG_DATA_HOME ignored" \
     test "$(XDG_DATA_HOME=data "$prefix/games/quorrin" --prepare)" = "$tree/code"
 unset XDG_DATA_HOME
 
+# A broken installation, met by new players: what cannot be copied is named; the game starts
+# without a picture, not without a file it reads as it starts.
+content=$shipped/Quorrin/content/Quorrin
+chmod u+w "$content" "$content/graphics"
+mv "$content/graphics/productlogo@2x.bmp" "$work/picture-aside"
+mkfifo "$content/graphics/productlogo@2x.bmp"
+check "a start without a picture" \
+    test "$(HOME="$work/home3" "$prefix/games/quorrin" --prepare 2>"$work/no-picture")" = \
+    "$work/home3/.local/share/gridlark/Quorrin/code"
+check "the picture is named" grep -q "graphics/productlogo@2x.bmp" "$work/no-picture"
+rm "$content/graphics/productlogo@2x.bmp"
+mv "$work/picture-aside" "$content/graphics/productlogo@2x.bmp"
+mv "$content/ingametext.txt" "$work/messages-aside"
+ln -s "$work/no-such-file" "$content/ingametext.txt"
+if HOME="$work/home4" "$prefix/games/quorrin" --prepare >/dev/null 2>"$work/no-messages"; then
+    fail "a start without the message file succeeded"
+fi
+check "the message file is named" grep -q "lacks.*content/Quorrin/ingametext.txt" \
+    "$work/no-messages"
+rm "$content/ingametext.txt"
+mv "$work/messages-aside" "$content/ingametext.txt"
+
 # The command starts the game beside it with the user's code folder as its working folder; a
 # stand-in game records where it ran.
 chmod u+w "$programs" "$programs/Gridlark"
