@@ -217,7 +217,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
 
     // Leaving and saving (play_commands.cpp).
     bool SolverMode() const;
-    void SaveProgress();
+    // Checks the grid and saves the answers and clock; false (the player told) when that failed.
+    bool SaveProgress();
 
     // PlayScreenPort: what checking, completing and solving ask of the play screen.
     void ShowCompletionPicture(bool visible) override;
