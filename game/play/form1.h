@@ -245,6 +245,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     VisualAids aids_;
     AidedCellView aidedView_;
     std::vector<RememberedOption> remembered_;
+    bool optionsUnsavedTold_ = false; // a settings file that takes no options is told of once
     ContentPuzzleRecords records_;
     PuzzleEngine engine_;
     GridDisplay& display_;
