@@ -357,7 +357,8 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
 }
 
 SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
-    if (current.iconIndex == SOLVER_MODE) {
+    // A grid opened without a file (solver mode) has nowhere to go.
+    if (current.iconIndex == SOLVER_MODE || current.file.Text().empty()) {
         return {};
     }
     TextBuffer& file = current.file;

@@ -111,8 +111,9 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
 
 // Writes the progress, the *STRING= value, current.savedClock and current.bestTime into the
 // loaded file and replaces the file on disk with it; then the notes file beside it. Nothing in
-// solver mode. The caller runs the answer check first. A failed write leaves the old file as it
-// was, skips the notes, and says which file failed and why; telling the player is the caller's.
+// solver mode or for a grid opened without a file. The caller runs the answer check first. A failed
+// write leaves the old file as it was, skips the notes, and says which file failed and why; telling
+// the player is the caller's.
 SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid);
 
 } // namespace gridlark
