@@ -51,6 +51,17 @@ void ContentProblems::BadPuzzleFile(const std::filesystem::path& file, const std
                          MessageButtons::Ok, MessageAnswer::Ok);
 }
 
+void ContentProblems::SaveFailed(const SaveResult& failure) {
+    if (ended_) {
+        return;
+    }
+    dialogs_.Beep(BeepSound::Default);
+    dialogs_.ShowMessage(FILE_ACCESS_TITLE,
+                         std::string("Your ") + failure.what + " could not be saved in the file " +
+                             FullPath(failure.file) + " (" + failure.reason + ").",
+                         MessageButtons::Ok, MessageAnswer::Ok);
+}
+
 void ContentProblems::AlreadyRunning(const std::string& productName) {
     if (ended_) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/replace_file.h"
 #include "platform/system/dialog_service.h"
 
 #include <filesystem>
@@ -32,6 +33,10 @@ class ContentProblems {
     // One puzzle's file (or a type's template) cannot be used: the same message, but the program
     // goes on without that puzzle.
     void BadPuzzleFile(const std::filesystem::path& file, const std::string& detail);
+
+    // A save failed: a message naming what was not saved, the file by its full path and the
+    // system's reason. The program goes on; what the player entered is still on the screen.
+    void SaveFailed(const SaveResult& failure);
 
     // Another copy of the game is running on the same content tree: the player is told, then the
     // program ends.

@@ -1,6 +1,7 @@
 #include "game/content/content_tree.h"
 
 #include "game/content/puzzle_list.h"
+#include "platform/system/leftover_saves.h"
 
 namespace gridlark {
 
@@ -23,7 +24,11 @@ ContentTree::ContentTree(platform::DialogService& dialogs, platform::ShellServic
 
 bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
     workingDirectory_ = workingDirectory;
-    if (!LocateContentDir() || !ReadControlFile() || !LockTree() || !ReadViewedCount()) {
+    if (!LocateContentDir() || !ReadControlFile() || !LockTree()) {
+        return false;
+    }
+    RemoveLeftoverSaves();
+    if (!ReadViewedCount()) {
         return false;
     }
     if (messages_.LoadMessageFile(Path(MESSAGE_FILE)) != TextBuffer::LoadResult::Loaded) {
@@ -88,6 +93,19 @@ bool ContentTree::LockTree() {
     }
     lock_.reset();
     return true;
+}
+
+// Saves killed mid-way leave their temporary files in the tree's folder and its puzzle folders;
+// without this they would pile up for ever.
+void ContentTree::RemoveLeftoverSaves() {
+    const std::filesystem::path root = Path("");
+    platform::RemoveLeftoverSaves(root);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        if (entry.symlink_status(error).type() == std::filesystem::file_type::directory) {
+            platform::RemoveLeftoverSaves(entry.path());
+        }
+    }
 }
 
 bool ContentTree::BadContent(const std::filesystem::path& path, const std::string& detail) {

@@ -30,7 +30,8 @@ class ContentTree {
 
     // Start-up: reads `directoryname.txt` in `workingDirectory` (the program's folder), which names
     // the content folder under `../content/`; then `controlfile.txt`; takes the tree's lock (a
-    // second copy of the game on the same tree is told so and ends); then reads the viewed count of
+    // second copy of the game on the same tree is told so and ends); removes the temporary files
+    // of saves killed mid-way (platform::RemoveLeftoverSaves); then reads the viewed count of
     // the fixed-pack edition from `puzzlelist.txt` and `ingametext.txt` into the message buffer.
     bool Open(const std::filesystem::path& workingDirectory);
 
@@ -73,6 +74,7 @@ class ContentTree {
     bool ReadControlFile();
     bool ReadViewedCount();
     bool LockTree();
+    void RemoveLeftoverSaves();
 
     ContentProblems problems_;
     platform::ShellService& shell_;

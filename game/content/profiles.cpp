@@ -58,8 +58,9 @@ bool ScanRecord(TextBuffer& buffer, int slot, std::size_t& nameAt, std::size_t& 
 }
 
 bool WriteRecords(ContentTree& tree, const TextBuffer& buffer) {
-    return ReplaceFile(tree.Path(HIGH_SCORES_FILE), buffer.Text().substr(0, buffer.WrittenLength()),
-                       OldTail::Drop);
+    return static_cast<bool>(ReplaceFile(tree.Path(HIGH_SCORES_FILE),
+                                         buffer.Text().substr(0, buffer.WrittenLength()),
+                                         OldTail::Drop));
 }
 
 // A name as it can be stored: 20 characters, none of which ends the quoted value.

@@ -97,8 +97,10 @@ char SavedSymbol(const std::string& text) {
     return text[0];
 }
 
-bool WritePuzzleFile(const std::filesystem::path& path, const TextBuffer& buffer) {
-    return ReplaceFile(path, buffer.Text().substr(0, buffer.WrittenLength()), OldTail::Drop);
+SaveResult WritePuzzleFile(const std::filesystem::path& path, const TextBuffer& buffer) {
+    return SaveOutcome(
+        ANSWERS_SAVED, path,
+        ReplaceFile(path, buffer.Text().substr(0, buffer.WrittenLength()), OldTail::Drop));
 }
 
 } // namespace
@@ -354,15 +356,16 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
     }
 }
 
-bool SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
-    if (current.iconIndex == SOLVER_MODE) {
-        return true;
+SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
+    // A grid opened without a file (solver mode) has nowhere to go.
+    if (current.iconIndex == SOLVER_MODE || current.file.Text().empty()) {
+        return {};
     }
     TextBuffer& file = current.file;
     std::string error;
     auto layout = ScanPuzzleFile(file, error);
     if (!layout || layout->xsize != grid.XSIZE || layout->ysize != grid.YSIZE) {
-        return false;
+        return SaveResult{ANSWERS_SAVED, current.DatPath(), layout ? "another grid" : error};
     }
     const std::size_t cells = layout->progress.size();
     std::string progress(cells, '*');
@@ -387,8 +390,11 @@ bool SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
     file.Put(layout->saveClock, EightDigits(current.savedClock));
     file.Put(layout->bestTime, EightDigits(current.bestTime));
     // The notes follow the progress they were written against.
-    return WritePuzzleFile(current.DatPath(), file) &&
-           WriteNotesFile(NotesFilePath(current.path), layout->serialNumber,
+    SaveResult saved = WritePuzzleFile(current.DatPath(), file);
+    if (!saved) {
+        return saved;
+    }
+    return WriteNotesFile(NotesFilePath(current.path), layout->serialNumber,
                           GivensOf(file, *layout), grid);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
+#include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/puzzle_generator.h"
@@ -30,6 +31,8 @@ inline constexpr const char* PUZZLE_TEMPLATE = "template.dat";
 inline constexpr std::int32_t NO_SAVED_CLOCK = 99999999;
 // The chosen icon index with which the menu marks solver mode: nothing is loaded or saved.
 inline constexpr int SOLVER_MODE = 7;
+// What the player is told was not saved when the puzzle file fails.
+inline constexpr const char* ANSWERS_SAVED = "answers";
 
 // Where the values of a puzzle file lie; found once and checked, so writers patch only bytes that
 // belong to the values they change.
@@ -108,8 +111,9 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
 
 // Writes the progress, the *STRING= value, current.savedClock and current.bestTime into the
 // loaded file and replaces the file on disk with it; then the notes file beside it. Nothing in
-// solver mode. The caller runs the answer check first. A failed write is silent and leaves the old
-// file as it was (false).
-bool SavePuzzle(CurrentPuzzle& current, const GridState& grid);
+// solver mode or for a grid opened without a file. The caller runs the answer check first. A failed
+// write leaves the old file as it was, skips the notes, and says which file failed and why; telling
+// the player is the caller's.
+SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid);
 
 } // namespace gridlark

@@ -190,8 +190,8 @@ bool WritePuzzleList(ContentTree& tree, TextBuffer& buffer) {
     if (!scan) {
         return false;
     }
-    return ReplaceFile(tree.Path(PUZZLE_LIST_FILE), buffer.Text().substr(0, scan->written),
-                       OldTail::Keep);
+    return static_cast<bool>(ReplaceFile(tree.Path(PUZZLE_LIST_FILE),
+                                         buffer.Text().substr(0, scan->written), OldTail::Keep));
 }
 
 std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error) {

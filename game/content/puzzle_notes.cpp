@@ -131,21 +131,23 @@ NoteMasks ReadNotesFile(const std::filesystem::path& path, const std::string& se
     return ParseNotesFile(bytes, serialNumber, givens, grid).value_or(NoteMasks{});
 }
 
-bool WriteNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
-                    const std::string& givens, const GridState& grid) {
+SaveResult WriteNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
+                          const std::string& givens, const GridState& grid) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_type type = fs::symlink_status(path, error).type();
     const bool notes = AnyNotes(grid);
     if (type == fs::file_type::symlink || (type == fs::file_type::regular && !notes)) {
         if (!fs::remove(path, error)) {
-            return false;
+            return SaveOutcome(NOTES_SAVED, path, platform::WriteResult{error.value()});
         }
-    } else if (!notes) {
-        // Nothing to keep; anything but a file of ours there is left alone.
-        return type == fs::file_type::not_found;
     }
-    return !notes || ReplaceFile(path, NotesFileText(serialNumber, givens, grid), OldTail::Drop);
+    if (!notes) {
+        // Nothing to keep; anything but a file of ours there is left alone.
+        return {};
+    }
+    return SaveOutcome(NOTES_SAVED, path,
+                       ReplaceFile(path, NotesFileText(serialNumber, givens, grid), OldTail::Drop));
 }
 
 } // namespace gridlark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/puzzle_file.h"
+#include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/grid_state.h"
 
@@ -46,10 +47,13 @@ std::optional<NoteMasks> ParseNotesFile(std::string_view bytes, const std::strin
 NoteMasks ReadNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
                         const std::string& givens, const GridState& grid);
 
+// What the player is told was not saved when the notes file fails.
+inline constexpr const char* NOTES_SAVED = "notes";
+
 // Writes the grid's notes as the puzzle's notes file, replacing it all at once; with no notes the
-// file is removed. A link in its place is removed, never written through. False when the file
-// could not be written or removed.
-bool WriteNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
-                    const std::string& givens, const GridState& grid);
+// file is removed (and anything else in its place left alone). A link in its place is removed,
+// never written through. Says which file could not be written or removed, and why.
+SaveResult WriteNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
+                          const std::string& givens, const GridState& grid);
 
 } // namespace gridlark

@@ -6,7 +6,15 @@
 namespace gridlark {
 
 void ContentPuzzleRecords::SavePuzzle() {
-    gridlark::SavePuzzle(current_, grid_);
+    SaveOrTell();
+}
+
+bool ContentPuzzleRecords::SaveOrTell() {
+    const SaveResult saved = gridlark::SavePuzzle(current_, grid_);
+    if (!saved) {
+        tree_.problems().SaveFailed(saved);
+    }
+    return static_cast<bool>(saved);
 }
 
 void ContentPuzzleRecords::WriteTotalScore(int slot, std::int64_t total) {

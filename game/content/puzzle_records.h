@@ -31,6 +31,8 @@ class ContentPuzzleRecords : public PuzzleRecords {
         : tree_(tree), current_(current), grid_(grid) {}
 
     void SavePuzzle() override;
+    // Saves the puzzle; a failure is told to the player (false) and the puzzle stays as it is.
+    bool SaveOrTell();
     void WriteTotalScore(int slot, std::int64_t total) override;
     void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 

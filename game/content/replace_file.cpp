@@ -7,7 +7,8 @@
 
 namespace gridlark {
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, OldTail oldTail) {
+platform::WriteResult ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                  OldTail oldTail) {
     std::string contents(bytes);
     if (oldTail == OldTail::Keep) {
         std::string old;
@@ -17,6 +18,14 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, OldT
         }
     }
     return platform::ReplaceFileContents(path, contents);
+}
+
+SaveResult SaveOutcome(const char* what, const std::filesystem::path& file,
+                       platform::WriteResult written) {
+    if (written) {
+        return {};
+    }
+    return SaveResult{what, file, platform::ErrorText(written.error)};
 }
 
 } // namespace gridlark

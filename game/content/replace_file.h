@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/system/regular_file.h"
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace gridlark {
@@ -14,7 +17,21 @@ enum class OldTail {
 // Replaces the file's contents all at once (platform::ReplaceFileContents: a temporary file beside
 // it under a unique name, renamed over the original; its mode kept; a read-only file left alone).
 // A failure anywhere (a full disk, a read-only file) leaves the original untouched and no temporary
-// file behind; the result says whether the file now holds the new bytes.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, OldTail oldTail);
+// file behind; the result says whether the file now holds the new bytes, and why not.
+platform::WriteResult ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                  OldTail oldTail);
+
+// A save the player must hear about: which of their things was not saved, the file and the
+// system's reason. All saved when `file` is empty.
+struct SaveResult {
+    const char* what = "";
+    std::filesystem::path file;
+    std::string reason;
+    explicit operator bool() const { return file.empty(); }
+};
+
+// SaveResult for `what` in `file` from a write's result.
+SaveResult SaveOutcome(const char* what, const std::filesystem::path& file,
+                       platform::WriteResult written);
 
 } // namespace gridlark

@@ -217,7 +217,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
 
     // Leaving and saving (play_commands.cpp).
     bool SolverMode() const;
-    void SaveProgress();
+    // Checks the grid and saves the answers and clock; false (the player told) when that failed.
+    bool SaveProgress();
 
     // PlayScreenPort: what checking, completing and solving ask of the play screen.
     void ShowCompletionPicture(bool visible) override;
@@ -244,6 +245,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     VisualAids aids_;
     AidedCellView aidedView_;
     std::vector<RememberedOption> remembered_;
+    bool optionsUnsavedTold_ = false; // a settings file that takes no options is told of once
     ContentPuzzleRecords records_;
     PuzzleEngine engine_;
     GridDisplay& display_;

@@ -36,8 +36,13 @@ void Form1::RememberOptions() {
 void Form1::ToggleOption(const RememberedOption& option) {
     *option.state = !*option.state;
     option.menu->Checked = *option.state;
-    // An option that cannot be stored still holds for this run.
-    context_.settings.SetFlag(option.key, *option.state);
+    // An option that cannot be stored still holds for this run; the player hears of it once.
+    const platform::WriteResult stored = context_.settings.SetFlag(option.key, *option.state);
+    if (!stored && !optionsUnsavedTold_) {
+        optionsUnsavedTold_ = true;
+        context_.content.problems().SaveFailed(
+            SaveResult{"options", context_.settings.file(), platform::ErrorText(stored.error)});
+    }
     display_.RefreshGrid();
     FocusInput();
 }

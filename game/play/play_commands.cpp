@@ -178,13 +178,14 @@ int Form1::chooseanewpuzzle_Click() {
                        "   If you choose 'Yes' your answers to this puzzle will be saved so you "
                        "can continue later.";
     if (AskYesNo("Choose a new puzzle", question)) {
-        if (grid_.PlayState != SOLUTION_SHOWN) {
-            SaveProgress();
+        // A save that failed keeps the puzzle open: the player has been told, and their answers
+        // are still on the screen.
+        if (grid_.PlayState == SOLUTION_SHOWN || SaveProgress()) {
+            menu_.ShowMenu();
+            form_.Enabled = false;
+            form_.Hide();
+            return 1;
         }
-        menu_.ShowMenu();
-        form_.Enabled = false;
-        form_.Hide();
-        return 1;
     }
     form_.Enabled = true;
     form_.Show();
@@ -192,10 +193,10 @@ int Form1::chooseanewpuzzle_Click() {
     return 0;
 }
 
-void Form1::SaveProgress() {
+bool Form1::SaveProgress() {
     flow_.CheckGrid();
     context_.current.savedClock = elapsed_;
-    gridlark::SavePuzzle(context_.current, grid_);
+    return records_.SaveOrTell();
 }
 
 void Form1::ShowCompletionPicture(bool visible) {

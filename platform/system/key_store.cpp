@@ -110,7 +110,7 @@ bool ModifyHive(const std::filesystem::path& folder, Hive hive,
     if (loaded.state == LoadState::Unreadable || !change(loaded.contents)) {
         return false;
     }
-    return ReplaceFileContents(file, keystore::FormatHive(loaded.contents));
+    return static_cast<bool>(ReplaceFileContents(file, keystore::FormatHive(loaded.contents)));
 }
 
 const keystore::StoredKey* FindKey(const HiveContents& hive, const std::string& path) {

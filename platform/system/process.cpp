@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,6 +159,10 @@ std::optional<ProcessResult> RunProcess(const std::string& program,
     }
     result.exitCode = ExitCode(status);
     return result;
+}
+
+bool ProcessIsAlive(int pid) {
+    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
 } // namespace platform

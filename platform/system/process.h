@@ -23,4 +23,7 @@ struct ProcessResult {
 std::optional<ProcessResult> RunProcess(const std::string& program,
                                         const std::vector<std::string>& args);
 
+// Whether a process with this PID exists now (one of another user's counts).
+bool ProcessIsAlive(int pid);
+
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,15 +39,27 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 namespace {
 
+// The errno of the call that just failed; a write that made no progress may leave none.
+int LastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+WriteResult Failed() {
+    return WriteResult{LastError()};
+}
+
 // Writes over the file itself: for a folder that cannot take the temporary file.
-bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+WriteResult WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
     FileDescriptor out(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
     if (out.get() < 0) {
-        return false;
+        return Failed();
     }
-    return WriteAll(out.get(), bytes) &&
-           ftruncate(out.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(out.get()) == 0 &&
-           out.Close();
+    if (!WriteAll(out.get(), bytes) ||
+        ftruncate(out.get(), static_cast<off_t>(bytes.size())) != 0 || fsync(out.get()) != 0 ||
+        !out.Close()) {
+        return Failed();
+    }
+    return {};
 }
 
 // A new file beside `path` that did not exist before, under a name no one could have planted.
@@ -65,6 +79,14 @@ int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& te
 }
 
 } // namespace
+
+std::string ErrorText(int error) {
+    if (error == NOT_A_FILE) {
+        return "Not a regular file";
+    }
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
+    return english != nullptr ? strerror_l(error, english) : "Error " + std::to_string(error);
+}
 
 ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                            std::string& bytes) {
@@ -114,26 +136,27 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     return ReadResult::Read;
 }
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path target = path;
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
         std::error_code error;
         target = std::filesystem::canonical(path, error);
         if (error) {
-            return false; // a link to nothing: there is no file to update
+            return WriteResult{error.value()}; // a link to nothing: there is no file to update
         }
     }
+    errno = 0;
     const bool exists = stat(target.c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
-        return false;
+        return WriteResult{S_ISDIR(status.st_mode) ? EISDIR : NOT_A_FILE};
     }
     if (!exists && errno != ENOENT) {
-        return false;
+        return Failed();
     }
     // A file without write permission is one the user means to keep as it is, even for root.
     if (exists && ((status.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
-        return false;
+        return WriteResult{EACCES};
     }
 
     std::filesystem::path temporary;
@@ -141,17 +164,23 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
     if (out.get() < 0) {
         const int reason = errno;
         const bool folderRefused = reason == EACCES || reason == EPERM || reason == EROFS;
-        return exists && folderRefused && WriteInPlace(target, bytes);
+        return exists && folderRefused ? WriteInPlace(target, bytes) : WriteResult{reason};
     }
     bool written = WriteAll(out.get(), bytes) &&
                    (!exists || fchmod(out.get(), status.st_mode & 07777) == 0) &&
                    fsync(out.get()) == 0;
-    written = out.Close() && written;
-    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
+    int reason = written ? 0 : LastError();
+    if (!out.Close() && reason == 0) {
+        reason = LastError();
     }
-    return true;
+    if (reason == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
+        reason = LastError();
+    }
+    if (reason != 0) {
+        unlink(temporary.c_str());
+        return WriteResult{reason};
+    }
+    return {};
 }
 
 bool CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {

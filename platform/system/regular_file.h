@@ -37,6 +37,18 @@ enum class ReadResult { Read, Missing, NotRegular, TooLarge, Unreadable };
 ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                            std::string& bytes);
 
+// What became of a write: 0 when the file holds the new bytes, otherwise the errno that stopped it
+// (NOT_A_FILE when something other than a regular file has the name).
+inline constexpr int NOT_A_FILE = -1;
+struct WriteResult {
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+};
+
+// The system's English text for an errno value (or NOT_A_FILE), whatever the user's locale: the
+// game's own messages are English.
+std::string ErrorText(int error);
+
 // Replaces a file's contents with `bytes` all at once. The bytes go to a new temporary file beside
 // the file, created under a unique name that no one can have planted, which is flushed and then
 // renamed over the file; a file that did not exist yet is created that way too. When the final
@@ -45,7 +57,7 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
 // (false). Where the folder cannot take a new file but the file itself is writable, the bytes are
 // written in place. Any failure leaves the old file as it was, as far as the system allows, and no
 // temporary file behind.
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // Creates a new file holding `bytes`; refused (false) when anything, a link included, already
 // has that name. A failed write removes what it created.

@@ -3,6 +3,7 @@
 #include "platform/system/config_folder.h"
 #include "platform/system/regular_file.h"
 
+#include <cerrno>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -44,18 +45,36 @@ bool SomethingElseInPlace(const std::filesystem::path& file) {
     return lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+WriteResult Unusable(ReadResult read) {
+    switch (read) {
+    case ReadResult::Read:
+    case ReadResult::Missing:
+        return {};
+    case ReadResult::TooLarge:
+        return WriteResult{EFBIG};
+    case ReadResult::NotRegular:
+        return WriteResult{NOT_A_FILE};
+    case ReadResult::Unreadable:
+        break;
+    }
+    return WriteResult{EACCES};
+}
+
 } // namespace
 
 SettingsFile SettingsFile::Default() {
     return SettingsFile(GridlarkConfigFolder() / "settings.ini");
 }
 
-std::map<std::string, bool> SettingsFile::Read() const {
-    std::map<std::string, bool> flags;
+WriteResult SettingsFile::Read(std::map<std::string, bool>& flags) const {
+    flags.clear();
+    if (SomethingElseInPlace(file_)) {
+        return WriteResult{NOT_A_FILE};
+    }
     std::string text;
-    if (SomethingElseInPlace(file_) ||
-        ReadRegularFile(file_, SETTINGS_FILE_LIMIT, text) != ReadResult::Read) {
-        return flags;
+    const WriteResult read = Unusable(ReadRegularFile(file_, SETTINGS_FILE_LIMIT, text));
+    if (!read) {
+        return read;
     }
     std::istringstream lines(text);
     bool inSection = false;
@@ -75,20 +94,29 @@ std::map<std::string, bool> SettingsFile::Read() const {
             flags[name] = value == "true";
         }
     }
-    return flags;
+    return {};
 }
 
 bool SettingsFile::Flag(const std::string& name, bool fallback) const {
-    const auto flags = Read();
+    if (const auto set = set_.find(name); set != set_.end()) {
+        return set->second;
+    }
+    std::map<std::string, bool> flags;
+    Read(flags);
     const auto found = flags.find(name);
     return found == flags.end() ? fallback : found->second;
 }
 
-bool SettingsFile::SetFlag(const std::string& name, bool value) {
-    if (!ValidName(name) || SomethingElseInPlace(file_)) {
-        return false;
+WriteResult SettingsFile::SetFlag(const std::string& name, bool value) {
+    if (!ValidName(name)) {
+        return WriteResult{EINVAL};
     }
-    auto flags = Read();
+    set_[name] = value;
+    // A file we cannot read whole may hold what the user wants kept: it is never overwritten.
+    std::map<std::string, bool> flags;
+    if (const WriteResult read = Read(flags); !read) {
+        return read;
+    }
     flags[name] = value;
     std::string text = std::string(SECTION) + "\n";
     for (const auto& [key, on] : flags) {
@@ -96,7 +124,10 @@ bool SettingsFile::SetFlag(const std::string& name, bool value) {
     }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    return !error && ReplaceFileContents(file_, text);
+    if (error) {
+        return WriteResult{error.value()};
+    }
+    return ReplaceFileContents(file_, text);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/regular_file.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,17 +27,20 @@ class SettingsFile {
 
     const std::filesystem::path& file() const { return file_; }
 
-    // The stored value of the option, or `fallback` when the file holds none.
+    // The value the option was last set to in this run, else the stored value, else `fallback`.
     bool Flag(const std::string& name, bool fallback) const;
-    // Stores the option beside the others the file holds, creating the folder when it is missing;
-    // false when it could not be stored (a bad name, a link or a folder in the file's place, a
-    // folder that cannot be written).
-    bool SetFlag(const std::string& name, bool value);
+    // Stores the option beside the others the file holds, creating the folder when it is missing.
+    // When it cannot be stored (a bad name, a link or a folder in the file's place, a file too
+    // large or unreadable, which is then left as it is, a folder that cannot be written) the
+    // result says why, and the value still holds for this run.
+    WriteResult SetFlag(const std::string& name, bool value);
 
   private:
-    std::map<std::string, bool> Read() const;
+    // The options of the file (none when it is missing); the errno-style reason it is unusable.
+    WriteResult Read(std::map<std::string, bool>& flags) const;
 
     std::filesystem::path file_;
+    std::map<std::string, bool> set_; // every option set in this run
 };
 
 } // namespace platform

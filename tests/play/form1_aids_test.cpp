@@ -160,6 +160,29 @@ TEST(Form1Aids, OptionsAreRememberedForTheNextStart) {
     EXPECT_EQ(Picture(*second), (Rows{"Cuuuuu", "uuu...", "u.....", "u.....", "u.....", "u....."}));
 }
 
+// A settings file past its 64 KiB bound is not the game's to rewrite: it keeps every byte, the
+// options still work for the run, and the player hears of it once.
+TEST(Form1Aids, AnOversizedSettingsFileIsKeptAndToldOnce) {
+    testsupport::TempDir config;
+    const auto file = config / "settings.ini";
+    const std::string big = "[options]\nShadeRowColumnBox=true\n" + std::string(64 * 1024, '#');
+    testsupport::WriteFile(file, big);
+    auto rig = MakeRig(file);
+    rig->OpenWithGivens(playtest::MINI, 0);
+    rig->Click(rig->play.shadeunits);
+    EXPECT_TRUE(rig->play.shadeunits.Checked());
+    rig->Click(rig->play.shadeunits);
+    EXPECT_FALSE(rig->play.shadeunits.Checked());
+    rig->Click(rig->play.shadesymbols);
+    EXPECT_TRUE(rig->play.shadesymbols.Checked());
+
+    EXPECT_EQ(testsupport::ReadFile(file), big);
+    ASSERT_EQ(rig->dialogs.messages().size(), 1u);
+    EXPECT_EQ(rig->dialogs.messages()[0].title, "File Access Problem");
+    EXPECT_EQ(rig->dialogs.messages()[0].text, "Your options could not be saved in the file " +
+                                                   file.string() + " (File too large).");
+}
+
 // Fresh puzzles starts off, is stored under its own key when switched on, and shows checked on the
 // next start; the game's generator reads the same key.
 TEST(Form1Aids, FreshPuzzlesIsRememberedForTheNextStart) {

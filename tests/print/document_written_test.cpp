@@ -6,46 +6,16 @@
 #include "platform/headless/recording_mail.h"
 #include "tests/print/print_rig.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/tiny_file_system.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 namespace printtest {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
-
-// A 64 KiB memory file system mounted for the test, or nothing where mounting is not allowed.
-class TinyFileSystem {
-  public:
-    explicit TinyFileSystem(const fs::path& at) : at_(at) {
-        fs::create_directories(at_);
-        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~TinyFileSystem() {
-        if (mounted_) {
-            umount2(at_.c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-    // Writes a file until the file system has no room left.
-    void Fill() const {
-        std::ofstream filler(at_ / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
-               filler.flush()) {
-        }
-    }
-    bool MakeReadOnly() const {
-        return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-  private:
-    fs::path at_;
-    bool mounted_ = false;
-};
+using testsupport::TinyFileSystem;
 
 struct Rig {
     Rig() : mailer(rig.content.tree, rig.store, mail, rig.printer) {}
