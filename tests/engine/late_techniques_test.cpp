@@ -160,6 +160,23 @@ TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
               "removed from row 5, column 2 (forcing chain).");
 }
 
+// A solved board leaves nothing to assume: the last resort, and so the whole search, has no step
+// (it once searched on for a wrong candidate that cannot exist). The answer is the grid whose row
+// r is 1..9 shifted by 3r + r / 3.
+TEST(ForcingStep, ASolvedBoardHasNoStep) {
+    std::vector<int> answer;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            answer.push_back(1 + (r * 3 + r / 3 + c) % 9);
+        }
+    }
+    const Board board(GeometryOf(9, 3, 3), answer);
+    ASSERT_TRUE(board.Solved());
+    EXPECT_FALSE(FindForcingStep(board).has_value());
+    EXPECT_FALSE(FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = true})
+                     .has_value());
+}
+
 // The BUG+1 6 x 6 grid with r0c0 (4) emptied too: r0c0 is {3,4,6} besides r2c0 {1,3,6}, two
 // cells with a third candidate, so the pattern says nothing.
 TEST(BugPlusOne, NotTakenWithTwoExtraCandidates) {

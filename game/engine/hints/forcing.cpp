@@ -10,6 +10,9 @@ namespace {
 // Branches the search may open to count a board's answers: far more than a puzzle with one answer
 // needs, few enough that a hint never hangs.
 constexpr long ANSWER_COUNT_BUDGET = 1L << 18;
+// A wrong candidate's branch of a board with one answer is empty, so a search finds that in the
+// end; the bound keeps a hint from running on where it would take longer than a player waits.
+constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
 
 // Every candidate of every empty cell, two-value cells first (their chains read the most
 // naturally: "if not this, then the other"), then by how few candidates the cell has, then in
@@ -76,6 +79,10 @@ Step RemovalOf(const ChainLink& assumption, Technique technique) {
 
 std::optional<Step> FindForcingStep(const Board& board) {
     const std::vector<ChainLink> assumptions = Assumptions(board);
+    // A solved board has nothing left to assume, and nothing to remove.
+    if (assumptions.empty()) {
+        return std::nullopt;
+    }
     const ChainLink* shortest = nullptr;
     std::vector<ChainLink> placements;
     for (const ChainLink& assumption : assumptions) {
@@ -107,7 +114,7 @@ std::optional<Step> FindForcingStep(const Board& board) {
     if (CountAnswers(board, 2, countBudget, &answer) != 1 || countBudget <= 0) {
         return std::nullopt;
     }
-    for (long budget = 16;; budget *= 8) {
+    for (long budget = 16; budget <= MAX_BRANCH_BUDGET; budget *= 8) {
         for (const ChainLink& assumption : assumptions) {
             if (answer[assumption.cell] == assumption.value) {
                 continue;
@@ -120,6 +127,7 @@ std::optional<Step> FindForcingStep(const Board& board) {
             }
         }
     }
+    return std::nullopt;
 }
 
 } // namespace gridlark
