@@ -2,6 +2,8 @@
 
 #include "tests/support/source_paths.h"
 
+#include <gtest/gtest.h>
+
 namespace contenttest {
 
 InstalledContent::InstalledContent(const std::string& editionName)
@@ -40,6 +42,14 @@ int FixedGenerator::Value(const gridlark::GridState& grid, int row, int column) 
     const int across = grid.ACROSSBOX;
     const int down = grid.DOWNBOX;
     return (across * (row % down) + row / down + column) % grid.XSIZE + 1;
+}
+
+void CreateJunior(InstalledContent& content, Made& made) {
+    FixedGenerator generator;
+    ASSERT_TRUE(
+        gridlark::CreatePuzzle(content.tree, 'E', "Book4", generator, made.grid, made.current));
+    ASSERT_TRUE(
+        gridlark::LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid));
 }
 
 } // namespace contenttest

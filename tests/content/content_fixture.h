@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
+#include "game/content/puzzle_file.h"
 #include "game/engine/puzzle_generator.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_shell.h"
@@ -48,5 +49,14 @@ class FixedGenerator : public gridlark::PuzzleGenerator {
     std::string lastLevel;
     std::string lastFolder;
 };
+
+// A puzzle as the play screen holds it.
+struct Made {
+    gridlark::CurrentPuzzle current;
+    gridlark::GridState grid;
+};
+
+// A new Sudoku Junior puzzle from the fixed generator, loaded as the menu does.
+void CreateJunior(InstalledContent& content, Made& made);
 
 } // namespace contenttest

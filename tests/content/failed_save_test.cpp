@@ -19,20 +19,11 @@
 namespace {
 
 using namespace gridlark;
+using contenttest::CreateJunior;
 using contenttest::FixedGenerator;
 using contenttest::InstalledContent;
+using contenttest::Made;
 namespace fs = std::filesystem;
-
-struct Made {
-    CurrentPuzzle current;
-    GridState grid;
-};
-
-void CreateJunior(InstalledContent& content, Made& made) {
-    FixedGenerator generator;
-    ASSERT_TRUE(CreatePuzzle(content.tree, 'E', "Book4", generator, made.grid, made.current));
-    ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid));
-}
 
 // Cell (0,1) is empty in the fixed puzzle; its answer is 2.
 void EnterAnswer(Made& made) {

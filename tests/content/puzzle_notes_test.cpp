@@ -16,14 +16,11 @@
 namespace {
 
 using namespace gridlark;
+using contenttest::CreateJunior;
 using contenttest::FixedGenerator;
 using contenttest::InstalledContent;
+using contenttest::Made;
 namespace fs = std::filesystem;
-
-struct Made {
-    CurrentPuzzle current;
-    GridState grid;
-};
 
 // A new Sudoku Junior puzzle, loaded as the menu does. The fixed generator's grid, worked from its
 // pattern (value (2 * (row % 2) + row / 2 + column) % 4 + 1, a clue where row + column is even):
@@ -32,12 +29,6 @@ struct Made {
 //   2 3 4 1      2 . 4 .
 //   4 1 2 3      . 1 . 3
 const std::string GIVENS = "1*3**4*22*4**1*3";
-
-void CreateJunior(InstalledContent& content, Made& made) {
-    FixedGenerator generator;
-    ASSERT_TRUE(CreatePuzzle(content.tree, 'E', "Book4", generator, made.grid, made.current));
-    ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid));
-}
 
 NoteMask& NotesAt(GridState& grid, int row, int column) {
     return grid.Notes[CompactIndex(grid, row, column)];
