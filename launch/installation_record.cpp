@@ -1,5 +1,9 @@
 #include "launch/installation_record.h"
 
+#include "platform/system/trusted_path.h"
+
+#include <sys/stat.h>
+
 namespace launch {
 
 std::string InstallationKey(const std::string& productName) {
@@ -23,6 +27,36 @@ std::string ReadInstallationValue(const platform::KeyStore& keys, const std::str
         return std::to_string(*number);
     }
     return std::get<std::string>(*value);
+}
+
+std::filesystem::path InstalledGame(const std::filesystem::path& installPath) {
+    return installPath / "code" / "Gridlark";
+}
+
+std::optional<std::string> WhyNotTrustedInstallation(const std::filesystem::path& installPath) {
+    const auto game = InstalledGame(installPath);
+    struct stat status {};
+    if (lstat(game.c_str(), &status) == 0) {
+        return platform::WhyNotTrusted(game, platform::PathKind::File);
+    }
+    return platform::WhyNotTrusted(installPath, platform::PathKind::Folder);
+}
+
+std::string ReadInstallPath(const platform::KeyStore& keys, const std::string& productName,
+                            std::string& refusal) {
+    auto found = keys.FindValue(INSTALLATION_HIVE, InstallationKey(productName), INSTALL_PATH);
+    const auto* path = found ? std::get_if<std::string>(&found->value) : nullptr;
+    if (!path) {
+        return {};
+    }
+    if (found->fromMachine) {
+        if (auto reason = WhyNotTrustedInstallation(*path)) {
+            refusal = "The installation of " + productName + " in " + *path +
+                      ", recorded for every user, is not started: " + *reason + ".";
+            return {};
+        }
+    }
+    return *path;
 }
 
 } // namespace launch

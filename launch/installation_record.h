@@ -2,6 +2,8 @@
 
 #include "platform/system/key_store.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace launch {
@@ -24,5 +26,19 @@ bool RecordInstallation(platform::KeyStore& keys, const std::string& productName
 // key gives "".
 std::string ReadInstallationValue(const platform::KeyStore& keys, const std::string& productName,
                                   const std::string& name);
+
+// The game an installation in `installPath` holds: code/Gridlark, run in its code folder.
+std::filesystem::path InstalledGame(const std::filesystem::path& installPath);
+
+// Why what the launcher would start from the installation in `installPath` may not be started for
+// every user of the machine, or nothing when it may (platform::WhyNotTrusted): the installation's
+// game when it holds one, otherwise the folder itself, a shipped tree the edition command reads.
+std::optional<std::string> WhyNotTrustedInstallation(const std::filesystem::path& installPath);
+
+// The product's recorded installation folder ("" for none). A folder the machine's store records is
+// given only when WhyNotTrustedInstallation has nothing against it; otherwise "" is given and
+// `refusal` receives the folder and the reason.
+std::string ReadInstallPath(const platform::KeyStore& keys, const std::string& productName,
+                            std::string& refusal);
 
 } // namespace launch

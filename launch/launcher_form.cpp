@@ -14,7 +14,6 @@ constexpr const char* DISC_LABEL = "SUDOKU";
 // The installer in the disc's root. Linux programs carry no extension, so it is "setup": a program
 // or a script with a "#!" line, started directly without a shell.
 constexpr const char* INSTALLER_NAME = "setup";
-constexpr const char* GAME_NAME = "Gridlark";
 constexpr const char* CONTENT_NAME_FILE = "directoryname.txt";
 
 void ShowOk(platform::DialogService& dialogs, const std::string& text) {
@@ -46,7 +45,13 @@ void LauncherForm::Form_Load() {
 
 void LauncherForm::awCheckStatus(const std::string& productName) {
     installstatus_ = ReadInstallationValue(keys_, productName, INSTALL_STATUS);
-    installpath_ = ReadInstallationValue(keys_, productName, INSTALL_PATH);
+    std::string refusal;
+    installpath_ = ReadInstallPath(keys_, productName, refusal);
+    // A record every user would run from a folder someone else could change is not believed: the
+    // player is told, and the product counts as not installed.
+    if (!refusal.empty()) {
+        ShowOk(dialogs_, refusal);
+    }
     // A record without an absolute folder cannot say where the game is: no installation.
     if (installstatus_ == INSTALLED && !std::filesystem::path(installpath_).is_absolute()) {
         installstatus_.clear();
@@ -84,14 +89,15 @@ void LauncherForm::RunGame() {
     if (error) {
         return;
     }
-    auto code = installation / "code";
-    const bool shippedTree = !editionCommand_.empty() && !fs::exists(code / GAME_NAME, error) &&
+    const auto game = InstalledGame(installation);
+    const auto code = game.parent_path();
+    const bool shippedTree = !editionCommand_.empty() && !fs::exists(game, error) &&
                              fs::is_regular_file(code / CONTENT_NAME_FILE, error);
     if (shippedTree) {
         start_(editionCommand_.string(), {installation.string()}, {});
         return;
     }
-    start_((code / GAME_NAME).string(), {}, code.string());
+    start_(game.string(), {}, code.string());
 }
 
 } // namespace launch

@@ -8,13 +8,10 @@ namespace gridlark {
 using com::Variant;
 
 std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
-                                             com::HResult* failure) {
+                                             std::string* refusal) {
     com::ComPtr<com::IDispatch> control;
     com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
-                                                  com::IID_IDispatch, control.Receive());
-    if (failure) {
-        *failure = hr;
-    }
+                                                  com::IID_IDispatch, control.Receive(), refusal);
     if (com::Failed(hr) || !control) {
         return std::nullopt;
     }

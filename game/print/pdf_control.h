@@ -13,10 +13,11 @@ namespace gridlark {
 // the key store and driven late-bound, by DISPID, through its dispatch interface alone.
 class PdfControl {
   public:
-    // The control registered as "FOLIVEX.FolivexCtrl.1" in `store`; nothing when it cannot be made
-    // (the reason goes to `failure` when given).
+    // The control registered as "FOLIVEX.FolivexCtrl.1" in `store`; nothing when it cannot be made.
+    // When the machine's store names a library not every user can trust, `refusal` says which and
+    // why.
     static std::optional<PdfControl> Create(const platform::KeyStore& store,
-                                            com::HResult* failure = nullptr);
+                                            std::string* refusal = nullptr);
 
     // The members printing uses, in the control's own names.
     std::int32_t Open(const std::string& path);

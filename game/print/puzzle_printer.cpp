@@ -17,12 +17,15 @@ PuzzlePrinter::PuzzlePrinter(ContentTree& tree, const platform::KeyStore& store)
 
 PdfControl* PuzzlePrinter::Control() {
     if (!pdfwindow_) {
-        pdfwindow_ = PdfControl::Create(store_);
+        std::string refusal;
+        pdfwindow_ = PdfControl::Create(store_, &refusal);
         if (!pdfwindow_) {
-            // Without its registered writer the game cannot print at all; say what is missing.
+            // Without its registered writer the game cannot print at all; say what is missing,
+            // and which file was not trusted when that was why.
+            const std::string why = refusal.empty() ? std::string() : ": " + refusal;
             tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
                                     tree_.ProductName() + " could not start its PDF writer (" +
-                                        folivex::CONTROL_PROG_ID + "). Please install " +
+                                        folivex::CONTROL_PROG_ID + ")" + why + ". Please install " +
                                         tree_.ProductName() + " again.");
             return nullptr;
         }

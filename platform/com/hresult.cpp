@@ -42,6 +42,8 @@ const char* Meaning(HResult hr) {
         return "class cannot be aggregated";
     case CLASS_E_CLASSNOTAVAILABLE:
         return "class not available from this library";
+    case E_ACCESSDENIED:
+        return "access denied";
     case REGDB_E_CLASSNOTREG:
         return "class not registered";
     case SELFREG_E_TYPELIB:

@@ -19,6 +19,7 @@ inline constexpr HResult E_NOTIMPL = MakeHResult(0x80004001);
 inline constexpr HResult E_NOINTERFACE = MakeHResult(0x80004002);
 inline constexpr HResult E_POINTER = MakeHResult(0x80004003);
 inline constexpr HResult E_FAIL = MakeHResult(0x80004005);
+inline constexpr HResult E_ACCESSDENIED = MakeHResult(0x80070005);
 inline constexpr HResult E_OUTOFMEMORY = MakeHResult(0x8007000E);
 inline constexpr HResult E_INVALIDARG = MakeHResult(0x80070057);
 inline constexpr HResult DISP_E_MEMBERNOTFOUND = MakeHResult(0x80020003);

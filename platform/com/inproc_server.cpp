@@ -61,14 +61,21 @@ HResult ServerLibrary::GetClassObject(const Guid& clsid, const Guid& iid, void**
 }
 
 HResult CreateInstance(const platform::KeyStore& store, const Guid& clsid, const Guid& iid,
-                       void** object) {
+                       void** object, std::string* refusal) {
     if (!object) {
         return E_POINTER;
     }
     *object = nullptr;
-    std::optional<std::string> path = InprocServerPath(store, clsid);
+    std::string refused;
+    std::optional<std::string> path = InprocServerPath(store, clsid, &refused);
     if (!path) {
-        return REGDB_E_CLASSNOTREG;
+        if (refused.empty()) {
+            return REGDB_E_CLASSNOTREG;
+        }
+        if (refusal) {
+            *refusal = std::move(refused);
+        }
+        return E_ACCESSDENIED;
     }
     HResult failure = S_OK;
     std::optional<ServerLibrary> library = ServerLibrary::Load(*path, nullptr, &failure);
@@ -84,7 +91,7 @@ HResult CreateInstance(const platform::KeyStore& store, const Guid& clsid, const
 }
 
 HResult CreateInstanceByProgId(const platform::KeyStore& store, const std::string& progId,
-                               const Guid& iid, void** object) {
+                               const Guid& iid, void** object, std::string* refusal) {
     if (!object) {
         return E_POINTER;
     }
@@ -97,7 +104,7 @@ HResult CreateInstanceByProgId(const platform::KeyStore& store, const std::strin
     if (!clsid) {
         return CO_E_CLASSSTRING;
     }
-    return CreateInstance(store, *clsid, iid, object);
+    return CreateInstance(store, *clsid, iid, object, refusal);
 }
 
 std::filesystem::path ModulePathOf(const void* address) {

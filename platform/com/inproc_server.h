@@ -47,13 +47,14 @@ class ServerLibrary {
 
 // Creates an object of a registered class: looks up the class's library in `store`, loads it and
 // asks its class factory for interface `iid`. REGDB_E_CLASSNOTREG when the class is not registered,
-// CO_E_DLLNOTFOUND / CO_E_ERRORINDLL when its library cannot be loaded, otherwise the factory's
-// result.
+// E_ACCESSDENIED when the machine's store names a library not every user can trust (`refusal`,
+// when given, then says which and why), CO_E_DLLNOTFOUND / CO_E_ERRORINDLL when its library cannot
+// be loaded, otherwise the factory's result.
 HResult CreateInstance(const platform::KeyStore& store, const Guid& clsid, const Guid& iid,
-                       void** object);
+                       void** object, std::string* refusal = nullptr);
 // The same by ProgID; CO_E_CLASSSTRING when the ProgID is not registered.
 HResult CreateInstanceByProgId(const platform::KeyStore& store, const std::string& progId,
-                               const Guid& iid, void** object);
+                               const Guid& iid, void** object, std::string* refusal = nullptr);
 
 // The file of the loaded library or program that holds `address` (a library finds its own path
 // this way to register it).

@@ -1,5 +1,7 @@
 #include "platform/com/registration.h"
 
+#include "platform/system/trusted_path.h"
+
 #include <cstdio>
 
 namespace com {
@@ -117,12 +119,23 @@ std::optional<Guid> ClassIdFromProgId(const KeyStore& store, const std::string& 
     return text ? Guid::Parse(*text) : std::nullopt;
 }
 
-std::optional<std::string> InprocServerPath(const KeyStore& store, const Guid& clsid) {
-    std::optional<std::string> path = DefaultText(store, ClassKey(clsid) + "\\InprocServer32");
+std::optional<std::string> InprocServerPath(const KeyStore& store, const Guid& clsid,
+                                            std::string* refusal) {
+    auto found = store.FindValue(CLASSES, ClassKey(clsid) + "\\InprocServer32", "");
+    const std::string* path = found ? std::get_if<std::string>(&found->value) : nullptr;
     if (!path || path->empty()) {
         return std::nullopt;
     }
-    return path;
+    if (found->fromMachine) {
+        if (auto reason = platform::WhyNotTrusted(*path, platform::PathKind::File)) {
+            if (refusal) {
+                *refusal =
+                    "the library " + *path + " registered for every user is not loaded: " + *reason;
+            }
+            return std::nullopt;
+        }
+    }
+    return *path;
 }
 
 } // namespace com

@@ -57,6 +57,10 @@ bool UnregisterTypeLib(platform::KeyStore& store, const TypeLibRecord& record);
 
 // Lookups a client makes before loading a class.
 std::optional<Guid> ClassIdFromProgId(const platform::KeyStore& store, const std::string& progId);
-std::optional<std::string> InprocServerPath(const platform::KeyStore& store, const Guid& clsid);
+// The library registered for the class. One that the machine's store names is loaded by every
+// user, so it must pass platform::WhyNotTrusted: otherwise there is none, and `refusal`, when
+// given, receives the library's path and the reason.
+std::optional<std::string> InprocServerPath(const platform::KeyStore& store, const Guid& clsid,
+                                            std::string* refusal = nullptr);
 
 } // namespace com

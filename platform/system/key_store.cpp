@@ -3,6 +3,7 @@
 #include "platform/system/config_folder.h"
 #include "platform/system/key_store_format.h"
 #include "platform/system/regular_file.h"
+#include "platform/system/trusted_path.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -69,8 +70,7 @@ bool Guarded(const std::filesystem::path& path, bool folder) {
         !(folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode))) {
         return false;
     }
-    const bool trustedOwner = status.st_uid == 0 || status.st_uid == geteuid();
-    return trustedOwner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return OnlyOwnerMayChange(status);
 }
 
 HiveContents LoadMachineHive(const std::filesystem::path& folder, Hive hive) {
@@ -161,18 +161,26 @@ bool KeyStore::KeyExists(Hive hive, const std::string& key) const {
 
 std::optional<KeyValue> KeyStore::QueryValue(Hive hive, const std::string& key,
                                              const std::string& name) const {
+    auto found = FindValue(hive, key, name);
+    return found ? std::optional<KeyValue>(std::move(found->value)) : std::nullopt;
+}
+
+std::optional<FoundValue> KeyStore::FindValue(Hive hive, const std::string& key,
+                                              const std::string& name) const {
     auto path = NormalizeKeyPath(key);
     if (!path) {
         return std::nullopt;
     }
-    for (const auto& layer : Layers(folder_, machine_, hive)) {
-        const auto* stored = FindKey(layer, *path);
+    const auto layers = Layers(folder_, machine_, hive);
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        const auto* stored = FindKey(layers[layer], *path);
         if (stored == nullptr) {
             continue;
         }
         auto value = stored->values.find(FoldCase(name));
         if (value != stored->values.end()) {
-            return value->second.value;
+            // The machine's store is the layer beneath the store's own.
+            return FoundValue{.value = value->second.value, .fromMachine = layer > 0};
         }
     }
     return std::nullopt;

@@ -24,6 +24,13 @@ enum class Hive { LocalMachine, CurrentUser, ClassesRoot };
 
 using KeyValue = std::variant<std::string, std::uint32_t>;
 
+// A value and which store held it.
+struct FoundValue {
+    KeyValue value;
+    // Held by the machine's store beneath the store's own: what it names, every user runs.
+    bool fromMachine = false;
+};
+
 class KeyStore {
   public:
     // A store kept in `folder`, alone.
@@ -49,6 +56,9 @@ class KeyStore {
     bool KeyExists(Hive hive, const std::string& key) const;
     std::optional<KeyValue> QueryValue(Hive hive, const std::string& key,
                                        const std::string& name) const;
+    // The same value, saying whether the machine's store held it.
+    std::optional<FoundValue> FindValue(Hive hive, const std::string& key,
+                                        const std::string& name) const;
     // The names of the key's subkeys in both stores, each once, in the spelling of the store's own
     // where both hold it.
     std::vector<std::string> SubKeys(Hive hive, const std::string& key) const;

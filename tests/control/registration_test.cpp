@@ -177,3 +177,44 @@ TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
 }
 
 } // namespace
+
+namespace {
+
+// Every user loads what the machine's store names: a library there that others could have changed
+// is refused with the reason, while the user's own registration, which stands above it, is theirs
+// to make.
+TEST(MachineRegistration, ALibraryOthersCouldChangeIsNotLoaded) {
+    testsupport::TempDir dir;
+    const auto open = dir / "open";
+    std::filesystem::create_directories(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    const auto library = open / "libfolivex.so";
+    std::filesystem::copy_file(BuiltLibrary(), library);
+    KeyStore machine(dir / "machine");
+    ASSERT_EQ(folivex::RegisterFolivex(machine, library), com::S_OK);
+    // The store itself as a package leaves it, so that it is read at all.
+    std::filesystem::permissions(dir / "machine", std::filesystem::perms(0755));
+    std::filesystem::permissions(dir / "machine/classes_root.hive", std::filesystem::perms(0644));
+
+    KeyStore store(dir / "user", dir / "machine");
+    com::ComPtr<com::IDispatch> control;
+    std::string refusal;
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
+                                          control.Receive(), &refusal),
+              com::E_ACCESSDENIED);
+    EXPECT_EQ(refusal, "the library " + library.string() +
+                           " registered for every user is not loaded: " + open.string() +
+                           " is writable by other users");
+    EXPECT_FALSE(control);
+
+    KeyStore own(dir / "user");
+    ASSERT_EQ(folivex::RegisterFolivex(own, BuiltLibrary()), com::S_OK);
+    refusal.clear();
+    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
+                                          control.Receive(), &refusal),
+              com::S_OK);
+    EXPECT_TRUE(control);
+    EXPECT_EQ(refusal, "");
+}
+
+} // namespace

@@ -45,6 +45,28 @@ check "postinst runs again" sh "$work/postinst" configure
 cat "$machine"/*.hive >"$work/hives-twice"
 check "running postinst again changes nothing" cmp -s "$work/hives-once" "$work/hives-twice"
 
+# Every user runs what the machine's store names, so it must be something only its owner could
+# change: copies in a folder anyone may write are neither registered nor recorded.
+open=$work/open
+mkdir -p "$open/Quorrin/code"
+cp "$programs/libfolivex.so" "$programs/register-install" "$open/Quorrin/code/"
+printf '#!/bin/sh\n' >"$open/Quorrin/code/Gridlark"
+chmod 755 "$open/Quorrin/code/Gridlark"
+chmod 777 "$open"
+if "$programs/folivex-regsvr" --machine "$open/Quorrin/code/libfolivex.so" >/dev/null \
+    2>"$work/refused-library"; then
+    fail "a library in a folder anyone may write was registered for every user"
+fi
+check "the refusal names the folder anyone may write" \
+    grep -qF "$open is writable by other users" "$work/refused-library"
+if "$open/Quorrin/code/register-install" --machine Quorrin Copy 2>"$work/refused-game"; then
+    fail "a game in a folder anyone may write was recorded for every user"
+fi
+check "the record's refusal names the folder anyone may write" \
+    grep -qF "$open is writable by other users" "$work/refused-game"
+cat "$machine"/*.hive >"$work/hives-refused"
+check "nothing refused reached the machine's store" cmp -s "$work/hives-once" "$work/hives-refused"
+
 # A player whose own store is empty: the control is found through the machine's.
 export HOME="$work/player"
 export XDG_CONFIG_HOME="$HOME/.config"

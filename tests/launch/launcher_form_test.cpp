@@ -423,3 +423,58 @@ INSTANTIATE_TEST_SUITE_P(Launcher, LauncherInstallationKind,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// An installation every user would start, recorded in the machine's store, is started only when no
+// one else could change what runs; otherwise the player is told why and it counts as not
+// installed.
+TEST(LauncherForm, AMachineRecordOfAnInstallationOthersCouldChangeIsNotStarted) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const auto open = dir / "open";
+    const auto installation = open / "Quorrin";
+    fs::create_directories(installation / "code");
+    testsupport::WriteFile(installation / "code/Gridlark", "#!/bin/sh\n");
+    fs::permissions(installation / "code/Gridlark", fs::perms(0755));
+    fs::permissions(open, fs::perms::all);
+    platform::KeyStore machine(dir / "machine");
+    ASSERT_TRUE(launch::RecordInstallation(machine, "Quorrin", installation.string()));
+    fs::permissions(dir / "machine", fs::perms(0755));
+    fs::permissions(dir / "machine/local_machine.hive", fs::perms(0644));
+    platform::KeyStore keys(dir / "user", dir / "machine");
+
+    FakeDriveList drives({});
+    std::vector<std::string> started;
+    auto starter = [&](const std::string& program, const std::vector<std::string>&,
+                       const std::string&) {
+        started.push_back(program);
+        return true;
+    };
+    platform::RecordingDialogs refused;
+    launch::LauncherForm("Quorrin", keys, drives, refused, starter).Form_Load();
+    std::vector<Shown> shown;
+    for (const auto& message : refused.messages()) {
+        shown.push_back({message.title, message.text, message.buttons});
+    }
+    const std::vector<Shown> expected = {
+        {"launch",
+         "The installation of Quorrin in " + installation.string() +
+             ", recorded for every user, is not started: " + open.string() +
+             " is writable by other users.",
+         MessageButtons::Ok},
+        {"launch", "Please insert the Quorrin CD-ROM.", MessageButtons::Ok}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(started.empty());
+
+    // Once only its owner may change the folder, the same record starts the game.
+    fs::permissions(open, fs::perms(0755));
+    platform::RecordingDialogs trusted;
+    trusted.QueueAnswer(MessageAnswer::Yes);
+    launch::LauncherForm("Quorrin", keys, drives, trusted, starter).Form_Load();
+    ASSERT_EQ(trusted.messages().size(), 1u);
+    EXPECT_EQ(trusted.messages()[0].text, "Would you like to run Quorrin?");
+    EXPECT_EQ(started, std::vector<std::string>{(installation / "code/Gridlark").string()});
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // control: loads it and calls its DllRegisterServer or DllUnregisterServer.
 
 #include "platform/com/inproc_server.h"
+#include "platform/system/trusted_path.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -16,13 +17,15 @@ DllUnregisterServer, which record or remove its classes in the key store of the 
 ($XDG_CONFIG_HOME/gridlark/keystore, by default ~/.config/gridlark/keystore), or with --machine in
 the machine's key store beneath every user's (/etc/xdg/gridlark/keystore for a package, or
 $GRIDLARK_MACHINE_KEYSTORE). Prints the result code; exits 0 on success, 1 when the call fails,
-2 when the library cannot be loaded.
+2 when the library cannot be loaded. With --machine, LIBRARY and every folder above it must be
+owned by root (or the user running this) and writable by no one else, as every user will load it.
 )";
 
 } // namespace
 
 int main(int argc, char** argv) {
     bool unregister = false;
+    bool machine = false;
     std::string library;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
             // The library's entry points take no arguments: they write the store the process is
             // set to write, as a desktop installer redirects a library's registration.
             setenv("GRIDLARK_KEYSTORE_SCOPE", "machine", 1);
+            machine = true;
         } else if (library.empty() && !argument.empty() && argument[0] != '-') {
             library = argument;
         } else {
@@ -49,6 +53,14 @@ int main(int argc, char** argv) {
     }
     // The loader searches its own paths for a bare name; a file named here is meant as a file.
     std::filesystem::path path = std::filesystem::absolute(library);
+    // Every user loads what the machine's store names, and loading it here runs its code with this
+    // process's rights: only a library no one else could have changed.
+    if (machine) {
+        if (auto reason = platform::WhyNotTrusted(path, platform::PathKind::File)) {
+            std::cerr << "folivex-regsvr: not loaded for every user: " << *reason << "\n";
+            return 2;
+        }
+    }
     std::string error;
     std::optional<com::ServerLibrary> server = com::ServerLibrary::Load(path, &error);
     if (!server) {

@@ -70,12 +70,13 @@ class ConsoleDialogs : public platform::DialogService {
 int Run(std::istream& input, const std::string& source, bool convertText) {
     platform::KeyStore store = platform::KeyStore::Default();
     com::ComPtr<com::IDispatch> control;
+    std::string refusal;
     com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
-                                                  com::IID_IDispatch, control.Receive());
+                                                  com::IID_IDispatch, control.Receive(), &refusal);
     if (com::Failed(hr)) {
         std::cerr << "folivex-script: cannot create " << folivex::CONTROL_PROG_ID << ": "
-                  << com::DescribeHResult(hr) << " (key store " << store.folder().string()
-                  << "; register libfolivex.so with folivex-regsvr)\n";
+                  << (refusal.empty() ? com::DescribeHResult(hr) : refusal) << " (key store "
+                  << store.folder().string() << "; register libfolivex.so with folivex-regsvr)\n";
         return 2;
     }
     ConsoleDialogs dialogs;

@@ -37,7 +37,7 @@ std::optional<fs::path> InstallationToRecord(const fs::path& programs, bool ship
     const fs::path installPath = programs.parent_path();
     // The launcher starts <installpath>/code/Gridlark: a record without it would start nothing.
     std::error_code error;
-    if (!fs::is_regular_file(installPath / "code" / "Gridlark", error)) {
+    if (!fs::is_regular_file(launch::InstalledGame(installPath), error)) {
         std::fprintf(stderr, "%s holds no code/Gridlark: not an installation to record\n",
                      installPath.c_str());
         return std::nullopt;
@@ -89,6 +89,13 @@ int main(int argc, char** argv) {
     auto installPath = InstallationToRecord(self.parent_path(), shipped, productName);
     if (!installPath) {
         return 1;
+    }
+    // Every user starts what the machine's store records: only what no one else could change.
+    if (machine) {
+        if (auto reason = launch::WhyNotTrustedInstallation(*installPath)) {
+            std::fprintf(stderr, "not recorded for every user: %s\n", reason->c_str());
+            return 1;
+        }
     }
     if (!launch::RecordInstallation(keys, productName, installPath->string())) {
         std::fprintf(stderr, "cannot write the key store in %s\n", keys.folder().c_str());
