@@ -2,6 +2,7 @@
 // back, completion, F1 and closing.
 
 #include "game/content/puzzle_file.h"
+#include "game/content/puzzle_notes.h"
 #include "game/engine/random.h"
 #include "game/engine/seed_generator.h"
 #include "game/engine/seed_table.h"
@@ -10,6 +11,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -254,6 +256,34 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     EXPECT_EQ(again->play.Label2[LayoutIndex(3, 2)]->ForeColor(), 0xC04040u);
     again->Tick();
     EXPECT_EQ(again->play.timetext.Caption(), " 0:45");
+}
+
+// A save that fails is told, and the puzzle stays open with the player's entries, which the menu
+// would otherwise have dropped. A FIFO where the notes file goes makes the save fail for real.
+TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
+    testsupport::TempDir dir;
+    const auto file = dir / "sk4E000009.dat";
+    const std::string text = playtest::PuzzleFileText(
+        "sk4E000009", JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM, JUNIOR_PROBLEM, 99999999, 99999999);
+    testsupport::WriteFile(file, text);
+    const auto notes = gridlark::NotesFilePath(dir / "sk4E000009");
+    ASSERT_EQ(mkfifo(notes.c_str(), 0600), 0);
+    auto rig = playtest::MakeRig();
+    rig->current.iconIndex = 4;
+    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
+    rig->play.OpenPuzzle(rig->current, rig->grid);
+    rig->TypeAt(0, 1, '2');
+    rig->MoveTo(0, 2);
+    forms::KeyDown(rig->form(), '3', forms::CTRL_MASK); // a note of 3
+    rig->ClickAnswering(rig->play.newpuzzlebutton, MessageAnswer::Yes);
+
+    EXPECT_EQ(rig->Messages().back(),
+              "File Access Problem: Your notes could not be saved in the file " + notes.string() +
+                  " (Not a regular file).");
+    EXPECT_EQ(rig->menu.calls, (std::vector<std::string>{"hide menu"}));
+    EXPECT_TRUE(rig->form().Visible());
+    EXPECT_TRUE(rig->form().Enabled());
+    EXPECT_EQ(rig->Cells(), "12...4....4....1");
 }
 
 TEST(Form1Commands, ASolutionShownIsNotSavedOnLeaving) {
