@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,6 +95,23 @@ TEST(ReplaceFileContents, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
     EXPECT_EQ(testsupport::ReadFile(dir / "list.txt"), "new");
     EXPECT_FALSE(fs::is_symlink(dir / "list.txt"));
     EXPECT_EQ(testsupport::ReadFile(outside / "victim"), "untouched");
+}
+
+// A temporary name someone already holds (a save of this process killed earlier, or a name
+// planted to catch the bytes) is passed over for the next: the save goes through and the file
+// holding the name is left as it was. This process's first saves would use the lowest numbers.
+TEST(ReplaceFileContents, TakenTemporaryNamesArePassedOver) {
+    testsupport::TempDir dir;
+    const std::string taken = "list.txt.saving-" + std::to_string(getpid()) + "-";
+    for (int number = 1; number <= 50; ++number) {
+        testsupport::WriteFile(dir / (taken + std::to_string(number)), "someone else's");
+    }
+    ASSERT_TRUE(platform::ReplaceFileContents(dir / "list.txt", "new"));
+    EXPECT_EQ(testsupport::ReadFile(dir / "list.txt"), "new");
+    EXPECT_EQ(Names(dir.path()).size(), 51u);
+    for (int number = 1; number <= 50; ++number) {
+        EXPECT_EQ(testsupport::ReadFile(dir / (taken + std::to_string(number))), "someone else's");
+    }
 }
 
 TEST(ReplaceFileContents, RefusalsLeaveEverythingAsItWas) {
