@@ -2,8 +2,6 @@
 
 #include "platform/system/trusted_path.h"
 
-#include <sys/stat.h>
-
 namespace launch {
 
 std::string InstallationKey(const std::string& productName) {
@@ -35,8 +33,8 @@ std::filesystem::path InstalledGame(const std::filesystem::path& installPath) {
 
 std::optional<std::string> WhyNotTrustedInstallation(const std::filesystem::path& installPath) {
     const auto game = InstalledGame(installPath);
-    struct stat status {};
-    if (lstat(game.c_str(), &status) == 0) {
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(game, error))) {
         return platform::WhyNotTrusted(game, platform::PathKind::File);
     }
     return platform::WhyNotTrusted(installPath, platform::PathKind::Folder);
