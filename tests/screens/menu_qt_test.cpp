@@ -1,6 +1,7 @@
 #include "platform/forms/input.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/screens/menu_fixture.h"
 
@@ -18,7 +19,12 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "screens_menu_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv); // outlives Qt's exit handlers
+    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv); // outlives Qt's exit handlers
+        platform::UseScreenFont();
+        return made;
+    }();
     return *app;
 }
 
