@@ -24,6 +24,7 @@ class AidedCellView : public CellView {
     void SetPencil(int layout, const std::string& caption) override {
         labels_.SetPencil(layout, caption);
     }
+    void SetPencilNotes(int layout, bool notes) override { labels_.SetPencilNotes(layout, notes); }
     void SetBackground(int layout, Color colour) override;
     void HideCell(int layout) override { labels_.HideCell(layout); }
     void HideHeadings() override { labels_.HideHeadings(); }
