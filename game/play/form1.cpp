@@ -36,7 +36,8 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       clearnotes(form_.Add<forms::Menu>("clearnotes")),
       hidepaused(form_.Add<forms::Menu>("hidepaused")),
       copypuzzle(form_.Add<forms::Menu>("copypuzzle")),
-      pastepuzzle(form_.Add<forms::Menu>("pastepuzzle")), pausedpanel(CreateGridLabels()),
+      pastepuzzle(form_.Add<forms::Menu>("pastepuzzle")),
+      highcontrast(form_.Add<forms::Menu>("highcontrast")), pausedpanel(CreateGridLabels()),
       grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
       aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
       engine_(grid_, aidedView_), display_(engine_.display),
@@ -68,6 +69,8 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     copypuzzle.parent = "options";
     pastepuzzle.Caption = "Paste puzzle";
     pastepuzzle.parent = "options";
+    highcontrast.Caption = "High contrast";
+    highcontrast.parent = "options";
     pausedpanel.Caption = "Paused";
     pausedpanel.Visible = false;
     puzzlecomplete.Visible = false;

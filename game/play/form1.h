@@ -165,6 +165,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // The puzzle to and from the clipboard in the one-line form; pasting fills a solver grid only.
     forms::Menu& copypuzzle;
     forms::Menu& pastepuzzle;
+    // The grid drawn in colours on which every digit and mark reads at 4.5:1 or more.
+    forms::Menu& highcontrast;
     // "Paused", over the whole grid; made after the cell labels so it lies over them.
     forms::Label& pausedpanel;
 

@@ -31,6 +31,7 @@ void Form1::RememberOptions() {
         {"RemoveNotesOnEntry", &removenotes, &removeNotesOnEntry_, true},
         {FRESH_PUZZLES_OPTION, &freshpuzzles, &freshPuzzles_, false},
         {"HideGridWhenPaused", &hidepaused, &hideGridWhenPaused_, false},
+        {"HighContrast", &highcontrast, &aids_.highContrast, false},
     };
     for (const RememberedOption& option : remembered_) {
         *option.state = context_.settings.Flag(option.key, option.fallback);
@@ -48,6 +49,7 @@ void Form1::ToggleOption(const RememberedOption& option) {
     option.menu->Checked = *option.state;
     StoreOption(option.key, *option.state);
     ShowPausedPanel();
+    aidedView_.RepaintInks();
     display_.RefreshGrid();
     FocusInput();
 }

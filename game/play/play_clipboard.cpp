@@ -35,7 +35,7 @@ void Form1::pastepuzzle_Click() {
                 value == 0 ? std::string() : std::string(1, SymbolOf(value, grid_.NumbersMode));
             grid_.CellInk[cell] = Ink::Entered;
             view_.SetSymbol(cell, grid_.CellText[cell]);
-            view_.SetSymbolColour(cell, ENTERED_INK);
+            aidedView_.SetSymbolColour(cell, ENTERED_INK);
         }
     }
     RefreshAndCheck();

@@ -53,7 +53,7 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
         grid_.CellText[cell] = std::string(1, *symbol);
         grid_.CellInk[cell] = Ink::Entered;
         view_.SetSymbol(cell, grid_.CellText[cell]);
-        view_.SetSymbolColour(cell, ENTERED_INK);
+        aidedView_.SetSymbolColour(cell, ENTERED_INK);
         NoteEntry(cell, *symbol);
     }
     // The key box is only a receiver: nothing typed stays in it.

@@ -87,11 +87,8 @@ void Form1::PlaceCells(bool showEntries) {
             forms::Label& symbol = *Label2[i];
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
             symbol.FontSize = pitch * 14 / 480.0;
-            symbol.ForeColor = BLACK;
             symbol.Caption = showEntries ? grid_.CellText[i] : std::string();
-            if (showEntries) {
-                symbol.ForeColor = InkColour(grid_.CellInk[i]);
-            }
+            aidedView_.SetSymbolColour(i, showEntries ? InkColour(grid_.CellInk[i]) : BLACK);
             Show(symbol, true);
         }
     }
