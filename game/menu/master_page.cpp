@@ -97,8 +97,9 @@ void MasterPage::Form_Load() {
     Label6.Visible = !content_.IsEndlessEdition();
 
     PlaceControls();
-    SetButtonFaces("viewbutton.bmp", "cancelbutton.bmp");
+    SetButtonFaces(VIEW_FACE, CANCEL_FACE);
     deletebutton.Picture = GraphicsPath("deletebutton.bmp");
+    deletebutton.AccessibleName = "Delete";
     ShowPuzzleSelection(false);
 
     screenTooSmall_ = context_.screen.WidthPixels() < forms::DESIGN_WIDTH ||
@@ -144,9 +145,11 @@ std::string MasterPage::GraphicsPath(const std::string& file) const {
     return content_.Path("graphics/" + file).string();
 }
 
-void MasterPage::SetButtonFaces(const char* load, const char* cancel) {
-    loadbutton.Picture = GraphicsPath(load);
-    cancelbutton.Picture = GraphicsPath(cancel);
+void MasterPage::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
+    loadbutton.Picture = GraphicsPath(load.picture);
+    loadbutton.AccessibleName = load.name;
+    cancelbutton.Picture = GraphicsPath(cancel.picture);
+    cancelbutton.AccessibleName = cancel.name;
 }
 
 void MasterPage::ShowFrame(bool show) {

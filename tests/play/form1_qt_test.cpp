@@ -525,3 +525,47 @@ TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
 }
 
 } // namespace
+
+namespace {
+
+QString ScreenReaderName(QWidget& widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The picture commands are named for a screen reader by their tool-tips and reached with Tab;
+// Space on one holding the focus is its click. A picture that is no command takes no focus.
+TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(4, 4, '1');
+    gridlark::Form1& f = rig->play;
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+
+    const std::pair<forms::VisualControl*, const char*> commands[] = {
+        {&f.undobutton, "Undo"},
+        {&f.newpuzzlebutton, "Select a New Puzzle"},
+        {&f.pencilbutton, "Generate pencil marks automatically"},
+        {&f.pauseclockbutton, "Pause clock"},
+    };
+    for (const auto& [control, name] : commands) {
+        QWidget& widget = *window.WidgetOf(*control);
+        EXPECT_EQ(ScreenReaderName(widget), name);
+        EXPECT_TRUE(widget.focusPolicy() & Qt::TabFocus) << name;
+    }
+    EXPECT_EQ(window.WidgetOf(f.publisherlogo1)->focusPolicy(), Qt::NoFocus);
+
+    QWidget& undo = *window.WidgetOf(f.undobutton);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&undo, &in);
+    EXPECT_EQ(rig->form().focused(), &f.undobutton);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(&undo, &space);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+}
+
+} // namespace
