@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils poppler-data imagemagick fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xdg-utils dpkg-dev file
+  # A second common font family: the screens' tests prove their look does not follow the desktop's
+  # default face.
+  fonts-noto-core
   librsvg2-bin desktop-file-utils appstream lintian
 )
 

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "platform/system/key_store.h"
 #include "platform/system/settings_file.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
+    platform::UseScreenFont();
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
     mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);

@@ -25,6 +25,9 @@ class CellView {
     virtual void SetSymbolColour(int layout, Color colour) = 0;
 
     virtual void SetPencil(int layout, const std::string& caption) = 0;
+    // Whether the pencil caption holds the player's own notes rather than computed marks, for a
+    // view that draws the two apart.
+    virtual void SetPencilNotes(int /*layout*/, bool /*notes*/) {}
     virtual void SetBackground(int layout, Color colour) = 0;
 
     // Both labels of the position hidden and disabled (the layout step shows the used ones); the

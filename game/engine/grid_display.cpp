@@ -44,6 +44,7 @@ std::string GridDisplay::PencilCaption(const CandidateFlags& flags, int xsize, b
 void GridDisplay::SetPencilMarks(int layout, const std::string& caption) {
     grid_.PencilShown[layout] = !caption.empty();
     view_.SetPencil(layout, caption);
+    view_.SetPencilNotes(layout, false);
 }
 
 void GridDisplay::RefreshPencilMarks() {
@@ -56,6 +57,7 @@ void GridDisplay::RefreshPencilMarks() {
                 // state as it was for when they are gone.
                 view_.SetPencil(cell, PencilCaption(NoteFlags(notes, grid_.XSIZE), grid_.XSIZE,
                                                     grid_.NumbersMode));
+                view_.SetPencilNotes(cell, true);
                 continue;
             }
             std::string caption;

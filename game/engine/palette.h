@@ -34,4 +34,35 @@ inline constexpr Color InkColour(Ink ink) {
     return GIVEN_INK;
 }
 
+// High contrast: the counterparts of the grid colours on which a digit would fall short of 4.5:1.
+// The cursor and the error colours are lightened and the entered ink darkened, so every ink stays
+// readable on every background; the colours above are the ones drawn otherwise.
+// RGB(120, 180, 255), a lighter blue.
+inline constexpr Color HIGH_CONTRAST_CURSOR = 0xFFB478;
+// RGB(255, 140, 140), a light red.
+inline constexpr Color HIGH_CONTRAST_CONFLICT = 0x8C8CFF;
+// RGB(255, 150, 255), a light magenta.
+inline constexpr Color HIGH_CONTRAST_DEAD_CELL = 0xFF96FF;
+// RGB(32, 32, 160), a darker blue.
+inline constexpr Color HIGH_CONTRAST_ENTERED_INK = 0xA02020;
+
+// The colour drawn for the grid colour `defined`: itself, or in high contrast its counterpart.
+inline constexpr Color ShownColour(Color defined, bool highContrast) {
+    if (!highContrast) {
+        return defined;
+    }
+    switch (defined) {
+    case CURSOR_BLUE:
+        return HIGH_CONTRAST_CURSOR;
+    case CONFLICT_RED:
+        return HIGH_CONTRAST_CONFLICT;
+    case DEAD_CELL_MAGENTA:
+        return HIGH_CONTRAST_DEAD_CELL;
+    case ENTERED_INK:
+        return HIGH_CONTRAST_ENTERED_INK;
+    default:
+        return defined;
+    }
+}
+
 } // namespace gridlark

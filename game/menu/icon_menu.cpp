@@ -104,7 +104,7 @@ void MasterPage::ShowTypeList(int typeNumber) {
     puzzleheading.Caption = "Puzzle";
     completedlabel.Caption = "";
     chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
-    SetButtonFaces("playbutton.bmp", "cancelbutton.bmp");
+    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
     if (!FillPuzzleList(*type)) {
         return; // reported; the program is ending
     }
@@ -142,7 +142,7 @@ void MasterPage::ShowSolverList() {
     }
     List1.ListIndex = 0;
     chosenIcon_ = SOLVER_MODE;
-    SetButtonFaces("playbutton.bmp", "cancelbutton.bmp");
+    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
     chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
     puzzleheading.Caption = "";
     completedlabel.Caption = "";

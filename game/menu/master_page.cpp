@@ -8,7 +8,9 @@ namespace gridlark {
 
 namespace {
 
-// The colours the menu and the play screen draw text with (0x00BBGGRR).
+// The ground the menu picture is drawn on, RGB(247, 241, 227): the form's own background, so that
+// where a wider screen leaves room beside the picture the room continues it.
+constexpr Color MENU_GROUND = 0xE3F1F7;
 
 constexpr const char* RESOLUTION_MESSAGE =
     "Please set your screen resolution to at least 1024x768 before using this application.   To "
@@ -44,6 +46,7 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
                                                             &form_.Add<forms::Line>("Line4")},
       content_(context_.content), player_(context_.player), profiles_(content_) {
     form_.Caption = "Gridlark";
+    form_.BackColor = MENU_GROUND;
     form_.on.Load = [this] { Form_Load(); };
     form_.on.Unload = [this] { Form_Unload(); };
     form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
@@ -97,8 +100,9 @@ void MasterPage::Form_Load() {
     Label6.Visible = !content_.IsEndlessEdition();
 
     PlaceControls();
-    SetButtonFaces("viewbutton.bmp", "cancelbutton.bmp");
+    SetButtonFaces(VIEW_FACE, CANCEL_FACE);
     deletebutton.Picture = GraphicsPath("deletebutton.bmp");
+    deletebutton.AccessibleName = "Delete";
     ShowPuzzleSelection(false);
 
     screenTooSmall_ = context_.screen.WidthPixels() < forms::DESIGN_WIDTH ||
@@ -144,9 +148,11 @@ std::string MasterPage::GraphicsPath(const std::string& file) const {
     return content_.Path("graphics/" + file).string();
 }
 
-void MasterPage::SetButtonFaces(const char* load, const char* cancel) {
-    loadbutton.Picture = GraphicsPath(load);
-    cancelbutton.Picture = GraphicsPath(cancel);
+void MasterPage::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
+    loadbutton.Picture = GraphicsPath(load.picture);
+    loadbutton.AccessibleName = load.name;
+    cancelbutton.Picture = GraphicsPath(cancel.picture);
+    cancelbutton.AccessibleName = cancel.name;
 }
 
 void MasterPage::ShowFrame(bool show) {

@@ -121,7 +121,16 @@ class MasterPage {
     int TwipsX(int pixels) const;
     int TwipsY(int pixels) const;
     std::string GraphicsPath(const std::string& file) const;
-    void SetButtonFaces(const char* load, const char* cancel);
+    // A button's picture and the name a screen reader says for it.
+    struct ButtonFace {
+        const char* picture;
+        const char* name;
+    };
+    static constexpr ButtonFace VIEW_FACE{"viewbutton.bmp", "View"};
+    static constexpr ButtonFace PLAY_FACE{"playbutton.bmp", "Play"};
+    static constexpr ButtonFace CANCEL_FACE{"cancelbutton.bmp", "Cancel"};
+    static constexpr ButtonFace CLEAR_FACE{"clearbutton.bmp", "Clear"};
+    void SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel);
     void ShowFrame(bool show);
     void ShowViewedCount();
 

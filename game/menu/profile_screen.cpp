@@ -42,7 +42,7 @@ void MasterPage::OpenProfileScreen() {
     chooseapuzzlelabel.Caption = content_.GetMessage("#CHOOSEPROFILEMESS");
     puzzleheading.Caption = "";
     ShowFrame(false);
-    SetButtonFaces("playbutton.bmp", "clearbutton.bmp");
+    SetButtonFaces(PLAY_FACE, CLEAR_FACE);
     chosenIcon_ = hoveredIcon_;
 
     if (!profiles_.Load()) {
@@ -147,7 +147,7 @@ void MasterPage::ShowHighScoresTable() {
     ShowFrame(false);
     // Over the name column: eight digits' worth of padding and seven spaces into the row.
     completedlabel.Left = List1.Left() + 90 * context_.screen.TwipsPerPixelX();
-    SetButtonFaces("viewbutton.bmp", "cancelbutton.bmp");
+    SetButtonFaces(VIEW_FACE, CANCEL_FACE);
     chosenIcon_ = hoveredIcon_;
 
     auto rows = HighScoreRows(content_);

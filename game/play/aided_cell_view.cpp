@@ -4,12 +4,27 @@
 
 namespace gridlark {
 
+void AidedCellView::SetSymbolColour(int layout, Color colour) {
+    inks_[layout] = colour;
+    labels_.SetSymbolColour(layout, ShownColour(colour, aids_.highContrast));
+}
+
+void AidedCellView::RepaintInks() {
+    for (int layout = 0; layout < LAYOUT_CELLS; ++layout) {
+        if (grid_.CellRoles[layout] != CellRole::Cell) {
+            continue;
+        }
+        labels_.SetSymbolColour(layout, ShownColour(inks_[layout], aids_.highContrast));
+    }
+}
+
 void AidedCellView::SetBackground(int layout, Color colour) {
     if (layout < 0 || layout >= LAYOUT_CELLS || grid_.CellRoles[layout] != CellRole::Cell) {
-        labels_.SetBackground(layout, colour);
+        labels_.SetBackground(layout, ShownColour(colour, aids_.highContrast));
         return;
     }
-    labels_.SetBackground(layout, colour == WHITE ? CellShade(grid_, aids_, layout) : colour);
+    const Color shade = colour == WHITE ? CellShade(grid_, aids_, layout) : colour;
+    labels_.SetBackground(layout, ShownColour(shade, aids_.highContrast));
     labels_.SetAccessibleName(layout, CellAccessibleName(grid_, layout));
 }
 

@@ -1,5 +1,9 @@
 #include "game/play/cell_names.h"
 
+#include "game/engine/candidates.h"
+#include "game/engine/cell_notes.h"
+#include "game/engine/symbols.h"
+
 namespace gridlark {
 namespace {
 
@@ -15,6 +19,26 @@ const char* InkWord(Ink ink) {
     return "given";
 }
 
+// The player's notes in the grid's symbols, after a blank each: " 1 4 7".
+std::string NoteSymbols(const GridState& grid, NoteMask notes) {
+    std::string symbols;
+    for (int v = 1; v <= grid.XSIZE; ++v) {
+        if ((notes & NoteBit(v)) != 0) {
+            symbols += ' ';
+            symbols += SymbolOf(v, grid.NumbersMode);
+        }
+    }
+    return symbols;
+}
+
+// A symbol the screen shows in red: error highlighting is on and the symbol is met again in the
+// cell's row, column or box.
+bool ShownAsConflict(const GridState& grid, int row, int column, const std::string& text) {
+    const int v = CellValue(text);
+    return grid.ErrorHighlight && (RowConflict(grid, row, v) || ColumnConflict(grid, column, v) ||
+                                   BoxConflict(grid, row, column, v));
+}
+
 } // namespace
 
 std::string CellAccessibleName(const GridState& grid, int layout) {
@@ -24,9 +48,11 @@ std::string CellAccessibleName(const GridState& grid, int layout) {
         "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ", ";
     const std::string& text = grid.CellText[layout];
     if (text.empty()) {
-        return name + "empty";
+        const NoteMask notes = grid.Notes[CompactIndex(grid, row, column)];
+        return name + "empty" + (notes != 0 ? ", notes" + NoteSymbols(grid, notes) : "");
     }
-    return name + text + ", " + InkWord(grid.CellInk[layout]);
+    name += text + ", " + InkWord(grid.CellInk[layout]);
+    return ShownAsConflict(grid, row, column, text) ? name + ", conflict" : name;
 }
 
 } // namespace gridlark

@@ -17,10 +17,12 @@ inline constexpr Color SAME_SYMBOL_SHADE = 0x99ECFF;
 // The cells a hint concerns: a light green, RGB(190, 240, 190).
 inline constexpr Color HINT_SHADE = 0xBEF0BE;
 
-// What the player asked to see shaded.
+// What the player asked to see shaded, and in which colours.
 struct VisualAids {
     bool shadeUnits = false;
     bool shadeSymbols = false;
+    // The grid's colours swapped for their high-contrast counterparts (palette.h).
+    bool highContrast = false;
     // Layout indices of the cells of the hint on show, empty when none is.
     std::vector<std::int32_t> hintCells;
 };

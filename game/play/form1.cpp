@@ -32,13 +32,18 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       shadeunits(form_.Add<forms::Menu>("shadeunits")),
       shadesymbols(form_.Add<forms::Menu>("shadesymbols")),
       showhint(form_.Add<forms::Menu>("showhint")), hintlabel(form_.Add<forms::Label>("hintlabel")),
-      freshpuzzles(form_.Add<forms::Menu>("freshpuzzles")), grid_(context_.grid),
-      view_(Label1, Label2, Puzzletitle, SerialNumberLabel), aidedView_(view_, grid_, aids_),
-      records_(context_.content, context_.current, grid_), engine_(grid_, aidedView_),
-      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
-      undo_(grid_, aidedView_), printer_(context_.content, context_.keys),
+      freshpuzzles(form_.Add<forms::Menu>("freshpuzzles")),
+      clearnotes(form_.Add<forms::Menu>("clearnotes")),
+      hidepaused(form_.Add<forms::Menu>("hidepaused")),
+      copypuzzle(form_.Add<forms::Menu>("copypuzzle")),
+      pastepuzzle(form_.Add<forms::Menu>("pastepuzzle")),
+      highcontrast(form_.Add<forms::Menu>("highcontrast")), pausedpanel(CreateGridLabels()),
+      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
+      engine_(grid_, aidedView_), display_(engine_.display),
+      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
+      printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
-    CreateCellLabels();
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;
     options.Caption = "Options";
@@ -56,6 +61,18 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     showhint.parent = "options";
     freshpuzzles.Caption = "Fresh puzzles";
     freshpuzzles.parent = "options";
+    clearnotes.Caption = "Clear my notes";
+    clearnotes.parent = "options";
+    hidepaused.Caption = "Hide the grid while paused";
+    hidepaused.parent = "options";
+    copypuzzle.Caption = "Copy puzzle";
+    copypuzzle.parent = "options";
+    pastepuzzle.Caption = "Paste puzzle";
+    pastepuzzle.parent = "options";
+    highcontrast.Caption = "High contrast";
+    highcontrast.parent = "options";
+    pausedpanel.Caption = "Paused";
+    pausedpanel.Visible = false;
     puzzlecomplete.Visible = false;
     logopicture.Visible = false;
     AttachEvents();
@@ -63,7 +80,7 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     RememberOptions();
 }
 
-void Form1::CreateCellLabels() {
+forms::Label& Form1::CreateGridLabels() {
     // Every cell label first, then every symbol label, so a symbol lies over its cell.
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
         Label1[i] = &form_.Add<forms::Label>("Label1", i);
@@ -75,6 +92,7 @@ void Form1::CreateCellLabels() {
         Label2[i]->Visible = false;
         Label2[i]->Enabled = false;
     }
+    return form_.Add<forms::Label>("pausedpanel");
 }
 
 void Form1::AttachEvents() {
@@ -122,6 +140,9 @@ void Form1::AttachEvents() {
         {pauseclockbutton, &Form1::pauseclockbutton_Click},
         {errorson, &Form1::errorson_Click},
         {errorsoff, &Form1::errorsoff_Click},
+        {clearnotes, &Form1::clearnotes_Click},
+        {copypuzzle, &Form1::copypuzzle_Click},
+        {pastepuzzle, &Form1::pastepuzzle_Click},
         {showhint, &Form1::showhint_Click},
     };
     for (const Command& command : commands) {

@@ -105,6 +105,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void helpbutton_Click();
     void errorson_Click();
     void errorsoff_Click();
+    void clearnotes_Click();
+    void copypuzzle_Click();
+    void pastepuzzle_Click();
     void showhint_Click();
     void solutionbutton_Click();
     void printbutton_Click();
@@ -155,10 +158,21 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Label& hintlabel;
     // New puzzles made by search rather than from the stored seeds (read where puzzles are made).
     forms::Menu& freshpuzzles;
+    // Empties the player's own notes, leaving the computed marks; asks first, one undo step.
+    forms::Menu& clearnotes;
+    // While on, a paused clock hides the grid behind `pausedpanel` and the grid takes no edits.
+    forms::Menu& hidepaused;
+    // The puzzle to and from the clipboard in the one-line form; pasting fills a solver grid only.
+    forms::Menu& copypuzzle;
+    forms::Menu& pastepuzzle;
+    // The grid drawn in colours on which every digit and mark reads at 4.5:1 or more.
+    forms::Menu& highcontrast;
+    // "Paused", over the whole grid; made after the cell labels so it lies over them.
+    forms::Label& pausedpanel;
 
   private:
-    // Construction.
-    void CreateCellLabels();
+    // Construction: every cell and symbol label, then the pause panel over them; returns the panel.
+    forms::Label& CreateGridLabels();
     void AttachEvents();
     void AttachShortcuts();
 
@@ -172,6 +186,10 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // Reads each option's remembered state and lets its menu command switch it.
     void RememberOptions();
     void ToggleOption(const RememberedOption& option);
+    // Stores an option's state; an option that cannot be stored still holds for this run.
+    void StoreOption(const char* key, bool on);
+    // Error highlighting on or off, shown by the check mark of one of its two commands.
+    void SetErrorHighlight(bool on);
 
     // Layout (play_layout.cpp).
     void ComputeGeometry();
@@ -185,6 +203,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void PlaceFrame();
     void PlaceSymbolRow();
     void PlaceHintLabel();
+    void PlacePausedPanel();
     void ShowSymbolRowCaptions(bool numbers);
     void HideSolverCommands();
     void Place(forms::VisualControl& control, int left, int top, int width, int height) const;
@@ -206,6 +225,12 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void FocusInput();
     bool AskYesNo(const std::string& title, const std::string& text);
     void Inform(const std::string& title, const std::string& text);
+
+    // Pausing (play_pause.cpp). The grid is hidden while the player paused the clock with the
+    // option on; edits are ignored until the clock runs again.
+    bool GridHidden() const { return paused_ && hideGridWhenPaused_; }
+    void SetPaused(bool paused);
+    void ShowPausedPanel();
 
     // Notes (play_notes.cpp).
     void ToggleNoteKey(int cell, int keyCode);
@@ -259,6 +284,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     bool running_ = false;
     bool ending_ = false;
     bool removeNotesOnEntry_ = true;
+    // The player paused the clock (a clock stopped by completion or never started is not paused).
+    bool paused_ = false;
+    bool hideGridWhenPaused_ = false;
     // The notes that write down the hint on show; empty when it places a value or none is shown.
     std::vector<NoteWrite> hintNotes_;
     // Only shown here: the game's generator reads the option from the settings file.

@@ -14,6 +14,10 @@ void LabelCellView::SetPencil(int layout, const std::string& caption) {
     cells_[layout]->Caption = caption;
 }
 
+void LabelCellView::SetPencilNotes(int layout, bool notes) {
+    cells_[layout]->FontBold = notes;
+}
+
 void LabelCellView::SetBackground(int layout, Color colour) {
     cells_[layout]->BackColor = colour;
 }

@@ -22,6 +22,9 @@ class LabelCellView : public CellView {
     void SetSymbolColour(int layout, Color colour) override;
 
     void SetPencil(int layout, const std::string& caption) override;
+    // The player's notes are drawn bold, the computed marks regular: both in the same black ink,
+    // the one that stays readable on the cursor's blue.
+    void SetPencilNotes(int layout, bool notes) override;
     void SetBackground(int layout, Color colour) override;
 
     void HideCell(int layout) override;

@@ -30,7 +30,9 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     grid_.CellInk = ink;
     grid_.Notes = notes;
     grid_.AutoPencil = false;
+    SetPaused(false);
 
+    pastepuzzle.Enabled = false;
     Puzzletitle.Caption = context_.current.title;
     SerialNumberLabel.Caption = context_.current.serialNumber;
     Puzzletitle.Visible = true;
@@ -50,11 +52,13 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
 
 void Form1::OpenSolver(int size, int boxWidth, int boxHeight) {
     ForgetHint();
+    SetPaused(false);
     display_.ClearGridModel();
     grid_.XSIZE = static_cast<std::int16_t>(size);
     grid_.YSIZE = static_cast<std::int16_t>(size);
     grid_.ACROSSBOX = static_cast<std::int16_t>(boxWidth);
     grid_.DOWNBOX = static_cast<std::int16_t>(boxHeight);
+    pastepuzzle.Enabled = true;
     Puzzletitle.Caption = SOLVER_TITLE;
     context_.current.title = SOLVER_TITLE;
     SerialNumberLabel.Caption = "";
@@ -125,11 +129,13 @@ void Form1::Timer1_Timer() {
 
 void Form1::startclockbutton_Click() {
     running_ = true;
+    SetPaused(false);
     FocusInput();
 }
 
 void Form1::pauseclockbutton_Click() {
     running_ = false;
+    SetPaused(true);
     FocusInput();
 }
 
@@ -151,20 +157,21 @@ void Form1::helpbutton_Click() {
 }
 
 void Form1::errorson_Click() {
-    grid_.ErrorHighlight = true;
-    display_.RefreshErrorHighlights();
+    SetErrorHighlight(true);
     Inform("Error highlights on", "Error highlighting has been turned on.");
     FocusInput();
 }
 
 void Form1::errorsoff_Click() {
-    grid_.ErrorHighlight = false;
-    display_.RefreshErrorHighlights();
+    SetErrorHighlight(false);
     Inform("Error highlights off", "Error highlighting has been turned off.");
     FocusInput();
 }
 
 void Form1::solutionbutton_Click() {
+    if (GridHidden()) {
+        return;
+    }
     grid_.PlayState = SOLUTION_SHOWN;
     ForgetHint();
     flow_.ShowCompleteSolution();
@@ -210,6 +217,7 @@ void Form1::StopClock() {
 void Form1::RestartClock() {
     running_ = true;
     elapsed_ = 0;
+    SetPaused(false);
 }
 
 PuzzleFacts Form1::CurrentPuzzle() const {

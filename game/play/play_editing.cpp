@@ -47,13 +47,13 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
     display_.UnhighlightCurrentCell();
     const int cell = grid_.CurrentCell;
     const auto symbol = SymbolOfKey(keyAscii, grid_.NumbersMode, grid_.XSIZE);
-    if (symbol && CellAcceptsEntry(cell)) {
+    if (symbol && CellAcceptsEntry(cell) && !GridHidden()) {
         undo_.DropRedoSteps();
         undo_.SaveUndo();
         grid_.CellText[cell] = std::string(1, *symbol);
         grid_.CellInk[cell] = Ink::Entered;
         view_.SetSymbol(cell, grid_.CellText[cell]);
-        view_.SetSymbolColour(cell, ENTERED_INK);
+        aidedView_.SetSymbolColour(cell, ENTERED_INK);
         NoteEntry(cell, *symbol);
     }
     // The key box is only a receiver: nothing typed stays in it.
@@ -62,6 +62,9 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
 }
 
 void Form1::inputbox_KeyDown(int& keyCode, int shift) {
+    if (GridHidden()) {
+        return;
+    }
     display_.UnhighlightCurrentCell();
     const CursorStop stop = [this](int layout) {
         const CellRole role = grid_.CellRoles[layout];
@@ -103,6 +106,9 @@ void Form1::inputbox_KeyDown(int& keyCode, int shift) {
 }
 
 void Form1::MoveTo(int index) {
+    if (GridHidden()) {
+        return;
+    }
     display_.UnhighlightCurrentCell();
     if (index < grid_.XSIZE * LAYOUT_STRIDE) {
         grid_.CurrentCell = index;
@@ -129,7 +135,7 @@ void Form1::Label2_DblClick(int index) {
 }
 
 void Form1::Label1_MouseDown(int index, int button) {
-    if (button == forms::RIGHT_BUTTON) {
+    if (button == forms::RIGHT_BUTTON && !GridHidden()) {
         ShowCellPencilMarks(index);
         MoveTo(index);
     }
@@ -157,17 +163,21 @@ void Form1::ShowCellPencilMarks(int index) {
 }
 
 void Form1::pencilbutton_Click() {
-    if (AskYesNo("Automatic Pencil marks",
+    if (!GridHidden() &&
+        AskYesNo("Automatic Pencil marks",
                  "Are you sure you want to generate pencil marks automatically?")) {
         grid_.AutoPencil = true;
         RefreshAndCheck();
     }
 }
 
+// The computed marks go; the player's own notes stay ("Clear my notes" takes those).
 void Form1::clearpencilbutton_Click() {
+    if (GridHidden()) {
+        return;
+    }
     if (AskYesNo("Clear Pencil marks", "Are you sure you want to clear the pencil marks?")) {
         grid_.AutoPencil = false;
-        ClearAllNotes();
         for (int r = 0; r < grid_.YSIZE; ++r) {
             for (int c = 0; c < grid_.XSIZE; ++c) {
                 display_.SetPencilMarks(LayoutIndex(r, c), "");
@@ -211,6 +221,9 @@ void Form1::letbutton_Click() {
 }
 
 void Form1::revealbutton_Click() {
+    if (GridHidden()) {
+        return;
+    }
     const int cell = grid_.CurrentCell;
     undo_.DropRedoSteps();
     undo_.SaveUndo();
@@ -224,11 +237,17 @@ void Form1::revealbutton_Click() {
 }
 
 void Form1::undobutton_Click() {
+    if (GridHidden()) {
+        return;
+    }
     undo_.Undo();
     SwitchMode(grid_.NumbersMode);
 }
 
 void Form1::redobutton_Click() {
+    if (GridHidden()) {
+        return;
+    }
     undo_.Redo();
     SwitchMode(grid_.NumbersMode);
 }

@@ -87,11 +87,8 @@ void Form1::PlaceCells(bool showEntries) {
             forms::Label& symbol = *Label2[i];
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
             symbol.FontSize = pitch * 14 / 480.0;
-            symbol.ForeColor = BLACK;
             symbol.Caption = showEntries ? grid_.CellText[i] : std::string();
-            if (showEntries) {
-                symbol.ForeColor = InkColour(grid_.CellInk[i]);
-            }
+            aidedView_.SetSymbolColour(i, showEntries ? InkColour(grid_.CellInk[i]) : BLACK);
             Show(symbol, true);
         }
     }
@@ -109,6 +106,7 @@ void Form1::LayOut() {
     PlaceFrame();
     PlaceSymbolRow();
     PlaceHintLabel();
+    PlacePausedPanel();
     inputbox.BackColor = SCREEN_BACK;
     inputbox.ForeColor = SCREEN_BACK;
     inputbox.Move(-100, 0, 0, 0);
@@ -294,6 +292,23 @@ void Form1::PlaceHintLabel() {
     hintlabel.ForeColor = SCREEN_TEXT;
     hintlabel.BackStyle = forms::BackStyle::Transparent;
     Show(hintlabel, true);
+}
+
+void Form1::PlacePausedPanel() {
+    // Over the grid and its frame, the word centred in it.
+    const GridGeometry& grid = GeometryOf(grid_);
+    const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
+    const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
+    pausedpanel.Move(geometry_.gridLeft - gapX, geometry_.gridTop - gapY,
+                     (grid.stacks() + 1) * gapX + grid.size() * geometry_.pitch,
+                     (grid.bands() + 1) * gapY + grid.size() * geometry_.pitch);
+    pausedpanel.BackColor = SCREEN_BACK;
+    pausedpanel.BackStyle = forms::BackStyle::Opaque;
+    pausedpanel.ForeColor = SCREEN_TEXT;
+    pausedpanel.BorderStyle = forms::BorderStyle::Single;
+    pausedpanel.FontSize = 28;
+    pausedpanel.FontBold = true;
+    pausedpanel.WordColumns = 1;
 }
 
 void Form1::ShowSymbolRowCaptions(bool numbers) {

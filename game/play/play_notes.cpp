@@ -1,6 +1,6 @@
 // The player's own notes: Ctrl with a symbol key toggles one in the cursor cell, an entered symbol
-// is struck from the notes around it, and "Clear pencil marks" takes them all. Each change is one
-// undo step.
+// is struck from the notes around it, and "Clear my notes" takes them all. Each change is one undo
+// step.
 
 #include "game/engine/cell_notes.h"
 #include "game/engine/grid_geometry.h"
@@ -50,6 +50,15 @@ void Form1::ClearAllNotes() {
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     ClearNotes(grid_);
+}
+
+void Form1::clearnotes_Click() {
+    if (!GridHidden() &&
+        AskYesNo("Clear my notes", "Are you sure you want to clear all of your own notes?")) {
+        ClearAllNotes();
+        RefreshAndCheck();
+    }
+    FocusInput();
 }
 
 void Form1::SetRemoveNotesOnEntry(bool on) {

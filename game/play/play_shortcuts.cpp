@@ -22,6 +22,7 @@ constexpr PlayShortcut SHORTCUTS[] = {
     {"letbutton", F(6), 0},
     {"pencilbutton", F(7), 0},
     {"clearpencilbutton", F(8), 0},
+    {"clearnotes", F(8), SHIFT_MASK},
     {"revealbutton", F(9), 0},
     // Giving up the puzzle takes a deliberate key.
     {"solutionbutton", F(9), SHIFT_MASK},
@@ -36,6 +37,10 @@ constexpr PlayShortcut SHORTCUTS[] = {
     {"removenotes", 'N', CTRL_MASK | SHIFT_MASK},
     {"showhint", 'H', CTRL_MASK},
     {"freshpuzzles", 'F', CTRL_MASK | SHIFT_MASK},
+    {"hidepaused", 'P', CTRL_MASK | SHIFT_MASK},
+    // Ctrl+C is the clipboard's, as everywhere: note C is written with Ctrl+3 in letters mode.
+    {"copypuzzle", 'C', CTRL_MASK},
+    {"pastepuzzle", 'V', CTRL_MASK},
 };
 
 } // namespace

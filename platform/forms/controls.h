@@ -91,7 +91,8 @@ class VisualControl : public Control {
     Property<double> FontSize{this, "FontSize", 8.0};
     Property<bool> FontBold{this, "FontBold", false};
     Property<std::string> ToolTipText{this, "ToolTipText"};
-    // What a screen reader says for the control; empty: its caption.
+    // What a screen reader says for the control; empty: its caption, or a picture box's tool-tip.
+    // A picture box with a name is a command the keyboard reaches.
     Property<std::string> AccessibleName{this, "AccessibleName"};
     Property<forms::BorderStyle> BorderStyle{this, "BorderStyle", forms::BorderStyle::None};
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 // A screen of any size for tests: 15 twips per pixel (96 dots per inch) unless told otherwise, and
-// a pointer that moves only when told.
+// a pointer that moves only when told, and a clipboard of its own.
 class HeadlessScreen : public forms::Screen {
   public:
     HeadlessScreen(int width = forms::DESIGN_WIDTH, int height = forms::DESIGN_HEIGHT)
@@ -27,6 +27,8 @@ class HeadlessScreen : public forms::Screen {
     int TwipsPerPixelX() const override { return twipsX_; }
     int TwipsPerPixelY() const override { return twipsY_; }
     forms::Point PointerPosition() const override { return pointer_; }
+    std::string ClipboardText() const override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 
   private:
     int width_;
@@ -34,6 +36,7 @@ class HeadlessScreen : public forms::Screen {
     int twipsX_ = 15;
     int twipsY_ = 15;
     forms::Point pointer_;
+    std::string clipboard_;
 };
 
 } // namespace platform

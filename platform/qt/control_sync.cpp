@@ -96,6 +96,11 @@ void SyncLabel(QLabel& label, const forms::Label& model, const DesignScale& scal
 void SyncPictureBox(PictureLabel& picture, const forms::PictureBox& model, const DesignScale& scale,
                     const forms::Screen& screen) {
     ApplyLook(picture, model, true, scale.factor());
+    // A named picture is a command: Tab reaches it, and a screen reader says its name.
+    const QString name = QString::fromStdString(
+        model.AccessibleName().empty() ? model.ToolTipText() : model.AccessibleName());
+    picture.setAccessibleName(name);
+    picture.setFocusPolicy(name.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     picture.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture.setFrameShape(FrameOf(model.BorderStyle()));
     picture.setLineWidth(BorderPixels(scale));

@@ -134,6 +134,7 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
     case forms::ControlKind::PictureBox: {
         auto* picture = new PictureLabel(client_);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->installEventFilter(this);
         return picture;
     }
     case forms::ControlKind::ListBox: {

@@ -34,6 +34,12 @@ class HeldPointer {
     std::optional<QPointF> before_;
 };
 
+bool PressesButton(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
+            key.key() == Qt::Key_Enter);
+}
+
 } // namespace
 
 PointerHit QtFormWindow::PointerAt(QPointF pixels) const {
@@ -120,7 +126,14 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
         // A message box or another program's window took the focus.
         form_.LoseFocus();
     } else if (event->type() == QEvent::KeyPress) {
-        ForwardKey(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (control.kind() == forms::ControlKind::PictureBox && PressesButton(*key)) {
+            // Space or Enter on a picture command holding the focus is its click.
+            auto& picture = static_cast<forms::VisualControl&>(control);
+            forms::ClickControl(picture, forms::LEFT_BUTTON, picture.Left(), picture.Top());
+            return true;
+        }
+        ForwardKey(key);
         // The text box shows only what the model holds; the list box still moves its selection.
         return control.kind() == forms::ControlKind::TextBox;
     }

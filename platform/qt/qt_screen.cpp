@@ -4,6 +4,7 @@
 #include "platform/qt/pointer_mapping.h"
 #include "platform/qt/qt_form_window.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,6 +50,14 @@ forms::Point QtScreen::PointerPosition() const {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return FormPixelAt(QPointF(global - screen.topLeft()),
                        DesignScale(designArea_, DesignPixels(), screen.size()));
+}
+
+std::string QtScreen::ClipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtScreen::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 } // namespace platform

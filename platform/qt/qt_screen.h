@@ -26,6 +26,8 @@ class QtScreen : public forms::Screen {
     int TwipsPerPixelX() const override;
     int TwipsPerPixelY() const override;
     forms::Point PointerPosition() const override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
 
   private:
     QSize DesignPixels() const;

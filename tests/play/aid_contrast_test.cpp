@@ -3,29 +3,13 @@
 
 #include "game/engine/palette.h"
 #include "game/play/cell_shading.h"
+#include "tests/play/wcag_contrast.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-// WCAG 2 relative luminance of a 0x00BBGGRR colour: each channel c / 255 is linearised
-// (c / 12.92 up to 0.03928, else ((c + 0.055) / 1.055) ^ 2.4) and weighed 0.2126 R + 0.7152 G +
-// 0.0722 B.
-double Luminance(gridlark::Color colour) {
-    const auto linear = [](unsigned channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +
-           0.0722 * linear((colour >> 16) & 0xFF);
-}
-
-double Contrast(gridlark::Color a, gridlark::Color b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using playtest::Contrast;
 
 // Worked by hand. Linearised channels: 64 -> 0.05127, 112 -> 0.16203, 153 -> 0.31855,
 // 190 -> 0.51492, 192 -> 0.52712, 221 -> 0.72306, 230 -> 0.79130, 236 -> 0.83880,

@@ -1,5 +1,6 @@
 // The player's own notes on Form1: Ctrl with a symbol key, how they are shown, undo and redo,
-// "Clear pencil marks", and striking an entered symbol from the notes around it.
+// "Clear pencil marks" and "Clear my notes", and striking an entered symbol from the notes around
+// it.
 
 #include "game/engine/cell_notes.h"
 #include "platform/forms/keys.h"
@@ -175,20 +176,63 @@ TEST(Form1Notes, UndoingAnEntryRestoresTheNotesItRemoved) {
     EXPECT_EQ(NotesAt(*rig, 2, 3), 0);
 }
 
-TEST(Form1Notes, ClearPencilMarksClearsTheNotesInOneUndoStep) {
+bool PencilBold(const playtest::PlayRig& rig, int row, int column) {
+    return rig.play.Label1[LayoutIndex(row, column)]->FontBold();
+}
+
+// The player's notes are drawn bold, computed marks regular; a cell's notes going leaves its
+// computed marks regular again.
+TEST(Form1Notes, NotesAreDrawnBoldAndComputedMarksRegular) {
+    auto rig = JuniorRig();
+    rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::Yes);
+    Note(*rig, 3, 2, "3");
+    // Row 1 holds a 4 and column 0 a 1: (1, 0) may be 2 or 3.
+    EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
+    EXPECT_FALSE(PencilBold(*rig, 1, 0));
+    EXPECT_EQ(PencilAt(*rig, 3, 2), " 3");
+    EXPECT_TRUE(PencilBold(*rig, 3, 2));
+    Note(*rig, 3, 2, "3");
+    // Row 3 holds a 1 and column 2 a 4: the computed 2 and 3 are back.
+    EXPECT_EQ(PencilAt(*rig, 3, 2), " 2 3");
+    EXPECT_FALSE(PencilBold(*rig, 3, 2));
+}
+
+// "Clear pencil marks" (F8) takes the computed marks and leaves the notes; "Clear my notes"
+// (Shift+F8) asks, then takes the notes and leaves the computed marks, in one undo step.
+TEST(Form1Notes, ClearPencilMarksKeepsTheNotesAndClearMyNotesTakesThemInOneUndoStep) {
     auto rig = JuniorRig();
     Note(*rig, 0, 1, "2");
     Note(*rig, 3, 2, "34");
-    rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::No);
+    rig->RightClick(*rig->play.Label1[LayoutIndex(1, 0)]);
+    EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
+    // Unanswered, the question keeps its default: No.
+    CtrlKey(*rig, forms::KEY_F1 + 7, 0);
+    EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
+    rig->dialogs.QueueAnswer(MessageAnswer::Yes);
+    CtrlKey(*rig, forms::KEY_F1 + 7, 0);
+    EXPECT_EQ(PencilAt(*rig, 1, 0), "");
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
-    rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::Yes);
+    EXPECT_EQ(PencilAt(*rig, 3, 2), " 3 4");
+
+    rig->RightClick(*rig->play.Label1[LayoutIndex(1, 0)]);
+    rig->ClickAnswering(rig->play.clearnotes, MessageAnswer::No);
+    EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
+    rig->dialogs.QueueAnswer(MessageAnswer::Yes);
+    CtrlKey(*rig, forms::KEY_F1 + 7, forms::SHIFT_MASK);
     EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0);
     EXPECT_EQ(PencilAt(*rig, 3, 2), "");
+    EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
     EXPECT_EQ(PencilAt(*rig, 3, 2), " 3 4");
+    EXPECT_EQ(rig->Messages(),
+              (std::vector<std::string>{
+                  "Clear Pencil marks: Are you sure you want to clear the pencil marks?",
+                  "Clear Pencil marks: Are you sure you want to clear the pencil marks?",
+                  "Clear my notes: Are you sure you want to clear all of your own notes?",
+                  "Clear my notes: Are you sure you want to clear all of your own notes?"}));
 }
 
 TEST(Form1Notes, ResetTakesTheNotesWithTheEntries) {

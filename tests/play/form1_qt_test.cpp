@@ -2,6 +2,7 @@
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -30,7 +32,12 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "play_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        platform::UseScreenFont();
+        return made;
+    }();
     return *app;
 }
 
@@ -154,7 +161,7 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 7);
+    ASSERT_EQ(items.size(), 12);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
     EXPECT_EQ(items[2]->text(), "Remove notes when a symbol is entered");
@@ -402,6 +409,61 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
     EXPECT_TRUE(ink);
 }
 
+// Paused with "Hide the grid while paused" on, the window shows the panel where the grid was: no
+// digit shows through, and the word is drawn in the middle.
+TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::CLASSIC, 40);
+    gridlark::Form1& f = rig->play;
+    rig->Click(f.hidepaused);
+    rig->KeyDown(forms::KEY_F1 + 2);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.SyncNow();
+    const QImage shot = window.clientArea()->grab().toImage();
+    shot.save("form1-paused.png");
+    // Inside a cell, clear of the lines where its borders were.
+    const auto darkIn = [&](const forms::VisualControl& cell) {
+        int dark = 0;
+        for (int y = cell.Top() / 15 + 3; y < (cell.Top() + cell.Height()) / 15 - 3; ++y) {
+            for (int x = cell.Left() / 15 + 3; x < (cell.Left() + cell.Width()) / 15 - 3; ++x) {
+                dark += shot.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    // Row 0 reads 123456789, all given.
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(darkIn(*f.Label1[LayoutIndex(0, c)]), 0) << c;
+    }
+    EXPECT_GT(darkIn(*f.Label1[LayoutIndex(4, 4)]), 0);
+    rig->KeyDown(forms::KEY_F1 + 3);
+    window.SyncNow();
+    const QImage running = window.clientArea()->grab().toImage();
+    EXPECT_NE(running, shot);
+}
+
+// Captions take the screen font whatever face the desktop prefers, so they take the same room on
+// every machine.
+TEST(Form1Window, CaptionsAreDrawnInTheScreenFont) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.SyncNow();
+    gridlark::Form1& f = rig->play;
+    const forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)], f.Label1[LayoutIndex(1, 1)],
+                                           &f.Puzzletitle, &f.hintlabel, &f.timetext};
+    for (const forms::VisualControl* control : drawn) {
+        EXPECT_EQ(QFontInfo(window.WidgetOf(*control)->font()).family(), "DejaVu Sans")
+            << control->QualifiedName();
+    }
+    // Message boxes, menus and tool-tips take the application's font.
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
+}
+
 // The first label of the window whose accessible interface gives `name`.
 bool ScreenReaderFinds(QWidget& window, const QString& name) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -460,6 +522,50 @@ TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
     // Ctrl+H is the hint, and its control character (a backspace) is not typed as well.
     press(Qt::Key_H, Qt::ControlModifier, QString(QChar(8)));
     EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
+}
+
+} // namespace
+
+namespace {
+
+QString ScreenReaderName(QWidget& widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The picture commands are named for a screen reader by their tool-tips and reached with Tab;
+// Space on one holding the focus is its click. A picture that is no command takes no focus.
+TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->TypeAt(4, 4, '1');
+    gridlark::Form1& f = rig->play;
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+
+    const std::pair<forms::VisualControl*, const char*> commands[] = {
+        {&f.undobutton, "Undo"},
+        {&f.newpuzzlebutton, "Select a New Puzzle"},
+        {&f.pencilbutton, "Generate pencil marks automatically"},
+        {&f.pauseclockbutton, "Pause clock"},
+    };
+    for (const auto& [control, name] : commands) {
+        QWidget& widget = *window.WidgetOf(*control);
+        EXPECT_EQ(ScreenReaderName(widget), name);
+        EXPECT_TRUE(widget.focusPolicy() & Qt::TabFocus) << name;
+    }
+    EXPECT_EQ(window.WidgetOf(f.publisherlogo1)->focusPolicy(), Qt::NoFocus);
+
+    QWidget& undo = *window.WidgetOf(f.undobutton);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&undo, &in);
+    EXPECT_EQ(rig->form().focused(), &f.undobutton);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(&undo, &space);
+    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
 }
 
 } // namespace

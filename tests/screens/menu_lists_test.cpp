@@ -56,6 +56,24 @@ TEST_F(ScreensMenuLists, TheDeleteButtonShowsOnlyForStoredPuzzles) {
     }
 }
 
+// The panel's picture buttons carry the names a screen reader says, changing with their faces.
+TEST_F(ScreensMenuLists, ThePanelButtonsAreNamedAsTheirFacesRead) {
+    fixture.WriteContent("puzzlelist.txt", ListWithTwoOfEach(false));
+    auto& menu = fixture.Start();
+    EXPECT_EQ(menu.loadbutton.AccessibleName(), "View");
+    EXPECT_EQ(menu.cancelbutton.AccessibleName(), "Cancel");
+    EXPECT_EQ(menu.deletebutton.AccessibleName(), "Delete");
+    fixture.PassCountdown();
+    EXPECT_EQ(menu.loadbutton.AccessibleName(), "Play");
+    EXPECT_EQ(menu.cancelbutton.AccessibleName(), "Clear");
+    fixture.Click(menu.loadbutton);
+    fixture.Press(13);
+    auto [x, y] = fixture.IconCentre("Classic");
+    fixture.ClickPicture(x, y);
+    EXPECT_EQ(menu.loadbutton.AccessibleName(), "Play");
+    EXPECT_EQ(menu.cancelbutton.AccessibleName(), "Cancel");
+}
+
 TEST_F(ScreensMenuLists, StoredRowsShowTheirBestTimes) {
     fixture.WriteContent("puzzlelist.txt", ListWithTwoOfEach(false));
     auto& menu = fixture.StartAndChoosePlayer();

@@ -1,6 +1,7 @@
 #include "platform/forms/input.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/screens/menu_fixture.h"
 
@@ -18,7 +19,12 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "screens_menu_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv); // outlives Qt's exit handlers
+    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv); // outlives Qt's exit handlers
+        platform::UseScreenFont();
+        return made;
+    }();
     return *app;
 }
 
@@ -65,6 +71,31 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     ASSERT_EQ(list->count(), 5);
     EXPECT_EQ(list->item(0)->text().toStdString(), "Empty               ");
     EXPECT_EQ(list->currentRow(), 0);
+}
+
+// At 16:9 the menu picture, scaled to the window's height, leaves a band either side: the bands
+// continue the picture's ground rather than showing white.
+TEST(ScreensMenuQt, TheBandsBesideTheScaledMenuTakeItsGround) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    // 1920 x 1080 in design pixels at the factor 768 / 1080.
+    fixture.screen.SetSize(1365, 768);
+    auto& menu = fixture.Start();
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    mode.fullScreen = false;
+    platform::QtFormWindow window(menu.form(), fixture.screen, &mode);
+    window.show();
+    window.resize(1920, 1080);
+    window.SyncNow();
+    const QImage shot = window.clientArea()->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1920, 1080));
+    // The picture spans 1024 x 1.40625 = 1440 pixels, centred: 240 on either side are bands.
+    const QColor ground(247, 241, 227);
+    for (const QPoint at :
+         {QPoint(0, 0), QPoint(120, 540), QPoint(239, 1079), QPoint(1680, 10), QPoint(1919, 540)}) {
+        EXPECT_EQ(shot.pixelColor(at), ground) << at.x() << ", " << at.y();
+    }
 }
 
 // Naming a new player: the four lines framing the name are made after the menu picture, so the

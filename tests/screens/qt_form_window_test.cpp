@@ -3,6 +3,7 @@
 #include "platform/headless/headless_screen.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,12 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "screens_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        platform::UseScreenFont();
+        return made;
+    }();
     return *app;
 }
 

@@ -1,0 +1,137 @@
+// "High contrast" on the play screen: off by default and remembered; on, every symbol, mark and
+// count the grid shows reads at 4.5:1 or more on its background; and the names a screen reader
+// says for the cells carry the notes and the conflicts.
+
+#include "game/engine/palette.h"
+#include "platform/forms/keys.h"
+#include "tests/play/play_fixture.h"
+#include "tests/play/wcag_contrast.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+using playtest::Contrast;
+using playtest::JuniorRig;
+using playtest::MakeRig;
+using playtest::PlayRig;
+
+void Note(PlayRig& rig, int row, int column, char symbol) {
+    rig.MoveTo(row, column);
+    forms::KeyDown(rig.form(), symbol, forms::CTRL_MASK);
+}
+
+// The labels of every caption of the grid and of the count row that falls short of 4.5:1 on its
+// background.
+std::vector<std::string> Unreadable(const PlayRig& rig) {
+    std::vector<std::string> found;
+    const auto check = [&](const forms::Label& text, const forms::Label& under) {
+        if (text.Caption().empty() || text.Caption() == " ") {
+            return;
+        }
+        if (Contrast(text.ForeColor(), under.BackColor()) < 4.5) {
+            found.push_back(text.QualifiedName());
+        }
+    };
+    for (int r = 0; r < rig.grid.YSIZE; ++r) {
+        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+            const forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+            check(*rig.play.Label2[LayoutIndex(r, c)], cell);
+            check(cell, cell);
+        }
+    }
+    for (int v = 1; v <= rig.grid.XSIZE; ++v) {
+        const forms::Label& count = *rig.play.Label1[gridlark::PanelIndex(v)];
+        check(count, count);
+    }
+    return found;
+}
+
+// The junior puzzle 1....4....4....1 with a 1 typed beside the given 1, the cursor on it: two
+// conflicts, one under the cursor; a note in the cell below the given; the row, column and box
+// and the same symbols shaded.
+void ConflictUnderTheCursor(PlayRig& rig) {
+    rig.Click(rig.play.shadeunits);
+    rig.Click(rig.play.shadesymbols);
+    Note(rig, 1, 0, '3');
+    rig.TypeAt(0, 1, '1');
+}
+
+TEST(Form1HighContrast, OffByDefaultTheDefinedColoursAreDrawn) {
+    auto rig = JuniorRig();
+    EXPECT_FALSE(rig->play.highcontrast.Checked());
+    EXPECT_EQ(rig->play.highcontrast.Caption(), "High contrast");
+    ConflictUnderTheCursor(*rig);
+    const forms::Label& cursor = *rig->play.Label1[LayoutIndex(0, 1)];
+    EXPECT_EQ(cursor.BackColor(), gridlark::CURSOR_BLUE);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), gridlark::ENTERED_INK);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::CONFLICT_RED);
+    // The entered blue on the cursor's blue (2.01:1), as the defined colours have always drawn it.
+    EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{"Label2(1)"});
+}
+
+TEST(Form1HighContrast, OnEverySymbolMarkAndCountReads) {
+    auto rig = JuniorRig();
+    rig->Click(rig->play.highcontrast);
+    EXPECT_TRUE(rig->play.highcontrast.Checked());
+    ConflictUnderTheCursor(*rig);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(),
+              gridlark::HIGH_CONTRAST_ENTERED_INK);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{});
+    // The conflict away from the cursor, the computed marks everywhere, a full count.
+    rig->MoveTo(3, 0);
+    rig->Click(rig->play.pencilbutton);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{});
+
+    // Off again, the defined colours come back, the symbols' inks with them.
+    rig->Click(rig->play.highcontrast);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::CONFLICT_RED);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), gridlark::ENTERED_INK);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 0)]->ForeColor(), gridlark::GIVEN_INK);
+}
+
+TEST(Form1HighContrast, IsRememberedForTheNextStart) {
+    testsupport::TempDir config;
+    const auto file = config / "gridlark" / "settings.ini";
+    {
+        auto first = MakeRig(file);
+        first->OpenWithGivens(playtest::MINI, 0);
+        first->Click(first->play.highcontrast);
+    }
+    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nHighContrast=true\n");
+    auto second = MakeRig(file);
+    EXPECT_TRUE(second->play.highcontrast.Checked());
+    second->OpenWithGivens(playtest::MINI, 12);
+    second->TypeAt(3, 3, '5');
+    EXPECT_EQ(second->play.Label1[LayoutIndex(3, 3)]->BackColor(), gridlark::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(second->play.Label2[LayoutIndex(3, 3)]->ForeColor(),
+              gridlark::HIGH_CONTRAST_ENTERED_INK);
+}
+
+// The names say what the colours and the small captions show: a conflict while error highlighting
+// shows it, under the cursor too, and the player's notes in the grid's symbols.
+TEST(Form1HighContrast, CellNamesSayTheNotesAndTheConflicts) {
+    auto rig = JuniorRig();
+    const auto name = [&](int r, int c) {
+        return rig->play.Label1[LayoutIndex(r, c)]->AccessibleName();
+    };
+    Note(*rig, 1, 0, '3');
+    Note(*rig, 1, 0, '2');
+    rig->TypeAt(0, 1, '1');
+    EXPECT_EQ(name(0, 1), "Row 1, column 2, 1, entered, conflict");
+    EXPECT_EQ(name(0, 0), "Row 1, column 1, 1, given, conflict");
+    EXPECT_EQ(name(1, 0), "Row 2, column 1, empty, notes 2 3");
+    EXPECT_EQ(name(3, 3), "Row 4, column 4, 1, given");
+    rig->Click(rig->play.letbutton);
+    EXPECT_EQ(name(1, 0), "Row 2, column 1, empty, notes B C");
+    rig->ClickAnswering(rig->play.errorsoff, platform::MessageAnswer::Ok);
+    EXPECT_EQ(name(0, 1), "Row 1, column 2, A, entered");
+    EXPECT_EQ(name(0, 0), "Row 1, column 1, A, given");
+}
+
+} // namespace
