@@ -8,15 +8,16 @@ using namespace folivex_capi;
 
 namespace {
 
-// Adds the face the document's fonts find by `name` to the writer and gives its id.
+// Adds the face the document's fonts find by `name` to the writer and gives its id; `asked` is
+// what the caller named, for the reason of a refusal.
 folivex_status AddFace(folivex_document& document, const std::string& name, bool embed,
-                       int* fontId) {
+                       const std::string& asked, int* fontId) {
     if (folivex_status status = NeedWriter(document); status != FOLIVEX_OK) {
         return status;
     }
     const int id = document.writer->AddFont(name, embed);
     if (id < 0) {
-        return Fail(FOLIVEX_ERROR_WRITER, "font not added: " + name);
+        return Fail(FOLIVEX_ERROR_WRITER, "font not added: " + asked);
     }
     document.charsetOfFont[id] = document.fonts.CharsetOf(name);
     *fontId = id;
@@ -56,7 +57,7 @@ folivex_status folivex_font_add(folivex_document* document, const char* family, 
             return Fail(FOLIVEX_ERROR_ARGUMENT,
                         "the family is NULL or empty, embed is not 0 or 1, or font_id is NULL");
         }
-        return AddFace(*document, family, embed == 1, font_id);
+        return AddFace(*document, family, embed == 1, family, font_id);
     });
 }
 
@@ -81,7 +82,7 @@ folivex_status folivex_font_add_file(folivex_document* document, const char* pat
         if (!name) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "not a font file: " + std::string(path));
         }
-        return AddFace(*document, *name, true, font_id);
+        return AddFace(*document, *name, true, path, font_id);
     });
 }
 
