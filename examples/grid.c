@@ -4,7 +4,6 @@
  *     cc grid.c $(pkg-config --cflags --libs folivex) -o grid && ./grid grid.pdf
  */
 #include <folivex.h>
-
 #include <stdio.h>
 
 #define CELL 40.0
@@ -12,9 +11,8 @@
 #define BOTTOM 300.0
 
 /* The givens row by row from the top, 0 for an empty cell. */
-static const char GIVENS[9][10] = {"530070000", "600195000", "098000060",
-                                   "800060003", "400803001", "700020006",
-                                   "060000280", "000419005", "000080079"};
+static const char GIVENS[9][10] = {"530070000", "600195000", "098000060", "800060003", "400803001",
+                                   "700020006", "060000280", "000419005", "000080079"};
 
 static int failed(folivex_status status) {
     if (status != FOLIVEX_OK) {
@@ -24,7 +22,7 @@ static int failed(folivex_status status) {
 }
 
 /* The grid lines: every fourth one (0, 3, 6, 9) thick. */
-static int draw_lines(folivex_document *doc) {
+static int draw_lines(folivex_document* doc) {
     int i;
     for (i = 0; i <= 9; ++i) {
         double at = i * CELL;
@@ -41,7 +39,7 @@ static int draw_lines(folivex_document *doc) {
 }
 
 /* Each given centred across its cell, its baseline a third of the way up. */
-static int draw_givens(folivex_document *doc, int font) {
+static int draw_givens(folivex_document* doc, int font) {
     int row, column;
     if (failed(folivex_font_select(doc, font, 24))) {
         return 0;
@@ -63,9 +61,9 @@ static int draw_givens(folivex_document *doc, int font) {
     return 1;
 }
 
-int main(int argc, char **argv) {
-    const char *output = argc > 1 ? argv[1] : "grid.pdf";
-    folivex_document *doc = NULL;
+int main(int argc, char** argv) {
+    const char* output = argc > 1 ? argv[1] : "grid.pdf";
+    folivex_document* doc = NULL;
     int font = -1;
     int ok;
 
@@ -80,8 +78,7 @@ int main(int argc, char **argv) {
          !failed(folivex_color_set_fill(doc, 0.9, 0.93, 1)) &&
          !failed(folivex_path_rectangle(doc, LEFT, BOTTOM + 3 * CELL, 9 * CELL, 3 * CELL)) &&
          !failed(folivex_path_fill(doc)) && !failed(folivex_color_set_fill(doc, 0, 0, 0)) &&
-         draw_lines(doc) && draw_givens(doc, font) &&
-         !failed(folivex_font_select(doc, font, 18)) &&
+         draw_lines(doc) && draw_givens(doc, font) && !failed(folivex_font_select(doc, font, 18)) &&
          !failed(folivex_text_show(doc, LEFT, BOTTOM + 9 * CELL + 20, "Puzzle 1")) &&
          !failed(folivex_document_save_file(doc, output));
     folivex_document_free(doc);

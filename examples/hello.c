@@ -3,20 +3,19 @@
  *     cc hello.c $(pkg-config --cflags --libs folivex) -o hello && ./hello hello.pdf
  */
 #include <folivex.h>
-
 #include <stdio.h>
 
 /* Reports a failed call and its reason; nonzero when it failed. */
-static int failed(folivex_status status, const char *call) {
+static int failed(folivex_status status, const char* call) {
     if (status != FOLIVEX_OK) {
         fprintf(stderr, "hello: %s: %s\n", call, folivex_last_error());
     }
     return status != FOLIVEX_OK;
 }
 
-int main(int argc, char **argv) {
-    const char *output = argc > 1 ? argv[1] : "hello.pdf";
-    folivex_document *doc = NULL;
+int main(int argc, char** argv) {
+    const char* output = argc > 1 ? argv[1] : "hello.pdf";
+    folivex_document* doc = NULL;
     int font = -1;
     int ok;
 

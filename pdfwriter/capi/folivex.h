@@ -69,13 +69,14 @@ folivex_status folivex_document_set_info(folivex_document* document, folivex_inf
 
 /* Encrypts the document with 128-bit RC4 (standard security handler, revision 3). permissions
  * is 0 or a sum of FOLIVEX_PERMIT_ values. The owner password gives every right; an empty user
- * password lets anyone open the document with the given permissions. Passwords are at most 32
- * bytes of Latin-1 text. Only before the first page. */
+ * password lets anyone open the document with the given permissions. Passwords are taken as
+ * bytes; longer ones count with their first 32. Only before the first page. */
 folivex_status folivex_document_encrypt(folivex_document* document, int permissions,
                                         const char* owner_password, const char* user_password);
 
-/* Finishes the document (ending an open page) and writes it to the file at path, replacing a
- * regular file of that name; a symbolic link in its place is refused. */
+/* Finishes the document (ending an open page) and writes it to the file at path. The bytes go to
+ * a new file beside it that then takes its name, so a failed save leaves an earlier file as it
+ * was; a symbolic link at path is followed. */
 folivex_status folivex_document_save_file(folivex_document* document, const char* path);
 /* Finishes the document (ending an open page) and gives its bytes in *bytes and *size; release
  * them with folivex_memory_free. */

@@ -2,10 +2,9 @@
  * library: a prototype that no longer matches, or a function the library no longer exports, stops
  * the build. Writes a one-page document with the font and image given to the file named first. */
 #include <folivex.h>
-
 #include <stdio.h>
 
-static int failed(folivex_status status, const char *call) {
+static int failed(folivex_status status, const char* call) {
     if (status != FOLIVEX_OK) {
         fprintf(stderr, "%s: %s\n", call, folivex_last_error());
         return 1;
@@ -13,20 +12,20 @@ static int failed(folivex_status status, const char *call) {
     return 0;
 }
 
-#define CHECK(call)                                                                               \
-    do {                                                                                          \
-        if (failed((call), #call)) {                                                              \
-            folivex_document_free(doc);                                                           \
-            return 1;                                                                             \
-        }                                                                                         \
+#define CHECK(call)                                                                                \
+    do {                                                                                           \
+        if (failed((call), #call)) {                                                               \
+            folivex_document_free(doc);                                                            \
+            return 1;                                                                              \
+        }                                                                                          \
     } while (0)
 
-int main(int argc, char **argv) {
-    folivex_document *doc = NULL;
+int main(int argc, char** argv) {
+    folivex_document* doc = NULL;
     int font = -1;
     int file_font = -1;
     double width = 0;
-    unsigned char *bytes = NULL;
+    unsigned char* bytes = NULL;
     size_t size = 0;
     static const unsigned char pixels[] = {0, 0, 0, 255, 255, 255};
 
