@@ -29,6 +29,7 @@ folivex_status NeedWriter(folivex_document& document) {
         if (!document.writer) {
             return Fail(FOLIVEX_ERROR_FILE, "cannot open the document's memory file");
         }
+        document.writer->SetSubsetFonts(true);
     }
     return FOLIVEX_OK;
 }

@@ -1,5 +1,6 @@
-/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts embedded whole or
- * as subsets, lines, curves, rectangles, colours, images and the standard security handler.
+/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts embedded as
+ * subsets of the glyphs shown, lines, curves, rectangles, colours, images and the standard security
+ * handler.
  *
  * Every name starts with folivex_ and reads folivex_<object>_<verb>. Every call returns a
  * folivex_status; FOLIVEX_OK means it did what it says. After any call, folivex_last_error()
@@ -120,7 +121,7 @@ folivex_status folivex_color_set_stroke(folivex_document* document, double red, 
 
 /* Fonts. A font is added once per document and gets an id; adding the same one again gives the
  * same id. embed is 0 (the font is named only, the reader supplies it) or 1 (the font program
- * travels in the document). */
+ * travels in the document, with only the glyphs of the text shown). */
 
 /* A font found by family name among the system's fonts (fontconfig), e.g. "DejaVu Sans". */
 folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,

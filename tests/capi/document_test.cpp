@@ -21,6 +21,8 @@ TEST_F(CapiTest, HelloPageIsAValidPdfWithItsText) {
     const std::string file = SavedFile();
     EXPECT_TRUE(pdftest::QpdfChecks(file));
     EXPECT_NE(TextOf(file).find("Hello, Café!"), std::string::npos) << TextOf(file);
+    const std::string fonts = pdftest::Run("pdffonts", {file});
+    EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans").size(), 6u) << fonts;
     EXPECT_EQ(testsupport::ReadFile(file).rfind("%PDF-1.3\n", 0), 0u);
 }
 
@@ -217,6 +219,8 @@ TEST_F(CapiTest, LastErrorBelongsToTheThreadThatFailed) {
     std::thread([&] { elsewhere = folivex_last_error(); }).join();
     EXPECT_EQ(elsewhere, "");
     EXPECT_STREQ(folivex_last_error(), "no page is open");
+    BeginPage();
+    EXPECT_STREQ(folivex_last_error(), "");
 }
 
 // Documents are independent: two threads each write their own at the same time.

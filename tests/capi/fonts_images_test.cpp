@@ -15,7 +15,7 @@ std::string SubsetFont() {
         .string();
 }
 
-TEST_F(CapiTest, FontFromAFileIsEmbeddedUnderTheFilesName) {
+TEST_F(CapiTest, FontFromAFileIsEmbeddedAsASubsetUnderTheFilesName) {
     int font = -1;
     ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK)
         << folivex_last_error();
@@ -28,7 +28,9 @@ TEST_F(CapiTest, FontFromAFileIsEmbeddedUnderTheFilesName) {
     const std::string file = SavedFile();
     EXPECT_TRUE(pdftest::QpdfChecks(file));
     const std::string fonts = pdftest::Run("pdffonts", {file});
-    EXPECT_EQ(pdftest::FontLine(fonts, "dejavu-subset").rfind("TrueType WinAnsi yes", 0), 0u)
+    const std::string tag = pdftest::SubsetTag(fonts, "dejavu-subset");
+    ASSERT_EQ(tag.size(), 6u) << fonts;
+    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+dejavu-subset"), "TrueType WinAnsi yes yes no")
         << fonts;
     EXPECT_NE(TextOf(file).find("ABBA"), std::string::npos);
 }
