@@ -2,9 +2,11 @@
 #   <libdir>/gridlark/       the game, libfolivex.so, launch and the helper programs
 #   <datadir>/gridlark/<edition>/   each edition's shipped tree, read-only: code/directoryname.txt
 #                            and content/<edition>; each user's own tree is prepared from it
-#   <prefix>/games/quorrin, tallomar  the edition commands (links to gridlark-edition), and launch
-#                            (a link to the program folder's), in the games' own folder
-#   <bindir>/folivex-script, gridlark-script
+#   <prefix>/games/quorrin, tallomar  the edition commands (links to gridlark-edition), and
+#                            gridlark-launch (a link to the program folder's launch, which keeps
+#                            its own name there), in the games' own folder
+#   <bindir>/folivex-script, gridlark-script  tools for scripting the control and the game's
+#                            screens, not games, so in the folder of ordinary commands
 #   the menu entries, icons, AppStream metadata and manual pages (desktop/)
 set(GRIDLARK_INSTALL_PROGRAMS ${CMAKE_INSTALL_LIBDIR}/gridlark)
 set(GRIDLARK_INSTALL_GAMESDIR games)
@@ -26,9 +28,9 @@ install(DIRECTORY ${GRIDLARK_SHIPPED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/
 file(RELATIVE_PATH programs_from_games /prefix/${GRIDLARK_INSTALL_GAMESDIR}
      /prefix/${GRIDLARK_INSTALL_PROGRAMS})
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/commands)
-foreach(command quorrin tallomar launch)
+foreach(command quorrin tallomar gridlark-launch)
     set(program gridlark-edition)
-    if(command STREQUAL launch)
+    if(command STREQUAL gridlark-launch)
         set(program launch)
     endif()
     file(CREATE_LINK ${programs_from_games}/${program} ${CMAKE_BINARY_DIR}/commands/${command}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised programs for the /usr prefix and makes the Debian
-# package gridlark_<version>_<arch>.deb in the repository's root, then checks its file list.
+# packages gridlark, libfolivex1 and libfolivex-dev (<name>_<version>_<arch>.deb) in the
+# repository's root, then checks each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDLARK_TESTS=OFF 
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
 
-package=$(ls "$build"/gridlark_*.deb)
-cp "$package" .
-./scripts/check-package.sh "$(basename "$package")"
-echo "built $(basename "$package")"
+for name in gridlark libfolivex1 libfolivex-dev; do
+    package=$(ls "$build/${name}_"*.deb)
+    cp "$package" .
+    ./scripts/check-package.sh "$(basename "$package")"
+    echo "built $(basename "$package")"
+done

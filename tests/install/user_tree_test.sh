@@ -17,7 +17,7 @@ shipped=$prefix/share/gridlark
 # The layout: one program folder, the shipped trees, the commands on the PATH.
 for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so \
     lib/gridlark/folivex-regsvr lib/gridlark/register-install lib/gridlark/gridlark-edition \
-    games/quorrin games/tallomar games/launch bin/folivex-script bin/gridlark-script \
+    games/quorrin games/tallomar games/gridlark-launch bin/folivex-script bin/gridlark-script \
     share/gridlark/Quorrin/code/directoryname.txt \
     share/gridlark/Quorrin/content/Quorrin/controlfile.txt \
     share/gridlark/Quorrin/content/Quorrin/graphics/productlogo.jpg \
@@ -26,6 +26,7 @@ for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so
     share/gridlark/Tallomar/content/Tallomar/controlfile.txt; do
     check "installed: $file" test -e "$prefix/$file"
 done
+check "no command named just launch" test ! -e "$prefix/games/launch" -a ! -e "$prefix/bin/launch"
 check "shipped files are read-only" test -z "$(find "$shipped" -type f -perm /222)"
 snapshot() { (cd "$shipped" && find . -type f -exec cksum {} + | sort); }
 snapshot >"$work/shipped-before"

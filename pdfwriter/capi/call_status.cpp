@@ -1,0 +1,27 @@
+#include "pdfwriter/capi/call_status.h"
+
+#include <utility>
+
+namespace folivex_capi {
+
+namespace {
+
+thread_local std::string lastError;
+
+} // namespace
+
+folivex_status Succeed() {
+    lastError.clear();
+    return FOLIVEX_OK;
+}
+
+folivex_status Fail(folivex_status status, std::string reason) {
+    lastError = std::move(reason);
+    return status;
+}
+
+const char* LastError() {
+    return lastError.c_str();
+}
+
+} // namespace folivex_capi

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace folivex_capi {
+
+// UTF-8 text in the code page of a Windows character set (Windows-1252 for the Latin fonts,
+// CP932 and the like for East Asian fonts); nothing when the text is not UTF-8 or has a character
+// the code page lacks.
+std::optional<std::string> ToCodePage(std::string_view utf8, int charset);
+
+} // namespace folivex_capi

@@ -1,0 +1,147 @@
+// The document's life: creation, version, information, encryption, saving and release.
+#include "pdfwriter/capi/call_status.h"
+#include "pdfwriter/capi/code_page_text.h"
+#include "pdfwriter/capi/document_handle.h"
+#include "pdfwriter/capi/folivex.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace folivex_capi;
+
+const char* folivex_last_error(void) {
+    return LastError();
+}
+
+folivex_status folivex_document_create(folivex_document** document) {
+    return Guarded([&] {
+        if (document == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the document is NULL");
+        }
+        *document = NewDocument().release();
+        return *document != nullptr ? Succeed()
+                                    : Fail(FOLIVEX_ERROR_MEMORY, "no memory file for the document");
+    });
+}
+
+folivex_status folivex_document_free(folivex_document* document) {
+    delete document;
+    return Succeed();
+}
+
+folivex_status folivex_document_set_version(folivex_document* document, int version) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (version != 12 && version != 13 && version != 14) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the version is not 12, 13 or 14");
+        }
+        if (document->writer) {
+            return Fail(FOLIVEX_ERROR_STATE,
+                        "the version can only be set before the first page, font or encryption");
+        }
+        document->version = static_cast<pdfwriter::PdfVersion>(version);
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_set_info(folivex_document* document, folivex_info entry,
+                                         const char* text) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        static constexpr pdfwriter::InfoEntry ENTRIES[] = {
+            pdfwriter::InfoEntry::Title, pdfwriter::InfoEntry::Author,
+            pdfwriter::InfoEntry::Subject, pdfwriter::InfoEntry::Keywords,
+            pdfwriter::InfoEntry::Creator};
+        if (entry < FOLIVEX_INFO_TITLE || entry > FOLIVEX_INFO_CREATOR || text == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the entry is unknown or the text is NULL");
+        }
+        auto latin = ToCodePage(text, platform::ANSI_CHARSET);
+        if (!latin) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the text is not UTF-8 or has a character Windows-1252 lacks");
+        }
+        if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
+            return status;
+        }
+        document->writer->SetInfo(ENTRIES[entry], *latin);
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_encrypt(folivex_document* document, int permissions,
+                                        const char* owner_password, const char* user_password) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        constexpr int ALL = FOLIVEX_PERMIT_PRINT | FOLIVEX_PERMIT_MODIFY | FOLIVEX_PERMIT_COPY |
+                            FOLIVEX_PERMIT_ANNOTATE;
+        if ((permissions & ~ALL) != 0 || owner_password == nullptr || user_password == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the permissions are not FOLIVEX_PERMIT_ values or a password is NULL");
+        }
+        if (document->hasPage) {
+            return Fail(FOLIVEX_ERROR_STATE, "encryption must be set before the first page");
+        }
+        if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (!document->writer->Encrypt(permissions, owner_password, user_password)) {
+            return Fail(FOLIVEX_ERROR_WRITER, "encryption not set");
+        }
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_save_file(folivex_document* document, const char* path) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (path == nullptr || *path == '\0') {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the file name is NULL or empty");
+        }
+        std::string bytes;
+        if (folivex_status status = FinishedBytes(*document, bytes); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (platform::WriteResult written = platform::ReplaceFileContents(path, bytes); !written) {
+            return Fail(FOLIVEX_ERROR_FILE, "cannot write " + std::string(path) + ": " +
+                                                platform::ErrorText(written.error));
+        }
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_save_memory(folivex_document* document, unsigned char** bytes,
+                                            size_t* size) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (bytes == nullptr || size == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the bytes or their size is NULL");
+        }
+        std::string finished;
+        if (folivex_status status = FinishedBytes(*document, finished); status != FOLIVEX_OK) {
+            return status;
+        }
+        auto* copy = static_cast<unsigned char*>(std::malloc(finished.size()));
+        if (copy == nullptr) {
+            return Fail(FOLIVEX_ERROR_MEMORY, "out of memory");
+        }
+        std::memcpy(copy, finished.data(), finished.size());
+        *bytes = copy;
+        *size = finished.size();
+        return Succeed();
+    });
+}
+
+folivex_status folivex_memory_free(void* bytes) {
+    std::free(bytes);
+    return Succeed();
+}

@@ -1,0 +1,88 @@
+#include "pdfwriter/capi/document_fonts.h"
+
+#include "platform/system/fontconfig_fonts.h"
+#include "platform/system/sfnt_program.h"
+
+#include <cctype>
+#include <cstdint>
+#include <vector>
+
+namespace folivex_capi {
+
+namespace {
+
+// The largest collections of East Asian faces stay well within this.
+constexpr std::size_t FONT_FILE_LIMIT = 64 << 20;
+// A file's name becomes the font's PDF name: letters, digits and hyphens only, and short.
+constexpr std::size_t NAME_LENGTH = 40;
+
+std::string NameFromStem(const std::string& stem) {
+    std::string name;
+    for (char c : stem) {
+        if (name.size() < NAME_LENGTH &&
+            (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-')) {
+            name += c;
+        }
+    }
+    return name.empty() ? "Font" : name;
+}
+
+} // namespace
+
+std::optional<platform::FontFace> DocumentFonts::FindFace(const std::string& faceName) {
+    std::optional<platform::FontFace> face;
+    if (auto file = fileFaces_.find(faceName); file != fileFaces_.end()) {
+        face = file->second;
+    } else {
+        if (!system_) {
+            system_ = std::make_unique<platform::FontconfigFonts>();
+        }
+        face = system_->FindFace(faceName);
+    }
+    if (face) {
+        charsets_[faceName] = face->charset;
+    }
+    return face;
+}
+
+std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& path,
+                                                  platform::ReadResult& why) {
+    if (auto known = nameOfFile_.find(path); known != nameOfFile_.end()) {
+        why = platform::ReadResult::Read;
+        return known->second;
+    }
+    std::string text;
+    why = platform::ReadRegularFile(path, FONT_FILE_LIMIT, text);
+    if (why != platform::ReadResult::Read) {
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    auto program = platform::StandaloneFontProgram(bytes, 0);
+    if (!program) {
+        return std::nullopt;
+    }
+    platform::FontFace face;
+    face.charset = platform::CharsetFromCodePages(*program);
+    face.program = std::move(*program);
+    std::string name = UnusedName(path);
+    fileFaces_.emplace(name, std::move(face));
+    nameOfFile_.emplace(path, name);
+    return name;
+}
+
+int DocumentFonts::CharsetOf(const std::string& faceName) const {
+    auto found = charsets_.find(faceName);
+    return found == charsets_.end() ? platform::ANSI_CHARSET : found->second;
+}
+
+// The file's own name, numbered when another file of the same name came first.
+std::string DocumentFonts::UnusedName(const std::filesystem::path& path) const {
+    const std::string base = NameFromStem(path.stem().string());
+    std::string name = base;
+    for (int number = 2; fileFaces_.count(name) != 0; ++number) {
+        name = base + "-" + std::to_string(number);
+    }
+    return name;
+}
+
+} // namespace folivex_capi

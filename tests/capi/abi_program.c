@@ -1,0 +1,68 @@
+/* Calls every function of folivex.h once, as a C99 program built against the installed header and
+ * library: a prototype that no longer matches, or a function the library no longer exports, stops
+ * the build. Writes a one-page document with the font and image given to the file named first. */
+#include <folivex.h>
+#include <stdio.h>
+
+static int failed(folivex_status status, const char* call) {
+    if (status != FOLIVEX_OK) {
+        fprintf(stderr, "%s: %s\n", call, folivex_last_error());
+        return 1;
+    }
+    return 0;
+}
+
+#define CHECK(call)                                                                                \
+    do {                                                                                           \
+        if (failed((call), #call)) {                                                               \
+            folivex_document_free(doc);                                                            \
+            return 1;                                                                              \
+        }                                                                                          \
+    } while (0)
+
+int main(int argc, char** argv) {
+    folivex_document* doc = NULL;
+    int font = -1;
+    int file_font = -1;
+    double width = 0;
+    unsigned char* bytes = NULL;
+    size_t size = 0;
+    static const unsigned char pixels[] = {0, 0, 0, 255, 255, 255};
+
+    if (argc != 4) {
+        fprintf(stderr, "usage: abi_program OUTPUT.pdf FONT.ttf IMAGE.png\n");
+        return 2;
+    }
+    CHECK(folivex_document_create(&doc));
+    CHECK(folivex_document_set_version(doc, 13));
+    CHECK(folivex_document_set_info(doc, FOLIVEX_INFO_TITLE, "ABI check"));
+    CHECK(folivex_document_encrypt(doc, FOLIVEX_PERMIT_PRINT | FOLIVEX_PERMIT_COPY, "owner", ""));
+    CHECK(folivex_font_add(doc, "DejaVu Sans", 1, &font));
+    CHECK(folivex_font_add_file(doc, argv[2], &file_font));
+    CHECK(folivex_page_begin(doc, 300, 200));
+    CHECK(folivex_color_set_fill(doc, 0.2, 0.2, 0.2));
+    CHECK(folivex_color_set_stroke(doc, 0, 0, 1));
+    CHECK(folivex_line_set_width(doc, 1.5));
+    CHECK(folivex_line_set_cap(doc, 1));
+    CHECK(folivex_line_set_join(doc, 1));
+    CHECK(folivex_path_move(doc, 10, 10));
+    CHECK(folivex_path_line(doc, 290, 10));
+    CHECK(folivex_path_curve(doc, 290, 100, 10, 100, 10, 190));
+    CHECK(folivex_path_stroke(doc));
+    CHECK(folivex_path_rectangle(doc, 20, 20, 40, 40));
+    CHECK(folivex_path_fill(doc));
+    CHECK(folivex_path_rectangle(doc, 70, 20, 40, 40));
+    CHECK(folivex_path_fill_stroke(doc));
+    CHECK(folivex_font_select(doc, font, 14));
+    CHECK(folivex_text_measure(doc, "ABI check", &width));
+    CHECK(folivex_text_show(doc, 150 - width / 2, 150, "ABI check"));
+    CHECK(folivex_font_select(doc, file_font, 14));
+    CHECK(folivex_text_show(doc, 150, 120, "AB"));
+    CHECK(folivex_image_draw_rgb(doc, pixels, 2, 1, 200, 20, 20, 20));
+    CHECK(folivex_image_draw_file(doc, argv[3], 250, 20, 5, 5));
+    CHECK(folivex_page_end(doc));
+    CHECK(folivex_document_save_memory(doc, &bytes, &size));
+    CHECK(folivex_memory_free(bytes));
+    CHECK(folivex_document_save_file(doc, argv[1]));
+    return folivex_document_free(doc) == FOLIVEX_OK ? 0 : 1;
+}

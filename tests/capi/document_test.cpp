@@ -1,0 +1,256 @@
+// The document's life through the C library: what a saved document holds, and the calls it
+// refuses with their status and reason.
+#include "tests/capi/capi_fixture.h"
+#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/support/temp_dir.h"
+
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+TEST_F(CapiTest, HelloPageIsAValidPdfWithItsText) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 1, &font), FOLIVEX_OK) << folivex_last_error();
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 24), FOLIVEX_OK);
+    ASSERT_EQ(folivex_text_show(doc, 72, 720, "Hello, Caf\xc3\xa9!"), FOLIVEX_OK);
+    EXPECT_STREQ(folivex_last_error(), "");
+    ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
+    const std::string file = SavedFile();
+    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    EXPECT_NE(TextOf(file).find("Hello, Café!"), std::string::npos) << TextOf(file);
+    const std::string fonts = pdftest::Run("pdffonts", {file});
+    EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans").size(), 6u) << fonts;
+    EXPECT_EQ(testsupport::ReadFile(file).rfind("%PDF-1.3\n", 0), 0u);
+}
+
+TEST_F(CapiTest, SavingAgainGivesTheSameBytesAndAPageLeftOpenIsEnded) {
+    BeginPage();
+    ASSERT_EQ(folivex_path_rectangle(doc, 10, 10, 100, 50), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_fill(doc), FOLIVEX_OK);
+    const std::string inMemory = SavedBytes();
+    const std::string file = SavedFile();
+    EXPECT_EQ(testsupport::ReadFile(file), inMemory);
+    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    EXPECT_EQ(pdftest::PdfInfoPages(file), 1);
+}
+
+TEST_F(CapiTest, VersionChosenBeforeThePageIsTheHeaders) {
+    ASSERT_EQ(folivex_document_set_version(doc, 14), FOLIVEX_OK);
+    BeginPage();
+    EXPECT_EQ(SavedBytes().rfind("%PDF-1.4\n", 0), 0u);
+}
+
+TEST_F(CapiTest, PathsAndColoursReachThePageContent) {
+    BeginPage();
+    ASSERT_EQ(folivex_color_set_stroke(doc, 1, 0, 0), FOLIVEX_OK);
+    ASSERT_EQ(folivex_line_set_width(doc, 2), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_move(doc, 10, 20), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_line(doc, 30, 40), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_curve(doc, 50, 60, 70, 80, 90, 100), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_stroke(doc), FOLIVEX_OK);
+    const std::string content = pdftest::PageContent(SavedBytes());
+    for (const char* operation :
+         {"1 0 0 RG", "2 w", "10 20 m", "30 40 l", "50 60 70 80 90 100 c", "S"}) {
+        EXPECT_NE(content.find(operation), std::string::npos) << operation << " in " << content;
+    }
+}
+
+TEST_F(CapiTest, EncryptedDocumentOpensWithItsPasswords) {
+    ASSERT_EQ(folivex_document_encrypt(doc, FOLIVEX_PERMIT_PRINT, "owner", "user"), FOLIVEX_OK);
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 0, &font), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
+    ASSERT_EQ(folivex_text_show(doc, 72, 720, "Locked away"), FOLIVEX_OK);
+    const std::string file = SavedFile();
+    EXPECT_TRUE(pdftest::QpdfChecks(file, "user"));
+    EXPECT_TRUE(pdftest::QpdfChecks(file, "owner"));
+    EXPECT_FALSE(pdftest::QpdfChecks(file, "wrong"));
+    EXPECT_NE(TextOf(file, "user").find("Locked away"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFile(file).find("Locked away"), std::string::npos);
+}
+
+// A call refused, with the status and reason the caller gets.
+struct Refusal {
+    const char* what;
+    folivex_status (*call)(folivex_document*);
+    folivex_status status;
+    const char* reason;
+};
+
+class CapiRefusalTest : public CapiTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CapiRefusalTest, IsReportedWithItsReason) {
+    const Refusal& refusal = GetParam();
+    EXPECT_EQ(refusal.call(doc), refusal.status) << refusal.what;
+    EXPECT_STREQ(folivex_last_error(), refusal.reason) << refusal.what;
+}
+
+folivex_status OnPage(folivex_document* doc) {
+    return folivex_page_begin(doc, 200, 200);
+}
+
+const Refusal REFUSALS[] = {
+    {"drawing without a page", [](folivex_document* d) { return folivex_path_move(d, 1, 2); },
+     FOLIVEX_ERROR_STATE, "no page is open"},
+    {"ending a page never begun", [](folivex_document* d) { return folivex_page_end(d); },
+     FOLIVEX_ERROR_STATE, "no page is open"},
+    {"saving a document without a page",
+     [](folivex_document* d) {
+         unsigned char* bytes = nullptr;
+         size_t size = 0;
+         return folivex_document_save_memory(d, &bytes, &size);
+     },
+     FOLIVEX_ERROR_STATE, "the document has no page"},
+    {"a second page while one is open",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_page_begin(d, 200, 200);
+     },
+     FOLIVEX_ERROR_STATE, "a page is already open"},
+    {"text before a font is selected",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_text_show(d, 10, 10, "x");
+     },
+     FOLIVEX_ERROR_STATE, "no font is selected on this page"},
+    {"the version after the first page",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_document_set_version(d, 12);
+     },
+     FOLIVEX_ERROR_STATE, "the version can only be set before the first page, font or encryption"},
+    {"encryption after the first page",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_document_encrypt(d, 0, "o", "");
+     },
+     FOLIVEX_ERROR_STATE, "encryption must be set before the first page"},
+    {"a page after saving",
+     [](folivex_document* d) {
+         OnPage(d);
+         unsigned char* bytes = nullptr;
+         size_t size = 0;
+         folivex_document_save_memory(d, &bytes, &size);
+         folivex_memory_free(bytes);
+         return folivex_page_begin(d, 200, 200);
+     },
+     FOLIVEX_ERROR_STATE, "the document has been saved and cannot change"},
+    {"no document", [](folivex_document*) { return folivex_page_begin(nullptr, 200, 200); },
+     FOLIVEX_ERROR_ARGUMENT, "the document is NULL"},
+    {"a page too small", [](folivex_document* d) { return folivex_page_begin(d, 2, 200); },
+     FOLIVEX_ERROR_ARGUMENT, "the page size is outside 3 to 14400 points (72 to 3240 for PDF 1.2)"},
+    {"a page too large for PDF 1.2",
+     [](folivex_document* d) {
+         folivex_document_set_version(d, 12);
+         return folivex_page_begin(d, 3300, 200);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the page size is outside 3 to 14400 points (72 to 3240 for PDF 1.2)"},
+    {"a coordinate that is not a number",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_path_line(d, NAN, 0);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "a coordinate or size is not a finite number"},
+    {"a colour component above 1",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_color_set_fill(d, 0, 1.5, 0);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "a colour component is not between 0 and 1"},
+    {"a line cap beyond 2",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_line_set_cap(d, 3);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the style is not 0, 1 or 2"},
+    {"a negative line width",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_line_set_width(d, -1);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the line width is negative or not a number"},
+    {"an unknown version", [](folivex_document* d) { return folivex_document_set_version(d, 15); },
+     FOLIVEX_ERROR_ARGUMENT, "the version is not 12, 13 or 14"},
+    {"permissions beyond the four",
+     [](folivex_document* d) { return folivex_document_encrypt(d, 64, "o", ""); },
+     FOLIVEX_ERROR_ARGUMENT,
+     "the permissions are not FOLIVEX_PERMIT_ values or a password is NULL"},
+    {"an unknown font id",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_font_select(d, 0, 12);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "no font has that id, or the size is not positive"},
+    {"a family the system lacks",
+     [](folivex_document* d) {
+         int id = -1;
+         return folivex_font_add(d, "No Such Family Anywhere", 0, &id);
+     },
+     FOLIVEX_ERROR_WRITER, "font not added: No Such Family Anywhere"},
+    {"an info text with a character Windows-1252 lacks",
+     [](folivex_document* d) {
+         return folivex_document_set_info(d, FOLIVEX_INFO_TITLE, "\xce\xa9");
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the text is not UTF-8 or has a character Windows-1252 lacks"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, CapiRefusalTest, ::testing::ValuesIn(REFUSALS));
+
+TEST_F(CapiTest, SaveIntoAMissingFolderIsAFileError) {
+    BeginPage();
+    const std::string path = (dir / "missing" / "out.pdf").string();
+    EXPECT_EQ(folivex_document_save_file(doc, path.c_str()), FOLIVEX_ERROR_FILE);
+    EXPECT_EQ(std::string(folivex_last_error()).rfind("cannot write " + path + ": ", 0), 0u)
+        << folivex_last_error();
+}
+
+TEST_F(CapiTest, FreeingNothingSucceeds) {
+    EXPECT_EQ(folivex_document_free(nullptr), FOLIVEX_OK);
+    EXPECT_EQ(folivex_memory_free(nullptr), FOLIVEX_OK);
+}
+
+TEST_F(CapiTest, LastErrorBelongsToTheThreadThatFailed) {
+    ASSERT_EQ(folivex_path_move(doc, 0, 0), FOLIVEX_ERROR_STATE);
+    std::string elsewhere = "unset";
+    std::thread([&] { elsewhere = folivex_last_error(); }).join();
+    EXPECT_EQ(elsewhere, "");
+    EXPECT_STREQ(folivex_last_error(), "no page is open");
+    BeginPage();
+    EXPECT_STREQ(folivex_last_error(), "");
+}
+
+// Documents are independent: two threads each write their own at the same time.
+TEST(CapiThreads, DocumentsOnTwoThreadsAreBothComplete) {
+    testsupport::TempDir dir;
+    auto write = [&](const std::string& name, const char* text) {
+        folivex_document* doc = nullptr;
+        int font = -1;
+        folivex_document_create(&doc);
+        folivex_font_add(doc, "DejaVu Sans", 1, &font);
+        for (int page = 0; page < 20; ++page) {
+            folivex_page_begin(doc, 300, 300);
+            folivex_font_select(doc, font, 12);
+            folivex_text_show(doc, 20, 200, text);
+            folivex_page_end(doc);
+        }
+        folivex_document_save_file(doc, (dir / name).c_str());
+        folivex_document_free(doc);
+    };
+    std::thread first(write, "first.pdf", "first document");
+    std::thread second(write, "second.pdf", "second document");
+    first.join();
+    second.join();
+    for (const char* name : {"first", "second"}) {
+        const std::string file = (dir / (std::string(name) + ".pdf")).string();
+        EXPECT_TRUE(pdftest::QpdfChecks(file)) << name;
+        EXPECT_EQ(pdftest::PdfInfoPages(file), 20) << name;
+        EXPECT_NE(pdftest::Run("pdftotext", {file, "-"}).find(std::string(name) + " document"),
+                  std::string::npos);
+    }
+}
+
+} // namespace

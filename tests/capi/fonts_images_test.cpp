@@ -1,0 +1,117 @@
+// Fonts by file and by family, text in the font's code page and its width, and images from files
+// and from memory, through the C library.
+#include "tests/capi/capi_fixture.h"
+#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/support/source_paths.h"
+#include "tests/support/temp_dir.h"
+
+#include <vector>
+
+namespace {
+
+// A DejaVu Sans subset with the glyphs "A", "B" and "a"; its "A" advances 1401 of 2048 units.
+std::string SubsetFont() {
+    return (testsupport::SourceDir() / "tests/pdfwriter/fuzz/corpus/truetype/dejavu-subset.ttf")
+        .string();
+}
+
+TEST_F(CapiTest, FontFromAFileIsEmbeddedAsASubsetUnderTheFilesName) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK)
+        << folivex_last_error();
+    int again = -1;
+    ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &again), FOLIVEX_OK);
+    EXPECT_EQ(again, font);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 20), FOLIVEX_OK);
+    ASSERT_EQ(folivex_text_show(doc, 50, 700, "ABBA"), FOLIVEX_OK);
+    const std::string file = SavedFile();
+    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    const std::string fonts = pdftest::Run("pdffonts", {file});
+    const std::string tag = pdftest::SubsetTag(fonts, "dejavu-subset");
+    ASSERT_EQ(tag.size(), 6u) << fonts;
+    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+dejavu-subset"), "TrueType WinAnsi yes yes no")
+        << fonts;
+    EXPECT_NE(TextOf(file).find("ABBA"), std::string::npos);
+}
+
+TEST_F(CapiTest, TextWidthFollowsTheFontsAdvances) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK);
+    BeginPage();
+    // At 20.48 points one unit of 2048 is 0.01 point: "AA" is 2 x 14.01 points.
+    ASSERT_EQ(folivex_font_select(doc, font, 20.48), FOLIVEX_OK);
+    double width = 0;
+    ASSERT_EQ(folivex_text_measure(doc, "AA", &width), FOLIVEX_OK);
+    EXPECT_NEAR(width, 28.02, 0.02);
+}
+
+TEST_F(CapiTest, FontFilesThatCannotServeAreRefused) {
+    testsupport::WriteFile(dir / "notes.ttf", "not a font at all");
+    // A collection header announcing five faces and holding none.
+    testsupport::WriteFile(dir / "empty.ttc", std::string("ttcf\0\1\0\0\0\0\0\5", 12));
+    std::filesystem::create_directory(dir / "folder.ttf");
+    const struct {
+        std::string path;
+        folivex_status status;
+        std::string reason;
+    } cases[] = {
+        {(dir / "missing.ttf").string(), FOLIVEX_ERROR_FILE, "cannot read the font file "},
+        {(dir / "folder.ttf").string(), FOLIVEX_ERROR_FILE, "cannot read the font file "},
+        {(dir / "empty.ttc").string(), FOLIVEX_ERROR_ARGUMENT, "not a font file: "},
+        {(dir / "notes.ttf").string(), FOLIVEX_ERROR_WRITER, "font not added: "},
+    };
+    for (const auto& c : cases) {
+        int font = -1;
+        EXPECT_EQ(folivex_font_add_file(doc, c.path.c_str(), &font), c.status) << c.path;
+        EXPECT_EQ(std::string(folivex_last_error()).rfind(c.reason + c.path, 0), 0u)
+            << folivex_last_error();
+    }
+}
+
+TEST_F(CapiTest, TextTheCodePageCannotHoldIsRefused) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
+    const char* reason = "the text is not UTF-8 or has a character the font's code page lacks";
+    // Omega is not in Windows-1252; a lone continuation byte is not UTF-8.
+    for (const char* text : {"A\xce\xa9", "A\x80"}) {
+        EXPECT_EQ(folivex_text_show(doc, 10, 10, text), FOLIVEX_ERROR_ARGUMENT);
+        EXPECT_STREQ(folivex_last_error(), reason);
+    }
+    // The euro sign is, at code 0x80, which WinAnsiEncoding reads back as the euro.
+    EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\xe2\x82\xac"), FOLIVEX_OK);
+    const std::string content = pdftest::PageContent(SavedBytes());
+    EXPECT_NE(content.find("(A\x80)"), std::string::npos) << content;
+}
+
+TEST_F(CapiTest, PixelsFromMemoryBecomeAnImageOfTheirSize) {
+    BeginPage();
+    // Two by two: red, green / blue, white.
+    const std::vector<unsigned char> pixels{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    ASSERT_EQ(folivex_image_draw_rgb(doc, pixels.data(), 2, 2, 100, 100, 50, 50), FOLIVEX_OK);
+    const std::string file = SavedFile();
+    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    const std::string list = pdftest::Run("pdfimages", {"-list", file});
+    EXPECT_NE(list.find("image       2     2  rgb     3   8"), std::string::npos) << list;
+}
+
+TEST_F(CapiTest, ImageFileIsDrawnAndOneThatCannotBeIsReported) {
+    testsupport::WriteFile(dir / "tile.png", pdftest::EncodePng(3, 5, 2, 8));
+    testsupport::WriteFile(dir / "broken.png", "\x89PNG\r\n\x1a\nbroken");
+    BeginPage();
+    EXPECT_EQ(folivex_image_draw_file(doc, (dir / "tile.png").c_str(), 0, 0, 1, 1), FOLIVEX_OK)
+        << folivex_last_error();
+    EXPECT_EQ(folivex_image_draw_file(doc, (dir / "broken.png").c_str(), 0, 0, 1, 1),
+              FOLIVEX_ERROR_WRITER);
+    EXPECT_STREQ(folivex_last_error(), "image not drawn");
+    const std::string missing = (dir / "missing.png").string();
+    EXPECT_EQ(folivex_image_draw_file(doc, missing.c_str(), 0, 0, 1, 1), FOLIVEX_ERROR_FILE);
+    EXPECT_EQ(std::string(folivex_last_error()),
+              "cannot read the image file " + missing + ": it is missing or not a regular file");
+    const std::string list = pdftest::Run("pdfimages", {"-list", SavedFile()});
+    EXPECT_NE(list.find("image       3     5  rgb     3   8"), std::string::npos) << list;
+}
+
+} // namespace
