@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfontconfig-dev nettle-dev libharfbuzz-dev libblkid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qpdf poppler-utils poppler-data imagemagick fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+  qpdf poppler-utils poppler-data mupdf-tools imagemagick fonts-dejavu-core fonts-liberation2
+  fonts-wqy-microhei
   xdg-utils dpkg-dev file
   librsvg2-bin desktop-file-utils appstream lintian
 )

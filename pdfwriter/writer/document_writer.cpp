@@ -233,6 +233,10 @@ DocumentWriter::DocumentWriter(std::unique_ptr<DocumentState> state) : state_(st
 
 DocumentWriter::~DocumentWriter() = default;
 
+const std::string& DocumentWriter::LastError() const {
+    return state_->lastError;
+}
+
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
                                                      PdfVersion version) {
@@ -309,7 +313,7 @@ bool DocumentWriter::NewPage(float width, float height) {
     doc.pageHeight = height;
     doc.contents.clear();
     doc.mode = Mode::None;
-    doc.procImageB = doc.procImageC = doc.procText = false;
+    doc.procImageB = doc.procImageC = doc.procImageI = doc.procText = false;
     doc.ResetPageState();
     doc.lineSettingsWritten = false;
     doc.pageState = PageState::PageOpen;
@@ -365,6 +369,9 @@ void WritePageResources(DocumentState& doc, int64_t resources) {
     if (doc.procImageC) {
         doc.out.Write("/ImageC");
     }
+    if (doc.procImageI) {
+        doc.out.Write("/ImageI");
+    }
     if (doc.procText) {
         doc.out.Write("/Text");
     }
@@ -405,12 +412,16 @@ bool DocumentWriter::Encrypt(int32_t permission, std::string_view ownerPassword,
                              std::string_view userPassword) {
     DocumentState& doc = *state_;
     // Streams already written would stay plain while the dictionary claims them enciphered.
-    if (doc.closed || !doc.pages.empty()) {
-        return false;
+    if (doc.closed) {
+        return doc.Refuse("document closed");
+    }
+    if (!doc.pages.empty()) {
+        return doc.Refuse("a page has been begun already");
     }
     doc.fileId = ComputeFileId(doc);
     doc.security =
         std::make_unique<SecurityHandler>(permission, ownerPassword, userPassword, *doc.fileId);
+    doc.lastError.clear();
     return true;
 }
 

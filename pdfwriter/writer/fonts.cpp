@@ -63,30 +63,36 @@ void DescribeFont(FontRecord& record, const TrueTypeFont& font) {
 int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
     DocumentState& doc = *state_;
     if (doc.closed) {
+        doc.Refuse("document closed");
         return -1;
     }
     for (size_t id = 0; id < doc.fonts.size(); ++id) {
         if (doc.fonts[id].faceName == faceName) {
+            doc.lastError.clear();
             return static_cast<int>(id);
         }
     }
     if (faceName.empty() || faceName.size() > MAX_FACE_NAME) {
+        doc.Refuse("face name empty or longer than 31 bytes");
         return -1;
     }
     std::string lookup(faceName);
     if (size_t mm = lookup.find("MM_"); mm != std::string::npos) {
         if (embed) {
+            doc.Refuse("a multiple master instance cannot be embedded");
             return -1;
         }
         lookup.resize(mm + 2);
     }
     auto face = doc.fontService->FindFace(lookup);
     if (!face) {
+        doc.Refuse("font not found");
         return -1;
     }
     auto program = std::make_shared<const std::vector<uint8_t>>(std::move(face->program));
     auto font = TrueTypeFont::Read(std::move(program));
     if (!font) {
+        doc.Refuse("font program damaged or not TrueType or OpenType");
         return -1;
     }
     FontRecord record;
@@ -100,6 +106,7 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
     record.font = std::make_shared<const TrueTypeFont>(std::move(*font));
     record.objectNumber = doc.Reserve();
     doc.fonts.push_back(std::move(record));
+    doc.lastError.clear();
     return static_cast<int>(doc.fonts.size()) - 1;
 }
 
