@@ -1,4 +1,5 @@
 // Adding fonts by face name and selecting fonts and their bold and italic variants.
+#include "pdfwriter/writer/compact_font.h"
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/real_limits.h"
 #include "pdfwriter/writer/text_encoding.h"
@@ -99,9 +100,21 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
     record.faceName = std::string(faceName);
     record.charset = face->charset;
     record.composite = IsComposite(face->charset);
-    // A CFF-based program cannot travel as a TrueType font file, and PDF 1.3 has no other place
-    // for it: such faces are referenced by name only.
-    record.embed = embed && !font->cff;
+    record.embed = embed;
+    if (embed && font->cff) {
+        // CFF outlines cannot travel as a TrueType font file: they go as a Type 1 font's compact
+        // program, or the face is refused rather than shown in another.
+        std::string refusal = "CFF font of an East Asian character set cannot be embedded";
+        std::optional<CompactFontProgram> compact;
+        if (!record.composite) {
+            compact = ReadCompactFont(*font, refusal);
+        }
+        if (!compact) {
+            doc.Refuse(refusal);
+            return -1;
+        }
+        record.compact = std::make_shared<const CompactFontProgram>(std::move(*compact));
+    }
     DescribeFont(record, *font);
     record.font = std::make_shared<const TrueTypeFont>(std::move(*font));
     record.objectNumber = doc.Reserve();
