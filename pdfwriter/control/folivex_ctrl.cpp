@@ -46,7 +46,6 @@ void FromVariant(const Variant& value, std::uint32_t& out) {
 }
 
 constexpr std::uint32_t VERSION = 0x00010000; // 1.0
-constexpr size_t MAX_PASSWORD_LENGTH = 32;
 
 } // namespace
 
@@ -215,8 +214,8 @@ Variant CFolivexCtrl::StringWidth(const Args& a) {
 }
 
 Variant CFolivexCtrl::Encrypt(const Args& a) {
-    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, MAX_PASSWORD_LENGTH),
-                                          a[2].bstr().substr(0, MAX_PASSWORD_LENGTH));
+    // The writer cuts the passwords to their 32 bytes once they are in the handler's encoding.
+    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr(), a[2].bstr());
     KeepOutcome();
     return Variant::I4(on ? 0 : -1);
 }

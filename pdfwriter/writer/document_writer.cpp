@@ -1,6 +1,7 @@
 #include "pdfwriter/writer/document_writer.h"
 
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/pdf_doc_encoding.h"
 #include "pdfwriter/writer/pdf_strings.h"
 
 #include <chrono>
@@ -418,9 +419,14 @@ bool DocumentWriter::Encrypt(int32_t permission, std::string_view ownerPassword,
     if (!doc.pages.empty()) {
         return doc.Refuse("a page has been begun already");
     }
+    std::string refusal;
+    auto owner = ToPdfDocEncoding(ownerPassword, refusal);
+    auto user = owner ? ToPdfDocEncoding(userPassword, refusal) : std::nullopt;
+    if (!user) {
+        return doc.Refuse(refusal);
+    }
     doc.fileId = ComputeFileId(doc);
-    doc.security =
-        std::make_unique<SecurityHandler>(permission, ownerPassword, userPassword, *doc.fileId);
+    doc.security = std::make_unique<SecurityHandler>(permission, *owner, *user, *doc.fileId);
     doc.lastError.clear();
     return true;
 }

@@ -115,7 +115,9 @@ class DocumentWriter {
     void SetShareImages(bool share);
 
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
-    // (encryption stays off) once a page has been begun.
+    // (encryption stays off) once a page has been begun. The passwords are UTF-8 text, converted
+    // to PDFDocEncoding as the handler takes them and then cut to 32 bytes; false for text that
+    // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
 
     // Why the last ImageOut, ImageOutMem, AddFont or Encrypt failed, a short English text ("not

@@ -105,6 +105,15 @@ TEST_F(LastError, MemoryImagesFontsAndEncryptionSayWhy) {
     EXPECT_EQ(Reason(), "a page has been begun already");
 }
 
+TEST_F(LastError, APasswordOutsidePdfDocEncodingIsRefused) {
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("o"), Str("Pass\xE2\x86\x92")}),
+              Variant::I4(-1));
+    EXPECT_EQ(Reason(), "password character U+2192 not in PDFDocEncoding");
+    EXPECT_EQ(control_.Call("Encrypt", {Variant::I4(-4), Str("o"), Str("Passw\xC3\xB6rt")}),
+              Variant::I4(0));
+    EXPECT_EQ(Reason(), "");
+}
+
 TEST(LastErrorWithoutDocument, SaysThatNoDocumentIsOpen) {
     Control control;
     control.Call("ImageOut", {Num(0), Num(0), Str("/nonexistent.png")});
