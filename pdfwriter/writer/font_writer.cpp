@@ -1,6 +1,7 @@
 // Font dictionaries, descriptors, font files and ToUnicode maps, written at Close.
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/font_subset.h"
+#include "pdfwriter/writer/freetype_face.h"
 #include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/pdf_strings.h"
 #include "pdfwriter/writer/text_encoding.h"
@@ -63,17 +64,34 @@ std::string CompactEncoding(const CompactFontProgram& compact) {
     return encoding;
 }
 
-// The embedded program reduced to the glyphs the shown codes reach; nothing when the font is not
-// to be reduced or its program cannot be read soundly enough, and it is embedded whole.
+// The embedded program reduced to every glyph a reader may draw for the shown codes; nothing when
+// the font is not to be reduced or its program cannot be read soundly enough, and it is embedded
+// whole. Readers differ in how they find a WinAnsi code's glyph in a TrueType font: through any of
+// the cmap subtables, with the character of the code's glyph name (the Adobe Glyph List gives a
+// few names two characters: "mu" is U+00B5 and U+03BC), or by that name in the post table. The
+// glyphs all of them reach are kept, so each reader draws from the subset what it drew from the
+// whole font.
 std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const FontRecord& font) {
     if (!font.embed || !doc.subsetFonts || font.compact) {
         return std::nullopt;
     }
+    auto names = FreeTypeFace::Open(font.font->shared_program());
     std::set<uint16_t> glyphs;
     for (int code = 0; code < 256; ++code) {
-        if (font.usedCodes[code]) {
-            uint8_t byte = static_cast<uint8_t>(code);
-            font.font->AddGlyphsForCode(byte, font.symbolic ? 0 : WinAnsiToUnicode(byte), glyphs);
+        if (!font.usedCodes[code]) {
+            continue;
+        }
+        auto byte = static_cast<uint8_t>(code);
+        if (font.symbolic) {
+            font.font->AddGlyphsForCode(byte, 0, glyphs);
+            continue;
+        }
+        for (uint32_t unicode : UnicodesOfWinAnsiName(byte)) {
+            font.font->AddGlyphsForCode(byte, unicode, glyphs);
+        }
+        const char* name = WinAnsiGlyphName(byte);
+        if (uint16_t named = names && name ? names->GlyphNamed(name) : 0; named != 0) {
+            glyphs.insert(named);
         }
     }
     return ReduceToGlyphs(font.font->program(), glyphs);
