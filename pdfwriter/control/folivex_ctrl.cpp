@@ -108,6 +108,7 @@ Variant CFolivexCtrl::Open(const Args& a) {
         // the document.
         writer_->SetShareImages(properties_.shareImages);
         writer_->SetSubsetFonts(properties_.subsetFonts);
+        writer_->SetJpegPassThrough(properties_.jpegPassThrough);
     }
     return Variant::I4(writer_ ? 0 : -1);
 }

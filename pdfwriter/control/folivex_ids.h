@@ -82,6 +82,7 @@ enum DispId : com::DispId {
     DISPID_ShareImages = 47,
     DISPID_SubsetFonts = 48,
     DISPID_LastError = 49,
+    DISPID_JpegPassThrough = 50,
     DISPID_AboutBox = -552,
 };
 

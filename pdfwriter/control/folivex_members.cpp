@@ -211,6 +211,10 @@ const std::vector<ControlMember>& FolivexMembers() {
         ReadOnlyProperty(DISPID_LastError, "LastError", &P::lastError,
                          "Why the last ImageOut, ImageOutMem, InitFont or Encrypt failed (\"not "
                          "recognised\", ...); empty after one succeeded"),
+        Property(DISPID_JpegPassThrough, "JpegPassThrough", &P::jpegPassThrough,
+                 "Whether a baseline JPEG file is stored as it is instead of decoded and "
+                 "compressed anew (False: every image is decoded)",
+                 [](const P& p, W& w) { w.SetJpegPassThrough(p.jpegPassThrough); }),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

@@ -84,7 +84,8 @@ struct DocumentState {
     };
     std::vector<XObject> xobjects;
     ImageCache imageCache;
-    bool shareImages = false; // a repeated image draws the XObject already written
+    bool shareImages = false;     // a repeated image draws the XObject already written
+    bool jpegPassThrough = false; // JPEG files go in as they are where readers can decode them
 
     std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;

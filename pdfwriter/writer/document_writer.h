@@ -114,6 +114,12 @@ class DocumentWriter {
     // each time; true draws the XObject written before.
     void SetShareImages(bool share);
 
+    // JPEG files: false (the default) decodes them and stores their pixels compressed with Flate;
+    // true stores an 8-bit grey or RGB file as it is (DCTDecode) when its coding is baseline or
+    // extended sequential, or progressive in a PDF 1.4 document, and decodes the others as before.
+    // Read when a file is drawn for the first time.
+    void SetJpegPassThrough(bool passThrough);
+
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
     // (encryption stays off) once a page has been begun. The passwords are UTF-8 text, converted
     // to PDFDocEncoding as the handler takes them and then cut to 32 bytes; false for text that

@@ -23,6 +23,7 @@ class ImageCache {
         int bitsPerComponent = 8;
         std::vector<uint8_t> palette{}; // RGB of each index, Flate; empty unless indexed
         int paletteColours = 0;
+        bool jpeg = false; // `compressed` is a JPEG file as it is, for the reader to decode
     };
 
     // The entry made from exactly these file bytes, or null.

@@ -38,6 +38,20 @@ enum class ImageKind { Unknown, Jpeg, Png, Tga, Bmp };
 // Images larger than this many pixels are refused, so a hostile header cannot ask for gigabytes.
 inline constexpr int64_t MAX_IMAGE_PIXELS = int64_t{1} << 26;
 
+// The frame header (SOFn) of a JPEG file: its coding process (the marker: 0xC0 baseline, 0xC1
+// extended, 0xC2 progressive, ...), sample precision, size and component count.
+struct JpegFrame {
+    uint8_t marker = 0;
+    int precision = 0;
+    int width = 0, height = 0;
+    int components = 0;
+};
+
+// The frame header, found by walking the segments before it, whatever they are (JFIF, Exif, XMP,
+// Adobe or none at all); nothing unless the header is a sound one: 8- or 12-bit samples, a
+// non-zero width, one to four components and the length that many need.
+std::optional<JpegFrame> ReadJpegFrame(std::span<const uint8_t> file);
+
 // The kind of an image file from its first bytes: 64 for most kinds, a JPEG's segments up to its
 // frame header (a shorter file is not recognised).
 ImageKind RecognizeImage(std::span<const uint8_t> file);

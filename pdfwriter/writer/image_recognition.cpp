@@ -24,45 +24,14 @@ struct Extent {
     int64_t width = 0, height = 0;
 };
 
-// The size a JPEG's frame header (SOFn) gives, found by walking the segments before it, whatever
-// they are (JFIF, Exif, XMP, Adobe or none at all); nothing unless the header is a sound one:
-// 8- or 12-bit samples, a non-zero width, one to four components and the length that many need.
-std::optional<Extent> JpegExtent(ByteReader& in) {
-    if (in.U8(0) != 0xFF || in.U8(1) != 0xD8) {
-        return std::nullopt;
-    }
-    size_t at = 2;
-    while (in.Has(at, 4)) {
-        if (in.U8(at) != 0xFF) {
-            return std::nullopt;
-        }
-        uint8_t marker = in.U8(at + 1);
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            uint16_t length = in.U16(at + 2);
-            uint8_t precision = in.U8(at + 4), components = in.U8(at + 9);
-            Extent extent{in.U16(at + 7), in.U16(at + 5)};
-            bool sound = (precision == 8 || precision == 12) && extent.width > 0 &&
-                         components >= 1 && components <= 4 && length == 8 + 3 * components;
-            return in.failed() || !sound ? std::nullopt : std::optional(extent);
-        }
-        if (marker == 0xDA || marker == 0xD9) { // scan data or the end before any frame header
-            return std::nullopt;
-        }
-        at += 2 + in.U16(at + 2);
-    }
-    return std::nullopt;
-}
-
 // A JPEG file: the start-of-image marker, then segments up to a sound frame header.
 bool IsJpeg(std::span<const uint8_t> file) {
-    ByteReader in(file);
-    return file[2] == 0xFF && JpegExtent(in).has_value();
+    return file[2] == 0xFF && ReadJpegFrame(file).has_value();
+}
+
+std::optional<Extent> JpegExtent(ByteReader& in) {
+    auto frame = ReadJpegFrame(in.bytes());
+    return frame ? std::optional(Extent{frame->width, frame->height}) : std::nullopt;
 }
 
 std::optional<Extent> ExtentOf(ImageKind kind, ByteReader& in) {
@@ -105,6 +74,39 @@ int64_t WorstBytesPerPixel(ImageKind kind) {
 }
 
 } // namespace
+
+std::optional<JpegFrame> ReadJpegFrame(std::span<const uint8_t> file) {
+    ByteReader in(file);
+    if (in.U8(0) != 0xFF || in.U8(1) != 0xD8) {
+        return std::nullopt;
+    }
+    size_t at = 2;
+    while (in.Has(at, 4)) {
+        if (in.U8(at) != 0xFF) {
+            return std::nullopt;
+        }
+        uint8_t marker = in.U8(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            uint16_t length = in.U16(at + 2);
+            JpegFrame header{marker, in.U8(at + 4), in.U16(at + 7), in.U16(at + 5), in.U8(at + 9)};
+            bool sound = (header.precision == 8 || header.precision == 12) && header.width > 0 &&
+                         header.components >= 1 && header.components <= 4 &&
+                         length == 8 + 3 * header.components;
+            return in.failed() || !sound ? std::nullopt : std::optional(header);
+        }
+        if (marker == 0xDA || marker == 0xD9) { // scan data or the end before any frame header
+            return std::nullopt;
+        }
+        at += 2 + in.U16(at + 2);
+    }
+    return std::nullopt;
+}
 
 ImageKind RecognizeImage(std::span<const uint8_t> file) {
     if (file.size() < 64) {

@@ -6,6 +6,7 @@
 #include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/real_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -50,7 +51,7 @@ int WriteImageObject(DocumentState& doc, const ImageCache::Entry& image) {
         mask = doc.Reserve();
         doc.out.Format("/Mask %ld 0 R\n", {mask});
     }
-    doc.out.Format("/Filter[/%s]\n", {"FlateDecode"});
+    doc.out.Format("/Filter[/%s]\n", {image.jpeg ? "DCTDecode" : "FlateDecode"});
     doc.WriteStream(number, "", image.compressed);
     if (mask != 0) {
         std::string entries;
@@ -103,6 +104,26 @@ bool CanPlace(DocumentState& doc, float x, float y, float scaleX, float scaleY) 
     return true;
 }
 
+bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& image, float x, float y, float scaleX,
+                     float scaleY) {
+    ChooseXObject(doc, image);
+    DrawImage(doc, image, x, y, scaleX, scaleY);
+    doc.lastError.clear();
+    return true;
+}
+
+// Keeps `image`, its samples ready for the document, for a repeat when it fits the cache, and
+// draws it.
+bool PlaceImage(DocumentState& doc, ImageCache::Entry image, float x, float y, float scaleX,
+                float scaleY) {
+    ImageCache::Entry* kept = nullptr;
+    if (ImageCache::Keeps(image.source.size() + image.compressed.size() + image.mask.size() +
+                          image.palette.size())) {
+        kept = doc.imageCache.Add(std::move(image));
+    }
+    return PlaceKnownImage(doc, kept ? *kept : image, x, y, scaleX, scaleY);
+}
+
 // Adds and draws an image met for the first time: `image` holds its source and size, `stored`
 // its samples as the document keeps them and `alpha` their opacity (empty when opaque). Kept for
 // a repeat when it fits the cache.
@@ -130,24 +151,26 @@ bool PlaceNewImage(DocumentState& doc, ImageCache::Entry image, const StoredSamp
         (!stored.palette.empty() && image.palette.empty())) {
         return doc.Refuse("out of memory");
     }
-    ImageCache::Entry* kept = nullptr;
-    if (ImageCache::Keeps(image.source.size() + image.compressed.size() + image.mask.size() +
-                          image.palette.size())) {
-        kept = doc.imageCache.Add(std::move(image));
-    }
-    ImageCache::Entry& placed = kept ? *kept : image;
-    ChooseXObject(doc, placed);
-    DrawImage(doc, placed, x, y, scaleX, scaleY);
-    doc.lastError.clear();
-    return true;
+    return PlaceImage(doc, std::move(image), x, y, scaleX, scaleY);
 }
 
-bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& image, float x, float y, float scaleX,
-                     float scaleY) {
-    ChooseXObject(doc, image);
-    DrawImage(doc, image, x, y, scaleX, scaleY);
-    doc.lastError.clear();
-    return true;
+// Whether a JPEG file may go into the document as it is, its data decoded by the reader: 8-bit
+// grey or RGB samples (CMYK files disagree on whether their inks are stored inverted), coded
+// baseline or extended sequential, or progressive from PDF 1.4 on (1.3 readers need sequential
+// coding), and ending with its end-of-image marker, so no truncated file slips through undecoded.
+bool PassesThrough(const DocumentState& doc, std::span<const uint8_t> jpeg,
+                   const JpegFrame& frame) {
+    constexpr uint8_t BASELINE = 0xC0, EXTENDED = 0xC1, PROGRESSIVE = 0xC2;
+    bool coding = frame.marker == BASELINE || frame.marker == EXTENDED ||
+                  (frame.marker == PROGRESSIVE && doc.version >= PdfVersion::V14);
+    // The end marker may be followed by a few bytes of padding some writers leave.
+    auto tail = jpeg.last(std::min<size_t>(jpeg.size(), 16));
+    bool ended = false;
+    for (size_t i = 0; i + 1 < tail.size(); ++i) {
+        ended = ended || (tail[i] == 0xFF && tail[i + 1] == 0xD9);
+    }
+    return doc.jpegPassThrough && coding && frame.precision == 8 &&
+           (frame.components == 1 || frame.components == 3) && ended;
 }
 
 } // namespace
@@ -168,6 +191,14 @@ bool DocumentWriter::ImageOut(float x, float y, const std::filesystem::path& fil
             return PlaceKnownImage(doc, *known, x, y, scaleX, scaleY);
         }
         ImageKind kind = RecognizeImage(*bytes);
+        if (auto frame = kind == ImageKind::Jpeg ? ReadJpegFrame(*bytes) : std::nullopt;
+            frame && PassesThrough(doc, *bytes, *frame)) {
+            ImageCache::Entry jpeg{
+                true, *bytes, frame->width, frame->height, frame->components, std::move(*bytes),
+                -1};
+            jpeg.jpeg = true;
+            return PlaceImage(doc, std::move(jpeg), x, y, scaleX, scaleY);
+        }
         auto image = ReadImage(*bytes, &refusal);
         if (!image) {
             return doc.Refuse(refusal);
@@ -211,6 +242,10 @@ bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width
 
 void DocumentWriter::SetShareImages(bool share) {
     state_->shareImages = share;
+}
+
+void DocumentWriter::SetJpegPassThrough(bool passThrough) {
+    state_->jpegPassThrough = passThrough;
 }
 
 } // namespace pdfwriter

@@ -154,7 +154,8 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password) 
     return code == 0 && out.find("No syntax or stream encoding errors") != std::string::npos;
 }
 
-std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck) {
+std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck,
+                       bool progressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -171,6 +172,9 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif, bool yc
         jpeg_set_colorspace(&info, JCS_YCCK);
     }
     info.write_JFIF_header = jfif && components != 4 ? TRUE : FALSE;
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {

@@ -44,7 +44,8 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password =
 
 // Image files made with the real encoders. A 4-component JPEG is CMYK (or YCCK) with the Adobe
 // segment the encoder writes for it instead of JFIF.
-std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false);
+std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false,
+                       bool progressive = false);
 std::string EncodePng(int width, int height, int colorType, int bitDepth);
 // An 8-bit PNG of `samples`, rows top first, each pixel's samples in the colour type's order.
 std::string EncodePngSamples(int width, int height, int colorType, const std::string& samples);
