@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-qpa-plugins
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libfontconfig-dev nettle-dev libharfbuzz-dev libblkid-dev
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libfontconfig-dev nettle-dev libharfbuzz-dev
+  libfreetype-dev libblkid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qpdf poppler-utils poppler-data imagemagick fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+  qpdf poppler-utils poppler-data mupdf-tools imagemagick fonts-dejavu-core fonts-liberation2
+  fonts-wqy-microhei fonts-adf-accanthis
   xdg-utils dpkg-dev file
   # A second common font family: the screens' tests prove their look does not follow the desktop's
   # default face.

@@ -46,26 +46,16 @@ void MakeGrid(Random& random, int grid[81]) {
     }
 }
 
-void Text(pdfwriter::DocumentWriter& w, int font, float size, float x, float y,
-          const std::string& text) {
-    w.SelectFont(font, size);
-    w.TextOutXY(x, y, text);
-}
-
 } // namespace
 
-void WritePack(pdfwriter::DocumentWriter& w, int font, int pages,
-               const std::filesystem::path& logo) {
+void WritePack(Canvas& c, int pages, const std::filesystem::path& logo) {
     static const float gx[4] = {40, 330, 40, 330}, gy[4] = {475, 475, 175, 175};
     Random random;
     for (int page = 1; page <= pages; ++page) {
-        w.NewPage(595, 842);
-        w.SetLineWidth(1);
-        w.SetStrokeColor(0, 0, 0);
-        Text(w, font, 20, 40, 800, "Puzzle Pack");
-        Text(w, font, 16, 230, 800,
-             "Page " + std::to_string(page) + " of " + std::to_string(pages));
-        Text(w, font, 14, 470, 800, "Sudoku x 4");
+        c.NewPage(595, 842);
+        c.Text(20, 40, 800, "Puzzle Pack");
+        c.Text(16, 230, 800, "Page " + std::to_string(page) + " of " + std::to_string(pages));
+        c.Text(14, 470, 800, "Sudoku x 4");
         for (int n = 0; n < 4; ++n) {
             int grid[81];
             MakeGrid(random, grid);
@@ -73,25 +63,63 @@ void WritePack(pdfwriter::DocumentWriter& w, int font, int pages,
                 for (int i = 0; i < 9; ++i) {
                     float x = gx[n] + CELL * i + 3 * (i / 3);
                     float y = gy[n] + CELL * 8 - CELL * j - 3 * (j / 3);
-                    w.Rectangle(x, y, CELL, CELL);
-                    w.Stroke();
+                    c.Cell(x, y, CELL);
                     if (grid[9 * j + i] != 0) {
-                        Text(w, font, 16, x + 4, y + 3, std::string(1, '0' + grid[9 * j + i]));
+                        c.Text(16, x + 4, y + 3, std::string(1, '0' + grid[9 * j + i]));
                     }
                 }
             }
         }
-        Text(w, font, 12, 40, 30,
-             "Puzzle pack benchmark document: same content for every PDF peer.");
-        Text(w, font, 12, 40, 46, "Fill every row, column and 3x3 box with the digits 1 to 9.");
+        c.Text(12, 40, 30, "Puzzle pack benchmark document: same content for every PDF peer.");
+        c.Text(12, 40, 46, "Fill every row, column and 3x3 box with the digits 1 to 9.");
         if (!logo.empty()) {
-            w.ImageOut(40, 60, logo);
+            c.Image(40, 60, 1, logo);
         }
-        w.EndPage();
+        c.EndPage();
     }
 }
 
-std::string MakeLogoJpeg() {
+void WritePack(pdfwriter::DocumentWriter& w, int font, int pages,
+               const std::filesystem::path& logo) {
+    WriterCanvas canvas(w, font);
+    WritePack(canvas, pages, logo);
+}
+
+void WritePhotoPack(Canvas& c, int pages, const std::vector<std::filesystem::path>& photos) {
+    for (int page = 1; page <= pages; ++page) {
+        c.NewPage(595, 842);
+        c.Text(14, 40, 800, "Photo " + std::to_string(page) + " of " + std::to_string(pages));
+        // 800 x 600 pixels at 0.64 points each: 512 x 384 points.
+        c.Image(41.5f, 380, 0.64f, photos[static_cast<size_t>(page - 1) % photos.size()]);
+        c.EndPage();
+    }
+}
+
+void WriterCanvas::NewPage(float width, float height) {
+    w_.NewPage(width, height);
+    w_.SetLineWidth(1);
+    w_.SetStrokeColor(0, 0, 0);
+}
+
+void WriterCanvas::Text(float size, float x, float y, const std::string& text) {
+    w_.SelectFont(font_, size);
+    w_.TextOutXY(x, y, text);
+}
+
+void WriterCanvas::Cell(float x, float y, float side) {
+    w_.Rectangle(x, y, side, side);
+    w_.Stroke();
+}
+
+void WriterCanvas::Image(float x, float y, float scale, const std::filesystem::path& jpeg) {
+    w_.ImageOut(x, y, jpeg, scale, scale);
+}
+
+namespace {
+
+// A JPEG of `width` x `height` RGB pixels from `pixel`, at `quality`.
+template <class Pixel>
+std::string EncodeJpeg(int width, int height, int quality, Pixel pixel) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -99,20 +127,18 @@ std::string MakeLogoJpeg() {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = LOGO_WIDTH;
-    info.image_height = LOGO_HEIGHT;
+    info.image_width = width;
+    info.image_height = height;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(LOGO_WIDTH * 3);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
     while (info.next_scanline < info.image_height) {
         int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < LOGO_WIDTH; ++x) {
-            row[3 * x] = static_cast<unsigned char>(x * 255 / 199);
-            row[3 * x + 1] = static_cast<unsigned char>(y * 255 / 99);
-            row[3 * x + 2] = static_cast<unsigned char>((x / 25 + y / 25) % 2 * 255);
+        for (int x = 0; x < width; ++x) {
+            pixel(x, y, &row[3 * static_cast<size_t>(x)]);
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -122,6 +148,29 @@ std::string MakeLogoJpeg() {
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return jpeg;
+}
+
+} // namespace
+
+std::string MakePhotoJpeg(unsigned seed) {
+    Random random;
+    for (unsigned i = 0; i < seed; ++i) {
+        random.Next(2);
+    }
+    return EncodeJpeg(PHOTO_WIDTH, PHOTO_HEIGHT, 85, [&](int x, int y, unsigned char* rgb) {
+        unsigned noise = random.Next(24);
+        rgb[0] = static_cast<unsigned char>((x * 200 / PHOTO_WIDTH + seed * 37 + noise) % 256);
+        rgb[1] = static_cast<unsigned char>((y * 180 / PHOTO_HEIGHT + noise) % 256);
+        rgb[2] = static_cast<unsigned char>(((x + y) * 120 / PHOTO_WIDTH + seed * 11) % 256);
+    });
+}
+
+std::string MakeLogoJpeg() {
+    return EncodeJpeg(LOGO_WIDTH, LOGO_HEIGHT, 90, [](int x, int y, unsigned char* rgb) {
+        rgb[0] = static_cast<unsigned char>(x * 255 / 199);
+        rgb[1] = static_cast<unsigned char>(y * 255 / 99);
+        rgb[2] = static_cast<unsigned char>((x / 25 + y / 25) % 2 * 255);
+    });
 }
 
 } // namespace puzzlepack

@@ -14,11 +14,52 @@ namespace puzzlepack {
 inline constexpr int LOGO_WIDTH = 200;
 inline constexpr int LOGO_HEIGHT = 100;
 
+// What a pack is drawn on: the writer, or a peer library written to for comparison.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+    virtual void NewPage(float width, float height) = 0;
+    virtual void Text(float size, float x, float y, const std::string& text) = 0;
+    // A stroked square of `side` points, black, line width 1.
+    virtual void Cell(float x, float y, float side) = 0;
+    // A JPEG file with its lower-left corner at (x, y), `scale` points a pixel.
+    virtual void Image(float x, float y, float scale, const std::filesystem::path& jpeg) = 0;
+    virtual void EndPage() = 0;
+};
+
+// Writes `pages` pages on `canvas`; `logo` empty for the vector-only variant.
+void WritePack(Canvas& canvas, int pages, const std::filesystem::path& logo);
+
 // Writes `pages` pages with `writer`; `logo` empty for the vector-only variant.
 void WritePack(pdfwriter::DocumentWriter& writer, int fontId, int pages,
                const std::filesystem::path& logo);
 
+// The photo pack: on each page a caption and one of `photos` (each used once in turn) filling the
+// width of the page.
+void WritePhotoPack(Canvas& canvas, int pages, const std::vector<std::filesystem::path>& photos);
+
 // The benchmark's logo: 200 x 100 gradient and checkerboard, as a JFIF JPEG (quality 90).
 std::string MakeLogoJpeg();
+
+// A PHOTO_WIDTH x PHOTO_HEIGHT photograph-like JPEG (smooth gradients under fine noise from a
+// fixed seed, quality 85), different for each `seed`.
+inline constexpr int PHOTO_WIDTH = 800;
+inline constexpr int PHOTO_HEIGHT = 600;
+std::string MakePhotoJpeg(unsigned seed);
+
+// The writer as a canvas: text in `fontId`.
+class WriterCanvas : public Canvas {
+  public:
+    WriterCanvas(pdfwriter::DocumentWriter& writer, int fontId) : w_(writer), font_(fontId) {}
+    void NewPage(float width, float height) override;
+    void Text(float size, float x, float y, const std::string& text) override;
+    void Cell(float x, float y, float side) override;
+    void Image(float x, float y, float scale, const std::filesystem::path& jpeg) override;
+    void EndPage() override { w_.EndPage(); }
+
+  private:
+    pdfwriter::DocumentWriter& w_;
+    int font_;
+};
 
 } // namespace puzzlepack

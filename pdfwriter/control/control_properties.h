@@ -25,6 +25,10 @@ struct ControlProperties {
     float imageScaleX = 1, imageScaleY = 1;
     bool shareImages = false;
     bool subsetFonts = false;
+    bool jpegPassThrough = false;
+    // Read-only: why the last ImageOut, ImageOutMem, InitFont or Encrypt failed; empty after one
+    // succeeded.
+    std::string lastError;
 };
 
 } // namespace folivex

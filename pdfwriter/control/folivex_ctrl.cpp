@@ -46,7 +46,6 @@ void FromVariant(const Variant& value, std::uint32_t& out) {
 }
 
 constexpr std::uint32_t VERSION = 0x00010000; // 1.0
-constexpr size_t MAX_PASSWORD_LENGTH = 32;
 
 } // namespace
 
@@ -109,6 +108,7 @@ Variant CFolivexCtrl::Open(const Args& a) {
         // the document.
         writer_->SetShareImages(properties_.shareImages);
         writer_->SetSubsetFonts(properties_.subsetFonts);
+        writer_->SetJpegPassThrough(properties_.jpegPassThrough);
     }
     return Variant::I4(writer_ ? 0 : -1);
 }
@@ -177,8 +177,14 @@ Variant CFolivexCtrl::StrokeAndFill(const Args&) {
     return Variant::Bool(true);
 }
 
+void CFolivexCtrl::KeepOutcome() {
+    properties_.lastError = writer_ ? writer_->LastError() : "no document open";
+}
+
 Variant CFolivexCtrl::InitFont(const Args& a) {
-    return Variant::I4(writer_ ? writer_->AddFont(a[0].bstr(), properties_.fontEmbed) : -1);
+    int id = writer_ ? writer_->AddFont(a[0].bstr(), properties_.fontEmbed) : -1;
+    KeepOutcome();
+    return Variant::I4(id);
 }
 
 Variant CFolivexCtrl::SetRect(const Args& a) {
@@ -200,6 +206,7 @@ Variant CFolivexCtrl::ImageOut(const Args& a) {
         writer_->ImageOut(a[0].r4(), a[1].r4(), a[2].bstr(), properties_.imageScaleX,
                           properties_.imageScaleY);
     }
+    KeepOutcome();
     return Variant::R4(0);
 }
 
@@ -208,8 +215,9 @@ Variant CFolivexCtrl::StringWidth(const Args& a) {
 }
 
 Variant CFolivexCtrl::Encrypt(const Args& a) {
-    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr().substr(0, MAX_PASSWORD_LENGTH),
-                                          a[2].bstr().substr(0, MAX_PASSWORD_LENGTH));
+    // The writer cuts the passwords to their 32 bytes once they are in the handler's encoding.
+    bool on = writer_ && writer_->Encrypt(a[0].i4(), a[1].bstr(), a[2].bstr());
+    KeepOutcome();
     return Variant::I4(on ? 0 : -1);
 }
 
@@ -223,7 +231,11 @@ std::int32_t CFolivexCtrl::AddImageMemory(std::vector<std::uint8_t> rgb) {
 
 Variant CFolivexCtrl::ImageOutMem(const Args& a) {
     auto found = images_.find(a[2].i4());
-    if (writer_ && found != images_.end()) {
+    if (!writer_) {
+        KeepOutcome();
+    } else if (found == images_.end()) {
+        properties_.lastError = "unknown image handle";
+    } else {
         DrawImageMemory(a[0].r4(), a[1].r4(), found->second, a[3].r4(), a[4].r4());
     }
     return Variant::I4(0);
@@ -233,16 +245,20 @@ void CFolivexCtrl::DrawImageMemory(float x, float y, const std::vector<std::uint
                                    float width, float height) {
     const auto available = static_cast<float>(rgb.size());
     if (!(width >= 1 && width <= available) || !(height >= 1 && height <= available)) {
+        properties_.lastError = "width or height out of range";
         return;
     }
     // Pixel counts arrive as floating-point numbers and are used as whole numbers.
     int columns = static_cast<int>(width);
     int rows = static_cast<int>(height);
     if (static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows) * 3 > rgb.size()) {
-        return; // the block is smaller than the image described: nothing is read past its end
+        // The block is smaller than the image described: nothing is read past its end.
+        properties_.lastError = "image smaller than width x height pixels";
+        return;
     }
     writer_->ImageOutMem(x, y, rgb.data(), columns, rows, properties_.imageScaleX,
                          properties_.imageScaleY);
+    KeepOutcome();
 }
 
 Variant CFolivexCtrl::AboutBox(const Args&) {

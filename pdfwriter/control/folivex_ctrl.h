@@ -65,6 +65,9 @@ class CFolivexCtrl : public com::DispatchObject, public IFolivexNative {
 
     void DrawImageMemory(float x, float y, const std::vector<std::uint8_t>& rgb, float width,
                          float height);
+    // Keeps for LastError why the writer's last call failed (empty when it did not), or that
+    // there is no document to ask.
+    void KeepOutcome();
 
     com::ModuleLock::Hold hold_;
     std::unique_ptr<platform::FontService> fonts_;

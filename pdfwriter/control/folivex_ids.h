@@ -81,6 +81,8 @@ enum DispId : com::DispId {
     DISPID_Encrypt = 46,
     DISPID_ShareImages = 47,
     DISPID_SubsetFonts = 48,
+    DISPID_LastError = 49,
+    DISPID_JpegPassThrough = 50,
     DISPID_AboutBox = -552,
 };
 

@@ -38,6 +38,13 @@ ControlMember Property(DispId id, const char* name, T P::*field, const char* hel
     return {{id, name, MemberKind::Property, DeclaredType<T>(), "", {}, help}, field, effect};
 }
 
+ControlMember ReadOnlyProperty(DispId id, const char* name, std::string P::*field,
+                               const char* help) {
+    ControlMember member = Property(id, name, field, help);
+    member.info.readOnly = true;
+    return member;
+}
+
 // OLE_COLOR 0x00BBGGRR, declared as an alias of an unsigned long.
 ControlMember Color(DispId id, const char* name, std::uint32_t P::*field, const char* help,
                     PropertyEffect effect) {
@@ -201,6 +208,13 @@ const std::vector<ControlMember>& FolivexMembers() {
                  "Whether an embedded simple font carries only the glyphs the document shows, its "
                  "name tagged as a subset (False: the whole font program)",
                  [](const P& p, W& w) { w.SetSubsetFonts(p.subsetFonts); }),
+        ReadOnlyProperty(DISPID_LastError, "LastError", &P::lastError,
+                         "Why the last ImageOut, ImageOutMem, InitFont or Encrypt failed (\"not "
+                         "recognised\", ...); empty after one succeeded"),
+        Property(DISPID_JpegPassThrough, "JpegPassThrough", &P::jpegPassThrough,
+                 "Whether a baseline JPEG file is stored as it is instead of decoded and "
+                 "compressed anew (False: every image is decoded)",
+                 [](const P& p, W& w) { w.SetJpegPassThrough(p.jpegPassThrough); }),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

@@ -1,6 +1,7 @@
 #include "pdfwriter/writer/byte_reader.h"
 #include "pdfwriter/writer/image_readers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -18,6 +19,7 @@ struct BmpHeader {
     uint32_t compression = 0;
     uint32_t colorsUsed = 0;
     std::array<uint32_t, 3> masks{}; // red, green, blue bits of a 16- or 32-bit pixel
+    uint32_t alphaMask = 0;          // opacity bits of a 32-bit pixel; 0: none
 };
 
 constexpr uint32_t RLE8 = 1;
@@ -78,13 +80,15 @@ std::optional<BmpHeader> ReadHeader(ByteReader& in) {
         h.masks = {in.U32LE(54), in.U32LE(58), in.U32LE(62)};
         if (infoSize == 40) {
             h.paletteOffset += 12;
+        } else if (infoSize >= 56 && h.bits == 32) {
+            h.alphaMask = in.U32LE(66); // headers from the fourth version on name an alpha mask
         }
     } else if (h.bits == 16) {
         h.masks = {0x7C00, 0x03E0, 0x001F}; // 5 bits each
     } else {
         h.masks = {0xFF0000, 0x00FF00, 0x0000FF}; // the fourth byte unused
     }
-    for (uint32_t mask : h.masks) {
+    for (uint32_t mask : {h.masks[0], h.masks[1], h.masks[2], h.alphaMask}) {
         // A channel's bits are contiguous and lie within the pixel.
         uint32_t bits = mask >> std::countr_zero(mask | (1u << 31));
         if ((bits & (bits + 1)) != 0 || (h.bits == 16 && mask > 0xFFFF)) {
@@ -171,25 +175,29 @@ std::optional<std::vector<uint8_t>> DecodeRle(ByteReader& in, const BmpHeader& h
 
 } // namespace
 
-std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
+std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file, std::string* refusal) {
+    constexpr std::string_view DAMAGED = "damaged, truncated or unsupported BMP file";
     ByteReader in(file);
     auto header = ReadHeader(in);
     if (!header) {
-        return std::nullopt;
+        return Refuse(refusal, DAMAGED);
     }
     const BmpHeader& h = *header;
     auto palette = ReadPalette(in, h);
-    DecodedImage image{h.width, h.height, 24, {}};
+    DecodedImage image{h.width, h.height, 24, {}, {}};
     image.pixels.resize(static_cast<size_t>(h.width) * h.height * 3);
+    image.alpha.resize(h.alphaMask != 0 ? static_cast<size_t>(h.width) * h.height : 0);
+    auto rowOf = [&](int storedRow) {
+        return static_cast<size_t>(h.topDown ? storedRow : h.height - 1 - storedRow);
+    };
     auto outRow = [&](int storedRow) {
-        int row = h.topDown ? storedRow : h.height - 1 - storedRow;
-        return image.pixels.data() + static_cast<size_t>(row) * h.width * 3;
+        return image.pixels.data() + rowOf(storedRow) * h.width * 3;
     };
 
     if (h.compression == RLE8 || h.compression == RLE4) {
         auto indexes = DecodeRle(in, h);
         if (!indexes) {
-            return std::nullopt;
+            return Refuse(refusal, DAMAGED);
         }
         for (int y = 0; y < h.height; ++y) {
             uint8_t* dst = outRow(y);
@@ -205,7 +213,7 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
 
     size_t rowBytes = (static_cast<size_t>(h.width) * h.bits + 31) / 32 * 4;
     if (!in.Has(h.pixelOffset, rowBytes * h.height)) {
-        return std::nullopt;
+        return Refuse(refusal, DAMAGED);
     }
     for (int y = 0; y < h.height; ++y) {
         const uint8_t* src = file.data() + h.pixelOffset + rowBytes * y;
@@ -226,6 +234,9 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
                 dst[0] = Channel(pixel, h.masks[0]);
                 dst[1] = Channel(pixel, h.masks[1]);
                 dst[2] = Channel(pixel, h.masks[2]);
+                if (h.alphaMask != 0) {
+                    image.alpha[rowOf(y) * h.width + x] = Channel(pixel, h.alphaMask);
+                }
                 continue;
             }
             int bitOffset = x * h.bits;
@@ -237,6 +248,12 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file) {
             dst[2] = c[2];
         }
     }
+    // Many programs name an alpha mask and leave every alpha byte 0: such an image is meant
+    // opaque, not invisible.
+    if (std::all_of(image.alpha.begin(), image.alpha.end(), [](uint8_t a) { return a == 0; })) {
+        image.alpha.clear();
+    }
+    DropOpaqueAlpha(image.alpha);
     return image;
 }
 

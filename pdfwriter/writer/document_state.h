@@ -54,6 +54,7 @@ struct DocumentState {
     PdfVersion version = PdfVersion::V13;
     std::string creationTime; // 14 digits
     bool closed = false;
+    std::string lastError; // why the last call that reports one failed; empty after a success
 
     std::vector<int64_t> objects{0}; // offsets by number; -1 reserved, not yet written
     int64_t catalog = 2, info = 3;
@@ -65,7 +66,7 @@ struct DocumentState {
     PageState pageState = PageState::NoPageYet;
     float pageWidth = 0, pageHeight = 0;
     std::vector<int64_t> contents;
-    bool procImageB = false, procImageC = false, procText = false;
+    bool procImageB = false, procImageC = false, procImageI = false, procText = false;
     bool streamOpen = false;
     int64_t streamLengthObject = 0, streamStart = 0;
     Mode mode = Mode::None;
@@ -83,7 +84,8 @@ struct DocumentState {
     };
     std::vector<XObject> xobjects;
     ImageCache imageCache;
-    bool shareImages = false; // a repeated image draws the XObject already written
+    bool shareImages = false;     // a repeated image draws the XObject already written
+    bool jpegPassThrough = false; // JPEG files go in as they are where readers can decode them
 
     std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;
@@ -95,6 +97,12 @@ struct DocumentState {
     StateLevel& cur() { return levels[level]; }
     const StateLevel& cur() const { return levels[level]; }
     bool Drawing() const { return pageState == PageState::PageOpen && streamOpen; }
+
+    // Keeps `why` for LastError; false, for the failing call to return.
+    bool Refuse(std::string_view why) {
+        lastError = why;
+        return false;
+    }
 
     // Object numbers and objects.
     int64_t Reserve();

@@ -1,6 +1,7 @@
 #include "pdfwriter/writer/document_writer.h"
 
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/pdf_doc_encoding.h"
 #include "pdfwriter/writer/pdf_strings.h"
 
 #include <chrono>
@@ -233,6 +234,10 @@ DocumentWriter::DocumentWriter(std::unique_ptr<DocumentState> state) : state_(st
 
 DocumentWriter::~DocumentWriter() = default;
 
+const std::string& DocumentWriter::LastError() const {
+    return state_->lastError;
+}
+
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
                                                      PdfVersion version) {
@@ -309,7 +314,7 @@ bool DocumentWriter::NewPage(float width, float height) {
     doc.pageHeight = height;
     doc.contents.clear();
     doc.mode = Mode::None;
-    doc.procImageB = doc.procImageC = doc.procText = false;
+    doc.procImageB = doc.procImageC = doc.procImageI = doc.procText = false;
     doc.ResetPageState();
     doc.lineSettingsWritten = false;
     doc.pageState = PageState::PageOpen;
@@ -365,6 +370,9 @@ void WritePageResources(DocumentState& doc, int64_t resources) {
     if (doc.procImageC) {
         doc.out.Write("/ImageC");
     }
+    if (doc.procImageI) {
+        doc.out.Write("/ImageI");
+    }
     if (doc.procText) {
         doc.out.Write("/Text");
     }
@@ -405,12 +413,21 @@ bool DocumentWriter::Encrypt(int32_t permission, std::string_view ownerPassword,
                              std::string_view userPassword) {
     DocumentState& doc = *state_;
     // Streams already written would stay plain while the dictionary claims them enciphered.
-    if (doc.closed || !doc.pages.empty()) {
-        return false;
+    if (doc.closed) {
+        return doc.Refuse("document closed");
+    }
+    if (!doc.pages.empty()) {
+        return doc.Refuse("a page has been begun already");
+    }
+    std::string refusal;
+    auto owner = ToPdfDocEncoding(ownerPassword, refusal);
+    auto user = owner ? ToPdfDocEncoding(userPassword, refusal) : std::nullopt;
+    if (!user) {
+        return doc.Refuse(refusal);
     }
     doc.fileId = ComputeFileId(doc);
-    doc.security =
-        std::make_unique<SecurityHandler>(permission, ownerPassword, userPassword, *doc.fileId);
+    doc.security = std::make_unique<SecurityHandler>(permission, *owner, *user, *doc.fileId);
+    doc.lastError.clear();
     return true;
 }
 

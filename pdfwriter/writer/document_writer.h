@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -22,7 +23,8 @@ enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
 
 // Writes one PDF document, page by page, straight to its file: each page is handed to the file
 // when it ends, so memory follows the largest page. One object per document; failures are
-// reported by return values (-1, false) or by doing nothing, never by exceptions.
+// reported by return values (-1, false) or by doing nothing, never by exceptions. Images, fonts
+// and encryption also say why they failed (LastError).
 //
 // Coordinates are PDF points in default user space (origin bottom-left). Text arrives as bytes
 // in the system code page (Windows-1252 for simple fonts; the font's own multi-byte character set
@@ -112,9 +114,21 @@ class DocumentWriter {
     // each time; true draws the XObject written before.
     void SetShareImages(bool share);
 
+    // JPEG files: false (the default) decodes them and stores their pixels compressed with Flate;
+    // true stores an 8-bit grey or RGB file as it is (DCTDecode) when its coding is baseline or
+    // extended sequential, or progressive in a PDF 1.4 document, and decodes the others as before.
+    // Read when a file is drawn for the first time.
+    void SetJpegPassThrough(bool passThrough);
+
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
-    // (encryption stays off) once a page has been begun.
+    // (encryption stays off) once a page has been begun. The passwords are UTF-8 text, converted
+    // to PDFDocEncoding as the handler takes them and then cut to 32 bytes; false for text that
+    // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
+
+    // Why the last ImageOut, ImageOutMem, AddFont or Encrypt failed, a short English text ("not
+    // recognised"); empty when it succeeded.
+    const std::string& LastError() const;
 
   private:
     explicit DocumentWriter(std::unique_ptr<DocumentState> state);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pdfwriter {
 
@@ -18,6 +19,15 @@ inline constexpr int32_t FLAG_NON_SYMBOLIC = 32;
 inline constexpr int32_t FLAG_ITALIC = 64;
 inline constexpr int32_t FLAG_SMALL_CAP = 131072;
 inline constexpr int32_t FLAG_FORCE_BOLD = 262144;
+
+// A CFF-flavoured OpenType font as a document embeds it: a Type 1 font whose program is the bare
+// CFF table (Type1C), shown through WinAnsiEncoding with the font's own glyph names where they
+// differ from the encoding's.
+struct CompactFontProgram {
+    std::string postScriptName;
+    std::vector<uint8_t> cff;
+    std::map<uint8_t, std::string> differences; // code -> the font's name of the glyph it shows
+};
 
 // One font of the document (one id). Bold and italic variants are further records sharing the
 // same program and metrics.
@@ -40,6 +50,8 @@ struct FontRecord {
     std::array<int, 256> widths{};
 
     std::shared_ptr<const TrueTypeFont> font;
+    // Embedded CFF-flavoured fonts: their program as a Type 1 font carries it; null otherwise.
+    std::shared_ptr<const CompactFontProgram> compact;
     // Simple fonts: the codes shown.
     std::bitset<256> usedCodes;
     // Embedded composite fonts: the glyphs shown, each with the Unicode value it stands for.

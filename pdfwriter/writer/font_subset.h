@@ -8,6 +8,16 @@ namespace pdfwriter {
 
 // A font program reduced to the glyphs given (HarfBuzz's subsetter). Glyph numbers are kept, so
 // the codes shown with Identity-H stay valid. Empty when the subsetter fails.
+//
+// Composite fonts and simple fonts are reduced by different subsetters on purpose. A composite
+// font's codes are glyph numbers (Identity-H): readers never consult its cmap or glyph names, so
+// HarfBuzz may rewrite those tables as it does. A simple font's codes reach their glyphs through
+// the font's own tables, and each reader asks them its own way (any cmap subtable, the character
+// of a glyph name, the post table's names). hb_subset, even keeping glyph numbers
+// (HB_SUBSET_FLAGS_RETAIN_GIDS), rebuilds the cmap from Unicode values only, dropping the Mac Roman
+// and symbol subtables some readers use first, and keeps the post names only when asked; a page
+// could then look different in one reader. ReduceToGlyphs (truetype_subset.h) leaves cmap, post
+// and hmtx exactly as they are and only empties the outlines of glyphs no reader can reach.
 std::vector<uint8_t> SubsetFontProgram(const std::vector<uint8_t>& program,
                                        const std::map<uint16_t, uint32_t>& glyphs);
 

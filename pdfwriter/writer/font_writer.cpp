@@ -1,6 +1,8 @@
 // Font dictionaries, descriptors, font files and ToUnicode maps, written at Close.
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/font_subset.h"
+#include "pdfwriter/writer/freetype_face.h"
+#include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/pdf_strings.h"
 #include "pdfwriter/writer/text_encoding.h"
 #include "pdfwriter/writer/truetype_subset.h"
@@ -28,28 +30,68 @@ const char* StyleSuffix(const FontRecord& font) {
     return italic && bold ? ",BoldItalic" : italic ? ",Italic" : bold ? ",Bold" : "";
 }
 
-void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t>& program) {
+// A font program stream: a TrueType program (FontFile2, with its length as /Length1) or a compact
+// Type 1 one (FontFile3, /Subtype /Type1C).
+void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t>& program,
+                   bool compact) {
     doc.BeginObject(number);
     doc.out.Write("<<\n");
     int64_t length1 = 0;
-    doc.BeginStream(number, "/Filter /FlateDecode\n", &length1);
+    doc.BeginStream(number,
+                    compact ? "/Filter /FlateDecode\n/Subtype /Type1C\n" : "/Filter /FlateDecode\n",
+                    compact ? nullptr : &length1);
     doc.out.Write(program.data(), program.size());
     doc.EndStream();
-    doc.BeginObject(length1);
-    doc.out.Format("%ld\nendobj\n", {static_cast<int64_t>(program.size())});
+    if (!compact) {
+        doc.BeginObject(length1);
+        doc.out.Format("%ld\nendobj\n", {static_cast<int64_t>(program.size())});
+    }
 }
 
-// The embedded program reduced to the glyphs the shown codes reach; nothing when the font is not
-// to be reduced or its program cannot be read soundly enough, and it is embedded whole.
+// The encoding of a compact Type 1 font: WinAnsiEncoding, with the font's own names where it
+// spells them otherwise.
+std::string CompactEncoding(const CompactFontProgram& compact) {
+    if (compact.differences.empty()) {
+        return "/WinAnsiEncoding";
+    }
+    std::string encoding = "<<\n/Type /Encoding\n/BaseEncoding /WinAnsiEncoding\n/Differences [";
+    for (const auto& [code, name] : compact.differences) {
+        AppendFormatted(encoding, "%d /", {code});
+        AppendNameText(encoding, name);
+        encoding += " ";
+    }
+    encoding += "]\n>>";
+    return encoding;
+}
+
+// The embedded program reduced to every glyph a reader may draw for the shown codes; nothing when
+// the font is not to be reduced or its program cannot be read soundly enough, and it is embedded
+// whole. Readers differ in how they find a WinAnsi code's glyph in a TrueType font: through any of
+// the cmap subtables, with the character of the code's glyph name (the Adobe Glyph List gives a
+// few names two characters: "mu" is U+00B5 and U+03BC), or by that name in the post table. The
+// glyphs all of them reach are kept, so each reader draws from the subset what it drew from the
+// whole font.
 std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const FontRecord& font) {
-    if (!font.embed || !doc.subsetFonts) {
+    if (!font.embed || !doc.subsetFonts || font.compact) {
         return std::nullopt;
     }
+    auto names = FreeTypeFace::Open(font.font->shared_program());
     std::set<uint16_t> glyphs;
     for (int code = 0; code < 256; ++code) {
-        if (font.usedCodes[code]) {
-            uint8_t byte = static_cast<uint8_t>(code);
-            font.font->AddGlyphsForCode(byte, font.symbolic ? 0 : WinAnsiToUnicode(byte), glyphs);
+        if (!font.usedCodes[code]) {
+            continue;
+        }
+        auto byte = static_cast<uint8_t>(code);
+        if (font.symbolic) {
+            font.font->AddGlyphsForCode(byte, 0, glyphs);
+            continue;
+        }
+        for (uint32_t unicode : UnicodesOfWinAnsiName(byte)) {
+            font.font->AddGlyphsForCode(byte, unicode, glyphs);
+        }
+        const char* name = WinAnsiGlyphName(byte);
+        if (uint16_t named = names && name ? names->GlyphNamed(name) : 0; named != 0) {
+            glyphs.insert(named);
         }
     }
     return ReduceToGlyphs(font.font->program(), glyphs);
@@ -57,12 +99,14 @@ std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const F
 
 void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     std::optional<ReducedProgram> reduced = ReduceSimpleFont(doc, font);
-    std::string name =
-        reduced ? SubsetTag(reduced->glyphs) + "+" + Name(font.faceName) : Name(font.faceName);
+    const CompactFontProgram* compact = font.compact.get();
+    std::string name = compact   ? Name(compact->postScriptName)
+                       : reduced ? SubsetTag(reduced->glyphs) + "+" + Name(font.faceName)
+                                 : Name(font.faceName);
     const char* suffix = StyleSuffix(font);
     doc.BeginObject(font.objectNumber);
-    doc.out.Format("<<\n/Type /Font\n/Subtype /TrueType\n/Name /F%d\n/BaseFont /%s%s",
-                   {id, name, font.embed ? "" : suffix});
+    doc.out.Format("<<\n/Type /Font\n/Subtype /%s\n/Name /F%d\n/BaseFont /%s%s",
+                   {compact ? "Type1" : "TrueType", id, name, font.embed ? "" : suffix});
     std::string widths = "/FirstChar 0\n/LastChar 255\n/Widths [\n";
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 16; ++column) {
@@ -72,7 +116,9 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     }
     widths += "]\n";
     doc.out.Write(widths);
-    if (!font.symbolic) {
+    if (compact) {
+        doc.out.Format("/Encoding %s\n", {CompactEncoding(*compact)});
+    } else if (!font.symbolic) {
         doc.out.Format("/Encoding /%s\n", {"WinAnsiEncoding"});
     }
     int64_t descriptor = doc.Reserve();
@@ -82,7 +128,7 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
                    "/FontBBox [%d %d %d %d]\n/Ascent %d\n/CapHeight %d\n/Descent %d\n"
                    "/ItalicAngle %d\n/StemV %d\n",
-                   {name, suffix, font.embed ? FLAG_SYMBOLIC : font.flags, font.bbox[0],
+                   {name, suffix, font.embed && !compact ? FLAG_SYMBOLIC : font.flags, font.bbox[0],
                     font.bbox[1], font.bbox[2], font.bbox[3], font.ascent, font.capHeight,
                     font.descent, font.italicAngle, font.stemV});
     if (font.xHeight > 0) {
@@ -91,11 +137,13 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     int64_t fontFile = 0;
     if (font.embed) {
         fontFile = doc.Reserve();
-        doc.out.Format("/FontFile2 %ld 0 R\n", {fontFile});
+        doc.out.Format("/FontFile%d %ld 0 R\n", {compact ? 3 : 2, fontFile});
     }
     doc.out.Write(">>\nendobj\n");
-    if (font.embed) {
-        WriteFontFile(doc, fontFile, reduced ? reduced->program : font.font->program());
+    if (compact) {
+        WriteFontFile(doc, fontFile, compact->cff, true);
+    } else if (font.embed) {
+        WriteFontFile(doc, fontFile, reduced ? reduced->program : font.font->program(), false);
     }
 }
 
@@ -230,7 +278,7 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
     }
     doc.out.Format("/CapHeight %d\n/Ascent %d\n/Descent %d\n/FontFile2 %d 0 R\n>>\nendobj\n",
                    {font.capHeight, font.ascent, font.descent, fontFile});
-    WriteFontFile(doc, fontFile, program);
+    WriteFontFile(doc, fontFile, program, false);
     WriteToUnicode(doc, toUnicode, font, name);
 }
 

@@ -1,4 +1,5 @@
 // Adding fonts by face name and selecting fonts and their bold and italic variants.
+#include "pdfwriter/writer/compact_font.h"
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/real_limits.h"
 #include "pdfwriter/writer/text_encoding.h"
@@ -63,43 +64,62 @@ void DescribeFont(FontRecord& record, const TrueTypeFont& font) {
 int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
     DocumentState& doc = *state_;
     if (doc.closed) {
+        doc.Refuse("document closed");
         return -1;
     }
     for (size_t id = 0; id < doc.fonts.size(); ++id) {
         if (doc.fonts[id].faceName == faceName) {
+            doc.lastError.clear();
             return static_cast<int>(id);
         }
     }
     if (faceName.empty() || faceName.size() > MAX_FACE_NAME) {
+        doc.Refuse("face name empty or longer than 31 bytes");
         return -1;
     }
     std::string lookup(faceName);
     if (size_t mm = lookup.find("MM_"); mm != std::string::npos) {
         if (embed) {
+            doc.Refuse("a multiple master instance cannot be embedded");
             return -1;
         }
         lookup.resize(mm + 2);
     }
     auto face = doc.fontService->FindFace(lookup);
     if (!face) {
+        doc.Refuse("font not found");
         return -1;
     }
     auto program = std::make_shared<const std::vector<uint8_t>>(std::move(face->program));
     auto font = TrueTypeFont::Read(std::move(program));
     if (!font) {
+        doc.Refuse("font program damaged or not TrueType or OpenType");
         return -1;
     }
     FontRecord record;
     record.faceName = std::string(faceName);
     record.charset = face->charset;
     record.composite = IsComposite(face->charset);
-    // A CFF-based program cannot travel as a TrueType font file, and PDF 1.3 has no other place
-    // for it: such faces are referenced by name only.
-    record.embed = embed && !font->cff;
+    record.embed = embed;
+    if (embed && font->cff) {
+        // CFF outlines cannot travel as a TrueType font file: they go as a Type 1 font's compact
+        // program, or the face is refused rather than shown in another.
+        std::string refusal = "CFF font of an East Asian character set cannot be embedded";
+        std::optional<CompactFontProgram> compact;
+        if (!record.composite) {
+            compact = ReadCompactFont(*font, refusal);
+        }
+        if (!compact) {
+            doc.Refuse(refusal);
+            return -1;
+        }
+        record.compact = std::make_shared<const CompactFontProgram>(std::move(*compact));
+    }
     DescribeFont(record, *font);
     record.font = std::make_shared<const TrueTypeFont>(std::move(*font));
     record.objectNumber = doc.Reserve();
     doc.fonts.push_back(std::move(record));
+    doc.lastError.clear();
     return static_cast<int>(doc.fonts.size()) - 1;
 }
 

@@ -6,7 +6,7 @@ namespace pdfwriter {
 
 namespace {
 size_t Held(const ImageCache::Entry& entry) {
-    return entry.source.size() + entry.compressed.size();
+    return entry.source.size() + entry.compressed.size() + entry.mask.size() + entry.palette.size();
 }
 } // namespace
 

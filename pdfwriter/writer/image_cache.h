@@ -16,9 +16,14 @@ class ImageCache {
     struct Entry {
         bool fromFile = false;       // `source` holds a file's bytes, else the samples themselves
         std::vector<uint8_t> source; // to know a repeat for certain
-        int width = 0, height = 0, components = 0;
-        std::vector<uint8_t> compressed; // Flate, before any cipher
-        int xobject = -1;                // the XObject entry last written from them
+        int width = 0, height = 0, components = 0; // components as stored
+        std::vector<uint8_t> compressed;           // Flate, before any cipher
+        int xobject = -1;                          // the XObject entry last written from them
+        std::vector<uint8_t> mask{}; // the 1-bit stencil of transparent pixels, Flate; empty: none
+        int bitsPerComponent = 8;
+        std::vector<uint8_t> palette{}; // RGB of each index, Flate; empty unless indexed
+        int paletteColours = 0;
+        bool jpeg = false; // `compressed` is a JPEG file as it is, for the reader to decode
     };
 
     // The entry made from exactly these file bytes, or null.

@@ -19,24 +19,26 @@ void ReadMore(std::ifstream& in, std::vector<uint8_t>& bytes, size_t count) {
 
 } // namespace
 
-std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& path) {
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& path,
+                                                  std::string& refusal) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
+        return Refuse(&refusal, std::filesystem::exists(path, error) ? "not a regular file"
+                                                                     : "file not found");
     }
     // The size as the file system gives it now only spares reading into memory that stays unused:
     // every read is still bounded by the header.
     uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
-        return std::nullopt;
+        return Refuse(&refusal, "file cannot be read");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return Refuse(&refusal, "file cannot be read");
     }
     std::vector<uint8_t> bytes;
     ReadMore(in, bytes, static_cast<size_t>(std::min<uintmax_t>(size, IMAGE_HEAD_BYTES)));
-    auto limit = ImageFileLimit(bytes);
+    auto limit = ImageFileLimit(bytes, &refusal);
     if (!limit) {
         return std::nullopt;
     }
@@ -45,7 +47,7 @@ std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& p
         ReadMore(in, bytes, wanted - bytes.size());
     }
     if (in.bad()) {
-        return std::nullopt;
+        return Refuse(&refusal, "file cannot be read");
     }
     return bytes;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pdfwriter {
@@ -14,14 +16,44 @@ struct DecodedImage {
     int height = 0;
     int bitsPerPixel = 24;
     std::vector<uint8_t> pixels;
+    // The opacity of each pixel (0 transparent, 255 opaque) in the same order; empty when no pixel
+    // is less than half opaque, so the image draws as it would without it.
+    std::vector<uint8_t> alpha;
 };
+
+// Splits pixels of `channels` interleaved samples, the last of them opacity, into the colour
+// samples (`image.pixels`, channels - 1 per pixel) and `image.alpha`, which stays empty when no
+// pixel is less than half opaque.
+void SplitAlpha(DecodedImage& image, int channels);
+
+// Empties `alpha` when no value is below half opacity (128).
+void DropOpaqueAlpha(std::vector<uint8_t>& alpha);
+
+// The 1-bit stencil of `alpha` (`width` values a row): 1 where a pixel is less than half opaque,
+// so that it is left unpainted, 0 elsewhere; each row starts on a byte.
+std::vector<uint8_t> StencilOf(const std::vector<uint8_t>& alpha, int width);
 
 enum class ImageKind { Unknown, Jpeg, Png, Tga, Bmp };
 
 // Images larger than this many pixels are refused, so a hostile header cannot ask for gigabytes.
 inline constexpr int64_t MAX_IMAGE_PIXELS = int64_t{1} << 26;
 
-// The kind of an image file from its first 64 bytes (a shorter file is not recognised).
+// The frame header (SOFn) of a JPEG file: its coding process (the marker: 0xC0 baseline, 0xC1
+// extended, 0xC2 progressive, ...), sample precision, size and component count.
+struct JpegFrame {
+    uint8_t marker = 0;
+    int precision = 0;
+    int width = 0, height = 0;
+    int components = 0;
+};
+
+// The frame header, found by walking the segments before it, whatever they are (JFIF, Exif, XMP,
+// Adobe or none at all); nothing unless the header is a sound one: 8- or 12-bit samples, a
+// non-zero width, one to four components and the length that many need.
+std::optional<JpegFrame> ReadJpegFrame(std::span<const uint8_t> file);
+
+// The kind of an image file from its first bytes: 64 for most kinds, a JPEG's segments up to its
+// frame header (a shorter file is not recognised).
 ImageKind RecognizeImage(std::span<const uint8_t> file);
 
 // How much of a file is read before its size is judged: enough for headers, palettes and the
@@ -29,18 +61,30 @@ ImageKind RecognizeImage(std::span<const uint8_t> file);
 inline constexpr size_t IMAGE_HEAD_BYTES = size_t{1} << 20;
 
 // The most bytes a file starting with `head` (its first IMAGE_HEAD_BYTES, or all of a shorter
-// file) can need for the image its header describes; nothing when it is not recognised or
-// describes more than MAX_IMAGE_PIXELS pixels.
-std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head);
+// file) can need for the image its header describes; nothing when it is not recognised, its size
+// cannot be read or it describes more than MAX_IMAGE_PIXELS pixels, and why in `refusal`.
+std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head, std::string* refusal = nullptr);
+
+// Why a file of none of the kinds read was refused.
+inline constexpr std::string_view NOT_RECOGNISED = "not recognised";
 
 // Each reader refuses (nothing) a file that is truncated, damaged or of a variant it does not
-// take; none reads outside `file`.
-std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file);
-std::optional<DecodedImage> ReadTga(std::span<const uint8_t> file);
-std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file);
-std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file);
+// take, and says why in `refusal` when it is given; none reads outside `file`.
+std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file, std::string* refusal = nullptr);
+std::optional<DecodedImage> ReadTga(std::span<const uint8_t> file, std::string* refusal = nullptr);
+std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file, std::string* refusal = nullptr);
+std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file, std::string* refusal = nullptr);
 
 // Recognises and decodes.
-std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file);
+std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file,
+                                      std::string* refusal = nullptr);
+
+// What a reader returns to refuse a file: nothing, with `why` in `refusal` when it is given.
+inline std::nullopt_t Refuse(std::string* refusal, std::string_view why) {
+    if (refusal != nullptr) {
+        *refusal = why;
+    }
+    return std::nullopt;
+}
 
 } // namespace pdfwriter

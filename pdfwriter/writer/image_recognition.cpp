@@ -7,52 +7,31 @@ namespace pdfwriter {
 
 namespace {
 
-// A JPEG file starts with an application segment that names its layout: JFIF, Exif (cameras and
-// phones) or Adobe (CMYK and YCCK images).
-bool IsJpeg(const uint8_t* b) {
-    if (b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF) {
-        return false;
-    }
-    return (b[3] == 0xE0 && std::memcmp(b + 6, "JFIF", 4) == 0) ||
-           (b[3] == 0xE1 && std::memcmp(b + 6, "Exif", 4) == 0) ||
-           (b[3] == 0xEE && std::memcmp(b + 6, "Adobe", 5) == 0);
-}
-
-// True-colour TGA without a colour map, uncompressed (2) or run-length encoded (10); an image
+// TGA image types: colour-mapped, true colour and grey, plain (1, 2, 3) or run-length encoded
+// (9, 10, 11). A colour-mapped image must have a colour map; the others take none, and an image
 // identifier of any length may follow the header.
 bool IsTga(const uint8_t* b) {
     const uint8_t noColorMap[5] = {0, 0, 0, 0, 0};
-    return b[1] == 0 && (b[2] == 2 || b[2] == 10) && std::memcmp(b + 3, noColorMap, 5) == 0;
+    uint8_t type = b[2];
+    if (type == 1 || type == 9) {
+        return b[1] == 1 && (b[7] == 15 || b[7] == 16 || b[7] == 24 || b[7] == 32);
+    }
+    return b[1] == 0 && (type == 2 || type == 3 || type == 10 || type == 11) &&
+           std::memcmp(b + 3, noColorMap, 5) == 0;
 }
 
 struct Extent {
     int64_t width = 0, height = 0;
 };
 
-// The size a JPEG's frame header (SOFn) gives, found by walking the segments before it.
+// A JPEG file: the start-of-image marker, then segments up to a sound frame header.
+bool IsJpeg(std::span<const uint8_t> file) {
+    return file[2] == 0xFF && ReadJpegFrame(file).has_value();
+}
+
 std::optional<Extent> JpegExtent(ByteReader& in) {
-    size_t at = 2;
-    while (in.Has(at, 4)) {
-        if (in.U8(at) != 0xFF) {
-            return std::nullopt;
-        }
-        uint8_t marker = in.U8(at + 1);
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            Extent extent{in.U16(at + 7), in.U16(at + 5)};
-            return in.failed() ? std::nullopt : std::optional(extent);
-        }
-        if (marker == 0xDA) { // scan data before any frame header
-            return std::nullopt;
-        }
-        at += 2 + in.U16(at + 2);
-    }
-    return std::nullopt;
+    auto frame = ReadJpegFrame(in.bytes());
+    return frame ? std::optional(Extent{frame->width, frame->height}) : std::nullopt;
 }
 
 std::optional<Extent> ExtentOf(ImageKind kind, ByteReader& in) {
@@ -96,12 +75,45 @@ int64_t WorstBytesPerPixel(ImageKind kind) {
 
 } // namespace
 
+std::optional<JpegFrame> ReadJpegFrame(std::span<const uint8_t> file) {
+    ByteReader in(file);
+    if (in.U8(0) != 0xFF || in.U8(1) != 0xD8) {
+        return std::nullopt;
+    }
+    size_t at = 2;
+    while (in.Has(at, 4)) {
+        if (in.U8(at) != 0xFF) {
+            return std::nullopt;
+        }
+        uint8_t marker = in.U8(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            uint16_t length = in.U16(at + 2);
+            JpegFrame header{marker, in.U8(at + 4), in.U16(at + 7), in.U16(at + 5), in.U8(at + 9)};
+            bool sound = (header.precision == 8 || header.precision == 12) && header.width > 0 &&
+                         header.components >= 1 && header.components <= 4 &&
+                         length == 8 + 3 * header.components;
+            return in.failed() || !sound ? std::nullopt : std::optional(header);
+        }
+        if (marker == 0xDA || marker == 0xD9) { // scan data or the end before any frame header
+            return std::nullopt;
+        }
+        at += 2 + in.U16(at + 2);
+    }
+    return std::nullopt;
+}
+
 ImageKind RecognizeImage(std::span<const uint8_t> file) {
     if (file.size() < 64) {
         return ImageKind::Unknown;
     }
     const uint8_t* b = file.data();
-    if (IsJpeg(b)) {
+    if (IsJpeg(file)) {
         return ImageKind::Jpeg;
     }
     if (b[0] == 0x89 && b[1] == 0x50 && b[2] == 0x4E && b[3] == 0x47) {
@@ -116,12 +128,18 @@ ImageKind RecognizeImage(std::span<const uint8_t> file) {
     return ImageKind::Unknown;
 }
 
-std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head) {
+std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head, std::string* refusal) {
     ImageKind kind = RecognizeImage(head);
+    if (kind == ImageKind::Unknown) {
+        return Refuse(refusal, NOT_RECOGNISED);
+    }
     ByteReader in(head);
     auto extent = ExtentOf(kind, in);
-    if (!extent || extent->width * extent->height > MAX_IMAGE_PIXELS) {
-        return std::nullopt;
+    if (!extent) {
+        return Refuse(refusal, "image size not found in the header");
+    }
+    if (extent->width * extent->height > MAX_IMAGE_PIXELS) {
+        return Refuse(refusal, "file larger than the limit");
     }
     int64_t pixels = extent->width * extent->height;
     // Each row may carry a few bytes of its own (padding, filter type, end-of-line code).
@@ -129,18 +147,18 @@ std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head) {
                                extent->height * 8);
 }
 
-std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file) {
+std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file, std::string* refusal) {
     switch (RecognizeImage(file)) {
     case ImageKind::Jpeg:
-        return ReadJpeg(file);
+        return ReadJpeg(file, refusal);
     case ImageKind::Png:
-        return ReadPng(file);
+        return ReadPng(file, refusal);
     case ImageKind::Tga:
-        return ReadTga(file);
+        return ReadTga(file, refusal);
     case ImageKind::Bmp:
-        return ReadBmp(file);
+        return ReadBmp(file, refusal);
     default:
-        return std::nullopt;
+        return Refuse(refusal, NOT_RECOGNISED);
     }
 }
 

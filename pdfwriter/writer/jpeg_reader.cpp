@@ -93,10 +93,10 @@ bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
 
 } // namespace
 
-std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file) {
+std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file, std::string* refusal) {
     DecodedImage image;
     if (file.empty() || !Decode(file, image)) {
-        return std::nullopt;
+        return Refuse(refusal, "damaged, truncated or unsupported JPEG file");
     }
     return image;
 }

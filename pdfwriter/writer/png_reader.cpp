@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
+#include <string>
 
 namespace pdfwriter {
 
@@ -30,11 +31,28 @@ void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// The sample depths the format allows for each colour type; the library refuses other pairs.
+bool DepthAllowed(int colorType, int bitDepth) {
+    switch (colorType) {
+    case PNG_COLOR_TYPE_GRAY:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+    case PNG_COLOR_TYPE_PALETTE:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
+    case PNG_COLOR_TYPE_RGB:
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return bitDepth == 8 || bitDepth == 16;
+    default:
+        return false;
+    }
+}
+
 // Every kind of PNG becomes 8-bit RGB, or 8-bit gray for gray images: palettes are expanded,
-// 16-bit samples cut to 8, alpha dropped. Kept free of objects with destructors between the jump
-// point and the library, so the error jump skips none.
+// 16-bit samples cut to 8; opacity, from an alpha channel or a transparent colour (tRNS), follows
+// each pixel's colour as one more sample, and `channels` counts them all. Kept free of objects
+// with destructors between the jump point and the library, so the error jump skips none.
 bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage& image,
-            std::vector<png_bytep>& rows) {
+            std::vector<png_bytep>& rows, int& channels) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -48,7 +66,6 @@ bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage&
         return false;
     }
     png_set_strip_16(png);
-    png_set_strip_alpha(png);
     png_set_packing(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE) {
         png_set_palette_to_rgb(png);
@@ -56,10 +73,13 @@ bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage&
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
         png_set_expand_gray_1_2_4_to_8(png);
     }
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_tRNS_to_alpha(png);
+    }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    int channels = png_get_channels(png, info);
-    if ((channels != 1 && channels != 3) || png_get_bit_depth(png, info) != 8) {
+    channels = png_get_channels(png, info);
+    if (channels < 1 || channels > 4 || png_get_bit_depth(png, info) != 8) {
         return false;
     }
     image.width = static_cast<int>(width);
@@ -81,19 +101,28 @@ bool Decode(png_structp png, png_infop info, MemorySource& source, DecodedImage&
 
 } // namespace
 
-std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file) {
+std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file, std::string* refusal) {
+    // The header chunk comes first: depth and colour type at bytes 24 and 25.
+    if (file.size() >= 26 && !DepthAllowed(file[25], file[24])) {
+        return Refuse(refusal, "unsupported PNG colour type " + std::to_string(file[25]) +
+                                   " with " + std::to_string(file[24]) + "-bit samples");
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     if (png == nullptr) {
-        return std::nullopt;
+        return Refuse(refusal, "out of memory");
     }
     png_infop info = png_create_info_struct(png);
     MemorySource source{file};
     DecodedImage image;
     std::vector<png_bytep> rows;
-    bool ok = info != nullptr && Decode(png, info, source, image, rows);
+    int channels = 0;
+    bool ok = info != nullptr && Decode(png, info, source, image, rows, channels);
     png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
     if (!ok) {
-        return std::nullopt;
+        return Refuse(refusal, "damaged or truncated PNG file");
+    }
+    if (channels == 2 || channels == 4) {
+        SplitAlpha(image, channels);
     }
     return image;
 }

@@ -30,7 +30,66 @@ constexpr uint16_t MAC_ROMAN_HIGH[128] = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
 
+// Glyph names of codes 32..255 of WinAnsiEncoding; null where the encoding has none.
+constexpr const char* WIN_ANSI_NAMES[224] = {
+    "space", "exclam", "quotedbl", "numbersign", "dollar", "percent", "ampersand", "quotesingle",
+    "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period", "slash", "zero",
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "colon", "semicolon",
+    "less", "equal", "greater", "question", "at", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+    "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "bracketleft",
+    "backslash", "bracketright", "asciicircum", "underscore", "grave", "a", "b", "c", "d", "e", "f",
+    "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y",
+    "z", "braceleft", "bar", "braceright", "asciitilde", nullptr,
+    // 128..159
+    "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl",
+    "circumflex", "perthousand", "Scaron", "guilsinglleft", "OE", nullptr, "Zcaron", nullptr,
+    nullptr, "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash",
+    "emdash", "tilde", "trademark", "scaron", "guilsinglright", "oe", nullptr, "zcaron",
+    "Ydieresis",
+    // 160..255
+    "space", "exclamdown", "cent", "sterling", "currency", "yen", "brokenbar", "section",
+    "dieresis", "copyright", "ordfeminine", "guillemotleft", "logicalnot", "hyphen", "registered",
+    "macron", "degree", "plusminus", "twosuperior", "threesuperior", "acute", "mu", "paragraph",
+    "periodcentered", "cedilla", "onesuperior", "ordmasculine", "guillemotright", "onequarter",
+    "onehalf", "threequarters", "questiondown", "Agrave", "Aacute", "Acircumflex", "Atilde",
+    "Adieresis", "Aring", "AE", "Ccedilla", "Egrave", "Eacute", "Ecircumflex", "Edieresis",
+    "Igrave", "Iacute", "Icircumflex", "Idieresis", "Eth", "Ntilde", "Ograve", "Oacute",
+    "Ocircumflex", "Otilde", "Odieresis", "multiply", "Oslash", "Ugrave", "Uacute", "Ucircumflex",
+    "Udieresis", "Yacute", "Thorn", "germandbls", "agrave", "aacute", "acircumflex", "atilde",
+    "adieresis", "aring", "ae", "ccedilla", "egrave", "eacute", "ecircumflex", "edieresis",
+    "igrave", "iacute", "icircumflex", "idieresis", "eth", "ntilde", "ograve", "oacute",
+    "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex",
+    "udieresis", "yacute", "thorn", "ydieresis"};
+
+// The names of WinAnsiEncoding the Adobe Glyph List maps to two characters, with both.
+struct TwoCharacterName {
+    const char* name;
+    uint32_t first, second;
+};
+constexpr TwoCharacterName TWO_CHARACTER_NAMES[] = {{"space", 0x0020, 0x00A0},
+                                                    {"hyphen", 0x002D, 0x00AD},
+                                                    {"macron", 0x00AF, 0x02C9},
+                                                    {"mu", 0x00B5, 0x03BC},
+                                                    {"periodcentered", 0x00B7, 0x2219}};
+
 } // namespace
+
+const char* WinAnsiGlyphName(uint8_t code) {
+    return code < 32 ? nullptr : WIN_ANSI_NAMES[code - 32];
+}
+
+std::vector<uint32_t> UnicodesOfWinAnsiName(uint8_t code) {
+    const char* name = WinAnsiGlyphName(code);
+    if (name == nullptr) {
+        return {};
+    }
+    for (const TwoCharacterName& two : TWO_CHARACTER_NAMES) {
+        if (std::string_view(two.name) == name) {
+            return {two.first, two.second};
+        }
+    }
+    return {WinAnsiToUnicode(code)};
+}
 
 uint32_t WinAnsiToUnicode(uint8_t code) {
     if (code < 32 || code == 127) {

@@ -4,11 +4,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pdfwriter {
 
 // The Unicode value of a Windows-1252 (WinAnsi) code; 0 for the codes that name no glyph.
 uint32_t WinAnsiToUnicode(uint8_t code);
+
+// The glyph name a WinAnsiEncoding font gives code `code` (PDF's standard names: "eacute",
+// "Euro"); null for the codes that name no glyph.
+const char* WinAnsiGlyphName(uint8_t code);
+
+// The Unicode values readers may take a WinAnsi code's glyph name for: the code's own character
+// and, for the few names the Adobe Glyph List gives two characters ("mu": U+00B5 and U+03BC),
+// the other one too. Empty for the codes that name no glyph.
+std::vector<uint32_t> UnicodesOfWinAnsiName(uint8_t code);
 
 // The Mac OS Roman code of a Unicode value; 0 for a value that code page does not have.
 uint8_t UnicodeToMacRoman(uint32_t unicode);

@@ -104,6 +104,9 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
         return S_OK;
     }
     if (flags & PropertyPut) {
+        if (member->readOnly) {
+            return DISP_E_MEMBERNOTFOUND; // as for a property without a put accessor
+        }
         HResult hr = CoerceArguments(args, {member->type}, coerced, badArgument);
         if (Failed(hr)) {
             return hr;

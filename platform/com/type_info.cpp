@@ -15,7 +15,7 @@ bool NamesEqual(std::string_view a, std::string_view b) {
 std::string MemberInfo::Signature() const {
     std::string declared = typeName.empty() ? VarTypeName(type) : typeName;
     if (kind == MemberKind::Property) {
-        return name + " As " + declared + " (property)";
+        return name + " As " + declared + (readOnly ? " (read-only property)" : " (property)");
     }
     std::string text = name + "(";
     for (size_t i = 0; i < params.size(); ++i) {

@@ -33,8 +33,11 @@ struct MemberInfo {
     // A method whose I4 result tells success (0) from failure (-1), so a client such as a script
     // driver can stop on it; other -1 results (no font found) are answers, not failures.
     bool resultIsStatus = false;
+    // A property a client may read but not assign.
+    bool readOnly = false;
 
-    // "TextOutXY(x As R4, y As R4, text As BSTR) As R4", "FontSize As R4 (property)".
+    // "TextOutXY(x As R4, y As R4, text As BSTR) As R4", "FontSize As R4 (property)",
+    // "LastError As BSTR (read-only property)".
     std::string Signature() const;
 };
 

@@ -276,6 +276,22 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
     EXPECT_EQ(Count(list->output, "\n"), 2u + 3u) << list->output; // two heading lines, 3 uses
 }
 
+TEST_F(ControlPdf, JpegPassThroughAssignedBeforeOpenStoresTheFileAsItIs) {
+    std::string jpeg = pdftest::EncodeJpeg(16, 8, 3);
+    testsupport::WriteFile(dir_ / "photo.jpg", jpeg);
+    EXPECT_EQ(control_.Get("JpegPassThrough"), Variant::Bool(false));
+    control_.Put("JpegPassThrough", Variant::Bool(true));
+    Open();
+    control_.Call("NewPage");
+    control_.Call("ImageOut", {Num(40), Num(60), Str((dir_ / "photo.jpg").string())});
+    control_.Call("EndPage");
+    Finish();
+    std::string pdf = testsupport::ReadFile(pdf_);
+    EXPECT_NE(pdf.find("/Filter[/DCTDecode]"), std::string::npos);
+    EXPECT_NE(pdf.find(jpeg), std::string::npos);
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+}
+
 TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
     for (bool subset : {false, true}) {
         control_.Put("SubsetFonts", Variant::Bool(subset));

@@ -86,6 +86,8 @@ const std::vector<MemberCase>& Members() {
         {"Encrypt", 46, M, I4, {{"permission", I4}, {"ownerPassword", S}, {"userPassword", S}}},
         {"ShareImages", 47, P, B, {}},
         {"SubsetFonts", 48, P, B, {}},
+        {"LastError", 49, P, S, {}},
+        {"JpegPassThrough", 50, P, B, {}},
         {"AboutBox", -552, M, N, {}},
     };
     return members;
@@ -185,7 +187,8 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {19, Variant::UI4(0)},      {20, Variant::UI4(0)},      {21, Variant::I4(0)},
         {22, Variant::I4(0)},       {23, Variant::R4(0)},       {24, Variant::R4(10)},
         {25, Variant::Bool(false)}, {26, Variant::R4(1)},       {27, Variant::R4(1)},
-        {47, Variant::Bool(false)}, {48, Variant::Bool(false)},
+        {47, Variant::Bool(false)}, {48, Variant::Bool(false)}, {49, Variant::Bstr("")},
+        {50, Variant::Bool(false)},
     };
     Control control;
     for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),
@@ -202,7 +205,7 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
 TEST(ControlProperties, ReadBackWhatWasAssignedEvenWithoutADocument) {
     Control control;
     for (const MemberCase& member : Members()) {
-        if (member.kind != MemberKind::Property) {
+        if (member.kind != MemberKind::Property || std::string(member.name) == "LastError") {
             continue;
         }
         Variant assigned;
@@ -269,6 +272,12 @@ TEST(ControlInvoke, WrongCallsGiveClearResultsAndChangeNothing) {
          99},
         {"get with an argument", 14, com::PropertyGet, {Num(1)}, com::DISP_E_BADPARAMCOUNT, 99},
         {"put to a method", 28, com::PropertyPut, {Num(1)}, com::DISP_E_MEMBERNOTFOUND, 99},
+        {"put to a read-only property",
+         49,
+         com::PropertyPut,
+         {Str("x")},
+         com::DISP_E_MEMBERNOTFOUND,
+         99},
         {"get of a method", 28, com::PropertyGet, {}, com::DISP_E_MEMBERNOTFOUND, 99},
         {"no flags", 14, 0, {}, com::DISP_E_MEMBERNOTFOUND, 99},
     };

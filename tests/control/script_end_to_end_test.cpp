@@ -142,6 +142,22 @@ TEST_F(FolivexScriptEndToEnd, AFailedOpenEndsWithAFailingExitStatus) {
         << run.output;
 }
 
+TEST_F(FolivexScriptEndToEnd, AnImageNotDrawnWarnsAndFailsTheScriptOnlyWhenStrict) {
+    ASSERT_EQ(Register(), 0);
+    testsupport::WriteFile(dir_ / "notes.png", std::string(100, 'x'));
+    const std::string script = "Open \"" + Pdf("image.pdf") + "\"\nNewPage\nImageOut 0 0 \"" +
+                               (dir_ / "notes.png").string() + "\"\nEndPage\nClose\n";
+    for (const char* option : {"", "--strict"}) {
+        SCOPED_TRACE(option);
+        platform::ProcessResult run = RunScript(script, option);
+        EXPECT_EQ(run.exitCode, *option ? 1 : 0) << run.output;
+        EXPECT_NE(run.output.find("script.fvx:3: warning: ImageOut: not recognised\n"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("Close -> 0"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(FolivexScriptEndToEnd, UnicodeTextIsShownAsWrittenUnlessPassedAsBytes) {
     ASSERT_EQ(Register(), 0);
     for (const char* option : {"", "--bytes"}) {

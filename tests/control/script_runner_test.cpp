@@ -125,6 +125,26 @@ TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
                              "test.fvx:5: Encrypt reported failure (-1)\n");
 }
 
+TEST(FolivexScriptRunner, AnImageNotDrawnIsAWarningAndFailsItsLineWhenStrict) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "notes.png", std::string(100, 'x'));
+    std::string image = "ImageOut 0 0 \"" + (dir / "notes.png").string() + "\"";
+    for (bool strict : {false, true}) {
+        controltest::Control control;
+        std::ostringstream out, err;
+        folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err, nullptr,
+                                           strict);
+        ASSERT_TRUE(runner.RunLine(1, "Open \"" + (dir / "out.pdf").string() + "\""));
+        ASSERT_TRUE(runner.RunLine(2, "NewPage"));
+        EXPECT_EQ(runner.RunLine(3, image), !strict);
+        EXPECT_EQ(err.str(), "test.fvx:3: warning: ImageOut: not recognised\n");
+        EXPECT_FALSE(runner.RunLine(4, "LastError = \"\""));
+        EXPECT_TRUE(err.str().ends_with("test.fvx:4: LastError is read-only\n")) << err.str();
+        EXPECT_TRUE(runner.RunLine(5, "LastError"));
+        EXPECT_TRUE(out.str().ends_with("LastError = \"not recognised\"\n")) << out.str();
+    }
+}
+
 // The bytes the control holds for a property, read back through the dispatch interface.
 std::string Held(controltest::Control& control, const std::string& name) {
     return control.Get(name).bstr();

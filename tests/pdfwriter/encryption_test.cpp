@@ -122,3 +122,66 @@ TEST_F(EncryptionTest, EmptyOwnerPasswordTakesTheUserPassword) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether poppler opens the file with `password` taken byte for byte, as the security handler
+// does (qpdf would also try the password's UTF-8 converted): `option` -upw or -opw.
+bool OpensWithBytes(const std::filesystem::path& pdf, const std::string& password,
+                    const char* option = "-upw") {
+    int code = -1;
+    pdftest::Run("pdfinfo", {option, password, pdf.string()}, &code);
+    return code == 0;
+}
+
+TEST_F(EncryptionTest, PasswordsGoInPdfDocEncodingCutTo32BytesAfterConversion) {
+    // "Passwört" in UTF-8; 'ö' is 0xF6 in PDFDocEncoding. The owner password is 40 'é' (80 bytes
+    // of UTF-8): cut before conversion it would keep 16 of them, after conversion it keeps 32.
+    std::string owner;
+    for (int i = 0; i < 40; ++i) {
+        owner += "\xC3\xA9";
+    }
+    WriteDocument(4, owner, "Passw\xC3\xB6rt");
+    EXPECT_TRUE(OpensWithBytes(path(), "Passw\xF6rt"));
+    EXPECT_FALSE(OpensWithBytes(path(), "Passw\xC3\xB6rt"));
+    EXPECT_TRUE(OpensWithBytes(path(), std::string(32, '\xE9'), "-opw"));
+    EXPECT_FALSE(OpensWithBytes(path(), std::string(16, '\xE9'), "-opw"));
+    // mupdf takes the password as typed, in UTF-8, and opens the file.
+    int code = -1;
+    pdftest::Run("mutool",
+                 {"draw", "-q", "-p", "Passw\xC3\xB6rt", "-o", (dir / "page.ppm").string(),
+                  path().string(), "1"},
+                 &code);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(EncryptionTest, TheEuroSignAndTypographicMarksHaveTheirOwnCodes) {
+    // U+20AC is 0xA0, U+2014 (em dash) 0x84, U+0141 (L with stroke) 0x95.
+    WriteDocument(4, "", "\xE2\x82\xAC\xE2\x80\x94\xC5\x81");
+    EXPECT_TRUE(OpensWithBytes(path(), "\xA0\x84\x95"));
+}
+
+TEST_F(EncryptionTest, PasswordsOutsidePdfDocEncodingAreRefusedWithTheReason) {
+    struct Case {
+        std::string password;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"Pass\xE2\x86\x92wort", "password character U+2192 not in PDFDocEncoding"},
+        {"Passw\xF6rt", "password not valid UTF-8"},
+        {"\xC3", "password not valid UTF-8"},
+        {"\xC0\xAF", "password not valid UTF-8"}, // an overlong '/'
+        {"soft\xC2\xAD-hyphen", "password character U+00AD not in PDFDocEncoding"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(writer->Encrypt(4, "owner", c.password));
+        EXPECT_EQ(writer->LastError(), c.reason) << c.reason;
+        EXPECT_FALSE(writer->Encrypt(4, c.password, "user"));
+        EXPECT_EQ(writer->LastError(), c.reason) << c.reason;
+    }
+    writer->NewPage(100, 100);
+    writer->EndPage();
+    EXPECT_EQ(Finish().find("/Encrypt"), std::string::npos);
+}
+
+} // namespace

@@ -124,11 +124,10 @@ TEST(ImageReaders, DamagedOrUnknownFilesAreRefused) {
     hugeWidth.replace(18, 4, Le32(0x7FFFFFFF));
     std::string pixelsPastEnd = bmp;
     pixelsPastEnd.replace(10, 4, Le32(60));
-    std::string exif = pdftest::EncodeJpeg(8, 8, 3, false);
     std::string brokenJpeg = pdftest::EncodeJpeg(8, 8, 3).substr(0, 100);
     std::string brokenPng = pdftest::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8).substr(0, 70);
     for (const std::string* file :
-         {&truncated, &badPlanes, &hugeWidth, &pixelsPastEnd, &exif, &brokenJpeg, &brokenPng}) {
+         {&truncated, &badPlanes, &hugeWidth, &pixelsPastEnd, &brokenJpeg, &brokenPng}) {
         EXPECT_FALSE(ReadImage(Bytes(*file)));
     }
 }
@@ -227,7 +226,6 @@ TEST_F(ImagePageTest, TwoImagesGiveThreeContentStreams) {
 
 TEST_F(ImagePageTest, UnreadableFilesDrawNothing) {
     EXPECT_FALSE(writer->ImageOut(0, 0, dir / "missing.png"));
-    EXPECT_FALSE(writer->ImageOut(0, 0, Fixture("exif.jpg", pdftest::EncodeJpeg(8, 8, 3, false))));
     EXPECT_FALSE(writer->ImageOut(0, 0, Fixture("short.bmp", "BM\x10")));
     writer->EndPage();
     std::string pdf = Finish();
@@ -245,7 +243,8 @@ TEST_F(ImagePageTest, PngKindsOnARealPage) {
     Finish();
     EXPECT_TRUE(pdftest::QpdfChecks(path()));
     std::string images = pdftest::Run("pdfimages", {"-list", path().string()});
-    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 3) << images;
+    // The RGBA image's alpha falls below half in places: its mask is listed too.
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 3 + 1) << images;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/pdfwriter/pdf_probe.h"
 
 #include "platform/system/process.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -153,7 +154,8 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password) 
     return code == 0 && out.find("No syntax or stream encoding errors") != std::string::npos;
 }
 
-std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck) {
+std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck,
+                       bool progressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -170,6 +172,9 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif, bool yc
         jpeg_set_colorspace(&info, JCS_YCCK);
     }
     info.write_JFIF_header = jfif && components != 4 ? TRUE : FALSE;
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * components);
     while (info.next_scanline < info.image_height) {
@@ -186,7 +191,11 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif, bool yc
     return out;
 }
 
-std::string EncodePng(int width, int height, int colorType, int bitDepth) {
+namespace {
+
+// A PNG of `rows`, each row's packed samples one after the other.
+std::string EncodePngRows(int width, int height, int colorType, int bitDepth,
+                          const std::string& rows, const std::vector<png_color>& palette) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::string out;
@@ -199,29 +208,89 @@ std::string EncodePng(int width, int height, int colorType, int bitDepth) {
         nullptr);
     png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (colorType == PNG_COLOR_TYPE_PALETTE) {
-        png_color palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-        png_set_PLTE(png, info, palette, 4);
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     }
     png_write_info(png, info);
-    int channels = colorType == PNG_COLOR_TYPE_RGB          ? 3
-                   : colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
-                   : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                                                            : 1;
-    size_t rowBytes = (static_cast<size_t>(width) * channels * bitDepth + 7) / 8;
-    std::vector<png_byte> row(rowBytes);
+    size_t rowBytes = rows.size() / height;
     for (int y = 0; y < height; ++y) {
-        for (size_t i = 0; i < rowBytes; ++i) {
-            // Palette indexes must stay below the four entries: 0x1B packs 0, 1, 2, 3.
-            row[i] = static_cast<png_byte>(colorType != PNG_COLOR_TYPE_PALETTE ? i * 13 + y
-                                           : bitDepth == 8                     ? (i + y) % 4
-                                                                               : 0x1B);
-        }
-        png_write_row(png, row.data());
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rows.data() + rowBytes * y));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+int Channels(int colorType) {
+    return colorType == PNG_COLOR_TYPE_RGB          ? 3
+           : colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+           : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                    : 1;
+}
+
+} // namespace
+
+std::string EncodePng(int width, int height, int colorType, int bitDepth) {
+    std::vector<png_color> palette;
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    }
+    size_t rowBytes = (static_cast<size_t>(width) * Channels(colorType) * bitDepth + 7) / 8;
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        for (size_t i = 0; i < rowBytes; ++i) {
+            // Palette indexes must stay below the four entries: 0x1B packs 0, 1, 2, 3.
+            rows += static_cast<char>(colorType != PNG_COLOR_TYPE_PALETTE ? i * 13 + y
+                                      : bitDepth == 8                     ? (i + y) % 4
+                                                                          : 0x1B);
+        }
+    }
+    return EncodePngRows(width, height, colorType, bitDepth, rows, palette);
+}
+
+std::string EncodePngSamples(int width, int height, int colorType, const std::string& samples) {
+    return EncodePngRows(width, height, colorType, 8, samples, {});
+}
+
+Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer) {
+    std::string ppm = pdf.string() + (renderer == Renderer::Poppler ? ".poppler" : ".mupdf");
+    if (renderer == Renderer::Poppler) {
+        Run("pdftoppm",
+            {"-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", pdf.string(), ppm});
+        ppm += ".ppm";
+    } else {
+        ppm += ".ppm";
+        Run("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-o", ppm, pdf.string(), "1"});
+    }
+    std::string bytes = testsupport::ReadFile(ppm);
+    Raster raster;
+    // P6, width, height, 255, then one whitespace byte before the samples.
+    size_t at = 0;
+    std::vector<std::string> fields;
+    while (fields.size() < 4 && at < bytes.size()) {
+        size_t start = bytes.find_first_not_of(" \n\r\t", at);
+        if (start == std::string::npos) {
+            return raster;
+        }
+        at = bytes.find_first_of(" \n\r\t", start);
+        fields.push_back(bytes.substr(start, at - start));
+    }
+    if (fields.size() < 4 || fields[0] != "P6" || at == std::string::npos) {
+        return raster;
+    }
+    raster.width = std::stoi(fields[1]);
+    raster.height = std::stoi(fields[2]);
+    raster.rgb = bytes.substr(at + 1);
+    return raster;
+}
+
+std::array<uint8_t, 3> Raster::At(int x, int y) const {
+    size_t at = (static_cast<size_t>(y) * width + x) * 3;
+    if (at + 3 > rgb.size()) {
+        return {};
+    }
+    return {static_cast<uint8_t>(rgb[at]), static_cast<uint8_t>(rgb[at + 1]),
+            static_cast<uint8_t>(rgb[at + 2])};
 }
 
 } // namespace pdftest

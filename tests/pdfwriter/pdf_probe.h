@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,7 +44,21 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password =
 
 // Image files made with the real encoders. A 4-component JPEG is CMYK (or YCCK) with the Adobe
 // segment the encoder writes for it instead of JFIF.
-std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false);
+std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false,
+                       bool progressive = false);
 std::string EncodePng(int width, int height, int colorType, int bitDepth);
+// An 8-bit PNG of `samples`, rows top first, each pixel's samples in the colour type's order.
+std::string EncodePngSamples(int width, int height, int colorType, const std::string& samples);
+
+// A rendered page: RGB samples, rows top first.
+struct Raster {
+    int width = 0, height = 0;
+    std::string rgb;
+    // The pixel at column `x`, row `y` (0, 0, 0 outside).
+    std::array<uint8_t, 3> At(int x, int y) const;
+};
+enum class Renderer { Poppler, Mupdf };
+// The first page of `pdf` at `dpi`, drawn by pdftoppm or by mutool draw; empty when it fails.
+Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer);
 
 } // namespace pdftest

@@ -4,6 +4,7 @@
 #include "pdfwriter/writer/document_writer.h"
 #include "platform/system/fontconfig_fonts.h"
 #include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/sfnt_probe.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,11 @@ class SubsetFonts : public ::testing::Test {
         int font = writer->AddFont(document.face, true);
         EXPECT_GE(font, 0) << document.face << " is not available";
         writer->SetSubsetFonts(document.subset);
-        writer->NewPage(400, 200);
+        // Room for every line, 30 points apart, below a 40-point margin.
+        float height = std::max(200.0f, 40.0f + 30.0f * static_cast<float>(document.lines.size()));
+        writer->NewPage(400, height);
         writer->SelectFont(font, 18);
-        float y = 160;
+        float y = height - 40;
         for (const std::string& line : document.lines) {
             writer->TextOutXY(20, y, line);
             y -= 30;
@@ -77,6 +80,119 @@ TEST_F(SubsetFonts, TheReducedFontDrawsTheSamePixelsAsTheWholeOne) {
                   pdftest::Run("pdftotext", {whole.string(), "-"}));
         EXPECT_LT(std::filesystem::file_size(reduced) * 4, std::filesystem::file_size(whole))
             << face;
+    }
+}
+
+// Every code of WinAnsiEncoding that names a glyph, 32 to a line.
+std::vector<std::string> WinAnsiLines() {
+    std::vector<std::string> lines(7);
+    for (int code = 32; code < 256; ++code) {
+        bool unused = code == 127 || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 ||
+                      code == 0x9D;
+        if (!unused) {
+            lines[(code - 32) / 32] += static_cast<char>(code);
+        }
+    }
+    return lines;
+}
+
+TEST_F(SubsetFonts, EveryWinAnsiCharacterLooksTheSameInPopplerAndMupdf) {
+    for (const std::string face : {"DejaVu Sans", "Liberation Sans"}) {
+        Document page{face, false, WinAnsiLines()};
+        auto whole = Write("whole.pdf", page);
+        page.subset = true;
+        auto reduced = Write("reduced.pdf", page);
+        for (pdftest::Renderer renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
+            SCOPED_TRACE(face +
+                         (renderer == pdftest::Renderer::Poppler ? " in poppler" : " in mupdf"));
+            pdftest::Raster wholePage = pdftest::RenderPage(whole, 100, renderer);
+            pdftest::Raster reducedPage = pdftest::RenderPage(reduced, 100, renderer);
+            ASSERT_GT(wholePage.rgb.size(), 1000u);
+            ASSERT_EQ(wholePage.rgb.size(), reducedPage.rgb.size());
+            size_t differing = 0;
+            for (size_t i = 0; i < wholePage.rgb.size(); ++i) {
+                differing += wholePage.rgb[i] != reducedPage.rgb[i];
+            }
+            EXPECT_EQ(differing, 0u);
+        }
+    }
+}
+
+// A face under another name: DejaVu Sans as fonts such as Noto Sans are made, without a Mac Roman
+// cmap subtable and with the name "mu" given to Greek mu (U+03BC) rather than to the micro sign
+// (U+00B5). The code 0xB5 names "mu": a reader that finds glyphs by name in the post table (mupdf,
+// when there is no Mac Roman subtable) draws Greek mu for it, so the subset must keep that glyph.
+class RenamedMu : public platform::FontService {
+  public:
+    explicit RenamedMu(std::vector<uint8_t> program) : program_(std::move(program)) {}
+    std::optional<platform::FontFace> FindFace(const std::string& faceName) override {
+        if (faceName != "Renamed Mu") {
+            return std::nullopt;
+        }
+        return platform::FontFace{platform::ANSI_CHARSET, program_};
+    }
+
+  private:
+    std::vector<uint8_t> program_;
+};
+
+// The glyph of `character` in the (3, 1) format 4 cmap subtable at `table`.
+uint16_t GlyphOf(const sfnttest::Sfnt& font, size_t table, uint16_t character) {
+    size_t segments = font.U16(table + 6) / 2;
+    size_t ends = table + 14, starts = ends + 2 * segments + 2;
+    size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
+    for (size_t k = 0; k < segments; ++k) {
+        uint16_t start = font.U16(starts + 2 * k), end = font.U16(ends + 2 * k);
+        if (character < start || character > end) {
+            continue;
+        }
+        uint16_t delta = font.U16(deltas + 2 * k), offset = font.U16(ranges + 2 * k);
+        uint16_t glyph =
+            offset == 0 ? character : font.U16(ranges + 2 * k + offset + 2 * (character - start));
+        return glyph == 0 ? 0 : static_cast<uint16_t>(glyph + delta);
+    }
+    return 0;
+}
+
+// `program` with its Mac Roman subtable's platform made 2 (ISO, which readers pass over) and the
+// post names (format 2) of the glyphs of `a` and `b` swapped.
+std::vector<uint8_t> SwapNames(const std::vector<uint8_t>& program, uint16_t a, uint16_t b) {
+    sfnttest::Sfnt font(std::string(program.begin(), program.end()));
+    std::string bytes = font.bytes();
+    uint32_t cmap = font.Table("cmap");
+    size_t unicode = 0;
+    for (uint16_t i = 0; i < font.U16(cmap + 2); ++i) {
+        size_t record = cmap + 4 + 8 * size_t{i};
+        if (font.U16(record) == 1) {
+            sfnttest::PutU16(bytes, record, 2);
+        }
+        if (font.U16(record) == 3 && font.U16(record + 2) == 1) {
+            unicode = cmap + font.U32(record + 4);
+        }
+    }
+    uint32_t post = font.Table("post");
+    EXPECT_EQ(font.U32(post), 0x00020000u);
+    size_t nameA = post + 34 + 2 * size_t{GlyphOf(font, unicode, a)};
+    size_t nameB = post + 34 + 2 * size_t{GlyphOf(font, unicode, b)};
+    uint16_t first = font.U16(nameA);
+    sfnttest::PutU16(bytes, nameA, font.U16(nameB));
+    sfnttest::PutU16(bytes, nameB, first);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(SubsetFonts, AGlyphReachedThroughItsPostNameIsKept) {
+    auto face = systemFonts_.FindFace("DejaVu Sans");
+    ASSERT_TRUE(face.has_value());
+    RenamedMu fonts(SwapNames(face->program, 0x00B5, 0x03BC));
+    Document page{"Renamed Mu", false, {"\xB5 \xB5 \xB5"}};
+    auto whole = Write("whole.pdf", page, &fonts);
+    page.subset = true;
+    auto reduced = Write("reduced.pdf", page, &fonts);
+    for (pdftest::Renderer renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
+        pdftest::Raster wholePage = pdftest::RenderPage(whole, 100, renderer);
+        ASSERT_GT(wholePage.rgb.size(), 1000u);
+        EXPECT_TRUE(wholePage.rgb == pdftest::RenderPage(reduced, 100, renderer).rgb)
+            << (renderer == pdftest::Renderer::Poppler ? "poppler" : "mupdf");
     }
 }
 

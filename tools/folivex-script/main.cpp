@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* USAGE = R"(Usage: folivex-script [--bytes] [SCRIPT]
+constexpr const char* USAGE = R"(Usage: folivex-script [--bytes] [--strict] [SCRIPT]
        folivex-script --help
 
 Creates the Folivex PDF control by its ProgID FOLIVEX.FolivexCtrl.1 (registered in the key store
@@ -50,9 +50,11 @@ Example:
   Close
 
 Errors (unknown member, wrong arguments, syntax, and Open, Close or Encrypt answering -1) are
-reported as SCRIPT:LINE: message, and the script goes on with the next line. Exit status: 0 when
-every line ran, 1 when a line failed, 2 when the script cannot be read or the control cannot be
-created.
+reported as SCRIPT:LINE: message, and the script goes on with the next line. ImageOut and
+ImageOutMem answer 0 whether they drew or not: when the control's LastError then holds a reason
+("not recognised"), it is reported as SCRIPT:LINE: warning: ImageOut: reason. --strict counts
+such a line as failed. Exit status: 0 when every line ran, 1 when a line failed, 2 when the script
+cannot be read or the control cannot be created.
 )";
 
 // The About box, for a shell: the box's text goes to standard output.
@@ -67,7 +69,7 @@ class ConsoleDialogs : public platform::DialogService {
     }
 };
 
-int Run(std::istream& input, const std::string& source, bool convertText) {
+int Run(std::istream& input, const std::string& source, bool convertText, bool strict) {
     platform::KeyStore store = platform::KeyStore::Default();
     com::ComPtr<com::IDispatch> control;
     std::string refusal;
@@ -87,7 +89,7 @@ int Run(std::istream& input, const std::string& source, bool convertText) {
     platform::FontconfigFonts fonts;
     folivexscript::ScriptText text(fonts);
     folivexscript::ScriptRunner runner(*control, source, std::cout, std::cerr,
-                                       convertText ? &text : nullptr);
+                                       convertText ? &text : nullptr, strict);
     bool allRan = true;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
@@ -103,9 +105,13 @@ int Run(std::istream& input, const std::string& source, bool convertText) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool convertText = true;
-    if (!args.empty() && args[0] == "--bytes") {
-        convertText = false;
+    bool convertText = true, strict = false;
+    while (!args.empty() && (args[0] == "--bytes" || args[0] == "--strict")) {
+        if (args[0] == "--bytes") {
+            convertText = false;
+        } else {
+            strict = true;
+        }
         args.erase(args.begin());
     }
     std::string argument = args.empty() ? "-" : args[0];
@@ -118,12 +124,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argument == "-") {
-        return Run(std::cin, "<stdin>", convertText);
+        return Run(std::cin, "<stdin>", convertText, strict);
     }
     std::ifstream file(argument, std::ios::binary);
     if (!file) {
         std::cerr << "folivex-script: cannot read " << argument << "\n";
         return 2;
     }
-    return Run(file, argument, convertText);
+    return Run(file, argument, convertText, strict);
 }

@@ -29,12 +29,31 @@ std::string InvokeError(com::HResult hr, const com::MemberInfo& member,
                args[badArgument].ToDisplayString() + ": " + member.Signature();
     }
     if (hr == com::DISP_E_MEMBERNOTFOUND && assign) {
-        return member.name + " is a method, not a property";
+        return member.name + (member.readOnly ? " is read-only" : " is a method, not a property");
     }
     return member.name + " failed: " + com::DescribeHResult(hr);
 }
 
+// The members whose result cannot show that they failed.
+bool ReportsOnlyThroughLastError(const com::MemberInfo& member) {
+    return com::NamesEqual(member.name, "ImageOut") || com::NamesEqual(member.name, "ImageOutMem");
+}
+
 } // namespace
+
+bool ScriptRunner::Warn(int number, const com::MemberInfo& member) {
+    std::vector<com::DispId> ids;
+    com::Variant reason;
+    if (!ReportsOnlyThroughLastError(member) ||
+        com::Failed(object_.GetIDsOfNames({"LastError"}, ids)) ||
+        com::Failed(object_.Invoke(ids[0], com::PropertyGet, {}, &reason, nullptr)) ||
+        reason.type() != com::VarType::Bstr || reason.bstr().empty()) {
+        return true;
+    }
+    err_ << source_ << ":" << number << ": warning: " << member.name << ": " << reason.bstr()
+         << "\n";
+    return !strict_;
+}
 
 bool ScriptRunner::Fail(int number, const std::string& message) {
     err_ << source_ << ":" << number << ": " << message << "\n";
@@ -82,7 +101,7 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     if (member->resultIsStatus && result == com::Variant::I4(-1)) {
         return Fail(number, member->name + " reported failure (-1)");
     }
-    return true;
+    return assign || Warn(number, *member);
 }
 
 } // namespace folivexscript

@@ -13,22 +13,31 @@ namespace folivexscript {
 // property values go to `out` ("InitFont -> 0", "FontSize = 12"); errors go to `err` as
 // "<source>:<line>: <message>". With `text`, the text of each line is converted from UTF-8 to the
 // code page of the font in use; without, strings pass as written.
+//
+// ImageOut and ImageOutMem answer the same whether they drew or not; after each, the object's
+// LastError is read and, when it holds a reason, shown on `err` as
+// "<source>:<line>: warning: ImageOut: <reason>". With `strict` such a line counts as failed.
 class ScriptRunner {
   public:
     ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err,
-                 ScriptText* text = nullptr)
-        : object_(object), source_(std::move(source)), out_(out), err_(err), text_(text) {}
+                 ScriptText* text = nullptr, bool strict = false)
+        : object_(object), source_(std::move(source)), out_(out), err_(err), text_(text),
+          strict_(strict) {}
 
-    // False when the line could not be run.
+    // False when the line could not be run (or, when strict, ran with a warning).
     bool RunLine(int number, std::string_view text);
 
   private:
     bool Fail(int number, const std::string& message);
+    // Shows the object's LastError after `member` ran, when it holds one; false when that makes
+    // the line fail.
+    bool Warn(int number, const com::MemberInfo& member);
     com::IDispatch& object_;
     std::string source_;
     std::ostream& out_;
     std::ostream& err_;
     ScriptText* text_;
+    bool strict_;
 };
 
 } // namespace folivexscript

@@ -5,7 +5,8 @@
 #include <optional>
 
 // What every image reader's fuzz target asks of a decoded image: each pixel readable and the
-// buffer exactly as large as its dimensions say, so a short buffer shows up under the sanitizers.
+// buffers (colours, and opacity when there is any) exactly as large as its dimensions say, so a
+// short buffer shows up under the sanitizers.
 inline void CheckDecodedImage(const std::optional<pdfwriter::DecodedImage>& image) {
     if (!image) {
         return;
@@ -14,8 +15,9 @@ inline void CheckDecodedImage(const std::optional<pdfwriter::DecodedImage>& imag
     for (uint8_t b : image->pixels) {
         sum = sum + b;
     }
-    if (image->pixels.size() !=
-        static_cast<size_t>(image->width) * image->height * image->bitsPerPixel / 8) {
+    const size_t pixels = static_cast<size_t>(image->width) * image->height;
+    if (image->pixels.size() != pixels * image->bitsPerPixel / 8 ||
+        (!image->alpha.empty() && image->alpha.size() != pixels)) {
         __builtin_trap();
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "puzzle_pack.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// libharu as a pack canvas, the comparison point of the peer benchmark: the font embedded from
+// `fontFile` (libharu embeds a subset), each JPEG file loaded once and drawn from that copy, every
+// stream compressed.
+class HaruCanvas : public puzzlepack::Canvas {
+  public:
+    explicit HaruCanvas(const std::filesystem::path& fontFile);
+    ~HaruCanvas() override;
+    HaruCanvas(const HaruCanvas&) = delete;
+    HaruCanvas& operator=(const HaruCanvas&) = delete;
+
+    void NewPage(float width, float height) override;
+    void Text(float size, float x, float y, const std::string& text) override;
+    void Cell(float x, float y, float side) override;
+    void Image(float x, float y, float scale, const std::filesystem::path& jpeg) override;
+    void EndPage() override {}
+    // False when the library reported an error at any point.
+    bool Save(const std::filesystem::path& out);
+
+  private:
+    bool failed_ = false; // set by the library's error handler
+    void* pdf_;
+    void* page_ = nullptr;
+    void* font_ = nullptr;
+    std::map<std::string, void*> images_;
+};

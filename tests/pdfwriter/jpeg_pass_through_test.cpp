@@ -1,0 +1,92 @@
+// JPEG files stored as they are (DCTDecode) when asked for and readers of the document's version
+// can decode them; decoded and compressed with Flate otherwise, as by default.
+#include "tests/pdfwriter/writer_fixture.h"
+
+namespace {
+
+using pdftest::Raster;
+using pdftest::Renderer;
+
+struct Case {
+    const char* what;
+    std::string jpeg;
+    pdfwriter::PdfVersion version;
+    bool passesThrough;
+    const char* colorSpace;
+};
+
+std::vector<Case> Cases() {
+    using pdfwriter::PdfVersion;
+    std::string baseline = pdftest::EncodeJpeg(40, 24, 3);
+    std::string progressive = pdftest::EncodeJpeg(40, 24, 3, true, false, true);
+    return {
+        {"baseline RGB", baseline, PdfVersion::V13, true, "DeviceRGB"},
+        {"baseline grey", pdftest::EncodeJpeg(40, 24, 1), PdfVersion::V13, true, "DeviceGray"},
+        {"progressive in 1.3", progressive, PdfVersion::V13, false, "DeviceRGB"},
+        {"progressive in 1.4", progressive, PdfVersion::V14, true, "DeviceRGB"},
+        {"CMYK", pdftest::EncodeJpeg(40, 24, 4), PdfVersion::V13, false, "DeviceRGB"},
+        {"without its end marker", baseline.substr(0, baseline.size() - 2), PdfVersion::V13, false,
+         "DeviceRGB"},
+    };
+}
+
+class JpegPassThrough : public WriterTest {
+  protected:
+    // A page with `jpeg` drawn 1 point a pixel; the file's bytes.
+    std::string Write(const std::string& jpeg, pdfwriter::PdfVersion version, bool passThrough) {
+        writer = pdfwriter::DocumentWriter::Open(path(), fonts, version);
+        EXPECT_NE(writer, nullptr);
+        writer->SetJpegPassThrough(passThrough);
+        writer->NewPage(60, 40);
+        testsupport::WriteFile(dir / "photo.jpg", jpeg);
+        EXPECT_TRUE(writer->ImageOut(10, 8, dir / "photo.jpg")) << writer->LastError();
+        writer->EndPage();
+        return Finish();
+    }
+};
+
+TEST_F(JpegPassThrough, StoresTheFileAsItIsOnlyWhereReadersCanDecodeIt) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        std::string decoded = Write(c.jpeg, c.version, false);
+        EXPECT_EQ(decoded.find("DCTDecode"), std::string::npos);
+        const Raster decodedPages[2] = {pdftest::RenderPage(path(), 72, Renderer::Poppler),
+                                        pdftest::RenderPage(path(), 72, Renderer::Mupdf)};
+
+        std::string pdf = Write(c.jpeg, c.version, true);
+        ASSERT_TRUE(pdftest::QpdfChecks(path()));
+        EXPECT_EQ(pdf.find("/Filter[/DCTDecode]") != std::string::npos, c.passesThrough);
+        EXPECT_EQ(pdf.find(c.jpeg) != std::string::npos, c.passesThrough);
+        EXPECT_NE(pdf.find(std::string("/ColorSpace/") + c.colorSpace + "\n"), std::string::npos);
+        // The reader's decoder and the writer's agree within rounding.
+        for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
+            Raster page = pdftest::RenderPage(path(), 72, renderer);
+            const Raster& decodedPage = decodedPages[renderer == Renderer::Poppler ? 0 : 1];
+            ASSERT_EQ(page.rgb.size(), decodedPage.rgb.size());
+            int largest = 0;
+            for (size_t i = 0; i < page.rgb.size(); ++i) {
+                largest = std::max(largest, std::abs(static_cast<uint8_t>(page.rgb[i]) -
+                                                     static_cast<uint8_t>(decodedPage.rgb[i])));
+            }
+            EXPECT_LE(largest, 4) << (renderer == Renderer::Poppler ? "poppler" : "mupdf");
+        }
+    }
+}
+
+TEST_F(JpegPassThrough, AFileDrawnAgainIsStoredOnceWhenImagesAreShared) {
+    std::string jpeg = pdftest::EncodeJpeg(40, 24, 3);
+    testsupport::WriteFile(dir / "logo.jpg", jpeg);
+    writer->SetJpegPassThrough(true);
+    writer->SetShareImages(true);
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_TRUE(writer->NewPage(60, 40));
+        ASSERT_TRUE(writer->ImageOut(10, 8, dir / "logo.jpg"));
+        writer->EndPage();
+    }
+    std::string pdf = Finish();
+    size_t first = pdf.find(jpeg);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(pdf.find(jpeg, first + 1), std::string::npos);
+}
+
+} // namespace
