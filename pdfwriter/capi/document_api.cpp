@@ -91,7 +91,7 @@ folivex_status folivex_document_encrypt(folivex_document* document, int permissi
             return status;
         }
         if (!document->writer->Encrypt(permissions, owner_password, user_password)) {
-            return Fail(FOLIVEX_ERROR_WRITER, "encryption not set");
+            return WriterRefused(*document, "encryption not set");
         }
         return Succeed();
     });

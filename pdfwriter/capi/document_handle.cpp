@@ -83,4 +83,9 @@ std::optional<float> Real(double value) {
     return static_cast<float>(value);
 }
 
+folivex_status WriterRefused(const folivex_document& document, const std::string& what) {
+    const std::string& reason = document.writer->LastError();
+    return Fail(FOLIVEX_ERROR_WRITER, reason.empty() ? what : what + ": " + reason);
+}
+
 } // namespace folivex_capi

@@ -45,6 +45,10 @@ folivex_status NeedDocument(const folivex_document* document);
 // A status for a call that draws on the open page; FOLIVEX_OK when there is one.
 folivex_status NeedPage(const folivex_document* document);
 
+// The status of a call the writer refused: `what` failed, followed by the writer's own reason when
+// it gave one ("image not drawn: not recognised").
+folivex_status WriterRefused(const folivex_document& document, const std::string& what);
+
 // A caller's number as the writer's float; nothing for NaN, infinities and numbers beyond float.
 std::optional<float> Real(double value);
 

@@ -11,7 +11,6 @@ using namespace folivex_capi;
 
 namespace {
 
-// The writer's reason for a refused image is not reported yet.
 constexpr const char* NOT_DRAWN = "image not drawn";
 
 // The placement as the writer's floats, when a page is open and every number is finite.
@@ -50,7 +49,7 @@ folivex_status folivex_image_draw_file(folivex_document* document, const char* p
                                                 ": it is missing or not a regular file");
         }
         if (!document->writer->ImageOut(place[0], place[1], path, place[2], place[3])) {
-            return Fail(FOLIVEX_ERROR_WRITER, NOT_DRAWN);
+            return WriterRefused(*document, NOT_DRAWN);
         }
         return Succeed();
     });
@@ -70,7 +69,7 @@ folivex_status folivex_image_draw_rgb(folivex_document* document, const unsigned
         }
         if (!document->writer->ImageOutMem(place[0], place[1], pixels, width, height, place[2],
                                            place[3])) {
-            return Fail(FOLIVEX_ERROR_WRITER, NOT_DRAWN);
+            return WriterRefused(*document, NOT_DRAWN);
         }
         return Succeed();
     });

@@ -17,7 +17,7 @@ folivex_status AddFace(folivex_document& document, const std::string& name, bool
     }
     const int id = document.writer->AddFont(name, embed);
     if (id < 0) {
-        return Fail(FOLIVEX_ERROR_WRITER, "font not added: " + asked);
+        return WriterRefused(document, "font not added: " + asked);
     }
     document.charsetOfFont[id] = document.fonts.CharsetOf(name);
     *fontId = id;

@@ -190,7 +190,7 @@ const Refusal REFUSALS[] = {
          int id = -1;
          return folivex_font_add(d, "No Such Family Anywhere", 0, &id);
      },
-     FOLIVEX_ERROR_WRITER, "font not added: No Such Family Anywhere"},
+     FOLIVEX_ERROR_WRITER, "font not added: No Such Family Anywhere: font not found"},
     {"an info text with a character Windows-1252 lacks",
      [](folivex_document* d) {
          return folivex_document_set_info(d, FOLIVEX_INFO_TITLE, "\xce\xa9");

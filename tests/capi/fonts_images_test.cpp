@@ -105,7 +105,8 @@ TEST_F(CapiTest, ImageFileIsDrawnAndOneThatCannotBeIsReported) {
         << folivex_last_error();
     EXPECT_EQ(folivex_image_draw_file(doc, (dir / "broken.png").c_str(), 0, 0, 1, 1),
               FOLIVEX_ERROR_WRITER);
-    EXPECT_STREQ(folivex_last_error(), "image not drawn");
+    // A PNG signature with no header chunk after it is no image the writer recognises.
+    EXPECT_STREQ(folivex_last_error(), "image not drawn: not recognised");
     const std::string missing = (dir / "missing.png").string();
     EXPECT_EQ(folivex_image_draw_file(doc, missing.c_str(), 0, 0, 1, 1), FOLIVEX_ERROR_FILE);
     EXPECT_EQ(std::string(folivex_last_error()),
