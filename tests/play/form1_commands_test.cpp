@@ -223,12 +223,27 @@ TEST(Form1Commands, F1MinimisesAndTellsTheMenu) {
     EXPECT_TRUE(rig->menu.minimisedByKey);
 }
 
+// The hand-worked Junior puzzle, untouched, in `serial`.dat in `dir` as the game writes it.
+std::filesystem::path WriteJuniorFile(const testsupport::TempDir& dir, const std::string& serial) {
+    const auto file = dir / (serial + ".dat");
+    testsupport::WriteFile(file,
+                           playtest::PuzzleFileText(serial, JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM,
+                                                    JUNIOR_PROBLEM, 99999999, 99999999));
+    return file;
+}
+
+// A rig playing the Junior puzzle in `file`, opened as the loader opens it.
+std::unique_ptr<playtest::PlayRig> RigOnFile(const std::filesystem::path& file) {
+    auto rig = playtest::MakeRig();
+    rig->current.iconIndex = 4;
+    EXPECT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
+    rig->play.OpenPuzzle(rig->current, rig->grid);
+    return rig;
+}
+
 TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     testsupport::TempDir dir;
-    const auto file = dir / "sk4E000007.dat";
-    testsupport::WriteFile(file, playtest::PuzzleFileText("sk4E000007", JUNIOR, JUNIOR_SOLUTION,
-                                                          JUNIOR_PROBLEM, JUNIOR_PROBLEM, 99999999,
-                                                          99999999));
+    const auto file = WriteJuniorFile(dir, "sk4E000007");
     auto rig = playtest::MakeRig();
     rig->current.iconIndex = 4;
     rig->current.title = "Sudoku Junior 7: Easy";
@@ -245,10 +260,7 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     EXPECT_FALSE(rig->form().Enabled());
 
     // Back again: the entries, the letters and the clock are as they were left.
-    auto again = playtest::MakeRig();
-    again->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(again->tree, file, again->current, again->grid));
-    again->play.OpenPuzzle(again->current, again->grid);
+    auto again = RigOnFile(file);
     EXPECT_EQ(again->play.elapsedTime(), 457);
     EXPECT_FALSE(again->grid.NumbersMode);
     EXPECT_EQ(again->Cells(), "AB...D....D...CA");
@@ -262,16 +274,10 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
 // would otherwise have dropped. A FIFO where the notes file goes makes the save fail for real.
 TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
     testsupport::TempDir dir;
-    const auto file = dir / "sk4E000009.dat";
-    const std::string text = playtest::PuzzleFileText(
-        "sk4E000009", JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM, JUNIOR_PROBLEM, 99999999, 99999999);
-    testsupport::WriteFile(file, text);
+    const auto file = WriteJuniorFile(dir, "sk4E000009");
     const auto notes = gridlark::NotesFilePath(dir / "sk4E000009");
     ASSERT_EQ(mkfifo(notes.c_str(), 0600), 0);
-    auto rig = playtest::MakeRig();
-    rig->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
-    rig->play.OpenPuzzle(rig->current, rig->grid);
+    auto rig = RigOnFile(file);
     rig->TypeAt(0, 1, '2');
     rig->MoveTo(0, 2);
     forms::KeyDown(rig->form(), '3', forms::CTRL_MASK); // a note of 3
@@ -288,14 +294,9 @@ TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
 
 TEST(Form1Commands, ASolutionShownIsNotSavedOnLeaving) {
     testsupport::TempDir dir;
-    const auto file = dir / "sk4E000008.dat";
-    const std::string text = playtest::PuzzleFileText(
-        "sk4E000008", JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM, JUNIOR_PROBLEM, 99999999, 99999999);
-    testsupport::WriteFile(file, text);
-    auto rig = playtest::MakeRig();
-    rig->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
-    rig->play.OpenPuzzle(rig->current, rig->grid);
+    const auto file = WriteJuniorFile(dir, "sk4E000008");
+    const std::string text = testsupport::ReadFile(file);
+    auto rig = RigOnFile(file);
     rig->ClickAnswering(rig->play.solutionbutton, MessageAnswer::Yes);
     rig->ClickAnswering(rig->play.newpuzzlebutton, MessageAnswer::Yes);
     EXPECT_EQ(testsupport::ReadFile(file), text);
