@@ -17,6 +17,8 @@ packages=(
   fonts-noto-core
   librsvg2-bin desktop-file-utils appstream lintian
 )
+# A script that needs more (the benches' comparison library) names it.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
