@@ -43,6 +43,8 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QMenuBar* menuBar() const { return menuBar_; }
     // How the form's pixels map to the client area's, as last drawn.
     const DesignScale& scale() const { return scale_; }
+    // The factor its menus and tool-tips are drawn at, as last drawn (ChromeFactor).
+    double chromeFactor() const { return chromeFactor_; }
     // Where the pointer is, in pixels of the client area: while the form handles a pointer event of
     // this window, where that event happened; else where the cursor is now.
     QPointF PointerPixels() const;
@@ -85,6 +87,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     WindowMode& mode_;
     WindowModeSwitch modeSwitch_;
     DesignScale scale_;
+    double chromeFactor_ = 1.0;
     QMenuBar* menuBar_;
     QWidget* client_;
     FormMenus menus_;
