@@ -27,7 +27,9 @@ void FormMenus::Add(forms::Menu& menu) {
         if (!above->second->menu()) {
             // Dropping a menu down is its Click, as it is where the items are brought up to date.
             auto* dropDown = new QMenu(&window_);
-            dropDown->setFont(ChromeFont("QMenu", factor_));
+            if (factor_ != 1.0) {
+                dropDown->setFont(ChromeFont("QMenu", factor_));
+            }
             auto* model = static_cast<forms::Menu*>(above->first);
             QObject::connect(dropDown, &QMenu::aboutToShow, &window_,
                              [model] { forms::ChooseMenu(*model); });

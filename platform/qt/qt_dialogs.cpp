@@ -17,7 +17,7 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& title, const std::string
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
-    if (mode_) {
+    if (mode_ && mode_->chromeFactor != 1.0) {
         box.setFont(ChromeFont("QMessageBox", mode_->chromeFactor));
     }
     if (buttons == MessageButtons::YesNo) {

@@ -43,8 +43,6 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QMenuBar* menuBar() const { return menuBar_; }
     // How the form's pixels map to the client area's, as last drawn.
     const DesignScale& scale() const { return scale_; }
-    // The factor its menus and tool-tips are drawn at, as last drawn (ChromeFactor).
-    double chromeFactor() const { return chromeFactor_; }
     // Where the pointer is, in pixels of the client area: while the form handles a pointer event of
     // this window, where that event happened; else where the cursor is now.
     QPointF PointerPixels() const;

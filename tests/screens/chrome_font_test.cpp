@@ -44,6 +44,8 @@ class ChromeFont : public ::testing::Test {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box) {
                 points = box->font().pointSizeF();
+                // Kept beside the test for a look at the box.
+                box->grab().save(QString("message-box-%1pt.png").arg(points));
                 box->done(QMessageBox::Ok);
             }
         });
