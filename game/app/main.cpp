@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
     mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);
+    mode.scaleChrome = true;
     platform::QtScreen screen(mode.designArea);
-    platform::QtDialogs dialogs;
+    platform::QtDialogs dialogs(&mode);
     platform::XdgShell shell;
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;

@@ -215,6 +215,9 @@ void Form1::PlaceHeadings() {
 void Form1::PlaceLogos() {
     logopicture.Visible = false;
     publisherlogo1.Picture = GraphicsPath("productlogo.bmp");
+    // The logo is drawn on paper with rounded corners; around them the screen's white shows.
+    publisherlogo1.MaskCorners = true;
+    publisherlogo1.BackColor = SCREEN_BACK;
     // The logo's bottom-right corner sits at (968, 728) of the design area.
     Place(publisherlogo1, geometry_.x0 + 968 - 239, geometry_.top + 728 - 124, 239, 124);
 }

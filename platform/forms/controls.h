@@ -122,6 +122,10 @@ class PictureBox : public VisualControl {
 
     // The path of the bitmap shown, empty for none.
     Property<std::string> Picture{this, "Picture"};
+    // Whether the ground the bitmap is drawn on, the colour of its corners where it reaches them,
+    // is left out so that the box's background shows there (a bitmap with transparency of its own
+    // shows that whatever this says).
+    Property<bool> MaskCorners{this, "MaskCorners", false};
 };
 
 class ListBox : public VisualControl {

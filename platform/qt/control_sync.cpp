@@ -104,7 +104,7 @@ void SyncPictureBox(PictureLabel& picture, const forms::PictureBox& model, const
     picture.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture.setFrameShape(FrameOf(model.BorderStyle()));
     picture.setLineWidth(BorderPixels(scale));
-    picture.ShowPicture(PicturePath(model.Picture()), scale,
+    picture.ShowPicture(PicturePath(model.Picture()), model.MaskCorners(), scale,
                         FormPixels(model.Left(), model.Top(), screen));
 }
 

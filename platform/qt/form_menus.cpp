@@ -1,6 +1,7 @@
 #include "platform/qt/form_menus.h"
 
 #include "platform/forms/input.h"
+#include "platform/qt/chrome_font.h"
 #include "platform/qt/qt_form_window.h"
 
 #include <QAction>
@@ -26,6 +27,9 @@ void FormMenus::Add(forms::Menu& menu) {
         if (!above->second->menu()) {
             // Dropping a menu down is its Click, as it is where the items are brought up to date.
             auto* dropDown = new QMenu(&window_);
+            if (factor_ != 1.0) {
+                dropDown->setFont(ChromeFont("QMenu", factor_));
+            }
             auto* model = static_cast<forms::Menu*>(above->first);
             QObject::connect(dropDown, &QMenu::aboutToShow, &window_,
                              [model] { forms::ChooseMenu(*model); });
@@ -55,6 +59,17 @@ void FormMenus::SyncBar() {
     QMenuBar* bar = window_.menuBar();
     if (bar->isHidden() == shown) {
         bar->setVisible(shown);
+    }
+}
+
+void FormMenus::Scale(double factor) {
+    factor_ = factor;
+    window_.menuBar()->setFont(ChromeFont("QMenuBar", factor));
+    // A drop-down menu is a window of its own, which takes no font from the window it belongs to.
+    for (const auto& [control, action] : actions_) {
+        if (action->menu()) {
+            action->menu()->setFont(ChromeFont("QMenu", factor));
+        }
     }
 }
 

@@ -21,10 +21,13 @@ class FormMenus {
     void Sync(forms::Menu& menu);
     // The menu bar shows while one of its menus is visible.
     void SyncBar();
+    // The bar and its drop-down menus draw their captions at `factor` times Qt's size.
+    void Scale(double factor);
 
   private:
     QtFormWindow& window_;
     std::unordered_map<forms::Control*, QAction*> actions_;
+    double factor_ = 1.0;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qt/picture_label.h"
 
+#include "platform/qt/corner_mask.h"
+
 #include <QPixmap>
 #include <cmath>
 
@@ -7,15 +9,20 @@ namespace platform {
 
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
 
-void PictureLabel::ShowPicture(const QString& path, const DesignScale& scale,
+void PictureLabel::ShowPicture(const QString& path, bool maskCorners, const DesignScale& scale,
                                QPointF designCorner) {
     const double ratio = devicePixelRatioF();
     const double density = scale.factor() * ratio;
     const bool doubledWanted = density > 1.0;
-    if (path != path_ || doubledWanted != doubledWanted_) {
+    if (path != path_ || doubledWanted != doubledWanted_ || maskCorners != maskCorners_) {
         path_ = path;
         doubledWanted_ = doubledWanted;
+        maskCorners_ = maskCorners;
         picture_ = path.isEmpty() ? ContentPicture() : LoadContentPicture(path, density);
+        if (maskCorners) {
+            // Before scaling, so that the scaled edge blends the drawing into the background.
+            picture_.image = WithCornersClear(picture_.image);
+        }
         shownDeviceSize_ = QSize();
     }
     if (picture_.image.isNull()) {

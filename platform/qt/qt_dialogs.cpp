@@ -1,5 +1,8 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include "platform/qt/chrome_font.h"
+#include "platform/qt/window_mode.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,6 +17,9 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& title, const std::string
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
+    if (mode_ && mode_->chromeFactor != 1.0) {
+        box.setFont(ChromeFont("QMessageBox", mode_->chromeFactor));
+    }
     if (buttons == MessageButtons::YesNo) {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_form_window.h"
 
+#include "platform/qt/chrome_font.h"
 #include "platform/qt/control_sync.h"
 #include "platform/qt/form_placement.h"
 #include "platform/qt/line_widget.h"
@@ -99,6 +100,13 @@ void QtFormWindow::SyncNow() {
         scale_ = scale;
         dirty_.insert(controls.begin(), controls.begin() + static_cast<long>(knownControls_));
     }
+    // From the whole window's size, so that the menu bar's height, which follows from it, cannot
+    // change it again.
+    if (const double chrome = ChromeFactor(mode_.scaleChrome ? mode_.designArea : QSize(), size());
+        chrome != chromeFactor_) {
+        chromeFactor_ = chrome;
+        menus_.Scale(chrome);
+    }
     for (size_t i = knownControls_; i < controls.size(); ++i) {
         forms::Control& control = *controls[i];
         if (QWidget* widget = CreateWidget(control)) {
@@ -118,6 +126,9 @@ void QtFormWindow::SyncNow() {
     if (formDirty_) {
         formDirty_ = false;
         SyncForm();
+    }
+    if (isVisible()) {
+        mode_.chromeFactor = chromeFactor_;
     }
     syncing_ = false;
 }

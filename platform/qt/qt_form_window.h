@@ -85,6 +85,7 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     WindowMode& mode_;
     WindowModeSwitch modeSwitch_;
     DesignScale scale_;
+    double chromeFactor_ = 1.0;
     QMenuBar* menuBar_;
     QWidget* client_;
     FormMenus menus_;

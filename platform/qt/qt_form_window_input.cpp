@@ -2,6 +2,7 @@
 
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
+#include "platform/qt/chrome_font.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/tool_tips.h"
@@ -119,7 +120,10 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     forms::Control& control = *found->second;
-    if (event->type() == QEvent::FocusIn && !syncing_) {
+    if (event->type() == QEvent::ToolTip) {
+        // A list box shows its own tool-tip.
+        ScaleToolTips(chromeFactor_);
+    } else if (event->type() == QEvent::FocusIn && !syncing_) {
         form_.SetFocus(control);
     } else if (event->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
@@ -173,6 +177,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
 
 bool QtFormWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
+        ScaleToolTips(chromeFactor_);
         auto* help = static_cast<QHelpEvent*>(event);
         ShowToolTipAt(form_, PointerAt(QPointF(help->pos())).twips, help->globalPos(), this);
         return true;

@@ -14,6 +14,12 @@ struct WindowMode {
     bool fullScreen = true;
     // Where the last ordinary window was; empty until there was one.
     QRect windowedGeometry;
+    // Whether the menus, tool-tips and message boxes scale with the forms (ChromeFactor); the menu
+    // bar's height then changes with the window's size.
+    bool scaleChrome = false;
+    // The factor the last window shown draws its menus and tool-tips at, for the message boxes
+    // shown over it.
+    double chromeFactor = 1.0;
 };
 
 } // namespace platform

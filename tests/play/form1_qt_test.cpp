@@ -282,6 +282,47 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
     }
 }
 
+// The product logo is drawn on paper, RGB(247, 241, 227), with rounded corners: around them the
+// screen's white shows, at the design size from the named picture and scaled up from the doubled
+// one, at each of the logo's four corners.
+TEST(Form1Window, TheLogosCornersShowTheScreensBackground) {
+    App();
+    const testsupport::TempDir tree;
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    rig->screen.SetSize(1365, 768);
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    gridlark::Form1& f = rig->play;
+    const QColor white(255, 255, 255);
+    const auto expectCornersClear = [&](platform::QtFormWindow& window, const char* what) {
+        const QImage shot = window.clientArea()->grab().toImage();
+        const QRect logo = window.WidgetOf(f.publisherlogo1)->geometry();
+        for (const QPoint corner :
+             {logo.topLeft() + QPoint(1, 1), logo.topRight() + QPoint(-1, 1),
+              logo.bottomLeft() + QPoint(1, -1), logo.bottomRight() + QPoint(-1, -1)}) {
+            EXPECT_EQ(shot.pixelColor(corner), white)
+                << what << " " << corner.x() << ", " << corner.y();
+        }
+        // The logo itself is still drawn: its outline is dark ink in the middle of its top edge,
+        // two design pixels down.
+        const int outline = logo.top() + 2 * logo.height() / 124;
+        EXPECT_LT(shot.pixelColor(logo.center().x(), outline).lightness(), 128) << what;
+    };
+    {
+        platform::QtFormWindow window(rig->form(), rig->screen);
+        window.resize(1365, 768);
+        window.SyncNow();
+        expectCornersClear(window, "design size");
+    }
+    platform::WindowMode mode;
+    mode.designArea = QSize(1024, 768);
+    mode.fullScreen = false;
+    platform::QtFormWindow window(rig->form(), rig->screen, &mode);
+    window.show();
+    SizeClientArea(window, {1920, 1080});
+    expectCornersClear(window, "scaled");
+}
+
 struct EdgeClick {
     QSize client;
     QPoint at; // in pixels of the client area

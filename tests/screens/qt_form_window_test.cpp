@@ -3,8 +3,8 @@
 #include "platform/headless/headless_screen.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
-#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
+#include "tests/screens/offscreen_widget_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAction>
@@ -26,20 +26,8 @@
 
 namespace {
 
-// One application for the whole test program, as Qt allows only one, always off screen. It is
-// never destroyed: Qt's input devices must not outlive it at exit.
 QApplication& App() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "screens_qt_tests";
-    static char* argv[] = {name, nullptr};
-    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
-    static QApplication* app = [] {
-        auto* made = new QApplication(argc, argv);
-        platform::UseScreenFont();
-        return made;
-    }();
-    return *app;
+    return screentest::OffscreenWidgetApp();
 }
 
 class ScreensQtFormWindow : public ::testing::Test {
