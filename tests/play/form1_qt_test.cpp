@@ -2,9 +2,9 @@
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
-#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/play/play_fixture.h"
+#include "tests/screens/offscreen_widget_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAccessible>
@@ -28,17 +28,7 @@ namespace {
 using gridlark::LayoutIndex;
 
 QApplication& App() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "play_qt_tests";
-    static char* argv[] = {name, nullptr};
-    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
-    static QApplication* app = [] {
-        auto* made = new QApplication(argc, argv);
-        platform::UseScreenFont();
-        return made;
-    }();
-    return *app;
+    return screentest::OffscreenWidgetApp();
 }
 
 // The staged edition trees, which hold the pictures the content builder drew.

@@ -1,9 +1,9 @@
 #include "platform/forms/input.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
-#include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
 #include "tests/screens/menu_fixture.h"
+#include "tests/screens/offscreen_widget_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,17 +15,7 @@
 namespace {
 
 QApplication& App() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "screens_menu_qt_tests";
-    static char* argv[] = {name, nullptr};
-    // Drawn in the screen font, as the game draws, whatever other faces the machine has.
-    static QApplication* app = [] {
-        auto* made = new QApplication(argc, argv); // outlives Qt's exit handlers
-        platform::UseScreenFont();
-        return made;
-    }();
-    return *app;
+    return screentest::OffscreenWidgetApp();
 }
 
 // The menu on the staged content (pictures made by the content builder), shown by the Qt front
