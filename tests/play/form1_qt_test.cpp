@@ -36,6 +36,13 @@ std::filesystem::path StagedEditions() {
     return std::filesystem::path(GRIDLARK_STAGE) / "content";
 }
 
+// A play screen on a copy of the staged tree in `tree`, so that its pictures are the drawn ones.
+std::unique_ptr<playtest::PlayRig> RigOnStagedTree(const testsupport::TempDir& tree) {
+    auto rig = playtest::MakeRig();
+    EXPECT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    return rig;
+}
+
 // The centre of a control, in pixels.
 QPoint Centre(const forms::VisualControl& control) {
     return {(control.Left() + control.Width() / 2) / 15,
@@ -45,8 +52,7 @@ QPoint Centre(const forms::VisualControl& control) {
 TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     App();
     const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    auto rig = RigOnStagedTree(tree);
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->MoveTo(4, 4);
     rig->TypeAt(8, 8, '5');
@@ -101,8 +107,7 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
 TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     App();
     const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    auto rig = RigOnStagedTree(tree);
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
     platform::QtFormWindow window(rig->form(), rig->screen);
@@ -226,8 +231,7 @@ struct ScaledCase {
 TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicksBack) {
     App();
     const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    auto rig = RigOnStagedTree(tree);
     rig->screen.SetSize(1365, 768);
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     gridlark::Form1& f = rig->play;
@@ -278,8 +282,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
 TEST(Form1Window, TheLogosCornersShowTheScreensBackground) {
     App();
     const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    auto rig = RigOnStagedTree(tree);
     rig->screen.SetSize(1365, 768);
     rig->OpenWithGivens(playtest::CLASSIC, 30);
     gridlark::Form1& f = rig->play;
@@ -390,8 +393,7 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
 TEST(Form1Window, DrawsTheShadesAndTheHint) {
     App();
     const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+    auto rig = RigOnStagedTree(tree);
     rig->OpenWithGivens(playtest::CLASSIC, 40);
     rig->TypeAt(5, 2, '8'); // its answer is 1 (row 5 reads 891234567); 8 repeats nothing
     rig->MoveTo(2, 4);      // a given 2 (row 2 reads 789123456)
