@@ -1,18 +1,116 @@
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace gridlark {
 
 namespace {
 
 constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
 
+// The help picture's two buttons, in its pixels.
+const MenuIcon HELP_BUTTONS[] = {
+    {.actionName = "Print Instructions",
+     .title = "Print Instructions",
+     .description = "Opens instructions for printing and mailing puzzles.",
+     .helpText = {},
+     .left = 852,
+     .right = 990,
+     .top = 656,
+     .bottom = 698},
+    {.actionName = "Back",
+     .title = "Back",
+     .description = "Goes back to the menu.",
+     .helpText = {},
+     .left = 852,
+     .right = 990,
+     .top = 704,
+     .bottom = 746},
+};
+
 } // namespace
+
+void MasterPage::HitTest() {
+    const forms::Point pointer = context_.screen.PointerPosition();
+    HitTestAt(pointer.x - backpicture.Left() / context_.screen.TwipsPerPixelX(),
+              pointer.y - backpicture.Top() / context_.screen.TwipsPerPixelY());
+}
+
+void MasterPage::HitTestAt(int x, int y) {
+    std::string description = content_.GetMessage("#SELECTAPUZZLETYPEMESS");
+    std::string title;
+    std::string action;
+    // The help picture shows none of the icons, so only its two buttons are live on it.
+    if (!helpShown_) {
+        const auto& icons = content_.Control().icons;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            if (icons[i].Contains(x, y)) { // later icons win where areas overlap
+                action = icons[i].actionName;
+                title = icons[i].title;
+                description = icons[i].description;
+                hoveredIcon_ = static_cast<int>(i);
+            }
+        }
+    }
+
+    if (!helpShown_ && !puzzletypename.Visible()) {
+        puzzletypename.Caption = title;
+        Label3.Caption = description;
+    }
+    menuAction_ = action;
+    hoveredTitle_ = title;
+
+    if (helpShown_) {
+        for (const MenuIcon& button : HELP_BUTTONS) {
+            if (button.Contains(x, y)) {
+                menuAction_ = button.actionName;
+            }
+        }
+    }
+}
+
+void MasterPage::ShowHotAreas() {
+    std::vector<const MenuIcon*> shown;
+    for (const MenuIcon& icon : helpShown_ ? std::span<const MenuIcon>(HELP_BUTTONS)
+                                           : std::span<const MenuIcon>(content_.Control().icons)) {
+        // Bounds are exclusive: an icon two pixels wide or high has nothing inside.
+        if (icon.right - icon.left > 1 && icon.bottom - icon.top > 1) {
+            shown.push_back(&icon);
+        }
+    }
+    // Tab visits them as they are read: row by row, left to right.
+    std::stable_sort(shown.begin(), shown.end(), [](const MenuIcon* a, const MenuIcon* b) {
+        return std::pair(a->top, a->left) < std::pair(b->top, b->left);
+    });
+    std::vector<forms::HotArea> areas;
+    for (const MenuIcon* icon : shown) {
+        areas.push_back({TwipsX(icon->left + 1), TwipsY(icon->top + 1),
+                         TwipsX(icon->right - icon->left - 1), TwipsY(icon->bottom - icon->top - 1),
+                         icon->title.empty() ? icon->actionName : icon->title, icon->description});
+    }
+    backpicture.HotAreas = areas;
+}
 
 void MasterPage::backpicture_Click() {
     // The timer's last look at the pointer may be a tick old, over another icon: the click acts on
     // what lies under the pointer as it clicks.
     HitTest();
+    ActOnHitArea();
+}
+
+void MasterPage::backpicture_AreaClick(int area) {
+    // Chosen from the keyboard: the area acts as a click at its centre would.
+    const forms::HotArea& chosen = backpicture.HotAreas()[static_cast<std::size_t>(area)];
+    HitTestAt((chosen.left + chosen.width / 2) / context_.screen.TwipsPerPixelX(),
+              (chosen.top + chosen.height / 2) / context_.screen.TwipsPerPixelY());
+    ActOnHitArea();
+}
+
+void MasterPage::ActOnHitArea() {
     if (helpShown_) {
         if (menuAction_ == "Back") {
             LeaveHelpPicture();
@@ -69,12 +167,14 @@ void MasterPage::ShowHelpPicture() {
     puzzletypename.Caption = "";
     Label3.Caption = "";
     helpShown_ = true;
+    ShowHotAreas();
     ShowPuzzleSelection(false);
 }
 
 void MasterPage::LeaveHelpPicture() {
     backpicture.Picture = GraphicsPath("frontend.bmp");
     helpShown_ = false;
+    ShowHotAreas();
     ShowPuzzleSelection(false);
 }
 

@@ -52,6 +52,7 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
     form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     Timer1.on.Timer = [this] { Timer1_Timer(); };
     backpicture.on.Click = [this] { backpicture_Click(); };
+    backpicture.on.AreaClick = [this](int area) { backpicture_AreaClick(area); };
     loadbutton.on.Click = [this] { loadbutton_Click(); };
     cancelbutton.on.Click = [this] { cancelbutton_Click(); };
     deletebutton.on.Click = [this] { deletebutton_Click(); };
@@ -100,6 +101,7 @@ void MasterPage::Form_Load() {
     Label6.Visible = !content_.IsEndlessEdition();
 
     PlaceControls();
+    ShowHotAreas();
     SetButtonFaces(VIEW_FACE, CANCEL_FACE);
     deletebutton.Picture = GraphicsPath("deletebutton.bmp");
     deletebutton.AccessibleName = "Delete";

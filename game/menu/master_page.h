@@ -62,6 +62,7 @@ class MasterPage {
     void Form_KeyDown(int& keyCode, int shift);
     void Timer1_Timer();
     void backpicture_Click();
+    void backpicture_AreaClick(int area);
     void loadbutton_Click();
     void cancelbutton_Click();
     void deletebutton_Click();
@@ -135,8 +136,13 @@ class MasterPage {
     void ShowViewedCount();
 
     // The icon menu. HitTest shows and remembers the icon, or the help picture's area, under the
-    // pointer.
+    // pointer; HitTestAt, at a point of the picture in its pixels.
     void HitTest();
+    void HitTestAt(int x, int y);
+    // What a click on the picture does with the area HitTest found.
+    void ActOnHitArea();
+    // Gives the picture's icons, or the help picture's buttons, to the keyboard.
+    void ShowHotAreas();
     void ShowHelpPicture();
     void LeaveHelpPicture();
     void ShowTypeList(int typeNumber);

@@ -3,6 +3,7 @@
 namespace gridlark {
 
 namespace {
+
 // The countdown starts at 5000 and loses 100 a tick; the profile screen opens on the tick that
 // finds it between 1 and 149, the 50th.
 constexpr std::int32_t COUNTDOWN_STEP = 100;
@@ -45,43 +46,6 @@ void MasterPage::Timer1_Timer() {
     }
 
     HitTest();
-}
-
-void MasterPage::HitTest() {
-    forms::Point pointer = context_.screen.PointerPosition();
-    const int x = pointer.x - backpicture.Left() / context_.screen.TwipsPerPixelX();
-    const int y = pointer.y - backpicture.Top() / context_.screen.TwipsPerPixelY();
-
-    std::string description = content_.GetMessage("#SELECTAPUZZLETYPEMESS");
-    std::string title;
-    std::string action;
-    // The help picture shows none of the icons, so only its two buttons are live on it.
-    if (!helpShown_) {
-        const auto& icons = content_.Control().icons;
-        for (std::size_t i = 0; i < icons.size(); ++i) {
-            if (icons[i].Contains(x, y)) { // later icons win where areas overlap
-                action = icons[i].actionName;
-                title = icons[i].title;
-                description = icons[i].description;
-                hoveredIcon_ = static_cast<int>(i);
-            }
-        }
-    }
-
-    if (!helpShown_ && !puzzletypename.Visible()) {
-        puzzletypename.Caption = title;
-        Label3.Caption = description;
-    }
-    menuAction_ = action;
-    hoveredTitle_ = title;
-
-    if (helpShown_ && x > 852 && x < 990) {
-        if (y > 656 && y < 698) {
-            menuAction_ = "Print Instructions";
-        } else if (y > 704 && y < 746) {
-            menuAction_ = "Back";
-        }
-    }
 }
 
 } // namespace gridlark

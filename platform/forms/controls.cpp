@@ -69,6 +69,17 @@ void Control::RaiseScroll() const {
 void Control::RaiseTimer() const {
     Raise(on.Timer);
 }
+void Control::RaiseAreaClick(int area) const {
+    Raise(on.AreaClick, area);
+}
+
+std::string PropertyText(const std::vector<HotArea>& areas) {
+    std::string names;
+    for (const HotArea& area : areas) {
+        names += (names.empty() ? "" : "; ") + area.name;
+    }
+    return names;
+}
 
 void VisualControl::Move(int left, int top, int width, int height) {
     Left = left;

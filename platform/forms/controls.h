@@ -32,6 +32,8 @@ struct ControlEvents {
     std::function<void()> GotFocus;
     std::function<void()> Scroll;
     std::function<void()> Timer;
+    // A named area of a picture box was chosen from the keyboard (see PictureBox::HotAreas).
+    std::function<void(int area)> AreaClick;
 };
 
 // A control placed on a form; one element of a control array when `index()` is not -1.
@@ -70,6 +72,7 @@ class Control : public Element {
     void RaiseGotFocus() const;
     void RaiseScroll() const;
     void RaiseTimer() const;
+    void RaiseAreaClick(int area) const;
 
   private:
     Form& form_;
@@ -114,6 +117,22 @@ class Label : public VisualControl {
     Property<int> WordColumns{this, "WordColumns", 0};
 };
 
+// A part of a picture that acts as a command of its own: twips from the picture box's top-left
+// corner, the name a screen reader says for it and a longer description.
+struct HotArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string name;
+    std::string description;
+
+    bool operator==(const HotArea&) const = default;
+};
+
+// The names of the areas, for scripts that read the property.
+std::string PropertyText(const std::vector<HotArea>& areas);
+
 // Shows a bitmap file at its natural size from the top-left corner, over its background colour.
 class PictureBox : public VisualControl {
   public:
@@ -126,6 +145,9 @@ class PictureBox : public VisualControl {
     // is left out so that the box's background shows there (a bitmap with transparency of its own
     // shows that whatever this says).
     Property<bool> MaskCorners{this, "MaskCorners", false};
+    // The parts of the picture the keyboard reaches one by one, in the order Tab visits them; the
+    // pointer still clicks the picture as a whole.
+    Property<std::vector<HotArea>> HotAreas{this, "HotAreas"};
 };
 
 class ListBox : public VisualControl {

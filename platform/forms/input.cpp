@@ -70,6 +70,16 @@ void DoubleClickControl(VisualControl& control, int button, int x, int y) {
     control.RaiseDblClick();
 }
 
+bool ChooseArea(const PictureBox& picture, int area) {
+    const Form& form = picture.form();
+    if (!form.Visible() || !form.Enabled() || !picture.Visible() || !picture.Enabled() ||
+        area < 0 || area >= static_cast<int>(picture.HotAreas().size())) {
+        return false;
+    }
+    picture.RaiseAreaClick(area);
+    return true;
+}
+
 bool ChooseMenu(const Menu& menu) {
     const Form& form = menu.form();
     if (!form.Visible() || !form.Enabled()) {

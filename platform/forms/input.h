@@ -28,6 +28,10 @@ void ClickAt(Form& form, int button, int x, int y);
 // A double click: MouseDown, MouseUp, DblClick.
 void DoubleClickControl(VisualControl& control, int button, int x, int y);
 
+// The player chose area `area` of `picture`'s HotAreas from the keyboard: its AreaClick, when the
+// form, the picture and the area are there to be chosen. False otherwise.
+bool ChooseArea(const PictureBox& picture, int area);
+
 // The player chose a menu command: its Click, when it and every menu it drops down from are visible
 // and enabled. False when the command could not be chosen.
 bool ChooseMenu(const Menu& menu);

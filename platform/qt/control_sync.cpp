@@ -106,6 +106,12 @@ void SyncPictureBox(PictureLabel& picture, const forms::PictureBox& model, const
     picture.setLineWidth(BorderPixels(scale));
     picture.ShowPicture(PicturePath(model.Picture()), model.MaskCorners(), scale,
                         FormPixels(model.Left(), model.Top(), screen));
+    const QPoint corner = picture.geometry().topLeft();
+    picture.ShowAreas(model.HotAreas(), [&](const forms::HotArea& area) {
+        return ClientRect(model.Left() + area.left, model.Top() + area.top, area.width, area.height,
+                          scale, screen)
+            .translated(-corner);
+    });
 }
 
 void SyncListBox(QListWidget& list, const forms::ListBox& model, const DesignScale& scale) {

@@ -1,13 +1,32 @@
 #include "platform/qt/picture_label.h"
 
 #include "platform/qt/corner_mask.h"
+#include "platform/qt/hot_area_widget.h"
 
 #include <QPixmap>
 #include <cmath>
 
 namespace platform {
 
-PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
+PictureLabel::PictureLabel(QWidget* parent, QObject* areaKeys)
+    : QLabel(parent), areaKeys_(areaKeys) {}
+
+void PictureLabel::ShowAreas(const std::vector<forms::HotArea>& areas,
+                             const std::function<QRect(const forms::HotArea&)>& place) {
+    while (areas_.size() > areas.size()) {
+        delete areas_.back();
+        areas_.pop_back();
+    }
+    while (areas_.size() < areas.size()) {
+        areas_.push_back(new HotAreaWidget(this, static_cast<int>(areas_.size()), areaKeys_));
+        areas_.back()->show();
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas_[i]->setGeometry(place(areas[i]));
+        areas_[i]->setAccessibleName(QString::fromStdString(areas[i].name));
+        areas_[i]->setAccessibleDescription(QString::fromStdString(areas[i].description));
+    }
+}
 
 void PictureLabel::ShowPicture(const QString& path, bool maskCorners, const DesignScale& scale,
                                QPointF designCorner) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/forms/controls.h"
 #include "platform/qt/design_scale.h"
 #include "platform/qt/qt_pictures.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -12,17 +16,23 @@ namespace platform {
 // design size, scaled with the window, its corners' ground left out when asked (WithCornersClear).
 // The picture is read again only when the box names another file, asks otherwise about its corners
 // or the window crosses between drawing it from the named and from the doubled file, and scaled
-// again only when the size it is drawn at changes.
+// again only when the size it is drawn at changes. Its hot areas are widgets of their own
+// (HotAreaWidget), whose key and focus events go to `areaKeys`.
 class PictureLabel : public QLabel {
   public:
-    explicit PictureLabel(QWidget* parent);
+    PictureLabel(QWidget* parent, QObject* areaKeys);
 
     // Shows the picture in the file `path` (empty: none) with its top-left corner at `designCorner`
     // in the forms' pixels.
     void ShowPicture(const QString& path, bool maskCorners, const DesignScale& scale,
                      QPointF designCorner);
+    // Lays a widget over each of `areas`, at the rectangle `place` gives in this label's pixels.
+    void ShowAreas(const std::vector<forms::HotArea>& areas,
+                   const std::function<QRect(const forms::HotArea&)>& place);
 
   private:
+    QObject* areaKeys_;
+    std::vector<QWidget*> areas_;
     QString path_;
     bool doubledWanted_ = false;
     bool maskCorners_ = false;

@@ -8,6 +8,7 @@
 #include "platform/qt/picture_label.h"
 #include "platform/qt/qt_pictures.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,7 +144,7 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         return label;
     }
     case forms::ControlKind::PictureBox: {
-        auto* picture = new PictureLabel(client_);
+        auto* picture = new PictureLabel(client_, this);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->installEventFilter(this);
         return picture;
@@ -254,7 +255,9 @@ void QtFormWindow::SyncForm() {
     }
     if (forms::Control* focused = form_.focused()) {
         if (auto widget = widgets_.find(focused); widget != widgets_.end()) {
-            if (!widget->second->hasFocus()) {
+            // A part of the control may hold it (a picture's hot area).
+            if (!widget->second->isAncestorOf(QApplication::focusWidget()) &&
+                !widget->second->hasFocus()) {
                 widget->second->setFocus();
             }
         }

@@ -3,6 +3,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 #include "platform/qt/chrome_font.h"
+#include "platform/qt/hot_area_widget.h"
 #include "platform/qt/input_codes.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/tool_tips.h"
@@ -115,7 +116,9 @@ void QtFormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto found = controlOf_.find(watched);
+    // A picture's hot area stands for its picture box.
+    auto* area = dynamic_cast<HotAreaWidget*>(watched);
+    auto found = controlOf_.find(area ? area->parentWidget() : watched);
     if (found == controlOf_.end()) {
         return QWidget::eventFilter(watched, event);
     }
@@ -132,14 +135,21 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (control.kind() == forms::ControlKind::PictureBox && PressesButton(*key)) {
-            // Space or Enter on a picture command holding the focus is its click.
-            auto& picture = static_cast<forms::VisualControl&>(control);
-            forms::ClickControl(picture, forms::LEFT_BUTTON, picture.Left(), picture.Top());
+            // Space or Enter on a picture command holding the focus is its click; on one of its hot
+            // areas, that area's.
+            auto& picture = static_cast<forms::PictureBox&>(control);
+            if (area) {
+                forms::ChooseArea(picture, area->index());
+            } else {
+                forms::ClickControl(picture, forms::LEFT_BUTTON, picture.Left(), picture.Top());
+            }
             return true;
         }
         ForwardKey(key);
-        // The text box shows only what the model holds; the list box still moves its selection.
-        return control.kind() == forms::ControlKind::TextBox;
+        // The text box shows only what the model holds, and Tab still moves the focus on; the list
+        // box still moves its selection.
+        return control.kind() == forms::ControlKind::TextBox && key->key() != Qt::Key_Tab &&
+               key->key() != Qt::Key_Backtab;
     }
     return QWidget::eventFilter(watched, event);
 }

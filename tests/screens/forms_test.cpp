@@ -171,6 +171,43 @@ TEST(ScreensFormInput, MenuCommandRunsOnlyWhenItAndItsMenuAreAvailable) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST(ScreensFormInput, AHotAreaIsChosenOnlyWhenItAndItsPictureAreAvailable) {
+    forms::Form form("MasterPage");
+    auto& picture = form.Add<forms::PictureBox>("backpicture");
+    picture.HotAreas = {{15, 15, 150, 150, "Sudoku Classic", "nine by nine"},
+                        {300, 15, 150, 150, "Quit", "leave"}};
+    EXPECT_EQ(picture.PropertyValue("HotAreas"), "Sudoku Classic; Quit");
+    std::vector<int> chosen;
+    picture.on.AreaClick = [&](int area) { chosen.push_back(area); };
+
+    EXPECT_FALSE(forms::ChooseArea(picture, 0)) << "the form is not shown";
+    form.Show();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        int area;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"first", [] {}, 0, true},
+        {"last", [] {}, 1, true},
+        {"before the first", [] {}, -1, false},
+        {"past the last", [] {}, 2, false},
+        {"picture hidden", [&] { picture.Visible = false; }, 0, false},
+        {"picture disabled", [&] { picture.Enabled = false; }, 0, false},
+        {"form disabled", [&] { form.Enabled = false; }, 0, false},
+    };
+    for (const Case& c : cases) {
+        picture.Visible = true;
+        picture.Enabled = true;
+        form.Enabled = true;
+        c.set();
+        chosen.clear();
+        EXPECT_EQ(forms::ChooseArea(picture, c.area), c.taken) << c.what;
+        EXPECT_EQ(chosen, c.taken ? std::vector<int>{c.area} : std::vector<int>{}) << c.what;
+    }
+}
+
 TEST(ScreensFormInput, KeyPressReachesTheTextAfterTheHandlers) {
     forms::Form form("MasterPage");
     auto& box = form.Add<forms::TextBox>("inputbox");

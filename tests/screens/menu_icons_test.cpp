@@ -1,6 +1,10 @@
+#include "platform/forms/input.h"
 #include "tests/screens/menu_fixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,84 @@ TEST(ScreensMenuHitTest, BoundsAreExclusiveAndTheLaterIconWins) {
         EXPECT_EQ(menu.Label3.Caption(), c.description) << c.x << "," << c.y;
         EXPECT_EQ(menu.menuAction(), c.action) << c.x << "," << c.y;
     }
+}
+
+// Icons out of reading order, one without a title and one with no pixel inside its bounds.
+const char* UNORDERED_CONTROL_FILE =
+    "#PRODUCTNAME=\r\n\"Quorrin\"\r\n#ICONDATA=\r\n4\r\n"
+    "\"Classic\",\"Sudoku Classic\",\"first\",\"\",300,400,100,200\r\n"
+    "\"Quit\",\"Quit\",\"last\",\"\",100,200,300,400\r\n"
+    "\"Mini\",\"\",\"second\",\"\",100,200,100,200\r\n"
+    "\"Junior\",\"Sudoku Junior\",\"none\",\"\",50,51,50,60\r\n"
+    "#BOXCOORDS=\r\n812,150\r\n@\r\n";
+
+std::vector<std::string> AreaNames(const gridlark::MasterPage& menu) {
+    std::vector<std::string> names;
+    for (const forms::HotArea& area : menu.backpicture.HotAreas()) {
+        names.push_back(area.name);
+    }
+    return names;
+}
+
+int AreaNamed(const gridlark::MasterPage& menu, const std::string& name) {
+    const auto& areas = menu.backpicture.HotAreas();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (areas[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::runtime_error("no area " + name);
+}
+
+TEST(ScreensMenuKeyboard, TheIconsAreAreasInReadingOrderInsideTheirBounds) {
+    MenuFixture fixture;
+    fixture.WriteContent("controlfile.txt", UNORDERED_CONTROL_FILE);
+    auto& menu = fixture.Start();
+    EXPECT_EQ(AreaNames(menu), (std::vector<std::string>{"Mini", "Sudoku Classic", "Quit"}));
+    // Inside the bounds 300 < x < 400, 100 < y < 200: pixels 301..399 and 101..199.
+    EXPECT_EQ(menu.backpicture.HotAreas()[1],
+              (forms::HotArea{301 * 15, 101 * 15, 99 * 15, 99 * 15, "Sudoku Classic", "first"}));
+}
+
+TEST(ScreensMenuKeyboard, ChoosingAnAreaDoesWhatAClickOnItsIconDoes) {
+    MenuFixture fixture;
+    auto& menu = fixture.StartAndChoosePlayer();
+    ASSERT_EQ(AreaNames(menu), (std::vector<std::string>{
+                                   "Sudoku Classic", "Sudoku Eight", "Sudoku Mini", "Sudoku Junior",
+                                   "Sudoku Solver", "Player Profiles", "High Scores", "Help",
+                                   "Hints and Tips", "Print Instructions", "Quit"}));
+    EXPECT_EQ(menu.backpicture.HotAreas()[0].description,
+              "The classic nine by nine grid, from Easy to Devilish.");
+
+    // The pointer rests over another icon: the chosen area acts all the same.
+    const auto [hx, hy] = fixture.IconCentre("Help");
+    fixture.screen.SetPointer(hx + menu.backpicture.Left() / 15, hy + menu.backpicture.Top() / 15);
+    fixture.Tick();
+    ASSERT_EQ(menu.menuAction(), "Help");
+    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Sudoku Mini")));
+    EXPECT_TRUE(menu.List1.Visible());
+    EXPECT_EQ(menu.puzzletypename.Caption(), "Sudoku Mini");
+    EXPECT_EQ(menu.List1.List(0), "New Sudoku Mini: Easy");
+    EXPECT_FALSE(menu.helpShown());
+
+    // On the help picture, only its two buttons.
+    fixture.screen.SetPointer(0, 0);
+    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Help")));
+    ASSERT_TRUE(menu.helpShown());
+    ASSERT_EQ(AreaNames(menu), (std::vector<std::string>{"Print Instructions", "Back"}));
+    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, 0));
+    ASSERT_EQ(fixture.shell.opened().size(), 1u);
+    EXPECT_TRUE(fixture.shell.opened()[0].ends_with("print instructions.pdf"));
+    EXPECT_TRUE(menu.helpShown());
+    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, 1));
+    EXPECT_FALSE(menu.helpShown());
+    EXPECT_EQ(AreaNames(menu).size(), 11u);
+
+    fixture.dialogs.QueueAnswer(platform::MessageAnswer::No);
+    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Quit")));
+    ASSERT_EQ(fixture.dialogs.messages().size(), 1u);
+    EXPECT_EQ(fixture.dialogs.messages()[0].text, "Are you sure you want to quit Quorrin?");
+    EXPECT_TRUE(menu.form().loaded());
 }
 
 TEST(ScreensMenuIcons, AClickDuringTheCountdownOpensTheProfileScreen) {

@@ -5,6 +5,7 @@
 #include "tests/screens/menu_fixture.h"
 #include "tests/screens/offscreen_widget_app.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -272,6 +273,64 @@ TEST(ScreensMenuQt, AClickActsOnTheIconUnderItNotTheOneTheTimerSaw) {
         EXPECT_EQ(menu.helpShown(), std::string(c.clicked) == "Help") << which;
         EXPECT_EQ(menu.List1.Visible(), std::string(c.clicked) == "Classic") << which;
     }
+}
+
+// Tab reaches each icon of the menu picture as a part of its own, named for a screen reader and
+// framed while it holds the focus; Enter on one does what a click on the icon does.
+TEST(ScreensMenuQt, TabReachesTheIconsAndEnterChoosesOne) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.StartAndChoosePlayer();
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SyncNow();
+    const QImage before = window.grab().toImage();
+
+    QWidget* classic = nullptr;
+    for (int presses = 0; presses < 40 && !classic; ++presses) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                        Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QAccessibleInterface* face =
+            focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        if (face && face->text(QAccessible::Name) == "Sudoku Classic") {
+            classic = focused;
+        }
+    }
+    ASSERT_NE(classic, nullptr) << "Tab never reached the Classic icon";
+    EXPECT_EQ(classic->parentWidget(), window.WidgetOf(menu.backpicture));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(classic)->text(QAccessible::Description),
+              "The classic nine by nine grid, from Easy to Devilish.");
+    // The icon's inside (30 < x < 180, 160 < y < 270) on the picture at the form's pixels.
+    const QPoint corner(menu.backpicture.Left() / 15, menu.backpicture.Top() / 15);
+    EXPECT_EQ(classic->geometry(), QRect(31, 161, 149, 109));
+
+    // The frame's white outer line runs along the area's left edge.
+    const QPoint edge = corner + QPoint(31, 215);
+    const QImage framed = window.grab().toImage();
+    EXPECT_EQ(framed.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
+    EXPECT_NE(before.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
+    framed.save("menu-focus.png"); // kept in the test's folder for a person to look at
+
+    // Tab goes on through the others as they are read, row by row.
+    QStringList visited;
+    for (int presses = 0; presses < 10; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                       ->text(QAccessible::Name);
+    }
+    EXPECT_EQ(visited, QStringList({"Sudoku Eight", "Sudoku Mini", "Sudoku Junior", "Sudoku Solver",
+                                    "Player Profiles", "High Scores", "Help", "Hints and Tips",
+                                    "Print Instructions", "Quit"}));
+
+    classic->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(classic, Qt::Key_Return);
+    EXPECT_TRUE(menu.List1.Visible());
+    EXPECT_EQ(menu.puzzletypename.Caption(), "Sudoku Classic");
+    EXPECT_FALSE(menu.helpShown());
 }
 
 } // namespace
