@@ -36,6 +36,10 @@ struct StateLevel {
     float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
     int fontId = -1;
     float fontSize = 0;
+    // The font and size the content stream has in effect (Tf is saved and restored with the
+    // level), so compact output can leave out a selection repeating them.
+    int writtenFontId = -1;
+    float writtenFontSize = 0;
     std::array<float, 6> tm{1, 0, 0, 1, 0, 0};
     float rise = 0;
     float lineX = 0; // start of the current line
@@ -78,6 +82,9 @@ struct DocumentState {
         std::optional<int64_t> length1;
     } heldStream;
     Mode mode = Mode::None;
+    // Compact output: the start of the current text line as the stream last set it, in the
+    // ten-thousandths numbers are written in, while the line matrix is a plain translation.
+    std::optional<std::array<int64_t, 2>> writtenLineStart;
 
     std::array<std::optional<std::string>, 5> infoEntries;
 

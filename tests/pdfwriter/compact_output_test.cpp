@@ -1,6 +1,6 @@
 // Compact output: the same pages in fewer bytes. Readers draw and read a compact document as they
 // do the default one; its streams' lengths stand in their dictionaries, each page has one content
-// stream, and a page like the one before shares its resource dictionary.
+// stream, text moves with Td, and a page like the one before shares its resource dictionary.
 #include "tests/pdfwriter/writer_fixture.h"
 
 #include <algorithm>
@@ -160,6 +160,41 @@ TEST_F(CompactOutput, LengthsOneContentStreamAndSharedResourcesOnlyWhenAskedBefo
         EXPECT_EQ(resources[0] == resources[1], c.compact);
         EXPECT_NE(resources[1], resources[2]);
     }
+}
+
+TEST_F(CompactOutput, TextMovesFromTheLineStartWrittenBefore) {
+    writer->SetCompactOutput(true);
+    int font = writer->AddFont("DejaVu Sans", false);
+    ASSERT_TRUE(writer->NewPage(595, 842));
+    writer->SelectFont(font, 12);
+    writer->TextOutXY(72, 700, "a");
+    writer->TextOutXY(72.5f, 680.25f, "b");
+    writer->SetLeading(14);
+    writer->TextOut("c");
+    writer->Rectangle(10, 10, 5, 5); // ends the text object; the font stays selected
+    writer->Stroke();
+    writer->TextOutXY(72, 600, "d");
+    writer->SaveState();
+    writer->SelectFont(font, 9);
+    writer->TextOutXY(72, 500, "e");
+    writer->RestoreState(); // size 12 again, in the reader too
+    writer->TextOutXY(72, 450, "f");
+    writer->SelectFont(font, 9);
+    writer->TextOutXY(72, 430, "g");
+    writer->SelectFont(font, 12);
+    writer->TextOutXY(30000, 400, "h");
+    writer->TextOutXY(-30000, 400, "i"); // a move of 60000 is more than readers take
+    writer->TextOutXY(-30000, 300, "j");
+    writer->EndPage();
+    EXPECT_EQ(FinishedContent(), "BT\n0 0 0 rg\n/F0 12 Tf\n72 700 Td (a)Tj\n"
+                                 "0.5 -19.75 Td (b)Tj\n0 -14 Td (c)Tj\nET\n"
+                                 "10 10 5 5 re\n0 0 0 RG\n1 w\nS\n"
+                                 "BT\n72 600 Td (d)Tj\nET\n"
+                                 "q\nBT\n/F0 9 Tf\n72 500 Td (e)Tj\nET\nQ\n"
+                                 "BT\n72 450 Td (f)Tj\n/F0 9 Tf\n0 -20 Td (g)Tj\n"
+                                 "/F0 12 Tf\n29928 -30 Td (h)Tj\n1 0 0 1 -30000 400 Tm (i)Tj\n"
+                                 "0 -100 Td (j)Tj\nET\n");
+    EXPECT_TRUE(pdftest::QpdfChecks(path()));
 }
 
 TEST_F(CompactOutput, EncryptedStreamsCarryTheirEncipheredLengths) {
