@@ -1,8 +1,8 @@
 // The writer beside libharu on two packs, in the same run: the puzzle pack with its logo on every
-// page (ShareImages, SubsetFonts and JpegPassThrough on) and a photo pack of a different JPEG
-// photograph on every page (SubsetFonts and JpegPassThrough on; libharu embeds subsets too). Each
-// document is written in a child process, the two libraries taking turns, and the best of five wall
-// times counts; sizes are the files'.
+// page (ShareImages, SubsetFonts, JpegPassThrough and CompactOutput on) and a photo pack of a
+// different JPEG photograph on every page (SubsetFonts, JpegPassThrough and CompactOutput on;
+// libharu embeds subsets too). Each document is written in a child process, the two libraries
+// taking turns, and the best of five wall times counts; sizes are the files'.
 #include "haru_canvas.h"
 #include "platform/system/fontconfig_fonts.h"
 #include "puzzle_pack.h"
@@ -66,6 +66,7 @@ bool WriteOurs(const Pack& pack, const std::filesystem::path& out) {
     writer->SetShareImages(pack.shareImages);
     writer->SetSubsetFonts(pack.subsetFonts);
     writer->SetJpegPassThrough(true);
+    writer->SetCompactOutput(true);
     puzzlepack::WriterCanvas canvas(*writer, font);
     pack.draw(canvas);
     return writer->Close();
@@ -96,7 +97,8 @@ int main() {
          [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, PHOTO_PAGES, photos); }, false,
          true},
     };
-    std::printf("best wall time of %d, turns taken in one run; ours with JpegPassThrough\n",
+    std::printf("best wall time of %d, turns taken in one run; ours with JpegPassThrough and "
+                "CompactOutput\n",
                 REPEATS);
     std::printf("%-11s %6s %10s %12s %10s %12s %9s %9s\n", "pack", "pages", "ours_ms", "ours_bytes",
                 "haru_ms", "haru_bytes", "time", "size");

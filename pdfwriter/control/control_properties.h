@@ -26,6 +26,7 @@ struct ControlProperties {
     bool shareImages = false;
     bool subsetFonts = false;
     bool jpegPassThrough = false;
+    bool compactOutput = false;
     // Read-only: why the last ImageOut, ImageOutMem, InitFont or Encrypt failed; empty after one
     // succeeded.
     std::string lastError;

@@ -109,6 +109,7 @@ Variant CFolivexCtrl::Open(const Args& a) {
         writer_->SetShareImages(properties_.shareImages);
         writer_->SetSubsetFonts(properties_.subsetFonts);
         writer_->SetJpegPassThrough(properties_.jpegPassThrough);
+        writer_->SetCompactOutput(properties_.compactOutput);
     }
     return Variant::I4(writer_ ? 0 : -1);
 }

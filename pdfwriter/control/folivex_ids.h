@@ -83,6 +83,7 @@ enum DispId : com::DispId {
     DISPID_SubsetFonts = 48,
     DISPID_LastError = 49,
     DISPID_JpegPassThrough = 50,
+    DISPID_CompactOutput = 51,
     DISPID_AboutBox = -552,
 };
 

@@ -215,6 +215,10 @@ const std::vector<ControlMember>& FolivexMembers() {
                  "Whether a baseline JPEG file is stored as it is instead of decoded and "
                  "compressed anew (False: every image is decoded)",
                  [](const P& p, W& w) { w.SetJpegPassThrough(p.jpegPassThrough); }),
+        Property(DISPID_CompactOutput, "CompactOutput", &P::compactOutput,
+                 "Whether the document is written in a smaller form readers render the same "
+                 "(False: as it always was); read when the first page begins",
+                 [](const P& p, W& w) { w.SetCompactOutput(p.compactOutput); }),
         Method(DISPID_AboutBox, "AboutBox", {}, NONE, "Shows the About box", &C::AboutBox),
     };
     return members;

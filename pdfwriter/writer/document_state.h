@@ -36,6 +36,10 @@ struct StateLevel {
     float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
     int fontId = -1;
     float fontSize = 0;
+    // The font and size the content stream has in effect (Tf is saved and restored with the
+    // level), so compact output can leave out a selection repeating them.
+    int writtenFontId = -1;
+    float writtenFontSize = 0;
     std::array<float, 6> tm{1, 0, 0, 1, 0, 0};
     float rise = 0;
     float lineX = 0; // start of the current line
@@ -69,7 +73,18 @@ struct DocumentState {
     bool procImageB = false, procImageC = false, procImageI = false, procText = false;
     bool streamOpen = false;
     int64_t streamLengthObject = 0, streamStart = 0;
+    int64_t streamLength1Object = 0;
+    std::optional<int64_t> streamLength1; // a font program's own length, for its /Length1
+    // Compact output: the stream whose data is being gathered, written when it ends.
+    struct HeldStream {
+        int64_t number = 0;
+        std::string extra;
+        std::optional<int64_t> length1;
+    } heldStream;
     Mode mode = Mode::None;
+    // Compact output: the start of the current text line as the stream last set it, in the
+    // ten-thousandths numbers are written in, while the line matrix is a plain translation.
+    std::optional<std::array<int64_t, 2>> writtenLineStart;
 
     std::array<std::optional<std::string>, 5> infoEntries;
 
@@ -86,6 +101,10 @@ struct DocumentState {
     ImageCache imageCache;
     bool shareImages = false;     // a repeated image draws the XObject already written
     bool jpegPassThrough = false; // JPEG files go in as they are where readers can decode them
+    bool compactOutput = false;   // fixed when the first page begins (SetCompactOutput)
+    // Compact output: the last resource dictionary written, for the next page to share.
+    std::string lastResources;
+    int64_t lastResourcesObject = 0;
 
     std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;
@@ -108,22 +127,29 @@ struct DocumentState {
     int64_t Reserve();
     int64_t BeginObject(int64_t number = 0);
 
-    // Streams: "<<" and the entries before /Length are the caller's; this writes the /Length
-    // reference, `extra` entries, ">>", "stream" and starts the compressor. EndStream finishes the
-    // data, "endstream", "endobj" and the length object.
-    // With `length1`, a /Length1 object is reserved after the /Length one and its number stored.
-    void BeginStream(int64_t number, std::string_view extra, int64_t* length1 = nullptr);
+    // Streams: "<<" and the entries before /Length are the caller's; this writes /Length, then
+    // /Length1 when `length1` (a font program's own length) is given, the `extra` entries, ">>",
+    // "stream", and starts the compressor. EndStream finishes the data, "endstream", "endobj" and
+    // the length objects. Compact output gathers the data in memory instead and writes all of it
+    // at EndStream, the lengths as numbers in the dictionary.
+    void BeginStream(int64_t number, std::string_view extra, std::optional<int64_t> length1 = {});
     void EndStream();
-    // A whole stream of data compressed already (Compress), from /Length to the length object.
-    void WriteStream(int64_t number, std::string_view extra,
-                     const std::vector<uint8_t>& compressed);
+    // A whole stream of data compressed already (Compress), from /Length to the length objects.
+    void WriteStream(int64_t number, std::string_view extra, const std::vector<uint8_t>& compressed,
+                     std::optional<int64_t> length1 = {});
 
     // The stream entries and "stream" line; the cipher keyed for the stream's data, if any.
-    Rc4Cipher* BeginStreamData(int64_t number, std::string_view extra, int64_t* length1);
+    // `length`, the compressed data's, is known only to compact output, which writes it there.
+    Rc4Cipher* BeginStreamData(int64_t number, std::string_view extra,
+                               std::optional<int64_t> length1, int64_t length);
+    // "endstream", "endobj" and, by default, the length objects.
+    void FinishStream();
 
-    // Page content streams.
+    // Page content streams. Compact output gives a page one stream, gathered in memory while
+    // images drawn meanwhile go to the file, and written by WriteGatheredContent at the page's end.
     void BeginContentStream();
     void EndContentStream();
+    void WriteGatheredContent();
 
     // Text objects and state (text.cpp).
     void BeginTextObject();

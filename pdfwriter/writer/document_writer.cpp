@@ -134,12 +134,20 @@ int64_t DocumentState::BeginObject(int64_t number) {
 }
 
 Rc4Cipher* DocumentState::BeginStreamData(int64_t number, std::string_view extra,
-                                          int64_t* length1) {
-    streamLengthObject = Reserve();
-    out.Format("/Length %ld 0 R\n", {streamLengthObject});
-    if (length1 != nullptr) {
-        *length1 = Reserve();
-        out.Format("/Length1 %ld 0 R\n", {*length1});
+                                          std::optional<int64_t> length1, int64_t length) {
+    if (compactOutput) {
+        out.Format("/Length %ld\n", {length});
+        if (length1) {
+            out.Format("/Length1 %ld\n", {*length1});
+        }
+    } else {
+        streamLengthObject = Reserve();
+        out.Format("/Length %ld 0 R\n", {streamLengthObject});
+        streamLength1 = length1;
+        if (length1) {
+            streamLength1Object = Reserve();
+            out.Format("/Length1 %ld 0 R\n", {streamLength1Object});
+        }
     }
     out.Write(extra);
     out.Write(">>\nstream\n");
@@ -151,25 +159,59 @@ Rc4Cipher* DocumentState::BeginStreamData(int64_t number, std::string_view extra
     return &streamCipher;
 }
 
-void DocumentState::BeginStream(int64_t number, std::string_view extra, int64_t* length1) {
-    out.BeginStream(BeginStreamData(number, extra, length1));
+void DocumentState::BeginStream(int64_t number, std::string_view extra,
+                                std::optional<int64_t> length1) {
+    if (compactOutput) {
+        heldStream = {number, std::string(extra), length1};
+        out.Gather(true);
+        return;
+    }
+    // The length is not known yet: it goes into its object at FinishStream.
+    out.BeginStream(BeginStreamData(number, extra, length1, 0));
 }
 
 void DocumentState::WriteStream(int64_t number, std::string_view extra,
-                                const std::vector<uint8_t>& compressed) {
-    out.WriteCompressed(compressed, BeginStreamData(number, extra, nullptr));
-    EndStream();
+                                const std::vector<uint8_t>& compressed,
+                                std::optional<int64_t> length1) {
+    out.WriteCompressed(compressed, BeginStreamData(number, extra, length1,
+                                                    static_cast<int64_t>(compressed.size())));
+    FinishStream();
 }
 
 void DocumentState::EndStream() {
+    if (compactOutput) {
+        out.Gather(false);
+        WriteStream(heldStream.number, heldStream.extra, out.CompressGathered(),
+                    heldStream.length1);
+        return;
+    }
     out.EndStream();
+    FinishStream();
+}
+
+void DocumentState::FinishStream() {
     int64_t length = out.Offset() - streamStart;
     out.Write("endstream\nendobj\n");
+    if (compactOutput) {
+        return;
+    }
     BeginObject(streamLengthObject);
     out.Format("%ld\nendobj\n", {length});
+    if (streamLength1) {
+        BeginObject(streamLength1Object);
+        out.Format("%ld\nendobj\n", {*streamLength1});
+    }
 }
 
 void DocumentState::BeginContentStream() {
+    if (compactOutput) {
+        if (contents.empty()) {
+            contents.push_back(Reserve());
+        }
+        out.Gather(true);
+        streamOpen = true;
+        return;
+    }
     int64_t number = Reserve();
     if (contents.size() == contents.capacity()) {
         contents.reserve(std::max<size_t>(64, contents.capacity() * 2));
@@ -186,8 +228,18 @@ void DocumentState::EndContentStream() {
         return;
     }
     EndTextObject();
-    EndStream();
     streamOpen = false;
+    if (compactOutput) {
+        out.Gather(false);
+        return;
+    }
+    EndStream();
+}
+
+void DocumentState::WriteGatheredContent() {
+    BeginObject(contents.front());
+    out.Write("<<\n");
+    WriteStream(contents.front(), "/Filter /FlateDecode\n", out.CompressGathered());
 }
 
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc) {
@@ -328,20 +380,27 @@ namespace {
 void WritePageObject(DocumentState& doc, int64_t resources) {
     doc.BeginObject(doc.pages.back());
     doc.out.Format("<<\n/Type /Page\n/Parent %ld 0 R\n/Resources %ld 0 R\n/MediaBox [0 0 %f %f]\n"
-                   "/Contents [",
+                   "/Contents ",
                    {doc.bottomNodes.back(), resources, doc.pageWidth, doc.pageHeight});
-    for (int64_t stream : doc.contents) {
-        doc.out.Format("%ld 0 R ", {stream});
+    if (doc.compactOutput) {
+        // Compact output's one stream needs no array.
+        doc.out.Format("%ld 0 R\n", {doc.contents.front()});
+    } else {
+        doc.out.Write("[");
+        for (int64_t stream : doc.contents) {
+            doc.out.Format("%ld 0 R ", {stream});
+        }
+        doc.out.Write("]\n");
     }
-    doc.out.Write("]\n>>\nendobj\n");
+    doc.out.Write(">>\nendobj\n");
 }
 
 // One resource dictionary (`/Font<<`, `/XObject<<`) naming, as `entry`, each record the page used
 // by its index; left out when the page used none. The records are marked unused for the next
 // page.
 template <typename Record>
-void WriteUsedRecords(DocumentState& doc, const char* opening, const char* entry,
-                      std::vector<Record>& records) {
+void AppendUsedRecords(std::string& text, const char* opening, const char* entry,
+                       std::vector<Record>& records) {
     bool any = false;
     for (size_t id = 0; id < records.size(); ++id) {
         Record& record = records[id];
@@ -349,37 +408,37 @@ void WriteUsedRecords(DocumentState& doc, const char* opening, const char* entry
             continue;
         }
         if (!any) {
-            doc.out.Write(opening);
+            text += opening;
             any = true;
         }
-        doc.out.Format(entry, {static_cast<int>(id), record.objectNumber});
+        AppendFormatted(text, entry, {static_cast<int>(id), record.objectNumber});
         record.usedOnPage = false;
     }
     if (any) {
-        doc.out.Write(">>\n");
+        text += ">>\n";
     }
 }
 
 // The page's resource dictionary: the procedure sets it needs, its fonts and its images.
-void WritePageResources(DocumentState& doc, int64_t resources) {
-    doc.BeginObject(resources);
-    doc.out.Write("<<\n/ProcSet [/PDF");
+std::string PageResources(DocumentState& doc) {
+    std::string text = "<<\n/ProcSet [/PDF";
     if (doc.procImageB) {
-        doc.out.Write("/ImageB");
+        text += "/ImageB";
     }
     if (doc.procImageC) {
-        doc.out.Write("/ImageC");
+        text += "/ImageC";
     }
     if (doc.procImageI) {
-        doc.out.Write("/ImageI");
+        text += "/ImageI";
     }
     if (doc.procText) {
-        doc.out.Write("/Text");
+        text += "/Text";
     }
-    doc.out.Write("]\n");
-    WriteUsedRecords(doc, "/Font<<\n", "/F%d %ld 0 R\n", doc.fonts);
-    WriteUsedRecords(doc, "/XObject<<\n", "/I%d %ld 0 R\n", doc.xobjects);
-    doc.out.Write(">>\nendobj\n");
+    text += "]\n";
+    AppendUsedRecords(text, "/Font<<\n", "/F%d %ld 0 R\n", doc.fonts);
+    AppendUsedRecords(text, "/XObject<<\n", "/I%d %ld 0 R\n", doc.xobjects);
+    text += ">>\n";
+    return text;
 }
 
 } // namespace
@@ -390,15 +449,30 @@ void DocumentWriter::EndPage() {
         return;
     }
     doc.EndContentStream();
+    if (doc.compactOutput) {
+        doc.WriteGatheredContent();
+    }
     doc.ResetPageState();
     if (doc.pagesInNode == PAGES_PER_NODE) {
         doc.bottomNodes.push_back(doc.Reserve());
         doc.pagesInNode = 0;
     }
     ++doc.pagesInNode;
-    const int64_t resources = doc.Reserve();
-    WritePageObject(doc, resources);
-    WritePageResources(doc, resources);
+    std::string resources = PageResources(doc);
+    // Compact output lets a page share the dictionary of the page before when they are alike.
+    const bool shared =
+        doc.compactOutput && doc.lastResourcesObject != 0 && resources == doc.lastResources;
+    const int64_t resourcesObject = shared ? doc.lastResourcesObject : doc.Reserve();
+    WritePageObject(doc, resourcesObject);
+    if (!shared) {
+        doc.BeginObject(resourcesObject);
+        doc.out.Write(resources);
+        doc.out.Write("endobj\n");
+    }
+    if (doc.compactOutput) {
+        doc.lastResources = std::move(resources);
+        doc.lastResourcesObject = resourcesObject;
+    }
     doc.pageState = PageState::AfterPage;
     doc.out.Flush();
 }
@@ -406,6 +480,13 @@ void DocumentWriter::EndPage() {
 void DocumentWriter::SetInfo(InfoEntry entry, std::string_view text) {
     if (!text.empty() && !state_->closed) {
         state_->infoEntries[static_cast<size_t>(entry)] = std::string(text);
+    }
+}
+
+void DocumentWriter::SetCompactOutput(bool compact) {
+    // Streams already written keep the form they were written in.
+    if (state_->pages.empty()) {
+        state_->compactOutput = compact;
     }
 }
 

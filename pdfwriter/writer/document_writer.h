@@ -120,6 +120,15 @@ class DocumentWriter {
     // Read when a file is drawn for the first time.
     void SetJpegPassThrough(bool passThrough);
 
+    // Smaller files that readers render the same: false (the default) writes the document as it
+    // always has; true writes every stream's lengths as numbers in its dictionary instead of
+    // objects of their own, each page's content as one stream, text positions as Td moves where
+    // the text matrix is a plain translation, no font selection the stream has in effect already
+    // and no leading (no operator written moves by it), and lets a page share the resource
+    // dictionary of the page before when they are alike. Read when the first page begins; later
+    // calls change nothing.
+    void SetCompactOutput(bool compact);
+
     // Standard security handler, revision 3, 128-bit key. Call before the first page; false
     // (encryption stays off) once a page has been begun. The passwords are UTF-8 text, converted
     // to PDFDocEncoding as the handler takes them and then cut to 32 bytes; false for text that

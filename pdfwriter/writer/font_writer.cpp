@@ -36,16 +36,11 @@ void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t
                    bool compact) {
     doc.BeginObject(number);
     doc.out.Write("<<\n");
-    int64_t length1 = 0;
     doc.BeginStream(number,
                     compact ? "/Filter /FlateDecode\n/Subtype /Type1C\n" : "/Filter /FlateDecode\n",
-                    compact ? nullptr : &length1);
+                    compact ? std::nullopt : std::optional(static_cast<int64_t>(program.size())));
     doc.out.Write(program.data(), program.size());
     doc.EndStream();
-    if (!compact) {
-        doc.BeginObject(length1);
-        doc.out.Format("%ld\nendobj\n", {static_cast<int64_t>(program.size())});
-    }
 }
 
 // The encoding of a compact Type 1 font: WinAnsiEncoding, with the font's own names where it

@@ -31,32 +31,43 @@ void AppendInteger(std::string& out, int64_t value, unsigned base, int width, ch
     }
 }
 
+// A real number as it is written: its sign, integer digits and four decimals.
+struct WrittenReal {
+    bool negative = false;
+    uint64_t integer = 0;
+    unsigned fraction = 0; // ten-thousandths
+};
+
+WrittenReal Written(double value) {
+    double magnitude = std::fabs(value);
+    if (!(magnitude >= 0.000015)) { // also catches NaN
+        return {};
+    }
+    WrittenReal written;
+    if (magnitude >= 32768.0) {
+        written.integer = static_cast<uint64_t>(std::min(std::floor(magnitude + 0.5), 9.0e18));
+    } else {
+        double whole = std::floor(magnitude);
+        written.integer = static_cast<uint64_t>(whole);
+        written.fraction = static_cast<unsigned>(std::floor((magnitude - whole) * 10000.0 + 0.5));
+        if (written.fraction >= 10000) {
+            written.fraction -= 10000;
+            ++written.integer;
+        }
+    }
+    written.negative = value < 0 && (written.integer != 0 || written.fraction != 0); // no "-0"
+    return written;
+}
+
 } // namespace
 
 void AppendReal(std::string& out, double value) {
-    double magnitude = std::fabs(value);
-    if (!(magnitude >= 0.000015)) { // also catches NaN
-        out.push_back('0');
-        return;
-    }
-    uint64_t integer;
-    unsigned fraction = 0;
-    if (magnitude >= 32768.0) {
-        integer = static_cast<uint64_t>(std::min(std::floor(magnitude + 0.5), 9.0e18));
-    } else {
-        double whole = std::floor(magnitude);
-        integer = static_cast<uint64_t>(whole);
-        fraction = static_cast<unsigned>(std::floor((magnitude - whole) * 10000.0 + 0.5));
-        if (fraction >= 10000) {
-            fraction -= 10000;
-            ++integer;
-        }
-    }
-    if (value < 0 && (integer != 0 || fraction != 0)) { // no "-0"
+    const WrittenReal written = Written(value);
+    if (written.negative) {
         out.push_back('-');
     }
-    AppendUnsigned(out, integer, 10, 0, '0');
-    if (fraction != 0) {
+    AppendUnsigned(out, written.integer, 10, 0, '0');
+    if (const unsigned fraction = written.fraction; fraction != 0) {
         char digits[5] = {
             static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
             static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10), 0};
@@ -67,6 +78,12 @@ void AppendReal(std::string& out, double value) {
         out.push_back('.');
         out.append(digits, length);
     }
+}
+
+int64_t TenThousandths(double value) {
+    const WrittenReal written = Written(value);
+    auto units = static_cast<int64_t>(written.integer * 10000 + written.fraction);
+    return written.negative ? -units : units;
 }
 
 void AppendFormatted(std::string& out, std::string_view format,

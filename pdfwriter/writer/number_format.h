@@ -30,6 +30,10 @@ struct FormatArg {
 // zeros, "0" for magnitudes below 0.000015, whole numbers from 32768 up.
 void AppendReal(std::string& out, double value);
 
+// `value` as AppendReal writes it, counted in ten-thousandths; for magnitudes below 32768, which
+// keep their four decimals.
+int64_t TenThousandths(double value);
+
 // Appends `format` with its conversions filled from `args` in order: %d %ld %X (with an optional
 // zero-padded width), %s, %c, %f (AppendReal) and %%. Missing arguments format as nothing.
 void AppendFormatted(std::string& out, std::string_view format,

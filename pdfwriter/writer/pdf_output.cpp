@@ -51,6 +51,10 @@ void PdfOutput::Write(const void* data, size_t length) {
     if (length == 0) {
         return;
     }
+    if (gathering_) {
+        gathered_.append(static_cast<const char*>(data), length);
+        return;
+    }
     if (compressing_) {
         if (pendingUsed_ + length > PENDING_SIZE) {
             DeflatePending();
@@ -142,6 +146,13 @@ void PdfOutput::EndStream() {
     deflateEnd(&zstream_);
     compressing_ = false;
     cipher_ = nullptr;
+}
+
+std::vector<uint8_t> PdfOutput::CompressGathered() {
+    std::vector<uint8_t> compressed =
+        Compress(reinterpret_cast<const uint8_t*>(gathered_.data()), gathered_.size());
+    gathered_.clear();
+    return compressed;
 }
 
 void PdfOutput::Flush() {

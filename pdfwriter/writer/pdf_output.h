@@ -45,6 +45,13 @@ class PdfOutput {
     // Finishes the compressed data; the stream's bytes are then in the buffer.
     void EndStream();
 
+    // Stream data held back to learn its compressed length before the stream is written (compact
+    // output): while gathering, written bytes collect in memory, apart from the file and its
+    // offsets. Gathering may stop and resume, for objects written in between.
+    void Gather(bool on) { gathering_ = on; }
+    // The bytes gathered so far compressed as Compress does, and forgotten.
+    std::vector<uint8_t> CompressGathered();
+
     // Hands the buffered bytes to the file. A short write fails the document: later output is
     // dropped.
     void Flush();
@@ -69,6 +76,8 @@ class PdfOutput {
     bool discarded_ = false;
     bool failed_ = false;
     bool compressing_ = false;
+    bool gathering_ = false;
+    std::string gathered_;
     z_stream zstream_{};
     Rc4Cipher* cipher_ = nullptr;
     // Stream bytes gathered before they go to the compressor: one deflate call per few

@@ -28,6 +28,7 @@ void DocumentState::BeginTextObject() {
     procText = true;
     mode = Mode::Text;
     out.Write("BT\n");
+    writtenLineStart = std::array<int64_t, 2>{0, 0};
     WriteTextColor();
     cur().x = cur().y = 0;
 }
@@ -48,17 +49,48 @@ void DocumentState::EndTextObject() {
     }
 }
 
+namespace {
+
+// A move readers accept: within the largest real number, in ten-thousandths.
+constexpr int64_t LARGEST_MOVE = static_cast<int64_t>(LARGEST_REAL) * 10000;
+
+bool IsTranslation(const std::array<float, 6>& m) {
+    return m[0] == 1 && m[1] == 0 && m[2] == 0 && m[3] == 1;
+}
+
+} // namespace
+
 void DocumentState::WriteTextState() {
     if (!Drawing()) {
         return;
     }
-    const StateLevel& s = cur();
-    if (s.fontId >= 0) {
+    StateLevel& s = cur();
+    if (s.fontId >= 0 &&
+        !(compactOutput && s.fontId == s.writtenFontId && s.fontSize == s.writtenFontSize)) {
         out.Format("/F%d %f Tf\n", {s.fontId, s.fontSize});
+        s.writtenFontId = s.fontId;
+        s.writtenFontSize = s.fontSize;
     }
     // Text advancing line after line can run past what readers accept; the matrix is held within.
     const auto& m = s.tm;
-    out.Format("%f %f %f %f %f %f Tm ", {m[0], m[1], m[2], m[3], ClampReal(m[4]), ClampReal(m[5])});
+    const float e = ClampReal(m[4]), f = ClampReal(m[5]);
+    if (!compactOutput || !IsTranslation(m)) {
+        out.Format("%f %f %f %f %f %f Tm ", {m[0], m[1], m[2], m[3], e, f});
+        writtenLineStart.reset();
+        return;
+    }
+    // Compact output moves from the line start set before by the difference of the numbers as
+    // written, so the reader's matrix is the one Tm would have set.
+    const std::array<int64_t, 2> start{TenThousandths(e), TenThousandths(f)};
+    const std::optional<std::array<int64_t, 2>> from = writtenLineStart;
+    if (from && std::abs(start[0] - (*from)[0]) <= LARGEST_MOVE &&
+        std::abs(start[1] - (*from)[1]) <= LARGEST_MOVE) {
+        out.Format("%f %f Td ", {static_cast<double>(start[0] - (*from)[0]) / 10000,
+                                 static_cast<double>(start[1] - (*from)[1]) / 10000});
+    } else {
+        out.Format("1 0 0 1 %f %f Tm ", {e, f});
+    }
+    writtenLineStart = start;
 }
 
 namespace {
@@ -132,7 +164,10 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
     doc.WriteTextColor();
     doc.WriteTextState();
     if (!doc.lineSettingsWritten) {
-        doc.out.Format("%f TL\n", {s.leading});
+        // The writer never moves by the leading (T*, ' or "), so compact output leaves it out.
+        if (!doc.compactOutput) {
+            doc.out.Format("%f TL\n", {s.leading});
+        }
         if (s.wordSpacing != 0) {
             doc.out.Format("%f Tw\n", {s.wordSpacing});
         }

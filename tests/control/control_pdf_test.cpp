@@ -292,6 +292,24 @@ TEST_F(ControlPdf, JpegPassThroughAssignedBeforeOpenStoresTheFileAsItIs) {
     EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
 }
 
+TEST_F(ControlPdf, CompactOutputAssignedBeforeOpenWritesLengthsAndMovesDirectly) {
+    EXPECT_EQ(control_.Get("CompactOutput"), Variant::Bool(false));
+    control_.Put("CompactOutput", Variant::Bool(true));
+    Open();
+    int font = Font();
+    control_.Call("NewPage");
+    control_.Put("FontID", Variant::I4(font));
+    control_.Call("TextOutXY", {Num(72), Num(700), Str("Sudoku")});
+    control_.Call("EndPage");
+    Finish();
+    std::string pdf = testsupport::ReadFile(pdf_);
+    std::vector<pdftest::StreamObject> streams = pdftest::StreamObjects(pdf);
+    ASSERT_EQ(streams.size(), 1u); // the page's content
+    EXPECT_EQ(streams[0].length, std::to_string(streams[0].data.size()));
+    EXPECT_NE(pdftest::PageContent(pdf).find("72 700 Td (Sudoku)Tj"), std::string::npos);
+    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+}
+
 TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
     for (bool subset : {false, true}) {
         control_.Put("SubsetFonts", Variant::Bool(subset));

@@ -88,6 +88,7 @@ const std::vector<MemberCase>& Members() {
         {"SubsetFonts", 48, P, B, {}},
         {"LastError", 49, P, S, {}},
         {"JpegPassThrough", 50, P, B, {}},
+        {"CompactOutput", 51, P, B, {}},
         {"AboutBox", -552, M, N, {}},
     };
     return members;
@@ -188,7 +189,7 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {22, Variant::I4(0)},       {23, Variant::R4(0)},       {24, Variant::R4(10)},
         {25, Variant::Bool(false)}, {26, Variant::R4(1)},       {27, Variant::R4(1)},
         {47, Variant::Bool(false)}, {48, Variant::Bool(false)}, {49, Variant::Bstr("")},
-        {50, Variant::Bool(false)},
+        {50, Variant::Bool(false)}, {51, Variant::Bool(false)},
     };
     Control control;
     for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),

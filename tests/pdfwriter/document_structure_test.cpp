@@ -43,6 +43,18 @@ TEST(NumberFormat, RealsAsTheWriterWritesThem) {
     }
 }
 
+TEST(NumberFormat, WrittenRealsCountedInTenThousandths) {
+    struct Case {
+        double value;
+        int64_t units;
+    } cases[] = {{612, 6120000},   {0.333333, 3333},    {-0.5, -5000},      {0.00001, 0},
+                 {1.99999, 20000}, {-0.00002, 0},       {-12.125, -121250}, {0, 0},
+                 {19.75, 197500},  {-680.25, -6802500}, {32767, 327670000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pdfwriter::TenThousandths(c.value), c.units) << c.value;
+    }
+}
+
 TEST(NumberFormat, IntegersTextAndPadding) {
     std::string out;
     pdfwriter::AppendFormatted(out, "%010ld|%04d|%X|%s|%c|%%|%d|%f",

@@ -83,6 +83,64 @@ std::string ObjectText(const std::string& pdf, long number) {
     return pdf.substr(at, end - at);
 }
 
+namespace {
+
+// The value of `key` in a dictionary written one entry a line, up to the end of its line.
+std::string EntryValue(const std::string& text, const std::string& key) {
+    size_t at = text.find("\n" + key + " ");
+    if (at == std::string::npos) {
+        return {};
+    }
+    at += key.size() + 2;
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// The text of every object the cross-reference table lists, by number (0 the free head).
+std::vector<std::string> ObjectTexts(const std::string& pdf) {
+    std::vector<std::string> texts(1);
+    for (long number = 1;; ++number) {
+        std::string text = ObjectText(pdf, number);
+        if (text.empty()) {
+            return texts;
+        }
+        texts.push_back(std::move(text));
+    }
+}
+
+} // namespace
+
+std::vector<StreamObject> StreamObjects(const std::string& pdf) {
+    std::vector<StreamObject> streams;
+    const std::vector<std::string> texts = ObjectTexts(pdf);
+    for (size_t number = 1; number < texts.size(); ++number) {
+        const std::string& text = texts[number];
+        size_t data = text.find(">>\nstream\n");
+        size_t end = text.rfind("endstream");
+        if (data == std::string::npos || end == std::string::npos || end < data + 10) {
+            continue;
+        }
+        std::string dictionary = text.substr(0, data);
+        streams.push_back({static_cast<long>(number), EntryValue(dictionary, "/Length"),
+                           EntryValue(dictionary, "/Length1"),
+                           text.substr(data + 10, end - data - 10)});
+    }
+    return streams;
+}
+
+std::vector<std::string> PageEntries(const std::string& pdf, const std::string& key) {
+    std::vector<std::string> entries;
+    for (const std::string& text : ObjectTexts(pdf)) {
+        if (text.starts_with("<<\n/Type /Page\n")) {
+            entries.push_back(EntryValue(text, key));
+        }
+    }
+    return entries;
+}
+
+std::string Inflated(const std::string& data) {
+    return Inflate(data, 0);
+}
+
 std::pair<std::string, std::string> FileIdHalves(const std::string& pdf) {
     size_t at = pdf.rfind("/ID[<");
     if (at == std::string::npos || pdf.size() < at + 5 + 68) {
@@ -252,15 +310,16 @@ std::string EncodePngSamples(int width, int height, int colorType, const std::st
     return EncodePngRows(width, height, colorType, 8, samples, {});
 }
 
-Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer) {
+Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer, int page) {
     std::string ppm = pdf.string() + (renderer == Renderer::Poppler ? ".poppler" : ".mupdf");
+    const std::string number = std::to_string(page);
     if (renderer == Renderer::Poppler) {
-        Run("pdftoppm",
-            {"-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", pdf.string(), ppm});
+        Run("pdftoppm", {"-r", std::to_string(dpi), "-f", number, "-l", number, "-singlefile",
+                         pdf.string(), ppm});
         ppm += ".ppm";
     } else {
         ppm += ".ppm";
-        Run("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-o", ppm, pdf.string(), "1"});
+        Run("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-o", ppm, pdf.string(), number});
     }
     std::string bytes = testsupport::ReadFile(ppm);
     Raster raster;

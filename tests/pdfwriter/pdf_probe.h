@@ -21,6 +21,23 @@ std::string PageContent(const std::string& pdf);
 // cross-reference table; empty when absent.
 std::string ObjectText(const std::string& pdf, long number);
 
+// A stream object found through the cross-reference table: its number, its /Length and /Length1
+// entries as written ("812", "9 0 R"; empty when absent) and its bytes between the "stream" line
+// and "endstream".
+struct StreamObject {
+    long number = 0;
+    std::string length, length1;
+    std::string data;
+};
+std::vector<StreamObject> StreamObjects(const std::string& pdf);
+
+// The entry `key` ("/Contents") of each page object as written up to the end of its line, in
+// object number order.
+std::vector<std::string> PageEntries(const std::string& pdf, const std::string& key);
+
+// `data` inflated, or "<not inflatable>".
+std::string Inflated(const std::string& data);
+
 // The 32 hexadecimal digits of both halves of the trailer's /ID.
 std::pair<std::string, std::string> FileIdHalves(const std::string& pdf);
 
@@ -58,7 +75,7 @@ struct Raster {
     std::array<uint8_t, 3> At(int x, int y) const;
 };
 enum class Renderer { Poppler, Mupdf };
-// The first page of `pdf` at `dpi`, drawn by pdftoppm or by mutool draw; empty when it fails.
-Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer);
+// Page `page` of `pdf` at `dpi`, drawn by pdftoppm or by mutool draw; empty when it fails.
+Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer, int page = 1);
 
 } // namespace pdftest
