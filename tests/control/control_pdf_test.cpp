@@ -29,6 +29,14 @@ class ControlPdf : public testing::Test {
         return id.i4();
     }
     std::string Content() { return controltest::UncompressedPdf(pdf_); }
+    // One page showing "Sudoku" at (72, 700) in `font`, then the document closed.
+    void WriteTextPage(int font) {
+        control_.Call("NewPage");
+        control_.Put("FontID", Variant::I4(font));
+        control_.Call("TextOutXY", {Num(72), Num(700), Str("Sudoku")});
+        control_.Call("EndPage");
+        Finish();
+    }
 
     testsupport::TempDir dir_;
     Control control_;
@@ -296,12 +304,7 @@ TEST_F(ControlPdf, CompactOutputAssignedBeforeOpenWritesLengthsAndMovesDirectly)
     EXPECT_EQ(control_.Get("CompactOutput"), Variant::Bool(false));
     control_.Put("CompactOutput", Variant::Bool(true));
     Open();
-    int font = Font();
-    control_.Call("NewPage");
-    control_.Put("FontID", Variant::I4(font));
-    control_.Call("TextOutXY", {Num(72), Num(700), Str("Sudoku")});
-    control_.Call("EndPage");
-    Finish();
+    WriteTextPage(Font());
     std::string pdf = testsupport::ReadFile(pdf_);
     std::vector<pdftest::StreamObject> streams = pdftest::StreamObjects(pdf);
     ASSERT_EQ(streams.size(), 1u); // the page's content
@@ -315,12 +318,7 @@ TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
         control_.Put("SubsetFonts", Variant::Bool(subset));
         Open(subset ? "subset.pdf" : "whole.pdf");
         control_.Put("FontEmbed", Variant::Bool(true));
-        int font = Font();
-        control_.Call("NewPage");
-        control_.Put("FontID", Variant::I4(font));
-        control_.Call("TextOutXY", {Num(72), Num(700), Str("Sudoku")});
-        control_.Call("EndPage");
-        Finish();
+        WriteTextPage(Font());
         auto fonts = platform::RunProcess("pdffonts", {pdf_.string()});
         ASSERT_TRUE(fonts.has_value());
         // A subset is listed under its tag; pdffonts' columns: type, encoding, embedded, subset,
