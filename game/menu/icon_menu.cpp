@@ -44,6 +44,7 @@ void MasterPage::HitTestAt(int x, int y) {
     std::string description = content_.GetMessage("#SELECTAPUZZLETYPEMESS");
     std::string title;
     std::string action;
+    bool overIcon = false;
     // The help picture shows none of the icons, so only its two buttons are live on it.
     if (!helpShown_) {
         const auto& icons = content_.Control().icons;
@@ -53,13 +54,23 @@ void MasterPage::HitTestAt(int x, int y) {
                 title = icons[i].title;
                 description = icons[i].description;
                 hoveredIcon_ = static_cast<int>(i);
+                overIcon = true;
             }
         }
     }
 
     if (!helpShown_ && !puzzletypename.Visible()) {
-        puzzletypename.Caption = title;
-        Label3.Caption = description;
+        // Away from the pointer, the icon the keyboard is on is described; only shown, since a
+        // click goes where the pointer is.
+        const auto& areas = backpicture.HotAreas();
+        const int focused = backpicture.FocusedArea();
+        if (!overIcon && focused >= 0 && focused < static_cast<int>(areas.size())) {
+            puzzletypename.Caption = areas[static_cast<std::size_t>(focused)].name;
+            Label3.Caption = areas[static_cast<std::size_t>(focused)].description;
+        } else {
+            puzzletypename.Caption = title;
+            Label3.Caption = description;
+        }
     }
     menuAction_ = action;
     hoveredTitle_ = title;

@@ -148,6 +148,8 @@ class PictureBox : public VisualControl {
     // The parts of the picture the keyboard reaches one by one, in the order Tab visits them; the
     // pointer still clicks the picture as a whole.
     Property<std::vector<HotArea>> HotAreas{this, "HotAreas"};
+    // The area holding the keyboard focus, -1 for none; the front end keeps it.
+    Property<int> FocusedArea{this, "FocusedArea", -1};
 };
 
 class ListBox : public VisualControl {

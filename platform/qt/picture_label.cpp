@@ -13,7 +13,13 @@ PictureLabel::PictureLabel(QWidget* parent, QObject* areaKeys)
 
 void PictureLabel::ShowAreas(const std::vector<forms::HotArea>& areas,
                              const std::function<QRect(const forms::HotArea&)>& place) {
+    // The focus leaves an area going away the ordinary way, and comes to the first that stays.
+    bool focusLost = false;
     while (areas_.size() > areas.size()) {
+        if (areas_.back()->hasFocus()) {
+            focusLost = true;
+            areas_.back()->clearFocus();
+        }
         delete areas_.back();
         areas_.pop_back();
     }
@@ -25,6 +31,9 @@ void PictureLabel::ShowAreas(const std::vector<forms::HotArea>& areas,
         areas_[i]->setGeometry(place(areas[i]));
         areas_[i]->setAccessibleName(QString::fromStdString(areas[i].name));
         areas_[i]->setAccessibleDescription(QString::fromStdString(areas[i].description));
+    }
+    if (focusLost && !areas_.empty()) {
+        areas_.front()->setFocus(Qt::OtherFocusReason);
     }
 }
 

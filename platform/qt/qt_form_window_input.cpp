@@ -126,12 +126,21 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         // A list box shows its own tool-tip.
         ScaleToolTips(chromeFactor_);
-    } else if (event->type() == QEvent::FocusIn && !syncing_) {
-        form_.SetFocus(control);
-    } else if (event->type() == QEvent::FocusOut &&
-               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
-        // A message box or another program's window took the focus.
-        form_.LoseFocus();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (!syncing_) {
+            form_.SetFocus(control);
+        }
+        if (area) {
+            static_cast<forms::PictureBox&>(control).FocusedArea = area->index();
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        if (area) {
+            static_cast<forms::PictureBox&>(control).FocusedArea = -1;
+        }
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            // A message box or another program's window took the focus.
+            form_.LoseFocus();
+        }
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (control.kind() == forms::ControlKind::PictureBox && PressesButton(*key)) {

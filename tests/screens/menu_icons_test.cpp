@@ -125,6 +125,34 @@ TEST(ScreensMenuKeyboard, ChoosingAnAreaDoesWhatAClickOnItsIconDoes) {
     EXPECT_TRUE(menu.form().loaded());
 }
 
+// The icon the keyboard is on is described while the pointer is over no icon; a click still goes
+// where the pointer is.
+TEST(ScreensMenuKeyboard, TheIconTheKeyboardIsOnIsDescribedAwayFromThePointer) {
+    MenuFixture fixture;
+    auto& menu = fixture.StartAndChoosePlayer();
+    const std::string none = menu.content().GetMessage("#SELECTAPUZZLETYPEMESS");
+    const int left = menu.backpicture.Left() / 15;
+    const int top = menu.backpicture.Top() / 15;
+    fixture.screen.SetPointer(left + 5, top + 5);
+    menu.backpicture.FocusedArea = AreaNamed(menu, "Sudoku Mini");
+    fixture.Tick();
+    EXPECT_EQ(menu.puzzletypename.Caption(), "Sudoku Mini");
+    EXPECT_EQ(menu.Label3.Caption(), "A quick six by six grid with boxes three wide and two high.");
+    EXPECT_EQ(menu.menuAction(), "");
+
+    const auto [hx, hy] = fixture.IconCentre("Help");
+    fixture.screen.SetPointer(left + hx, top + hy);
+    fixture.Tick();
+    EXPECT_EQ(menu.puzzletypename.Caption(), "Help");
+    EXPECT_EQ(menu.Label3.Caption(), "How to play, and what each picture on this screen does.");
+
+    menu.backpicture.FocusedArea = -1;
+    fixture.screen.SetPointer(left + 5, top + 5);
+    fixture.Tick();
+    EXPECT_EQ(menu.puzzletypename.Caption(), "");
+    EXPECT_EQ(menu.Label3.Caption(), none);
+}
+
 TEST(ScreensMenuIcons, AClickDuringTheCountdownOpensTheProfileScreen) {
     MenuFixture fixture;
     auto& menu = fixture.Start();

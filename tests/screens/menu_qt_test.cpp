@@ -326,6 +326,32 @@ TEST(ScreensMenuQt, TabReachesTheIconsAndEnterChoosesOne) {
                                     "Player Profiles", "High Scores", "Help", "Hints and Tips",
                                     "Print Instructions", "Quit"}));
 
+    // The panel describes the icon the keyboard is on, the pointer being over none.
+    classic->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(menu.backpicture.FocusedArea(), 0);
+    fixture.Tick();
+    EXPECT_EQ(menu.Label3.Caption(), "The classic nine by nine grid, from Easy to Devilish.");
+
+    // The help picture's buttons take the focus from the icon that opened it.
+    QWidget* help = nullptr;
+    for (QWidget* area : window.WidgetOf(menu.backpicture)->findChildren<QWidget*>()) {
+        if (area->accessibleName() == "Help") {
+            help = area;
+        }
+    }
+    ASSERT_NE(help, nullptr);
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Space);
+    ASSERT_TRUE(menu.helpShown());
+    window.SyncNow();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Print Instructions");
+    EXPECT_EQ(menu.backpicture.FocusedArea(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Back");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(menu.helpShown());
+
     classic->setFocus(Qt::BacktabFocusReason);
     QTest::keyClick(classic, Qt::Key_Return);
     EXPECT_TRUE(menu.List1.Visible());
