@@ -140,6 +140,10 @@ void MasterPage::ShowPuzzleSelection(bool show) {
         control->Enabled = show;
     }
     Label3.Visible = !show;
+    // A list that appears takes the keyboard, so Enter and the arrows work on it at once.
+    if (show) {
+        List1.SetFocus();
+    }
 }
 
 void MasterPage::ShowViewedCount() {

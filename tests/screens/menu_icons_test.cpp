@@ -1,4 +1,5 @@
 #include "platform/forms/input.h"
+#include "platform/forms/keys.h"
 #include "tests/screens/menu_fixture.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,26 @@ TEST(ScreensMenuKeyboard, TheIconTheKeyboardIsOnIsDescribedAwayFromThePointer) {
     fixture.Tick();
     EXPECT_EQ(menu.puzzletypename.Caption(), "");
     EXPECT_EQ(menu.Label3.Caption(), none);
+}
+
+// Each list the panel shows takes the keyboard as it appears.
+TEST(ScreensMenuKeyboard, AListThatAppearsTakesTheFocus) {
+    MenuFixture fixture;
+    auto& menu = fixture.Start();
+    EXPECT_EQ(menu.form().focused(), nullptr);
+    fixture.PassCountdown();
+    EXPECT_EQ(menu.form().focused(), &menu.List1) << "the profile screen";
+    forms::KeyDown(menu.form(), forms::KEY_RETURN, 0); // the first profile, an empty one
+    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
+    EXPECT_EQ(menu.form().focused(), &menu.inputbox);
+    fixture.Press(forms::KEY_RETURN); // named "Player 1"
+    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    for (const char* name : {"Sudoku Classic", "Sudoku Solver", "High Scores"}) {
+        menu.inputbox.SetFocus();
+        ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, name)));
+        EXPECT_TRUE(menu.List1.Visible()) << name;
+        EXPECT_EQ(menu.form().focused(), &menu.List1) << name;
+    }
 }
 
 TEST(ScreensMenuIcons, AClickDuringTheCountdownOpensTheProfileScreen) {
