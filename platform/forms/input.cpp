@@ -104,15 +104,24 @@ bool ChooseMenu(const Menu& menu) {
     return false;
 }
 
-void PressKey(Form& form, int keyAscii) {
-    // A key reaches the form only when its window is active again.
-    form.RegainFocus();
+namespace {
+
+// The form's KeyPress, then `control`'s unless the form swallowed the key.
+void KeyPressTo(Form& form, Control* control, int keyAscii) {
     if (form.on.KeyPress) {
         form.on.KeyPress(keyAscii);
     }
-    if (keyAscii != 0 && form.focused()) {
-        form.focused()->RaiseKeyPress(keyAscii);
+    if (keyAscii != 0 && control) {
+        control->RaiseKeyPress(keyAscii);
     }
+}
+
+} // namespace
+
+void PressKey(Form& form, int keyAscii) {
+    // A key reaches the form only when its window is active again.
+    form.RegainFocus();
+    KeyPressTo(form, form.focused(), keyAscii);
 }
 
 void KeyDown(Form& form, int keyCode, int shift) {
@@ -123,6 +132,17 @@ void KeyDown(Form& form, int keyCode, int shift) {
     }
     if (keyCode != 0 && form.focused()) {
         form.focused()->RaiseKeyDown(keyCode, shift);
+    }
+}
+
+void TypeKey(Form& form, int keyCode, int shift, int keyAscii) {
+    form.RegainFocus();
+    Control* const pressedOn = form.focused();
+    if (keyCode != 0) {
+        KeyDown(form, keyCode, shift);
+    }
+    if (keyAscii != 0) {
+        KeyPressTo(form, pressedOn, keyAscii);
     }
 }
 

@@ -99,15 +99,15 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
         return;
     }
     const int shift = ShiftOf(event->modifiers());
-    if (int code = KeyCodeOf(*event)) {
-        forms::KeyDown(form_, code, shift);
-    }
     // With Ctrl held a key is a command, not typing: its control character is not passed on.
     // (Ctrl with Alt may be AltGr, which types.)
     const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
-    QByteArray text = event->text().toLatin1();
-    if (text.size() == 1 && text[0] != 0 && !command) {
-        forms::PressKey(form_, static_cast<unsigned char>(text[0]));
+    const QByteArray text = event->text().toLatin1();
+    const int typed =
+        text.size() == 1 && text[0] != 0 && !command ? static_cast<unsigned char>(text[0]) : 0;
+    const int code = KeyCodeOf(*event);
+    if (code != 0 || typed != 0) {
+        forms::TypeKey(form_, code, shift, typed);
     }
 }
 

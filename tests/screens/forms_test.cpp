@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/modal_dialogs.h"
 #include "platform/headless/recording_dialogs.h"
 
@@ -241,6 +242,33 @@ TEST(ScreensFormInput, FormSeesKeysFirstAndMaySwallowThem) {
     forms::KeyDown(form, 37, 0);
     forms::KeyDown(form, 112, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"form 37", "box 37", "form 112"}));
+}
+
+// A struck key's character goes where the key went down, even when its KeyDown moved the focus.
+TEST(ScreensFormInput, AStruckKeyTypesIntoTheControlItWentDownOn) {
+    forms::Form form("MasterPage");
+    auto& list = form.Add<forms::ListBox>("List1");
+    auto& box = form.Add<forms::TextBox>("inputbox");
+    std::vector<std::string> events;
+    list.on.KeyDown = [&](int& code, int) {
+        events.push_back("list down " + std::to_string(code));
+        if (code == forms::KEY_RETURN) {
+            box.SetFocus();
+        }
+    };
+    list.on.KeyPress = [&](int& key) { events.push_back("list press " + std::to_string(key)); };
+    box.on.KeyPress = [&](int& key) { events.push_back("box press " + std::to_string(key)); };
+    form.on.KeyPress = [&](int& key) { events.push_back("form press " + std::to_string(key)); };
+
+    list.SetFocus();
+    forms::TypeKey(form, forms::KEY_RETURN, 0, 13);
+    EXPECT_EQ(form.focused(), &box);
+    forms::TypeKey(form, 0, 0, 'K');
+    forms::TypeKey(form, forms::KEY_RETURN, 0, 13);
+    EXPECT_EQ(events, (std::vector<std::string>{"list down 13", "form press 13", "list press 13",
+                                                "form press 75", "box press 75", "form press 13",
+                                                "box press 13"}));
+    EXPECT_EQ(box.Text(), "K");
 }
 
 TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) {

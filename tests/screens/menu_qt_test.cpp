@@ -228,6 +228,27 @@ TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
     EXPECT_TRUE(fixture.game().play().form().Visible());
 }
 
+// Enter on an empty profile opens the name box and is not typed into it: the name is still to be
+// written, not already "Player 1".
+TEST(ScreensMenuQt, EnterOnAnEmptyProfileAsksForTheName) {
+    App();
+    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    auto& menu = fixture.Start();
+    fixture.PassCountdown();
+    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    ASSERT_EQ(menu.List1.List(0), "Empty               ");
+    platform::QtFormWindow window(menu.form(), fixture.screen);
+    window.resize(1024, 768);
+    window.show();
+    window.SyncNow();
+    auto* list = window.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
+    EXPECT_EQ(menu.puzzleheading.Caption(), "--------------------");
+}
+
 // A click on an icon acts on the icon under the click, also when the timer last saw the pointer
 // over another one. The menu runs on the Qt screen, which reads the real pointer. The off-screen
 // desktop's 800 x 800 is 1024 x 1024 design pixels (factor min(800 / 1024, 800 / 768) = 0.78125,
