@@ -1,7 +1,6 @@
 #include "platform/qt/hot_area_widget.h"
 
-#include <QPainter>
-#include <QPen>
+#include "platform/qt/focus_frame.h"
 
 namespace platform {
 
@@ -13,16 +12,7 @@ HotAreaWidget::HotAreaWidget(QWidget* picture, int index, QObject* keys)
 }
 
 void HotAreaWidget::paintEvent(QPaintEvent*) {
-    if (!hasFocus()) {
-        return;
-    }
-    // White under black dashes: one of the two stands out on any colour of the picture.
-    QPainter painter(this);
-    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(Qt::white, 3));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawRect(frame);
+    DrawFocusFrame(*this);
 }
 
 } // namespace platform

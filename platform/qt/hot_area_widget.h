@@ -5,9 +5,8 @@
 namespace platform {
 
 // One of a picture box's hot areas: a widget with no look of its own lying over that part of the
-// picture, which Tab reaches and a screen reader names. While it holds the focus it draws a frame
-// that shows on any picture. The pointer passes through it: the window routes the pointer to the
-// picture as a whole.
+// picture, which Tab reaches and a screen reader names, framed while it holds the focus. The
+// pointer passes through it: the window routes the pointer to the picture as a whole.
 class HotAreaWidget : public QWidget {
   public:
     // Area `index` of the picture box shown by `picture`; `keys` receives its key and focus events.

@@ -1,6 +1,7 @@
 #include "platform/qt/picture_label.h"
 
 #include "platform/qt/corner_mask.h"
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/hot_area_widget.h"
 
 #include <QPixmap>
@@ -74,6 +75,11 @@ void PictureLabel::ShowPicture(const QString& path, bool maskCorners, const Desi
             : picture_.image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     setPixmap(pixmap);
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    DrawFocusFrame(*this);
 }
 
 } // namespace platform

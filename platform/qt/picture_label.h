@@ -30,6 +30,10 @@ class PictureLabel : public QLabel {
     void ShowAreas(const std::vector<forms::HotArea>& areas,
                    const std::function<QRect(const forms::HotArea&)>& place);
 
+  protected:
+    // A picture command holding the keyboard focus is framed.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QObject* areaKeys_;
     std::vector<QWidget*> areas_;

@@ -46,7 +46,8 @@ QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, Windo
     : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), modeSwitch_(*this, mode_),
       menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)), menus_(*this) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the window while no control holds the focus; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     // The menu bar takes its height from the layout, so the client area below it keeps the form's
     // coordinates; with no menus it is hidden and takes none.
     auto* layout = new QVBoxLayout(this);

@@ -601,4 +601,70 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
 }
 
+// A picture command holding the keyboard focus is framed: white under black dashes just inside its
+// edges, and drawn as before once the focus moves on.
+TEST(Form1Window, APictureCommandHoldingTheFocusIsFramed) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    gridlark::Form1& f = rig->play;
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SyncNow();
+    QWidget& undo = *window.WidgetOf(f.undobutton);
+    const QImage plain = undo.grab().toImage();
+
+    undo.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(undo.hasFocus());
+    const QImage framed = undo.grab().toImage();
+    EXPECT_NE(framed, plain);
+    int black = 0;
+    for (int y = 3; y < framed.height() - 3; ++y) {
+        const QColor line = framed.pixelColor(1, y);
+        EXPECT_TRUE(line == QColor(Qt::white) || line == QColor(Qt::black)) << y;
+        black += line == QColor(Qt::black);
+    }
+    EXPECT_GT(black, 0) << "no dashes";
+
+    window.WidgetOf(f.redobutton)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(undo.grab().toImage(), plain);
+}
+
+// Tab goes from the grid's key box straight to the picture commands, in their order, and on round
+// to the key box again: the window itself is no stop on the way.
+TEST(Form1Window, TabGoesFromTheGridThroughTheCommandsAndBack) {
+    App();
+    auto rig = playtest::MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    gridlark::Form1& f = rig->play;
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(1024, 768);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SyncNow();
+    QWidget* keyBox = window.WidgetOf(f.inputbox);
+    ASSERT_EQ(QApplication::focusWidget(), keyBox);
+
+    QStringList visited;
+    for (int presses = 0; presses < 40; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        window.SyncNow();
+        if (QApplication::focusWidget() == keyBox) {
+            break;
+        }
+        visited << QApplication::focusWidget()->accessibleName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), keyBox) << "Tab never came back to the grid";
+    EXPECT_EQ(rig->form().focused(), &f.inputbox);
+    ASSERT_GE(visited.size(), 4);
+    EXPECT_EQ(visited.mid(0, 4),
+              QStringList({"Select a New Puzzle", "Reset Puzzle", "Print Puzzle", "Undo"}));
+    EXPECT_FALSE(visited.contains(QString()))
+        << "a stop with no name: " << visited.join(", ").toStdString();
+}
+
 } // namespace
