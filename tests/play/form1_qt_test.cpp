@@ -601,19 +601,27 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
 }
 
+// A Mini puzzle on the play screen in a shown, active window, which holds the keyboard.
+class ActivePlayWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rig->OpenWithGivens(playtest::MINI, 12);
+        window.resize(1024, 768);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.SyncNow();
+    }
+
+    QApplication& app = App(); // before the window
+    std::unique_ptr<playtest::PlayRig> rig = playtest::MakeRig();
+    gridlark::Form1& f = rig->play;
+    platform::QtFormWindow window{rig->form(), rig->screen};
+};
+
 // A picture command holding the keyboard focus is framed: white under black dashes just inside its
 // edges, and drawn as before once the focus moves on.
-TEST(Form1Window, APictureCommandHoldingTheFocusIsFramed) {
-    App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
-    gridlark::Form1& f = rig->play;
-    platform::QtFormWindow window(rig->form(), rig->screen);
-    window.resize(1024, 768);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.SyncNow();
+TEST_F(ActivePlayWindow, APictureCommandHoldingTheFocusIsFramed) {
     QWidget& undo = *window.WidgetOf(f.undobutton);
     const QImage plain = undo.grab().toImage();
 
@@ -635,17 +643,7 @@ TEST(Form1Window, APictureCommandHoldingTheFocusIsFramed) {
 
 // Tab goes from the grid's key box straight to the picture commands, in their order, and on round
 // to the key box again: the window itself is no stop on the way.
-TEST(Form1Window, TabGoesFromTheGridThroughTheCommandsAndBack) {
-    App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
-    gridlark::Form1& f = rig->play;
-    platform::QtFormWindow window(rig->form(), rig->screen);
-    window.resize(1024, 768);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.SyncNow();
+TEST_F(ActivePlayWindow, TabGoesFromTheGridThroughTheCommandsAndBack) {
     QWidget* keyBox = window.WidgetOf(f.inputbox);
     ASSERT_EQ(QApplication::focusWidget(), keyBox);
 
