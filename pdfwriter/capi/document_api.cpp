@@ -18,9 +18,8 @@ folivex_status folivex_document_create(folivex_document** document) {
         if (document == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the document is NULL");
         }
-        *document = NewDocument().release();
-        return *document != nullptr ? Succeed()
-                                    : Fail(FOLIVEX_ERROR_MEMORY, "no memory file for the document");
+        *document = new folivex_document;
+        return Succeed();
     });
 }
 

@@ -4,30 +4,19 @@
 
 #include <cfloat>
 #include <cmath>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace folivex_capi {
-
-std::unique_ptr<folivex_document> NewDocument() {
-    const int fd = memfd_create("folivex-document", MFD_CLOEXEC);
-    if (fd < 0) {
-        return nullptr;
-    }
-    return std::make_unique<folivex_document>(fd);
-}
 
 folivex_status NeedWriter(folivex_document& document) {
     if (document.saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
     }
     if (!document.writer) {
-        // The writer opens files by name: the anonymous file's name in this process.
-        const std::string name = "/proc/self/fd/" + std::to_string(document.memory.get());
-        document.writer = pdfwriter::DocumentWriter::Open(name, document.fonts, document.version);
+        document.writer = pdfwriter::DocumentWriter::Open(
+            open_memstream(&document.bytes, &document.byteCount), document.fonts, document.version);
         if (!document.writer) {
-            return Fail(FOLIVEX_ERROR_FILE, "cannot open the document's memory file");
+            return Fail(FOLIVEX_ERROR_MEMORY, "no memory for the document");
         }
         document.writer->SetSubsetFonts(true);
     }
@@ -45,20 +34,7 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
             return Fail(FOLIVEX_ERROR_FILE, "the document could not be written completely");
         }
     }
-    struct stat status {};
-    if (fstat(document.memory.get(), &status) != 0) {
-        return Fail(FOLIVEX_ERROR_FILE, "cannot read the document's memory file");
-    }
-    bytes.assign(static_cast<size_t>(status.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = pread(document.memory.get(), bytes.data() + done, bytes.size() - done,
-                                  static_cast<off_t>(done));
-        if (got <= 0) {
-            return Fail(FOLIVEX_ERROR_FILE, "cannot read the document's memory file");
-        }
-        done += static_cast<size_t>(got);
-    }
+    bytes.assign(document.bytes, document.byteCount);
     return FOLIVEX_OK;
 }
 

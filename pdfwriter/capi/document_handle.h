@@ -3,20 +3,29 @@
 #include "pdfwriter/capi/document_fonts.h"
 #include "pdfwriter/capi/folivex.h"
 #include "pdfwriter/writer/document_writer.h"
-#include "platform/system/regular_file.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 // The document behind the opaque handle. The writer streams each page to its file as the page
-// ends; here that file is an anonymous one in memory, opened when the document first needs the
-// writer (so the version can still be chosen until then) and copied out when it is saved.
+// ends; here that file is a stream into memory, opened when the document first needs the writer (so
+// the version can still be chosen until then) and read when it is saved.
 struct folivex_document {
-    explicit folivex_document(int memoryFile) : memory(memoryFile) {}
+    folivex_document() = default;
+    // The writer closes its stream first, which settles the bytes and their count.
+    ~folivex_document() {
+        writer.reset();
+        std::free(bytes);
+    }
+    folivex_document(const folivex_document&) = delete;
+    folivex_document& operator=(const folivex_document&) = delete;
 
-    platform::FileDescriptor memory;
+    // What the writer has written, as open_memstream keeps it: valid once the stream is flushed.
+    char* bytes = nullptr;
+    size_t byteCount = 0;
     folivex_capi::DocumentFonts fonts;
     std::unique_ptr<pdfwriter::DocumentWriter> writer;
     pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V13;
@@ -29,9 +38,6 @@ struct folivex_document {
 };
 
 namespace folivex_capi {
-
-// A new document, or nothing when the system gives no anonymous file.
-std::unique_ptr<folivex_document> NewDocument();
 
 // Opens the document's writer on first use; FOLIVEX_OK when document.writer can be used, which it
 // cannot once the document is saved.

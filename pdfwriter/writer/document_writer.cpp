@@ -293,7 +293,11 @@ const std::string& DocumentWriter::LastError() const {
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
                                                      PdfVersion version) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    return Open(std::fopen(path.c_str(), "wb"), fonts, version);
+}
+
+std::unique_ptr<DocumentWriter> DocumentWriter::Open(std::FILE* file, platform::FontService& fonts,
+                                                     PdfVersion version) {
     if (file == nullptr) {
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ class DocumentWriter {
     // created. `fonts` must outlive the writer.
     static std::unique_ptr<DocumentWriter> Open(const std::filesystem::path& path,
                                                 platform::FontService& fonts,
+                                                PdfVersion version = PdfVersion::V13);
+    // The same on a stream opened for writing, which the writer owns from then on and closes when
+    // it closes the document (a stream into memory, say). Nothing when `file` is null.
+    static std::unique_ptr<DocumentWriter> Open(std::FILE* file, platform::FontService& fonts,
                                                 PdfVersion version = PdfVersion::V13);
     // A writer dropped without Close leaves its file unfinished.
     ~DocumentWriter();
