@@ -43,6 +43,14 @@ std::unique_ptr<playtest::PlayRig> RigOnStagedTree(const testsupport::TempDir& t
     return rig;
 }
 
+// A Classic puzzle with 30 givens on a 1365 x 768 screen, wider than the design area.
+std::unique_ptr<playtest::PlayRig> ClassicOnWideScreen(const testsupport::TempDir& tree) {
+    auto rig = RigOnStagedTree(tree);
+    rig->screen.SetSize(1365, 768);
+    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    return rig;
+}
+
 // The centre of a control, in pixels.
 QPoint Centre(const forms::VisualControl& control) {
     return {(control.Left() + control.Width() / 2) / 15,
@@ -231,9 +239,7 @@ struct ScaledCase {
 TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicksBack) {
     App();
     const testsupport::TempDir tree;
-    auto rig = RigOnStagedTree(tree);
-    rig->screen.SetSize(1365, 768);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    auto rig = ClassicOnWideScreen(tree);
     gridlark::Form1& f = rig->play;
     const forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
     ASSERT_EQ(cell.Left(), 10878);
@@ -282,9 +288,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
 TEST(Form1Window, TheLogosCornersShowTheScreensBackground) {
     App();
     const testsupport::TempDir tree;
-    auto rig = RigOnStagedTree(tree);
-    rig->screen.SetSize(1365, 768);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    auto rig = ClassicOnWideScreen(tree);
     gridlark::Form1& f = rig->play;
     const QColor white(255, 255, 255);
     const auto expectCornersClear = [&](platform::QtFormWindow& window, const char* what) {
