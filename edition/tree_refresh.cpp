@@ -5,6 +5,7 @@
 #include "platform/system/regular_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 
 namespace edition {
@@ -18,9 +19,9 @@ constexpr std::size_t FILE_LIMIT = 64u << 20;
 // A record line per shipped file (two while a refresh is under way): a few thousand files at most.
 constexpr std::size_t RECORD_LIMIT = 4u << 20;
 
-// Creates the folders from `tree` down to `folder` (a relative path); false when one of them is
+// Creates the folders from `tree` down to `folder` (a relative path); refused when one of them is
 // a link or something other than a folder, so nothing is ever written through a planted link.
-bool MakeFolders(const fs::path& tree, const fs::path& folder) {
+platform::WriteResult MakeFolders(const fs::path& tree, const fs::path& folder) {
     fs::path at = tree;
     for (const fs::path& part : folder) {
         at /= part;
@@ -28,13 +29,13 @@ bool MakeFolders(const fs::path& tree, const fs::path& folder) {
         const fs::file_status status = fs::symlink_status(at, error);
         if (status.type() == fs::file_type::not_found) {
             if (!fs::create_directory(at, error) || error) {
-                return false;
+                return platform::WriteResult{error ? error.value() : EEXIST};
             }
         } else if (status.type() != fs::file_type::directory) {
-            return false;
+            return platform::WriteResult{platform::NOT_A_FILE};
         }
     }
-    return true;
+    return {};
 }
 
 class Refresher {
@@ -66,23 +67,30 @@ class Refresher {
         const std::string key = relative.generic_string();
         const std::string fingerprint = Fingerprint(bytes);
         const fs::path target = tree_ / relative;
-        if (!MakeFolders(tree_, relative.parent_path())) {
-            Problem(target.parent_path(), "is not a folder that can be written");
+        if (const platform::WriteResult made = MakeFolders(tree_, relative.parent_path()); !made) {
+            Problem(target.parent_path(),
+                    made.error == platform::NOT_A_FILE
+                        ? "is not a folder that can be written"
+                        : "cannot be made: " + platform::ErrorText(made.error));
             return;
         }
         std::error_code error;
         const fs::file_type type = fs::symlink_status(target, error).type();
         if (type == fs::file_type::not_found) {
-            if (!Place(key, fingerprint, target, bytes, Placing::New)) {
-                Problem(target, "cannot be written");
+            if (const platform::WriteResult placed =
+                    Place(key, fingerprint, target, bytes, Placing::New);
+                !placed) {
+                Problem(target, "cannot be written: " + platform::ErrorText(placed.error));
                 return;
             }
         } else if (type != fs::file_type::regular) {
             Problem(target, "is not a plain file");
             return;
         } else if (Untouched(key, fingerprint, target)) {
-            if (!Place(key, fingerprint, target, bytes, Placing::Replace)) {
-                Problem(target, "cannot be replaced");
+            if (const platform::WriteResult placed =
+                    Place(key, fingerprint, target, bytes, Placing::Entry);
+                !placed) {
+                Problem(target, "cannot be replaced: " + platform::ErrorText(placed.error));
                 return;
             }
         }
@@ -95,8 +103,10 @@ class Refresher {
         if (!recordUsable_ || text == recordText_) {
             return;
         }
-        if (!PlaceFile(tree_ / RECORD_FILE, text, Placing::Replace, {})) {
-            Problem(tree_ / RECORD_FILE, "cannot be written");
+        if (const platform::WriteResult placed =
+                PlaceFile(tree_ / RECORD_FILE, text, Placing::Entry, {});
+            !placed) {
+            Problem(tree_ / RECORD_FILE, "cannot be written: " + platform::ErrorText(placed.error));
         }
     }
 
@@ -123,8 +133,8 @@ class Refresher {
 
     // The record names the version before it is written: a refresh cut off after the rename
     // leaves a file the record still calls the refresh's own.
-    bool Place(const std::string& key, const std::string& fingerprint, const fs::path& target,
-               const std::string& bytes, Placing placing) {
+    platform::WriteResult Place(const std::string& key, const std::string& fingerprint,
+                                const fs::path& target, const std::string& bytes, Placing placing) {
         if (recordUsable_) {
             if (!journal_.Append(key, fingerprint)) {
                 recordUsable_ = false;
@@ -181,8 +191,12 @@ std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tr
     std::error_code error;
     // The folders above the tree are the user's to arrange; links there are theirs.
     fs::create_directories(tree, error);
+    const std::error_code made = error;
     if (!fs::is_directory(tree, error)) {
-        refresher.Problem(tree, "is not a folder that can be written");
+        refresher.Problem(tree, made && made != std::errc::file_exists &&
+                                        made != std::errc::not_a_directory
+                                    ? "cannot be made: " + platform::ErrorText(made.value())
+                                    : "is not a folder that can be written");
         return refresher.problems();
     }
     const platform::FileLock lock(tree / LOCK_FILE, options.lockWait);

@@ -7,8 +7,12 @@
 
 namespace platform {
 
-FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds wait) {
-    file_.emplace(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds wait, On on) {
+    // O_NONBLOCK: a FIFO planted at a lock file's name must not hold the open up.
+    file_.emplace(
+        on == On::Folder
+            ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+            : open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (file_->get() < 0) {
         file_.reset();
         return;

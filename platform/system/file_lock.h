@@ -18,10 +18,15 @@ class FileLock {
         NoLockFile,    // the file could not be made or locked (read-only media, a planted link)
     };
 
-    // Creates the file when it is missing, never through a symbolic link. Takes the lock without
-    // waiting, or waits for whoever holds it to let go for at most `wait`.
+    enum class On {
+        File,   // a lock file, created when it is missing, never through a symbolic link
+        Folder, // the folder itself: nothing planted inside it can stand in for the lock
+    };
+
+    // Takes the lock without waiting, or waits for whoever holds it to let go for at most `wait`.
     explicit FileLock(const std::filesystem::path& path,
-                      std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+                      std::chrono::milliseconds wait = std::chrono::milliseconds(0),
+                      On on = On::File);
 
     State state() const { return state_; }
 

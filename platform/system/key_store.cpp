@@ -1,8 +1,8 @@
 #include "platform/system/key_store.h"
 
 #include "platform/system/config_folder.h"
+#include "platform/system/file_replacement.h"
 #include "platform/system/key_store_format.h"
-#include "platform/system/regular_file.h"
 #include "platform/system/trusted_path.h"
 
 #include <cerrno>

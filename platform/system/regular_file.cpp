@@ -37,52 +37,26 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-namespace {
-
-// The errno of the call that just failed; a write that made no progress may leave none.
-int LastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-WriteResult Failed() {
-    return WriteResult{LastError()};
-}
-
-// Writes over the file itself: for a folder that cannot take the temporary file.
-WriteResult WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor out(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (out.get() < 0) {
-        return Failed();
-    }
-    if (!WriteAll(out.get(), bytes) ||
-        ftruncate(out.get(), static_cast<off_t>(bytes.size())) != 0 || fsync(out.get()) != 0 ||
-        !out.Close()) {
-        return Failed();
-    }
-    return {};
-}
-
-// A new file beside `path` that did not exist before, under a name no one could have planted.
-int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path;
-        temporary += ".saving-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        const int fd =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-} // namespace
-
 std::string ErrorText(int error) {
-    if (error == NOT_A_FILE) {
-        return "Not a regular file";
+    switch (error) {
+    case NOT_A_FILE:
+        return "it is not a regular file";
+    case FILE_READ_ONLY:
+        return "the file is read-only";
+    case FOLDER_READ_ONLY:
+        return "the folder is read-only";
+    case EROFS:
+        return "the disk is read-only";
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case ENAMETOOLONG:
+        return "the name is too long";
+    case EISDIR:
+        return "it is a folder";
+    default:
+        break;
     }
     static const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
     return english != nullptr ? strerror_l(error, english) : "Error " + std::to_string(error);
@@ -134,67 +108,6 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     text.resize(done);
     bytes = std::move(text);
     return ReadResult::Read;
-}
-
-WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path target = path;
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        std::error_code error;
-        target = std::filesystem::canonical(path, error);
-        if (error) {
-            return WriteResult{error.value()}; // a link to nothing: there is no file to update
-        }
-    }
-    errno = 0;
-    const bool exists = stat(target.c_str(), &status) == 0;
-    if (exists && !S_ISREG(status.st_mode)) {
-        return WriteResult{S_ISDIR(status.st_mode) ? EISDIR : NOT_A_FILE};
-    }
-    if (!exists && errno != ENOENT) {
-        return Failed();
-    }
-    // A file without write permission is one the user means to keep as it is, even for root.
-    if (exists && ((status.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
-        return WriteResult{EACCES};
-    }
-
-    std::filesystem::path temporary;
-    FileDescriptor out(CreateTemporary(target, temporary));
-    if (out.get() < 0) {
-        const int reason = errno;
-        const bool folderRefused = reason == EACCES || reason == EPERM || reason == EROFS;
-        return exists && folderRefused ? WriteInPlace(target, bytes) : WriteResult{reason};
-    }
-    bool written = WriteAll(out.get(), bytes) &&
-                   (!exists || fchmod(out.get(), status.st_mode & 07777) == 0) &&
-                   fsync(out.get()) == 0;
-    int reason = written ? 0 : LastError();
-    if (!out.Close() && reason == 0) {
-        reason = LastError();
-    }
-    if (reason == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
-        reason = LastError();
-    }
-    if (reason != 0) {
-        unlink(temporary.c_str());
-        return WriteResult{reason};
-    }
-    return {};
-}
-
-bool CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor out(
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (out.get() < 0) {
-        return false;
-    }
-    bool written = WriteAll(out.get(), bytes) && fsync(out.get()) == 0;
-    written = out.Close() && written;
-    if (!written) {
-        unlink(path.c_str());
-    }
-    return written;
 }
 
 } // namespace platform

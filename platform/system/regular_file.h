@@ -38,29 +38,18 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                            std::string& bytes);
 
 // What became of a write: 0 when the file holds the new bytes, otherwise the errno that stopped it
-// (NOT_A_FILE when something other than a regular file has the name).
-inline constexpr int NOT_A_FILE = -1;
+// or one of the reasons below, which no errno value can be.
+inline constexpr int NOT_A_FILE = -1;       // something other than a regular file has the name
+inline constexpr int FILE_READ_ONLY = -2;   // the file's permissions keep it as it is
+inline constexpr int FOLDER_READ_ONLY = -3; // the folder cannot take a new file beside it
 struct WriteResult {
     int error = 0;
     explicit operator bool() const { return error == 0; }
 };
 
-// The system's English text for an errno value (or NOT_A_FILE), whatever the user's locale: the
-// game's own messages are English.
+// Why a write failed, in a player's words where the reason is a common one ("the disk is full",
+// "the folder is read-only", "the name is too long"), otherwise the system's English text for the
+// errno value, whatever the user's locale: the game's own messages are English.
 std::string ErrorText(int error);
-
-// Replaces a file's contents with `bytes` all at once. The bytes go to a new temporary file beside
-// the file, created under a unique name that no one can have planted, which is flushed and then
-// renamed over the file; a file that did not exist yet is created that way too. When the final
-// name is a symbolic link the file it points at is replaced, so a link made on purpose keeps
-// working. The file keeps its permission bits. A file the user may not write is left alone
-// (false). Where the folder cannot take a new file but the file itself is writable, the bytes are
-// written in place. Any failure leaves the old file as it was, as far as the system allows, and no
-// temporary file behind.
-WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
-
-// Creates a new file holding `bytes`; refused (false) when anything, a link included, already
-// has that name. A failed write removes what it created.
-bool CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/system/settings_file.h"
 
 #include "platform/system/config_folder.h"
-#include "platform/system/regular_file.h"
+#include "platform/system/file_replacement.h"
 
 #include <cerrno>
 #include <sstream>

@@ -77,6 +77,12 @@ const TrustCase kCases[] = {
          return root / "a.so";
      },
      PathKind::File, "ROOT/a.so is writable by other users"},
+    {"FileTheGroupMayWrite",
+     [](const fs::path& root) {
+         MakeFile(root / "a.so", 0664);
+         return root / "a.so";
+     },
+     PathKind::File, "ROOT/a.so is writable by other users"},
     {"Fifo",
      [](const fs::path& root) {
          mkfifo((root / "a.so").c_str(), 0600);

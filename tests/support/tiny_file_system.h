@@ -7,12 +7,14 @@
 
 namespace testsupport {
 
-// A 64 KiB memory file system mounted for the test, or nothing where mounting is not allowed.
+// A small memory file system (64 KiB unless told) mounted for the test, or nothing where mounting
+// is not allowed.
 class TinyFileSystem {
   public:
-    explicit TinyFileSystem(const std::filesystem::path& at) : at_(at) {
+    explicit TinyFileSystem(const std::filesystem::path& at, const std::string& size = "64k")
+        : at_(at) {
         std::filesystem::create_directories(at_);
-        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
     }
     ~TinyFileSystem() {
         if (mounted_) {
