@@ -62,6 +62,13 @@ void ContentProblems::SaveFailed(const SaveResult& failure) {
                          MessageButtons::Ok, MessageAnswer::Ok);
 }
 
+bool ContentProblems::Saved(const SaveResult& saved) {
+    if (!saved) {
+        SaveFailed(saved);
+    }
+    return static_cast<bool>(saved);
+}
+
 void ContentProblems::AlreadyRunning(const std::string& productName) {
     if (ended_) {
         return;

@@ -37,6 +37,8 @@ class ContentProblems {
     // A save failed: a message naming what was not saved, the file by its full path and the
     // system's reason. The program goes on; what the player entered is still on the screen.
     void SaveFailed(const SaveResult& failure);
+    // SaveFailed when `saved` failed; whether it was saved.
+    bool Saved(const SaveResult& saved);
 
     // Another copy of the game is running on the same content tree: the player is told, then the
     // program ends.

@@ -9,7 +9,6 @@ namespace {
 constexpr const char* DIRECTORY_FILE = "directoryname.txt";
 constexpr const char* CONTROL_FILE = "controlfile.txt";
 constexpr const char* MESSAGE_FILE = "ingametext.txt";
-constexpr const char* LOCK_FILE = "gridlark.lock";
 
 // A content folder is one plain name below ../content.
 bool IsPlainFolderName(const std::string& name) {
@@ -77,10 +76,10 @@ bool ContentTree::BadPuzzleFile(const std::filesystem::path& path, const std::st
 }
 
 // Two copies of the game on one tree would each write back what they read, losing the other's
-// changes.
-// A tree where no lock file can be made (read-only media) is used without one.
+// changes. The lock is on the tree's folder itself, which works on read-only media too and which
+// nothing planted in the tree can take the place of.
 bool ContentTree::LockTree() {
-    lock_.emplace(Path(LOCK_FILE));
+    lock_.emplace(Path(""), std::chrono::milliseconds(0), platform::FileLock::On::Folder);
     switch (lock_->state()) {
     case platform::FileLock::State::Held:
         return true;

@@ -57,10 +57,11 @@ bool ScanRecord(TextBuffer& buffer, int slot, std::size_t& nameAt, std::size_t& 
     return true;
 }
 
-bool WriteRecords(ContentTree& tree, const TextBuffer& buffer) {
-    return static_cast<bool>(ReplaceFile(tree.Path(HIGH_SCORES_FILE),
-                                         buffer.Text().substr(0, buffer.WrittenLength()),
-                                         OldTail::Drop));
+SaveResult WriteRecords(ContentTree& tree, const TextBuffer& buffer, const char* what) {
+    const std::filesystem::path path = tree.Path(HIGH_SCORES_FILE);
+    return SaveOutcome(
+        what, path,
+        ReplaceFile(path, buffer.Text().substr(0, buffer.WrittenLength()), OldTail::Drop));
 }
 
 // A name as it can be stored: 20 characters, none of which ends the quoted value.
@@ -112,7 +113,7 @@ std::optional<ProfileRecord> ProfileFile::Choose(int slot) const {
 }
 
 bool ProfileFile::StoreName(int slot, const std::string& name) {
-    return Patch(slot, StorableName(name), std::nullopt);
+    return Patch(slot, StorableName(name), std::nullopt, "profile");
 }
 
 bool ProfileFile::ClearProfile(int slot) {
@@ -123,11 +124,11 @@ bool ProfileFile::ClearProfile(int slot) {
                                    "Are you sure you want to clear this profile?")) {
         return false;
     }
-    Patch(slot, EMPTY_PROFILE_NAME, 0);
-    return true;
+    return Patch(slot, EMPTY_PROFILE_NAME, 0, "profile");
 }
 
-bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::int32_t> score) {
+bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::int32_t> score,
+                        const char* what) {
     if (!loaded_ || !ValidSlot(slot)) {
         return false;
     }
@@ -138,7 +139,12 @@ bool ProfileFile::Patch(int slot, const std::string& name, std::optional<std::in
         buffer_.Put(file_.scoreAt[i], ScoreDigits(*score));
         file_.records[i].score = *score;
     }
-    return WriteRecords(tree_, buffer_);
+    if (!tree_.problems().Saved(WriteRecords(tree_, buffer_, what))) {
+        // The file kept what it held: so do the records shown.
+        Load();
+        return false;
+    }
+    return true;
 }
 
 bool ProfileFile::StoreScore(int slot, std::int64_t total) {
@@ -152,7 +158,7 @@ bool ProfileFile::StoreScore(int slot, std::int64_t total) {
     if (!loaded_ || !ValidSlot(slot)) {
         return false;
     }
-    return Patch(slot, file_.records[static_cast<std::size_t>(slot)].name, score);
+    return Patch(slot, file_.records[static_cast<std::size_t>(slot)].name, score, "score");
 }
 
 bool WriteProfileScore(ContentTree& tree, int slot, std::int64_t total) {

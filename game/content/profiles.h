@@ -64,12 +64,13 @@ class ProfileFile {
     std::optional<ProfileRecord> Choose(int slot) const;
 
     // Stores a new name in a slot (padded with spaces or cut to 20 characters; a double quote or
-    // control character becomes a space) and writes the file. The score is kept.
+    // control character becomes a space) and writes the file. The score is kept. False when the
+    // file could not be written (told; the slot keeps its old name).
     bool StoreName(int slot, const std::string& name);
 
     // Asks "Are you sure you want to clear this profile?"; on Yes the slot becomes "Empty" with
-    // score 0 and the file is written (a failed write is silent). Returns whether the player said
-    // Yes.
+    // score 0 and the file is written. Returns whether the slot was cleared: false when the player
+    // said No, or when the file could not be written (told; the slot stays as it was).
     bool ClearProfile(int slot);
 
     // Writes a new total score for a slot (a puzzle was completed), keeping its name. A total above
@@ -77,8 +78,10 @@ class ProfileFile {
     bool StoreScore(int slot, std::int64_t total);
 
   private:
-    bool Patch(int slot, const std::string& name, std::optional<std::int32_t> score);
-    bool WriteHighScores();
+    // Writes the file with the slot's new name (and score); a failure is told, naming `what` was
+    // not saved, and the records are read again from the file, which kept what it held.
+    bool Patch(int slot, const std::string& name, std::optional<std::int32_t> score,
+               const char* what);
 
     ContentTree& tree_;
     TextBuffer buffer_;
@@ -88,7 +91,7 @@ class ProfileFile {
 
 // Called when a puzzle is completed: writes `total` as the score of `slot` (0..4) in
 // `highscores.txt` (loading it afresh; see ProfileFile::StoreScore). False when the file could not
-// be read (reported) or written (silent).
+// be read or written (both told).
 bool WriteProfileScore(ContentTree& tree, int slot, std::int64_t total);
 
 // The rows of the high-score table, in slot order: see HighScoreRowText. nullopt when the file

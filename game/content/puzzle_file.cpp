@@ -6,9 +6,10 @@
 #include "game/content/puzzle_notes.h"
 #include "game/content/replace_file.h"
 #include "game/engine/puzzle_types.h"
-#include "platform/system/regular_file.h"
+#include "platform/system/file_replacement.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace gridlark {
 
@@ -270,13 +271,15 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
         }
         file.Put(layout->serialStart, *name);
         datPath = PuzzleFilePath(tree, folder, *name);
-        created = platform::CreateNewFile(datPath, file.Text().substr(0, file.WrittenLength()));
-        if (!created && std::filesystem::symlink_status(datPath).type() ==
-                            std::filesystem::file_type::not_found) {
-            return false; // the file could not be written
+        const platform::WriteResult written =
+            platform::CreateNewFile(datPath, file.Text().substr(0, file.WrittenLength()));
+        created = static_cast<bool>(written);
+        if (!created && written.error != EEXIST) {
+            return tree.problems().Saved(SaveOutcome(NEW_PUZZLE_SAVED, datPath, written));
         }
     }
-    tree.SetViewedCount(std::min(tree.ViewedCount() + 1, MAX_VIEWED_COUNT));
+    const int viewed = tree.ViewedCount();
+    tree.SetViewedCount(std::min(viewed + 1, MAX_VIEWED_COUNT));
 
     if (scan->threeParameters) {
         const std::string entry = std::to_string(type.number) + ",\"" + *name + "\",\"999999\",";
@@ -285,7 +288,10 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
         } else {
             list.Put(*slot, entry);
         }
-        if (!WritePuzzleList(tree, list)) {
+        // A puzzle the list does not name is one the player could never open again.
+        if (!tree.problems().Saved(WritePuzzleList(tree, list, NEW_PUZZLE_SAVED))) {
+            std::filesystem::remove(datPath);
+            tree.SetViewedCount(viewed);
             return false;
         }
     }

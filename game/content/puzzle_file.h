@@ -31,8 +31,10 @@ inline constexpr const char* PUZZLE_TEMPLATE = "template.dat";
 inline constexpr std::int32_t NO_SAVED_CLOCK = 99999999;
 // The chosen icon index with which the menu marks solver mode: nothing is loaded or saved.
 inline constexpr int SOLVER_MODE = 7;
-// What the player is told was not saved when the puzzle file fails.
+// What the player is told was not saved when the puzzle file fails, and when a new puzzle's file
+// or its entry in the list fails.
 inline constexpr const char* ANSWERS_SAVED = "answers";
+inline constexpr const char* NEW_PUZZLE_SAVED = "new puzzle";
 
 // Where the values of a puzzle file lie; found once and checked, so writers patch only bytes that
 // belong to the values they change.
@@ -92,7 +94,8 @@ std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string&
 // number whose file exists is passed over. When the list has no room after its last entry, the
 // entry takes a line a deleted one left blank. False when nothing was made (and nothing counted
 // as viewed): the content could not be read or the template is unusable (reported), the type's
-// list is full (the player is told), or a write failed (silent).
+// list is full (the player is told), or a write failed (told; the list then stays as it was and
+// no puzzle file is left behind).
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current);
 

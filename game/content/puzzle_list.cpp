@@ -152,7 +152,7 @@ bool DeletePuzzle(ContentTree& tree, PuzzleListing& listing, std::size_t row) {
         ++end;
     }
     buffer.Put(entry->start, std::string(end - entry->start, ' '));
-    const bool written = WritePuzzleList(tree, buffer);
+    const bool written = tree.problems().Saved(WritePuzzleList(tree, buffer, "puzzle list"));
     if (auto rebuilt = BuildPuzzleList(tree, *listing.type)) {
         listing = std::move(*rebuilt);
     }
@@ -173,25 +173,25 @@ bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::i
             break;
         }
     }
-    return WritePuzzleList(tree, buffer);
+    return tree.problems().Saved(WritePuzzleList(tree, buffer, "time and score"));
 }
 
-bool WritePuzzleList(ContentTree& tree, TextBuffer& buffer) {
+SaveResult WritePuzzleList(ContentTree& tree, TextBuffer& buffer, const char* what) {
     if (!tree.IsEndlessEdition()) {
-        std::string error;
         buffer.FindKey(VIEWED_KEY);
         if (auto field = buffer.ReadNumberField(VIEWED_DIGITS)) {
             const int count = std::clamp(tree.ViewedCount(), 0, MAX_VIEWED_COUNT);
             buffer.Put(field->start, ZeroPadded(count, VIEWED_DIGITS));
         }
     }
+    const std::filesystem::path path = tree.Path(PUZZLE_LIST_FILE);
     std::string error;
     auto scan = ScanPuzzleList(buffer, error);
     if (!scan) {
-        return false;
+        return SaveResult{what, path, "the list would be damaged: " + error};
     }
-    return static_cast<bool>(ReplaceFile(tree.Path(PUZZLE_LIST_FILE),
-                                         buffer.Text().substr(0, scan->written), OldTail::Keep));
+    return SaveOutcome(what, path,
+                       ReplaceFile(path, buffer.Text().substr(0, scan->written), OldTail::Keep));
 }
 
 std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error) {

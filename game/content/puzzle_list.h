@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
+#include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/puzzle_types.h"
 
@@ -71,18 +72,19 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
 
 // Asks "Are you sure you want to delete this puzzle?"; on Yes blanks the row's entry with spaces,
 // writes the list back and rebuilds `listing`. The puzzle file stays on disk. Returns whether the
-// entry was deleted.
+// entry was deleted; a list that could not be written is told and stays as it was.
 bool DeletePuzzle(ContentTree& tree, PuzzleListing& listing, std::size_t row);
 
 // Called when a puzzle is completed: writes `tenths` (at most 999999) as the best time of the
 // entry named `serialNumber`, then writes the list back. False when the list could not be read or
-// written.
+// written (both told: the time marks the puzzle as completed, so its score is not recorded either).
 bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::int32_t tenths);
 
 // Writes `buffer` (holding the list) back to `puzzlelist.txt`: in the fixed-pack edition the
 // viewed count is patched in first; the bytes through the CR LF after 1000 replace the file's
-// start, and the old file's bytes beyond them stay behind the terminator, unread.
-bool WritePuzzleList(ContentTree& tree, TextBuffer& buffer);
+// start, and the old file's bytes beyond them stay behind the terminator, unread. A failure says
+// the player's `what` was not saved; telling the player is the caller's.
+SaveResult WritePuzzleList(ContentTree& tree, TextBuffer& buffer, const char* what);
 
 // The viewed count after `#VIEWED=` (five digits on the next line); nullopt with `error` set when
 // the key or its digits are missing.

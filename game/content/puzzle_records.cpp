@@ -17,12 +17,12 @@ bool ContentPuzzleRecords::SaveOrTell() {
     return static_cast<bool>(saved);
 }
 
-void ContentPuzzleRecords::WriteTotalScore(int slot, std::int64_t total) {
-    WriteProfileScore(tree_, slot, total);
+bool ContentPuzzleRecords::WriteTotalScore(int slot, std::int64_t total) {
+    return WriteProfileScore(tree_, slot, total);
 }
 
-void ContentPuzzleRecords::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
-    gridlark::RecordPuzzleTime(tree_, serialNumber, elapsed);
+bool ContentPuzzleRecords::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
+    return gridlark::RecordPuzzleTime(tree_, serialNumber, elapsed);
 }
 
 } // namespace gridlark

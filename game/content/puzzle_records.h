@@ -17,10 +17,11 @@ class PuzzleRecords {
     // Saves the current puzzle's progress, clock and best time into its file.
     virtual void SavePuzzle() = 0;
     // Writes a profile's new total into highscores.txt; a total beyond the eight digits is kept at
-    // MAX_TOTAL_SCORE and the player is told.
-    virtual void WriteTotalScore(int slot, std::int64_t total) = 0;
-    // Writes a puzzle's time into its entry of puzzlelist.txt.
-    virtual void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) = 0;
+    // MAX_TOTAL_SCORE and the player is told. False when it was not written (told).
+    virtual bool WriteTotalScore(int slot, std::int64_t total) = 0;
+    // Writes a puzzle's time into its entry of puzzlelist.txt, which marks the puzzle completed.
+    // False when it was not written (told).
+    virtual bool RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) = 0;
 };
 
 // Where the engine records a completed puzzle: the puzzle file, the profile file and the puzzle
@@ -33,8 +34,8 @@ class ContentPuzzleRecords : public PuzzleRecords {
     void SavePuzzle() override;
     // Saves the puzzle; a failure is told to the player (false) and the puzzle stays as it is.
     bool SaveOrTell();
-    void WriteTotalScore(int slot, std::int64_t total) override;
-    void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
+    bool WriteTotalScore(int slot, std::int64_t total) override;
+    bool RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
   private:
     ContentTree& tree_;

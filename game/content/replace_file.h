@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/regular_file.h"
+#include "platform/system/file_replacement.h"
 
 #include <filesystem>
 #include <string>

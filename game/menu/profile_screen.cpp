@@ -110,7 +110,12 @@ void MasterPage::FinishNaming() {
     ShowFrame(false);
     const std::string stored = StoredProfileName(puzzleheading.Caption(), namingSlot_);
     profileState_ = PROFILE_NONE;
-    profiles_.StoreName(namingSlot_, stored);
+    if (!profiles_.StoreName(namingSlot_, stored)) {
+        // The player was told the name was not saved: a slot the file still calls "Empty" would
+        // take their scores under no name, so they choose again.
+        OpenProfileScreen();
+        return;
+    }
     player_ = {namingSlot_, DisplayProfileName(stored),
                profiles_.Records()[static_cast<std::size_t>(namingSlot_)].score};
     ShowPlayerLabel();

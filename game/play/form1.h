@@ -262,8 +262,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // PuzzleRecords: a completion is recorded in the content tree, with the finishing time as the
     // clock to resume from and, when it is the best so far, the best time.
     void SavePuzzle() override;
-    void WriteTotalScore(int slot, std::int64_t total) override;
-    void RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
+    bool WriteTotalScore(int slot, std::int64_t total) override;
+    bool RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
     GridState& grid_;
     LabelCellView view_;

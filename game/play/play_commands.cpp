@@ -240,12 +240,12 @@ void Form1::SavePuzzle() {
     records_.SavePuzzle();
 }
 
-void Form1::WriteTotalScore(int slot, std::int64_t total) {
-    records_.WriteTotalScore(slot, total);
+bool Form1::WriteTotalScore(int slot, std::int64_t total) {
+    return records_.WriteTotalScore(slot, total);
 }
 
-void Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
-    records_.RecordPuzzleTime(serialNumber, elapsed);
+bool Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
+    return records_.RecordPuzzleTime(serialNumber, elapsed);
 }
 
 } // namespace gridlark

@@ -22,6 +22,7 @@ void PlayFlow::CheckGrid() {
 void PlayFlow::CompletePuzzle() {
     const PuzzleFacts puzzle = screen_.CurrentPuzzle();
     const std::int32_t elapsed = screen_.ElapsedTime();
+    const std::int32_t recordedTotal = screen_.TotalScore();
     const CompletionScore score = ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime,
                                                   elapsed, screen_.TotalScore());
     screen_.SetTotalScore(score.total);
@@ -36,9 +37,14 @@ void PlayFlow::CompletePuzzle() {
 
     grid_.PlayState = COMPLETED;
     records_.SavePuzzle();
-    // The sum before the cap: the profile file tells the player when it had to cap it.
-    records_.WriteTotalScore(screen_.PlayerSlot(), score.sum);
-    records_.RecordPuzzleTime(puzzle.serialNumber, elapsed);
+    // The time in the list is what marks the puzzle completed when it is opened again, so the
+    // score is written only once the time is: a completion the list does not know of would score
+    // a second time. The sum before the cap: the profile file tells the player when it had to cap
+    // it. A total that was not written is not kept either (the player was told).
+    if (!records_.RecordPuzzleTime(puzzle.serialNumber, elapsed) ||
+        !records_.WriteTotalScore(screen_.PlayerSlot(), score.sum)) {
+        screen_.SetTotalScore(recordedTotal);
+    }
     screen_.ReturnToHighScores();
 }
 

@@ -149,6 +149,35 @@ TEST(HostileTree, ASecondCopyOnTheSameTreeEndsTouchingNothing) {
     EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
 }
 
+// Whatever is planted at the old lock file's name, a second copy is refused and the first one's
+// score survives.
+TEST(HostileTree, NothingPlantedInTheTreeLetsASecondCopyIn) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, plant] : plants) {
+        InstalledContent content;
+        plant(content.File("gridlark.lock"));
+        ASSERT_TRUE(content.Open()) << what;
+        ASSERT_TRUE(WriteProfileScore(content.tree, 0, 1120)) << what;
+
+        platform::RecordingDialogs dialogs;
+        platform::RecordingShell shell;
+        int ended = 0;
+        ContentTree second(dialogs, shell, [&] { ++ended; });
+        EXPECT_FALSE(second.Open(content.temp / "code")) << what;
+        EXPECT_EQ(ended, 1) << what;
+        ASSERT_EQ(dialogs.messages().size(), 1u) << what;
+        EXPECT_EQ(dialogs.messages()[0].text, "Quorrin is already running.") << what;
+        // The refused copy wrote nothing over the first one's score.
+        const auto rows = HighScoreRows(content.tree);
+        ASSERT_TRUE(rows) << what;
+        EXPECT_EQ((*rows)[0].substr(0, 12), "        1120") << what;
+    }
+}
+
 TEST(HostileTree, ALockFileLeftByACrashBlocksNothing) {
     InstalledContent content;
     testsupport::WriteFile(content.File("gridlark.lock"), "");

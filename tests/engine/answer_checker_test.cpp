@@ -126,12 +126,41 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
     EXPECT_EQ(rig->grid.PlayState, COMPLETED);
     EXPECT_EQ(rig->screen.total, 3000);
     EXPECT_EQ(rig->records.calls,
-              (std::vector<std::string>{"save", "total 2 3000", "time sk9E000003 4000"}));
+              (std::vector<std::string>{"save", "time sk9E000003 4000", "total 2 3000"}));
     EXPECT_EQ(rig->screen.returnsToMenu, 1);
     EXPECT_FALSE(rig->screen.clockRunning);
 
     rig->flow.CheckGrid();
     EXPECT_EQ(rig->records.calls.size(), 3u) << "a completed puzzle scores once";
+}
+
+// The list's time is what marks a puzzle completed when it is opened again: without it the score
+// is not written (it would be counted a second time), and a total that was not written is not kept.
+TEST(CompletePuzzle, AScoreThatWasNotRecordedIsNotKept) {
+    struct Case {
+        const char* what;
+        bool timeWritten;
+        bool totalWritten;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"the list fails", false, true, {"save", "time sk4E000001 0"}},
+        {"the scores fail", true, false, {"save", "time sk4E000001 0", "total 0 1620"}},
+    };
+    for (const Case& c : cases) {
+        auto rig = MakeRig(SHAPE4, SolvedGrid(SHAPE4));
+        rig->grid.PlayState = PLAYING;
+        rig->screen.total = 500;
+        rig->screen.puzzle = PuzzleFacts{Level::Easy, 1800, "sk4E000001", false};
+        rig->records.timeWritten = c.timeWritten;
+        rig->records.totalWritten = c.totalWritten;
+        rig->flow.CheckGrid();
+        // Easy 4x4 at 0 of 1800 tenths: 1120 points on top of 500.
+        EXPECT_EQ(rig->records.calls, c.calls) << c.what;
+        EXPECT_EQ(rig->screen.total, 500) << c.what;
+        EXPECT_EQ(rig->grid.PlayState, COMPLETED) << c.what;
+        EXPECT_EQ(rig->screen.returnsToMenu, 1) << c.what;
+    }
 }
 
 TEST(CompletePuzzle, TotalStopsAtWhatEightDigitsHold) {
@@ -145,7 +174,7 @@ TEST(CompletePuzzle, TotalStopsAtWhatEightDigitsHold) {
     EXPECT_TRUE(rig->dialogs.messages().back().text.ends_with("Total Score: 99999999"));
     // Easy 4x4 at 0 of 1800 tenths: m = 4, (4 x 1800 + 4000) / 10 = 1120 points. The records get
     // the sum before the cap, so the profile file can tell the player that it capped it.
-    EXPECT_EQ(rig->records.calls[1], "total 0 100000120");
+    EXPECT_EQ(rig->records.calls[2], "total 0 100000120");
 }
 
 TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {

@@ -64,14 +64,18 @@ class FakePlayScreen : public gridlark::PlayScreenPort {
 class RecordingRecords : public gridlark::PuzzleRecords {
   public:
     void SavePuzzle() override { calls.push_back("save"); }
-    void WriteTotalScore(int slot, std::int64_t value) override {
+    bool WriteTotalScore(int slot, std::int64_t value) override {
         calls.push_back("total " + std::to_string(slot) + " " + std::to_string(value));
+        return totalWritten;
     }
-    void RecordPuzzleTime(const std::string& serial, std::int32_t elapsed) override {
+    bool RecordPuzzleTime(const std::string& serial, std::int32_t elapsed) override {
         calls.push_back("time " + serial + " " + std::to_string(elapsed));
+        return timeWritten;
     }
 
     std::vector<std::string> calls;
+    bool totalWritten = true; // false: as when highscores.txt cannot be written
+    bool timeWritten = true;  // false: as when puzzlelist.txt cannot be written
 };
 
 } // namespace enginetest

@@ -285,7 +285,7 @@ TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
 
     EXPECT_EQ(rig->Messages().back(),
               "File Access Problem: Your notes could not be saved in the file " + notes.string() +
-                  " (Not a regular file).");
+                  " (it is not a regular file).");
     EXPECT_EQ(rig->menu.calls, (std::vector<std::string>{"hide menu"}));
     EXPECT_TRUE(rig->form().Visible());
     EXPECT_TRUE(rig->form().Enabled());
