@@ -3,6 +3,7 @@
 #include "pdfwriter/capi/code_page_text.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
+#include "platform/system/file_replacement.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -30,9 +30,11 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
     if (!document.saved) {
         document.saved = true;
         document.pageOpen = false;
-        if (!document.writer->Close()) {
-            return Fail(FOLIVEX_ERROR_FILE, "the document could not be written completely");
-        }
+        // A memory stream that could not grow its buffer when it closed leaves no bytes at all.
+        document.complete = document.writer->Close() && document.bytes != nullptr;
+    }
+    if (!document.complete) {
+        return Fail(FOLIVEX_ERROR_FILE, "the document could not be written completely");
     }
     bytes.assign(document.bytes, document.byteCount);
     return FOLIVEX_OK;

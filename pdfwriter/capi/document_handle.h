@@ -35,6 +35,7 @@ struct folivex_document {
     bool pageOpen = false;
     bool hasPage = false;
     bool saved = false;
+    bool complete = false; // saved, and every byte reached the memory stream
 };
 
 namespace folivex_capi {

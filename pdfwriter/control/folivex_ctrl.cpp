@@ -97,11 +97,13 @@ Variant CFolivexCtrl::EndPage(const Args&) {
 }
 
 Variant CFolivexCtrl::Open(const Args& a) {
-    // The document open so far is dropped unfinished before its file could be the one truncated.
+    // The document open so far is dropped unfinished: its file stays as it was.
     writer_.reset();
     const std::string& filename = a[0].bstr();
+    properties_.lastError = "no file name";
     if (!filename.empty()) {
-        writer_ = pdfwriter::DocumentWriter::Open(filename, *fonts_);
+        writer_ = pdfwriter::DocumentWriter::Open(filename, *fonts_, pdfwriter::PdfVersion::V13,
+                                                  &properties_.lastError);
     }
     if (writer_) {
         // Read when images are drawn and fonts written, so values assigned before Open hold for
@@ -110,6 +112,7 @@ Variant CFolivexCtrl::Open(const Args& a) {
         writer_->SetSubsetFonts(properties_.subsetFonts);
         writer_->SetJpegPassThrough(properties_.jpegPassThrough);
         writer_->SetCompactOutput(properties_.compactOutput);
+        properties_.lastError.clear();
     }
     return Variant::I4(writer_ ? 0 : -1);
 }
@@ -118,6 +121,7 @@ Variant CFolivexCtrl::Close(const Args&) {
     bool written = true;
     if (writer_) {
         written = writer_->Close();
+        properties_.lastError = written ? "" : writer_->LastError();
         writer_.reset();
     }
     return Variant::I4(written ? 0 : -1);

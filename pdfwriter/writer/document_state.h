@@ -5,6 +5,7 @@
 #include "pdfwriter/writer/image_cache.h"
 #include "pdfwriter/writer/pdf_output.h"
 #include "pdfwriter/writer/security.h"
+#include "platform/system/file_replacement.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,9 @@ struct DocumentState {
     explicit DocumentState(std::FILE* file) : out(file) {}
 
     PdfOutput out;
+    // The file's new version while it is written, put in its place by Close; none for a stream
+    // the caller opened.
+    std::unique_ptr<platform::FileReplacement> replacement;
     platform::FontService* fontService = nullptr;
     PdfVersion version = PdfVersion::V13;
     std::string creationTime; // 14 digits

@@ -4,6 +4,7 @@
 #include "pdfwriter/writer/pdf_doc_encoding.h"
 #include "pdfwriter/writer/pdf_strings.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <nettle/md5.h>
@@ -282,6 +283,24 @@ void WriteInfoValue(DocumentState& doc, std::string_view value) {
     doc.out.Write(text);
 }
 
+namespace {
+
+// Closes the stream and puts the file's new version in its place; a stream that failed leaves the
+// file as it was.
+bool Finish(DocumentState& doc) {
+    const bool streamed = doc.out.Close();
+    std::unique_ptr<platform::FileReplacement> replacement = std::move(doc.replacement);
+    if (!replacement) {
+        return streamed || doc.Refuse("the document could not be written completely");
+    }
+    const platform::WriteResult placed =
+        streamed ? replacement->Commit() : platform::WriteResult{doc.out.error()};
+    return placed || doc.Refuse("cannot write " + replacement->target().string() + ": " +
+                                platform::ErrorText(placed.error));
+}
+
+} // namespace
+
 DocumentWriter::DocumentWriter(std::unique_ptr<DocumentState> state) : state_(std::move(state)) {}
 
 DocumentWriter::~DocumentWriter() = default;
@@ -292,8 +311,24 @@ const std::string& DocumentWriter::LastError() const {
 
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
-                                                     PdfVersion version) {
-    return Open(std::fopen(path.c_str(), "wb"), fonts, version);
+                                                     PdfVersion version, std::string* why) {
+    auto replacement = std::make_unique<platform::FileReplacement>(path);
+    platform::WriteResult opened = replacement->opened();
+    std::FILE* file = opened ? replacement->OpenStream() : nullptr;
+    if (opened && file == nullptr) {
+        opened = platform::WriteResult{errno != 0 ? errno : ENOMEM};
+    }
+    if (!opened) {
+        if (why != nullptr) {
+            *why = "cannot write " + path.string() + ": " + platform::ErrorText(opened.error);
+        }
+        return nullptr;
+    }
+    auto writer = Open(file, fonts, version);
+    if (writer) {
+        writer->state_->replacement = std::move(replacement);
+    }
+    return writer;
 }
 
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(std::FILE* file, platform::FontService& fonts,
@@ -326,7 +361,7 @@ bool DocumentWriter::Close() {
     doc.closed = true;
     if (doc.pages.empty()) {
         doc.out.Discard();
-        return doc.out.Close();
+        return Finish(doc);
     }
     if (doc.pageState == PageState::PageOpen) {
         doc.level = 0;
@@ -348,7 +383,7 @@ bool DocumentWriter::Close() {
         WriteEncryptionDictionary(doc);
     }
     WriteXrefAndTrailer(doc);
-    return doc.out.Close();
+    return Finish(doc);
 }
 
 bool DocumentWriter::NewPage(float width, float height) {

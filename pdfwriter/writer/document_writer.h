@@ -32,23 +32,29 @@ enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
 // for East Asian fonts).
 class DocumentWriter {
   public:
-    // Creates (or truncates) `path` and starts a document. Nothing when the file cannot be
-    // created. `fonts` must outlive the writer.
+    // Starts a document for `path`, written beside it under a temporary name and put in its
+    // place only by a Close that succeeds: an earlier file there stays as it was until then, and
+    // for good when the document fails or is dropped. Nothing, with the reason in `why` when
+    // given, when the file cannot be written (a folder, FIFO or device at the name, a read-only
+    // file or folder). `fonts` must outlive the writer.
     static std::unique_ptr<DocumentWriter> Open(const std::filesystem::path& path,
                                                 platform::FontService& fonts,
-                                                PdfVersion version = PdfVersion::V13);
+                                                PdfVersion version = PdfVersion::V13,
+                                                std::string* why = nullptr);
     // The same on a stream opened for writing, which the writer owns from then on and closes when
     // it closes the document (a stream into memory, say). Nothing when `file` is null.
     static std::unique_ptr<DocumentWriter> Open(std::FILE* file, platform::FontService& fonts,
                                                 PdfVersion version = PdfVersion::V13);
-    // A writer dropped without Close leaves its file unfinished.
+    // A writer dropped without Close leaves its stream unfinished (and a file it was given by
+    // name as it was).
     ~DocumentWriter();
     DocumentWriter(const DocumentWriter&) = delete;
     DocumentWriter& operator=(const DocumentWriter&) = delete;
 
     // Writes fonts, page tree, catalog, information, cross-reference table and trailer and closes
-    // the file. A document without pages leaves the file empty. False when the file could not be
-    // completely written (a full device, a write error); later calls do nothing and return true.
+    // the file. A document without pages leaves the file empty. False, with the reason for
+    // LastError, when the file could not be completely written or put in place (a full device, a
+    // write error); later calls do nothing and return true.
     bool Close();
 
     // Pages. NewPage refuses sizes outside 3..14400 points (72..3240 for 1.2) and returns false.

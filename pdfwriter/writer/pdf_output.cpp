@@ -2,6 +2,7 @@
 
 #include "pdfwriter/writer/rc4_cipher.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace pdfwriter {
@@ -159,9 +160,11 @@ void PdfOutput::Flush() {
     if (compressing_ || used_ == 0) {
         return;
     }
+    errno = 0;
     if (!discarded_ && !failed_ && file_ != nullptr &&
         (std::fwrite(buffer_.get(), 1, used_, file_) != used_ || std::fflush(file_) != 0)) {
         failed_ = true;
+        error_ = errno != 0 ? errno : EIO;
     }
     handed_ += static_cast<int64_t>(used_);
     used_ = 0;
@@ -171,7 +174,11 @@ bool PdfOutput::Close() {
     EndStream();
     Flush();
     if (file_ != nullptr) {
-        failed_ = std::fclose(file_) != 0 || failed_;
+        errno = 0;
+        if (std::fclose(file_) != 0 && !failed_) {
+            failed_ = true;
+            error_ = errno != 0 ? errno : EIO;
+        }
         file_ = nullptr;
     }
     return !failed_;

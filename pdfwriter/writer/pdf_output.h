@@ -62,6 +62,8 @@ class PdfOutput {
     }
     // Flushes and closes the file; false when some of what was to be written did not reach it.
     bool Close();
+    // The errno of the first failed write or close; 0 while none failed.
+    int error() const { return error_; }
 
   private:
     void Reserve(size_t length);
@@ -75,6 +77,7 @@ class PdfOutput {
     int64_t handed_ = 0;
     bool discarded_ = false;
     bool failed_ = false;
+    int error_ = 0;
     bool compressing_ = false;
     bool gathering_ = false;
     std::string gathered_;

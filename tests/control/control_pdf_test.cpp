@@ -1,11 +1,15 @@
 // The control's rules as they show in real documents, checked by qpdf and poppler's tools.
 
 #include "platform/system/process.h"
+#include "platform/system/regular_file.h"
 #include "tests/control/control_harness.h"
 #include "tests/pdfwriter/pdf_probe.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -231,17 +235,49 @@ TEST_F(ControlPdf, EncryptedDocumentOpensWithTheUserPassword) {
     EXPECT_NE(text->output.find("Secret text"), std::string::npos);
 }
 
+// A document that cannot be written whole leaves an earlier file of that name as it was, and
+// LastError says why.
 TEST_F(ControlPdf, CloseReportsAFileThatCouldNotBeCompletelyWritten) {
-    // /dev/full takes the file open and refuses every byte written to it (no space left).
-    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
+    const std::filesystem::path earlier = dir_ / "earlier.pdf";
+    testsupport::WriteFile(earlier, "an earlier document");
+    ASSERT_EQ(control_.Call("Open", {Str(earlier.string())}), Variant::I4(0));
     control_.Call("NewPage");
     control_.Call("SetRect", {Num(10), Num(10), Num(100), Num(100)});
     control_.Call("Stroke");
     control_.Call("EndPage");
-    EXPECT_EQ(control_.Call("Close"), Variant::I4(-1));
-    // A document without pages writes nothing, so nothing can fail.
-    ASSERT_EQ(control_.Call("Open", {Str("/dev/full")}), Variant::I4(0));
-    EXPECT_EQ(control_.Call("Close"), Variant::I4(0));
+    {
+        testsupport::FileSizeLimit full(64); // as a disk with 64 bytes free
+        EXPECT_EQ(control_.Call("Close"), Variant::I4(-1));
+    }
+    EXPECT_EQ(control_.Get("LastError").bstr(),
+              "cannot write " + earlier.string() + ": " + platform::ErrorText(EFBIG));
+    EXPECT_EQ(testsupport::ReadFile(earlier), "an earlier document");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file is left behind";
+}
+
+// What cannot take a document is refused by Open at once, with the reason: nothing blocks on a
+// FIFO without a reader, and a device or folder is never written to.
+TEST_F(ControlPdf, OpenRefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(mkfifo((dir_ / "fifo.pdf").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_ / "folder.pdf");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {(dir_ / "fifo.pdf").string(), "it is not a regular file"},
+        {"/dev/full", "it is not a regular file"},
+        {(dir_ / "folder.pdf").string(), "it is a folder"},
+        {(dir_ / "missing" / "x.pdf").string(), "No such file or directory"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(control_.Call("Open", {Str(c.path)}), Variant::I4(-1)) << c.path;
+        EXPECT_EQ(control_.Get("LastError").bstr(),
+                  c.path.empty() ? "no file name" : "cannot write " + c.path + ": " + c.reason);
+    }
 }
 
 TEST_F(ControlPdf, EncryptAfterTheFirstPageIsRefusedAndTheFileStaysPlain) {

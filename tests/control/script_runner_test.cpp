@@ -121,8 +121,8 @@ TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
     EXPECT_FALSE(run.Line(control, 5, "Encrypt 0 \"o\" \"u\""));
     EXPECT_TRUE(run.Line(control, 6, "InitFont \"DejaVu Sans\""));
     EXPECT_EQ(run.out.str(), "Open -> -1\nEncrypt -> -1\nInitFont -> -1\n");
-    EXPECT_EQ(run.err.str(), "test.fvx:4: Open reported failure (-1)\n"
-                             "test.fvx:5: Encrypt reported failure (-1)\n");
+    EXPECT_EQ(run.err.str(), "test.fvx:4: Open reported failure (-1): no file name\n"
+                             "test.fvx:5: Encrypt reported failure (-1): no document open\n");
 }
 
 TEST(FolivexScriptRunner, AnImageNotDrawnIsAWarningAndFailsItsLineWhenStrict) {
@@ -177,6 +177,7 @@ TEST(FolivexScriptText, TextGoesToTheControlInTheCodePageOfTheFontInUse) {
     EXPECT_EQ(Held(control, "Author"), "\xD6\xD0");
     // File names pass as written.
     EXPECT_TRUE(run("Open \"" + (dir / "caf\xC3\xA9.pdf").string() + "\""));
+    EXPECT_TRUE(run("Close"));
     EXPECT_TRUE(std::filesystem::exists(dir / "caf\xC3\xA9.pdf"));
     EXPECT_NE(err.str().find("test.fvx:6: text \""), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("code page CP1252"), std::string::npos) << err.str();

@@ -185,10 +185,22 @@ TEST_F(WriterTest, InformationEntriesInTheirOrderWithEscapes) {
     EXPECT_TRUE(pdftest::QpdfChecks(path()));
 }
 
+// Each page goes to the file's new version beside it as it ends; the file itself appears whole, at
+// Close.
 TEST_F(WriterTest, OutputIsHandedToTheFileAfterEveryPage) {
+    const auto written = [&] {
+        std::uintmax_t size = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path().filename().string().starts_with(path().filename().string() +
+                                                             ".saving-")) {
+                size += entry.file_size();
+            }
+        }
+        return size;
+    };
     writer->NewPage(595, 842);
     writer->EndPage();
-    auto afterFirst = std::filesystem::file_size(path());
+    auto afterFirst = written();
     EXPECT_GT(afterFirst, 0u);
     writer->NewPage(595, 842);
     for (int i = 0; i < 100; ++i) {
@@ -196,8 +208,10 @@ TEST_F(WriterTest, OutputIsHandedToTheFileAfterEveryPage) {
         writer->Stroke();
     }
     writer->EndPage();
-    EXPECT_GT(std::filesystem::file_size(path()), afterFirst);
+    EXPECT_GT(written(), afterFirst);
+    EXPECT_FALSE(std::filesystem::exists(path()));
     Finish();
+    EXPECT_EQ(written(), 0u);
     EXPECT_TRUE(pdftest::QpdfChecks(path()));
 }
 

@@ -41,17 +41,26 @@ bool ReportsOnlyThroughLastError(const com::MemberInfo& member) {
 
 } // namespace
 
-bool ScriptRunner::Warn(int number, const com::MemberInfo& member) {
+std::string ScriptRunner::LastError() {
     std::vector<com::DispId> ids;
     com::Variant reason;
-    if (!ReportsOnlyThroughLastError(member) ||
-        com::Failed(object_.GetIDsOfNames({"LastError"}, ids)) ||
+    if (com::Failed(object_.GetIDsOfNames({"LastError"}, ids)) ||
         com::Failed(object_.Invoke(ids[0], com::PropertyGet, {}, &reason, nullptr)) ||
-        reason.type() != com::VarType::Bstr || reason.bstr().empty()) {
+        reason.type() != com::VarType::Bstr) {
+        return {};
+    }
+    return reason.bstr();
+}
+
+bool ScriptRunner::Warn(int number, const com::MemberInfo& member) {
+    if (!ReportsOnlyThroughLastError(member)) {
         return true;
     }
-    err_ << source_ << ":" << number << ": warning: " << member.name << ": " << reason.bstr()
-         << "\n";
+    const std::string reason = LastError();
+    if (reason.empty()) {
+        return true;
+    }
+    err_ << source_ << ":" << number << ": warning: " << member.name << ": " << reason << "\n";
     return !strict_;
 }
 
@@ -99,7 +108,9 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
         out_ << member->name << " -> " << result.ToDisplayString() << "\n";
     }
     if (member->resultIsStatus && result == com::Variant::I4(-1)) {
-        return Fail(number, member->name + " reported failure (-1)");
+        const std::string reason = LastError();
+        return Fail(number, member->name + " reported failure (-1)" +
+                                (reason.empty() ? "" : ": " + reason));
     }
     return assign || Warn(number, *member);
 }

@@ -16,7 +16,8 @@ namespace folivexscript {
 //
 // ImageOut and ImageOutMem answer the same whether they drew or not; after each, the object's
 // LastError is read and, when it holds a reason, shown on `err` as
-// "<source>:<line>: warning: ImageOut: <reason>". With `strict` such a line counts as failed.
+// "<source>:<line>: warning: ImageOut: <reason>". With `strict` such a line counts as failed. A
+// member that answers -1 fails the line, with the object's LastError as the reason when it has one.
 class ScriptRunner {
   public:
     ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err,
@@ -32,6 +33,8 @@ class ScriptRunner {
     // Shows the object's LastError after `member` ran, when it holds one; false when that makes
     // the line fail.
     bool Warn(int number, const com::MemberInfo& member);
+    // The object's LastError; empty when it has none.
+    std::string LastError();
     com::IDispatch& object_;
     std::string source_;
     std::ostream& out_;
