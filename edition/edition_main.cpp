@@ -10,6 +10,7 @@
 #include "edition/start_files.h"
 #include "edition/tree_refresh.h"
 #include "edition/user_tree.h"
+#include "platform/system/config_folder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,9 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     const std::string command = argc > 0 ? fs::path(argv[0]).filename().string() : "";
     std::error_code error;
     const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/screen_font.h"
 #include "platform/qt/window_mode.h"
+#include "platform/system/config_folder.h"
 #include "platform/system/key_store.h"
 #include "platform/system/settings_file.h"
 #include "platform/system/xdg_mail.h"
@@ -21,6 +22,9 @@
 #include <random>
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     std::error_code error;
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     const auto folder = gridlark::StartFolder(".", programFolder);
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
     platform::SettingsFile settings = platform::SettingsFile::Default();
+    platform::RemoveLeftoverConfigSaves();
     // Each run makes different fresh puzzles.
     std::random_device entropy;
     const std::uint64_t freshSeed = (std::uint64_t{entropy()} << 32) ^ entropy();

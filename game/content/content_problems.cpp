@@ -9,16 +9,6 @@ using platform::MessageButtons;
 ContentProblems::ContentProblems(platform::DialogService& dialogs, std::function<void()> endProgram)
     : dialogs_(dialogs), endProgram_(std::move(endProgram)) {}
 
-void ContentProblems::FileAccessProblem() {
-    if (ended_) {
-        return;
-    }
-    dialogs_.Beep(BeepSound::Default);
-    dialogs_.ShowMessage(FILE_ACCESS_TITLE, FILE_ACCESS_TEXT, MessageButtons::Ok,
-                         MessageAnswer::Ok);
-    End();
-}
-
 namespace {
 
 std::string FullPath(const std::filesystem::path& file) {
@@ -28,6 +18,19 @@ std::string FullPath(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+void ContentProblems::FileAccessProblem(const std::filesystem::path& file,
+                                        const std::string& detail) {
+    if (ended_) {
+        return;
+    }
+    dialogs_.Beep(BeepSound::Default);
+    const std::string named =
+        file.empty() ? "" : "\r\rThe file " + FullPath(file) + " cannot be used (" + detail + ").";
+    dialogs_.ShowMessage(FILE_ACCESS_TITLE, FILE_ACCESS_TEXT + named, MessageButtons::Ok,
+                         MessageAnswer::Ok);
+    End();
+}
 
 void ContentProblems::BadContent(const std::filesystem::path& file, const std::string& detail) {
     if (ended_) {

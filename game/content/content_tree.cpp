@@ -45,11 +45,17 @@ bool ContentTree::LoadTextFile(TextBuffer& buffer, const std::filesystem::path& 
     if (problems_.ProgramEnded()) {
         return false;
     }
-    if (buffer.LoadTextFile(path) != TextBuffer::LoadResult::Loaded) {
+    switch (buffer.LoadTextFile(path)) {
+    case TextBuffer::LoadResult::Loaded:
+        return true;
+    case TextBuffer::LoadResult::NotRegular:
+        // Something planted in the file's place: the player needs to know where.
+        problems_.FileAccessProblem(path, "it is not a plain file");
+        return false;
+    default:
         problems_.FileAccessProblem();
         return false;
     }
-    return true;
 }
 
 bool ContentTree::LoadPuzzleFile(TextBuffer& buffer, const std::filesystem::path& path) {

@@ -1,6 +1,9 @@
 #include "platform/system/config_folder.h"
 
+#include "platform/system/leftover_saves.h"
+
 #include <cstdlib>
+#include <iostream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,6 +28,22 @@ std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* nam
         return std::filesystem::path(value);
     }
     return std::nullopt;
+}
+
+bool RefuseRelativeBaseFolders(const char* program) {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        if (const char* value = std::getenv(name); value && *value && *value != '/') {
+            std::cerr << std::filesystem::path(program ? program : "").filename().string() << ": "
+                      << name << " must be an absolute path\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+void RemoveLeftoverConfigSaves() {
+    RemoveLeftoverSaves(GridlarkConfigFolder());
+    RemoveLeftoverSaves(GridlarkConfigFolder() / "keystore");
 }
 
 std::filesystem::path GridlarkConfigFolder() {

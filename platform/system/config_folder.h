@@ -13,4 +13,12 @@ std::filesystem::path GridlarkConfigFolder();
 // The folder an environment variable names, when it names an absolute one.
 std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* name);
 
+// Every program refuses to start while HOME or an XDG base folder is set to a relative path: the
+// files it names would land wherever the program happens to run. Says on standard error
+// "<program>: <NAME> must be an absolute path" and gives true then; `program` is argv[0].
+bool RefuseRelativeBaseFolders(const char* program);
+
+// Removes what killed saves left in the configuration folder and its key store.
+void RemoveLeftoverConfigSaves();
+
 } // namespace platform

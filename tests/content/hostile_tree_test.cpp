@@ -178,6 +178,26 @@ TEST(HostileTree, NothingPlantedInTheTreeLetsASecondCopyIn) {
     }
 }
 
+// A folder or FIFO where the scores or the list should be: the player learns which file.
+TEST(HostileTree, SomethingInAFilesPlaceIsNamed) {
+    for (const char* name : {"highscores.txt", "puzzlelist.txt"}) {
+        InstalledContent content;
+        ASSERT_TRUE(content.Open()) << name;
+        fs::remove(content.File(name));
+        fs::create_directory(content.File(name));
+        EXPECT_FALSE(HighScoreRows(content.tree) &&
+                     BuildPuzzleList(content.tree, PuzzleTypeOfFolder("Book1")))
+            << name;
+        EXPECT_EQ(content.LastMessage(),
+                  std::string("Problems encountered opening a file. Please check that you have "
+                              "permission to run this program.\r\rThe file ") +
+                      content.File(name).lexically_normal().string() +
+                      " cannot be used (it is not a plain file).")
+            << name;
+        EXPECT_TRUE(content.Ended()) << name;
+    }
+}
+
 TEST(HostileTree, ALockFileLeftByACrashBlocksNothing) {
     InstalledContent content;
     testsupport::WriteFile(content.File("gridlark.lock"), "");

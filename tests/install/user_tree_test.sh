@@ -26,6 +26,14 @@ for file in lib/gridlark/Gridlark lib/gridlark/launch lib/gridlark/libfolivex.so
     share/gridlark/Tallomar/content/Tallomar/controlfile.txt; do
     check "installed: $file" test -e "$prefix/$file"
 done
+# The manual pages name the paths of the prefix installed under, not the build's (the machine's key
+# store is the one path the programs are built with).
+check "the edition's page names its shipped tree" \
+    sh -c "gzip -dc '$prefix/share/man/man6/quorrin.6.gz' | grep -q '/usr/share/gridlark/Quorrin'"
+check "the library's page names its header" \
+    sh -c "gzip -dc '$prefix/share/man/man3/folivex.3.gz' | grep -q '/usr/include/folivex.h'"
+check "no page names another prefix" \
+    sh -c "! gzip -dc '$prefix'/share/man/man*/*.gz | grep -q '/usr/local/\\(share\\|include\\)'"
 check "no command named just launch" test ! -e "$prefix/games/launch" -a ! -e "$prefix/bin/launch"
 check "shipped files are read-only" test -z "$(find "$shipped" -type f -perm /222)"
 snapshot() { (cd "$shipped" && find . -type f -exec cksum {} + | sort); }
@@ -86,9 +94,23 @@ check "player two starts with the shipped profiles" \
     cmp -s "$shipped/Quorrin/content/Quorrin/highscores.txt" \
     "$(HOME="$work/home2" "$prefix/games/quorrin" --prepare)/../content/Quorrin/highscores.txt"
 check "player one keeps theirs" grep -q '"Ada' "$players"
-# A relative XDG_DATA_HOME is not a valid one: HOME's default is used.
-check "relative XDG_DATA_HOME ignored" \
-    test "$(XDG_DATA_HOME=data "$prefix/games/quorrin" --prepare)" = "$tree/code"
+# A relative HOME or XDG folder would put files wherever a program happens to run: every program
+# refuses it, with the same words, and writes nothing.
+mkdir "$work/elsewhere"
+for program in games/quorrin games/tallomar games/gridlark-launch bin/folivex-script \
+    bin/gridlark-script lib/gridlark/Gridlark lib/gridlark/register-install \
+    lib/gridlark/folivex-regsvr; do
+    name=$(basename "$program")
+    for variable in HOME XDG_CONFIG_HOME XDG_DATA_HOME; do
+        status=0
+        (cd "$work/elsewhere" && env "$variable=relative" "$prefix/$program" --prepare \
+            </dev/null >/dev/null 2>"$work/refused") || status=$?
+        check "$name refuses a relative $variable" test "$status" -eq 1
+        check "$name says why" test "$(cat "$work/refused")" = \
+            "$name: $variable must be an absolute path"
+    done
+done
+check "nothing written where they ran" test -z "$(ls -A "$work/elsewhere")"
 unset XDG_DATA_HOME
 
 # A broken installation, met by new players: what cannot be copied is named; the game starts

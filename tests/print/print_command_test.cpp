@@ -1,6 +1,8 @@
 #include "tests/print/print_rig.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace printtest {
 namespace {
@@ -24,19 +26,28 @@ TEST(PrintCommand, WithoutAViewerThePlayerIsToldToInstallOne) {
     EXPECT_EQ(rig.content.dialogs.messages()[1].title, "Please install Adobe Acrobat Reader");
 }
 
-// A document the viewer holds (here: a folder in its place) cannot be written; the player is told,
-// and the viewer is still asked to show what is there.
+// A document the viewer holds (here: a folder or a FIFO in its place) cannot be written; the
+// player is told at once, nothing waits for a reader of the FIFO, and the viewer is still asked to
+// show what is there.
 TEST(PrintCommand, ADocumentThatCannotBeOpenedIsReported) {
-    PrintRig rig("Quorrin", "Book3");
-    std::filesystem::create_directories(rig.Document());
-    rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
-    rig.printer.PrintCommand(rig.Request());
-    const auto& messages = rig.content.dialogs.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].text,
-              "Could open PDF file : " + rig.Document().string() + " file may already be open");
-    EXPECT_EQ(messages[1].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(rig.content.shell.opened(), std::vector<std::string>{rig.Document().string()});
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>>
+        plants = {
+            {"a folder", [](const auto& p) { std::filesystem::create_directories(p); }},
+            {"a FIFO", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        };
+    for (const auto& [what, plant] : plants) {
+        PrintRig rig("Quorrin", "Book3");
+        plant(rig.Document());
+        rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+        rig.printer.PrintCommand(rig.Request());
+        const auto& messages = rig.content.dialogs.messages();
+        ASSERT_EQ(messages.size(), 2u) << what;
+        EXPECT_EQ(messages[1].text,
+                  "Could open PDF file : " + rig.Document().string() + " file may already be open")
+            << what;
+        EXPECT_EQ(messages[1].buttons, platform::MessageButtons::Ok);
+        EXPECT_EQ(rig.content.shell.opened(), std::vector<std::string>{rig.Document().string()});
+    }
 }
 
 struct FontCase {

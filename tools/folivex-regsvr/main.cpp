@@ -2,6 +2,7 @@
 // control: loads it and calls its DllRegisterServer or DllUnregisterServer.
 
 #include "platform/com/inproc_server.h"
+#include "platform/system/config_folder.h"
 #include "platform/system/trusted_path.h"
 
 #include <cstdlib>
@@ -24,6 +25,9 @@ owned by root (or the user running this) and writable by no one else, as every u
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     bool unregister = false;
     bool machine = false;
     std::string library;

@@ -5,6 +5,7 @@
 #include "pdfwriter/control/folivex_native.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/inproc_server.h"
+#include "platform/system/config_folder.h"
 #include "platform/system/fontconfig_fonts.h"
 #include "tools/folivex-script/script_runner.h"
 
@@ -104,6 +105,9 @@ int Run(std::istream& input, const std::string& source, bool convertText, bool s
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     bool convertText = true, strict = false;
     while (!args.empty() && (args[0] == "--bytes" || args[0] == "--strict")) {

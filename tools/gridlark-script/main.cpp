@@ -2,6 +2,7 @@
 // staged code folder) from SCRIPT, or from standard input when it is absent or "-". The exit
 // status is 0 when every line ran clean.
 
+#include "platform/system/config_folder.h"
 #include "tools/gridlark-script/script_runner.h"
 
 #include <filesystem>
@@ -13,6 +14,9 @@ constexpr const char* USAGE = "usage: gridlark-script WORKDIR [SCRIPT]\n";
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     if (argc == 2 && std::string(argv[1]) == "--help") {
         std::cout << USAGE
                   << "Runs the game in WORKDIR (a staged code folder) from SCRIPT or standard "

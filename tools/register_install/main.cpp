@@ -13,6 +13,7 @@
 #include "edition/shipped_tree.h"
 #include "launch/installation_record.h"
 #include "launch/launch_run.h"
+#include "platform/system/config_folder.h"
 #include "platform/system/key_store.h"
 
 #include <cstdio>
@@ -48,6 +49,9 @@ std::optional<fs::path> InstallationToRecord(const fs::path& programs, bool ship
 } // namespace
 
 int main(int argc, char** argv) {
+    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+        return 1;
+    }
     bool machine = false;
     bool shipped = false;
     bool remove = false;
