@@ -2,10 +2,13 @@
 // refuses with their status and reason.
 #include "tests/capi/capi_fixture.h"
 #include "tests/pdfwriter/pdf_probe.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -206,6 +209,50 @@ TEST_F(CapiTest, SaveIntoAMissingFolderIsAFileError) {
     EXPECT_EQ(folivex_document_save_file(doc, path.c_str()), FOLIVEX_ERROR_FILE);
     EXPECT_EQ(std::string(folivex_last_error()).rfind("cannot write " + path + ": ", 0), 0u)
         << folivex_last_error();
+}
+
+// A save that cannot be made leaves an earlier file of the name as it was and says why, at once:
+// nothing waits on a FIFO. Names as long as the system allows are saved.
+TEST_F(CapiTest, SaveFaultsKeepTheEarlierFileAndNamesUpToTheLimitAreSaved) {
+    BeginPage();
+    ASSERT_EQ(mkfifo((dir / "fifo.pdf").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.pdf");
+    testsupport::WriteFile(dir / "earlier.pdf", "an earlier document");
+    const struct {
+        std::string name;
+        const char* reason; // null: saved
+        std::size_t limit;  // bytes the process may write to a file; 0 for no limit
+    } cases[] = {
+        {"fifo.pdf", "it is not a regular file", 0},
+        {"folder.pdf", "it is a folder", 0},
+        {"earlier.pdf", "File too large", 64},
+        {std::string(249, 'a') + ".pdf", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir / c.name).string();
+        const std::string before =
+            std::filesystem::is_regular_file(path) ? testsupport::ReadFile(path) : std::string();
+        std::optional<testsupport::FileSizeLimit> full;
+        if (c.limit > 0) {
+            full.emplace(c.limit);
+        }
+        folivex_status status = folivex_document_save_file(doc, path.c_str());
+        full.reset();
+        if (c.reason == nullptr) {
+            EXPECT_EQ(status, FOLIVEX_OK) << c.name << ": " << folivex_last_error();
+            EXPECT_TRUE(pdftest::QpdfChecks(path)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(status, FOLIVEX_ERROR_FILE) << c.name;
+        EXPECT_EQ(std::string(folivex_last_error()), "cannot write " + path + ": " + c.reason);
+        if (!before.empty()) {
+            EXPECT_EQ(testsupport::ReadFile(path), before) << c.name;
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              4)
+        << "no temporary file is left behind";
 }
 
 TEST_F(CapiTest, FreeingNothingSucceeds) {
