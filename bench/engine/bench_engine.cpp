@@ -2,8 +2,8 @@
 // puzzles and over puzzles of every grade, and puzzle generation from the seeds.
 #include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
-#include "tools/seedmaker/grader.h"
-#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seed-maker/grader.h"
+#include "tools/seed-maker/puzzle_maker.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/techniques.h"
-#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seed-maker/puzzle_maker.h"
 
 #include <algorithm>
 #include <chrono>

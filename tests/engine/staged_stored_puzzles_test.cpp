@@ -4,8 +4,8 @@
 #include "game/engine/puzzle_types.h"
 #include "game/engine/solution_count.h"
 #include "tests/support/source_paths.h"
-#include "tools/seedmaker/grader.h"
-#include "tools/seedmaker/stored_puzzles.h"
+#include "tools/seed-maker/grader.h"
+#include "tools/seed-maker/stored_puzzles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/engine/solution_count.h"
-#include "tools/seedmaker/seed_lists.h"
-#include "tools/seedmaker/stored_puzzles.h"
+#include "tools/seed-maker/seed_lists.h"
+#include "tools/seed-maker/stored_puzzles.h"
 
 #include <gtest/gtest.h>
 #include <map>

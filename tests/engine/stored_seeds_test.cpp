@@ -1,8 +1,8 @@
 #include "game/engine/seed_table.h"
 #include "game/engine/solution_count.h"
-#include "tools/seedmaker/grader.h"
-#include "tools/seedmaker/puzzle_maker.h"
-#include "tools/seedmaker/seed_lists.h"
+#include "tools/seed-maker/grader.h"
+#include "tools/seed-maker/puzzle_maker.h"
+#include "tools/seed-maker/seed_lists.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

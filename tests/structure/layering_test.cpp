@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 // Folder -> what it may include: folders, single headers, "Qt" and "POSIX".
 using Rules = std::map<std::string, std::vector<std::string>>;
 
-const std::vector<std::string> CHECKED_ROOTS{"game", "pdfwriter", "platform", "edition", "launch"};
+const std::vector<std::string> CHECKED_ROOTS{"game",    "pdfwriter", "platform",
+                                             "edition", "launch",    "tools"};
 
 std::string Unquoted(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '`'), text.end());
@@ -90,10 +91,32 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// What an include names: a repository path, "Qt", "POSIX", or "" for anything else.
+// The library outside the standard ones that a bracketed header belongs to, or "" for none.
+std::string LibraryOf(const std::string& name) {
+    static const std::vector<std::pair<std::string, std::string>> prefixes{
+        {"zlib.h", "zlib"},         {"png.h", "libpng"},
+        {"jpeglib.h", "libjpeg"},   {"jerror.h", "libjpeg"},
+        {"hb.h", "HarfBuzz"},       {"hb-", "HarfBuzz"},
+        {"ft2build.h", "FreeType"}, {"freetype/", "FreeType"},
+        {"nettle/", "nettle"},      {"fontconfig/", "fontconfig"},
+        {"blkid.h", "libblkid"},    {"blkid/", "libblkid"},
+    };
+    for (const auto& [prefix, library] : prefixes) {
+        if (name.rfind(prefix, 0) == 0) {
+            return library;
+        }
+    }
+    return "";
+}
+
+// What an include names: a repository path, "Qt", "POSIX", a library's name, or "" for anything
+// else (the standard libraries).
 std::string Target(char opening, const std::string& name) {
     if (opening == '"') {
         return name;
+    }
+    if (std::string library = LibraryOf(name); !library.empty()) {
+        return library;
     }
     const bool qtClass =
         name.size() > 1 && name[0] == 'Q' &&
@@ -174,12 +197,19 @@ TEST(Layering, ReportsEveryForbiddenArrow) {
                  "| Folder | May include |\n|---|---|\n"
                  "| `game/engine` | |\n"
                  "| `game/play` | `game/engine`, `game/menu/port.h` |\n"
-                 "| `platform/qt` | Qt |\n");
+                 "| `platform/qt` | Qt |\n"
+                 "| `pdfwriter/writer` | zlib |\n"
+                 "| `tools/maker` | `game/engine` |\n");
     WriteFixture(root / "game/engine/grid.cpp", "#include \"game/engine/grid.h\"\n"
                                                 "#include <vector>\n"
                                                 "#include \"platform/qt/window.h\"\n"
                                                 "#include <QWidget>\n"
-                                                "#include <unistd.h>\n");
+                                                "#include <unistd.h>\n"
+                                                "#include <zlib.h>\n");
+    WriteFixture(root / "pdfwriter/writer/flate.cpp", "#include <zlib.h>\n#include <png.h>\n"
+                                                      "#include <hb-subset.h>\n");
+    WriteFixture(root / "tools/maker/main.cpp",
+                 "#include \"game/engine/grid.h\"\n#include \"game/play/screen.h\"\n");
     WriteFixture(root / "game/play/screen.h", "#include \"game/engine/grid.h\"\n"
                                               "#include \"game/menu/port.h\"\n"
                                               "  #  include \"game/menu/master_page.h\"\n");
@@ -191,8 +221,12 @@ TEST(Layering, ReportsEveryForbiddenArrow) {
         "game/engine/grid.cpp: includes QWidget",
         "game/engine/grid.cpp: includes platform/qt/window.h",
         "game/engine/grid.cpp: includes unistd.h",
+        "game/engine/grid.cpp: includes zlib.h",
         "game/play/screen.h: includes game/menu/master_page.h",
         "launch/main.cpp: no row",
+        "pdfwriter/writer/flate.cpp: includes hb-subset.h",
+        "pdfwriter/writer/flate.cpp: includes png.h",
+        "tools/maker/main.cpp: includes game/play/screen.h",
     };
     EXPECT_EQ(Violations(ReadRules(root / "docs/architecture.md"), root), expected);
 }

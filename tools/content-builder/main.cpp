@@ -7,11 +7,11 @@
 #include "game/content/text_buffer.h"
 #include "platform/qt/doubled_picture_path.h"
 #include "platform/system/fontconfig_fonts.h"
-#include "tools/contentbuilder/art.h"
-#include "tools/contentbuilder/documents.h"
-#include "tools/contentbuilder/logos.h"
-#include "tools/contentbuilder/menu_pictures.h"
-#include "tools/contentbuilder/play_pictures.h"
+#include "tools/content-builder/art.h"
+#include "tools/content-builder/documents.h"
+#include "tools/content-builder/logos.h"
+#include "tools/content-builder/menu_pictures.h"
+#include "tools/content-builder/play_pictures.h"
 
 #include <QGuiApplication>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/seedmaker/geometry.h"
+#include "tools/seed-maker/seed_string.h"
 
 namespace seedmaker {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/seedmaker/geometry.h"
-#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seed-maker/seed_string.h"
+#include "tools/seed-maker/puzzle_maker.h"
 
 #include <cstddef>
 #include <string>

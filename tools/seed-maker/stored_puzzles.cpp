@@ -1,8 +1,8 @@
-#include "tools/seedmaker/stored_puzzles.h"
+#include "tools/seed-maker/stored_puzzles.h"
 
 #include "game/engine/puzzle_types.h"
-#include "tools/seedmaker/puzzle_maker.h"
-#include "tools/seedmaker/seed_lists.h"
+#include "tools/seed-maker/puzzle_maker.h"
+#include "tools/seed-maker/seed_lists.h"
 
 #include <algorithm>
 #include <numeric>

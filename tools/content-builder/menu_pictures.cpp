@@ -1,8 +1,8 @@
-#include "tools/contentbuilder/menu_pictures.h"
+#include "tools/content-builder/menu_pictures.h"
 
 #include "platform/forms/design_area.h"
-#include "tools/contentbuilder/art.h"
-#include "tools/contentbuilder/palette.h"
+#include "tools/content-builder/art.h"
+#include "tools/content-builder/palette.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

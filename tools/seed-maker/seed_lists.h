@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/engine/seed_table.h"
-#include "tools/seedmaker/geometry.h"
-#include "tools/seedmaker/grader.h"
+#include "tools/seed-maker/seed_string.h"
+#include "tools/seed-maker/grader.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "tools/contentbuilder/logos.h"
+#include "tools/content-builder/logos.h"
 
-#include "tools/contentbuilder/art.h"
-#include "tools/contentbuilder/palette.h"
+#include "tools/content-builder/art.h"
+#include "tools/content-builder/palette.h"
 
 namespace contentbuilder {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The seed string, the one-line form in which seed grids are stored, and the grid shape the
+// seed maker works in.
+
 #include "game/engine/grid_geometry.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/seedmaker/grader.h"
+#include "tools/seed-maker/grader.h"
 
 #include "game/engine/hints/step_grade.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/seedmaker/geometry.h"
+#include "tools/seed-maker/seed_string.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tools/contentbuilder/documents.h"
+#include "tools/content-builder/documents.h"
 
 #include "pdfwriter/writer/document_writer.h"
 

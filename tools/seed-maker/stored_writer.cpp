@@ -1,4 +1,4 @@
-#include "tools/seedmaker/stored_writer.h"
+#include "tools/seed-maker/stored_writer.h"
 
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
@@ -6,7 +6,7 @@
 #include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
 #include "game/engine/puzzle_types.h"
-#include "tools/seedmaker/stored_puzzles.h"
+#include "tools/seed-maker/stored_puzzles.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "tools/seedmaker/puzzle_maker.h"
+#include "tools/seed-maker/puzzle_maker.h"
 
 #include "game/engine/clue_removal.h"
 

@@ -1,7 +1,7 @@
 // seedmaker seeds <file>                       writes the game's seed table source
 // seedmaker stored <shipped edition> <staged>  writes the fixed-pack edition's stored puzzles
-#include "tools/seedmaker/seed_table_writer.h"
-#include "tools/seedmaker/stored_writer.h"
+#include "tools/seed-maker/seed_table_writer.h"
+#include "tools/seed-maker/stored_writer.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/seedmaker/geometry.h"
-#include "tools/seedmaker/grader.h"
+#include "tools/seed-maker/seed_string.h"
+#include "tools/seed-maker/grader.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "tools/contentbuilder/play_pictures.h"
+#include "tools/content-builder/play_pictures.h"
 
-#include "tools/contentbuilder/art.h"
-#include "tools/contentbuilder/palette.h"
+#include "tools/content-builder/art.h"
+#include "tools/content-builder/palette.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "tools/contentbuilder/art.h"
+#include "tools/content-builder/art.h"
 
 #include <QPainterPath>
 
