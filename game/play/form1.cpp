@@ -32,6 +32,7 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       shadeunits(form_.Add<forms::Menu>("shadeunits")),
       shadesymbols(form_.Add<forms::Menu>("shadesymbols")),
       showhint(form_.Add<forms::Menu>("showhint")), hintlabel(form_.Add<forms::Label>("hintlabel")),
+      fullhints(form_.Add<forms::Menu>("fullhints")), walkhint(form_.Add<forms::Menu>("walkhint")),
       freshpuzzles(form_.Add<forms::Menu>("freshpuzzles")),
       clearnotes(form_.Add<forms::Menu>("clearnotes")),
       hidepaused(form_.Add<forms::Menu>("hidepaused")),
@@ -71,6 +72,10 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     pastepuzzle.parent = "options";
     highcontrast.Caption = "High contrast";
     highcontrast.parent = "options";
+    fullhints.Caption = "Full hints at once";
+    fullhints.parent = "options";
+    walkhint.Caption = "Walk the hint's chain";
+    walkhint.parent = "options";
     pausedpanel.Caption = "Paused";
     pausedpanel.Visible = false;
     puzzlecomplete.Visible = false;
@@ -92,6 +97,7 @@ forms::Label& Form1::CreateGridLabels() {
         Label2[i]->Visible = false;
         Label2[i]->Enabled = false;
     }
+    chainOverlay_.AddTo(form_);
     return form_.Add<forms::Label>("pausedpanel");
 }
 
@@ -144,6 +150,7 @@ void Form1::AttachEvents() {
         {copypuzzle, &Form1::copypuzzle_Click},
         {pastepuzzle, &Form1::pastepuzzle_Click},
         {showhint, &Form1::showhint_Click},
+        {walkhint, &Form1::walkhint_Click},
     };
     for (const Command& command : commands) {
         command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };
