@@ -76,6 +76,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     std::int32_t elapsedTime() const { return elapsed_; }
     bool clockRunning() const { return running_; }
     const PlayGeometry& geometry() const { return geometry_; }
+    const ChainOverlay& chainOverlay() const { return chainOverlay_; }
 
     // Event procedures.
     void Form_Load();
@@ -160,11 +161,6 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& showhint;
     // The sentence of the hint on show, below the grid.
     forms::Label& hintlabel;
-    // Whether Ctrl+H gives the whole step at once, without saying first where to look; on until
-    // the player turns it off.
-    forms::Menu& fullhints;
-    // The link by link walk of the chain of the hint on show.
-    forms::Menu& walkhint;
     // New puzzles made by search rather than from the stored seeds (read where puzzles are made).
     forms::Menu& freshpuzzles;
     // Empties the player's own notes, leaving the computed marks; asks first, one undo step.
@@ -176,6 +172,11 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& pastepuzzle;
     // The grid drawn in colours on which every digit and mark reads at 4.5:1 or more.
     forms::Menu& highcontrast;
+    // Whether Ctrl+H gives the whole step at once, without saying first where to look; on until
+    // the player turns it off.
+    forms::Menu& fullhints;
+    // The link by link walk of the chain of the hint on show.
+    forms::Menu& walkhint;
     // "Paused", over the whole grid; made after the cell labels so it lies over them.
     forms::Label& pausedpanel;
 

@@ -425,8 +425,9 @@ TEST(XYChain, FourCells9x9) {
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
         "If row 1, column 1 were not 1, a chain of 7 links would put 1 in row 5, column 2; so "
-        "row 1, column 1 is 1 or row 5, column 2 is 1, and 1 can be removed from the 6 cells "
-        "that see both (XY-chain).");
+        "row 1, column 1 is 1 or row 5, column 2 is 1, and 1 can be removed from row 1, "
+        "column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, column 1 and "
+        "row 6, column 1 (XY-chain).");
     EXPECT_FALSE(FindXYWing(board).has_value());
 }
 

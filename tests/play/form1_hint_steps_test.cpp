@@ -107,4 +107,85 @@ TEST(Form1HintSteps, AWrongEntryIsSaidAtOnce) {
     EXPECT_EQ(rig->play.hintlabel.Caption(), "Row 3, column 1 holds 5, which is not its answer.");
 }
 
+// A forcing chain worked by hand (the engine's late-technique grid): r4c5 {4,5,7} as 4 makes
+// r1c5 9 and leaves column 3 only r7c3 for 4, and row 7 then has no place for 9.
+const char* const FORCING_PROBLEM =
+    "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.";
+const char* const FORCING_SOLUTION =
+    "764528913523194678189736245615473892397285164248619357436851729852967431971342586";
+const char* const FORCING_SENTENCE =
+    "If row 5, column 6 were 4, 2 placements follow, the last leaving no place for 9 in row 8, so "
+    "4 can be removed from row 5, column 6 (forcing chain). Press Ctrl+H again to write it into "
+    "your notes.";
+
+// The chain's tags on show, as "caption@row,column", in the order of the marks.
+std::vector<std::string> Tags(const PlayRig& rig) {
+    std::vector<std::string> tags;
+    for (const forms::Label* tag : rig.play.chainOverlay().marks()) {
+        if (!tag->Visible()) {
+            continue;
+        }
+        for (int r = 0; r < rig.grid.YSIZE; ++r) {
+            for (int c = 0; c < rig.grid.XSIZE; ++c) {
+                const forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+                if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
+                    tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
+                    tags.push_back(tag->Caption() + "@" + std::to_string(r) + "," +
+                                   std::to_string(c));
+                }
+            }
+        }
+    }
+    return tags;
+}
+
+bool EndFramed(const PlayRig& rig) {
+    return rig.play.chainOverlay().endFrame()[0]->Visible();
+}
+
+TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5", "2=9@1,5", "3=4@7,3"}));
+    EXPECT_TRUE(EndFramed(*rig));
+
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "1. Suppose row 5, column 6 were 4.");
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5"}));
+    EXPECT_FALSE(EndFramed(*rig));
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "2. Row 2, column 6 would be 9: the only symbol left there.");
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "3. Row 8, column 4 would be 4: the only place for 4 in column 4.");
+    EXPECT_EQ(Tags(*rig).size(), 3u);
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "Then row 8 would have no place for 9, so 4 can be "
+                                             "removed from row 5, column 6.");
+    EXPECT_TRUE(EndFramed(*rig));
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
+
+    // The next Ctrl+H writes the step down, and the drawing goes with it.
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
+    EXPECT_TRUE(Tags(*rig).empty());
+    EXPECT_FALSE(EndFramed(*rig));
+}
+
+// Ctrl+L does nothing while no chain is on show.
+TEST(Form1HintSteps, NoWalkWithoutAChain) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    CtrlKey(*rig, 'H');
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
+}
+
 } // namespace

@@ -51,25 +51,6 @@ std::string RemovedByValue(const Teller& t, const Step& step, const std::string&
     return removed;
 }
 
-// Cells a sentence names one by one before it counts them instead: the cells themselves are
-// shaded, and the drawn chain shows why.
-constexpr std::size_t MAX_NAMED_CELLS = 3;
-
-// What the step removes, by count where it names more cells than a summary can hold: "1 can be
-// removed from the 6 cells that see both ends".
-std::string RemovedBriefly(const Teller& t, const Step& step, const std::string& removed,
-                           const std::string& which) {
-    ValueSet values = 0;
-    for (const Elimination& elimination : step.eliminations) {
-        values |= elimination.values;
-    }
-    if (step.eliminations.size() <= MAX_NAMED_CELLS) {
-        return removed;
-    }
-    return ValueList(values, t.numbersMode) + " can be removed from the " +
-           std::to_string(step.eliminations.size()) + " cells " + which;
-}
-
 // Why a false candidate makes the next one true.
 std::string StrongReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
     if (from.cell == to.cell) {
@@ -101,7 +82,7 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const std::st
     telling.summary = "If " + t.Holding(first, "were not") + ", a chain of " +
                       std::to_string(chain.size() - 1) + " links would put " +
                       t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + ends +
-                      RemovedBriefly(t, step, RemovedByValue(t, step, removed), "that see both");
+                      RemovedByValue(t, step, removed);
     telling.walk.push_back(t.Supposition(first));
     telling.drawing.Marks.push_back(MarkOf(geometry, first, 1));
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -150,8 +131,7 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const std::stri
     const std::string ending = reason + removed;
     telling.summary = "Units holding " + symbol + " in only two cells join " +
                       std::to_string(order.size()) + " cells in two alternating colours, one all " +
-                      symbol + "s; " + reason +
-                      RemovedBriefly(t, step, removed, wrap ? "of that colour" : "that see both");
+                      symbol + "s; " + ending;
     telling.walk.push_back(t.Supposition(order.front()));
     telling.drawing.Marks.push_back(MarkOf(geometry, order.front(), 1));
     for (std::size_t i = 1; i < order.size(); ++i) {
