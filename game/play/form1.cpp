@@ -37,12 +37,13 @@ Form1::Form1(PlayContext context, MenuPort& menu)
       hidepaused(form_.Add<forms::Menu>("hidepaused")),
       copypuzzle(form_.Add<forms::Menu>("copypuzzle")),
       pastepuzzle(form_.Add<forms::Menu>("pastepuzzle")),
-      highcontrast(form_.Add<forms::Menu>("highcontrast")), pausedpanel(CreateGridLabels()),
-      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
-      engine_(grid_, aidedView_), display_(engine_.display),
-      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
-      printer_(context_.content, context_.keys),
+      highcontrast(form_.Add<forms::Menu>("highcontrast")),
+      fullhints(form_.Add<forms::Menu>("fullhints")), walkhint(form_.Add<forms::Menu>("walkhint")),
+      pausedpanel(CreateGridLabels()), grid_(context_.grid),
+      view_(Label1, Label2, Puzzletitle, SerialNumberLabel), aidedView_(view_, grid_, aids_),
+      records_(context_.content, context_.current, grid_), engine_(grid_, aidedView_),
+      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
+      undo_(grid_, aidedView_), printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;
@@ -71,6 +72,10 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     pastepuzzle.parent = "options";
     highcontrast.Caption = "High contrast";
     highcontrast.parent = "options";
+    fullhints.Caption = "Full hints at once";
+    fullhints.parent = "options";
+    walkhint.Caption = "Walk the hint's chain";
+    walkhint.parent = "options";
     pausedpanel.Caption = "Paused";
     pausedpanel.Visible = false;
     puzzlecomplete.Visible = false;
@@ -92,6 +97,7 @@ forms::Label& Form1::CreateGridLabels() {
         Label2[i]->Visible = false;
         Label2[i]->Enabled = false;
     }
+    chainOverlay_.AddTo(form_);
     return form_.Add<forms::Label>("pausedpanel");
 }
 
@@ -144,6 +150,7 @@ void Form1::AttachEvents() {
         {copypuzzle, &Form1::copypuzzle_Click},
         {pastepuzzle, &Form1::pastepuzzle_Click},
         {showhint, &Form1::showhint_Click},
+        {walkhint, &Form1::walkhint_Click},
     };
     for (const Command& command : commands) {
         command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };

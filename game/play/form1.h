@@ -10,6 +10,7 @@
 #include "game/menu/play_screen_opener.h"
 #include "game/play/aided_cell_view.h"
 #include "game/play/cell_shading.h"
+#include "game/play/chain_overlay.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
@@ -56,6 +57,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     PlayContext context_;
     MenuPort& menu_;
     forms::Form form_;
+    // The hint's chain over the grid; its controls are added with the grid's labels.
+    ChainOverlay chainOverlay_;
 
   public:
     Form1(PlayContext context, MenuPort& menu);
@@ -73,6 +76,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     std::int32_t elapsedTime() const { return elapsed_; }
     bool clockRunning() const { return running_; }
     const PlayGeometry& geometry() const { return geometry_; }
+    const ChainOverlay& chainOverlay() const { return chainOverlay_; }
 
     // Event procedures.
     void Form_Load();
@@ -109,6 +113,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void copypuzzle_Click();
     void pastepuzzle_Click();
     void showhint_Click();
+    void walkhint_Click();
     void solutionbutton_Click();
     void printbutton_Click();
     void emailbutton_Click();
@@ -167,6 +172,11 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     forms::Menu& pastepuzzle;
     // The grid drawn in colours on which every digit and mark reads at 4.5:1 or more.
     forms::Menu& highcontrast;
+    // Whether Ctrl+H gives the whole step at once, without saying first where to look; on until
+    // the player turns it off.
+    forms::Menu& fullhints;
+    // The link by link walk of the chain of the hint on show.
+    forms::Menu& walkhint;
     // "Paused", over the whole grid; made after the cell labels so it lies over them.
     forms::Label& pausedpanel;
 
@@ -217,6 +227,11 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // The hint on show removes candidates: its eliminations become the notes of its cells, as
     // one undo step.
     void WriteHintIntoNotes();
+    // The hint's steps (play_hint.cpp): where to look, with that area shaded; the whole step, with
+    // its cells shaded and its chain drawn; one link of the chain, `walkedLinks_` of them drawn.
+    void ShowHintNudge();
+    void ShowWholeHint();
+    void ShowWalkedLink();
     void ShowCellPencilMarks(int index);
     void ClearCellToolTips();
     void SwitchMode(bool numbers);
@@ -287,8 +302,13 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // The player paused the clock (a clock stopped by completion or never started is not paused).
     bool paused_ = false;
     bool hideGridWhenPaused_ = false;
-    // The notes that write down the hint on show; empty when it places a value or none is shown.
-    std::vector<NoteWrite> hintNotes_;
+    // The hint on show and how far the player has taken it; asking again takes it a step on.
+    enum class HintStage { None, Nudge, Whole };
+    Hint hint_;
+    HintStage hintStage_ = HintStage::None;
+    // The chain's links drawn while the player walks it, 0 for the whole chain.
+    int walkedLinks_ = 0;
+    bool fullHintsAtOnce_ = true;
     // Only shown here: the game's generator reads the option from the settings file.
     bool freshPuzzles_ = false;
 };

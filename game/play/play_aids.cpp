@@ -32,6 +32,7 @@ void Form1::RememberOptions() {
         {FRESH_PUZZLES_OPTION, &freshpuzzles, &freshPuzzles_, false},
         {"HideGridWhenPaused", &hidepaused, &hideGridWhenPaused_, false},
         {"HighContrast", &highcontrast, &aids_.highContrast, false},
+        {"FullHintsAtOnce", &fullhints, &fullHintsAtOnce_, true},
     };
     for (const RememberedOption& option : remembered_) {
         *option.state = context_.settings.Flag(option.key, option.fallback);
@@ -99,28 +100,28 @@ void Form1::showhint_Click() {
     if (GridHidden()) {
         return;
     }
-    if (!hintNotes_.empty()) {
+    if (hintStage_ == HintStage::Nudge) {
+        ShowWholeHint();
+        return;
+    }
+    if (hintStage_ == HintStage::Whole && !hint_.NotesToWrite.empty()) {
         WriteHintIntoNotes();
         return;
     }
     // Finding a hint changes nothing: no score, no clock, no undo step.
-    Hint hint = FindHint(grid_);
-    aids_.hintCells = std::move(hint.Cells);
-    hintNotes_ = std::move(hint.NotesToWrite);
-    // A hint that removes candidates changes nothing the next hint sees until the player writes
-    // it down; asking again writes it.
-    hintlabel.Caption = hintNotes_.empty() ? hint.Sentence
-                                           : hint.Sentence + " Press " + showhint.ShortcutText() +
-                                                 " again to write it into your notes.";
-    display_.RefreshGrid();
-    FocusInput();
+    hint_ = FindHint(grid_);
+    if (fullHintsAtOnce_ || hint_.Nudge.empty()) {
+        ShowWholeHint();
+    } else {
+        ShowHintNudge();
+    }
 }
 
 void Form1::WriteHintIntoNotes() {
     const GridGeometry& geometry = GeometryOf(grid_);
     undo_.DropRedoSteps();
     undo_.SaveUndo();
-    for (const NoteWrite& write : hintNotes_) {
+    for (const NoteWrite& write : hint_.NotesToWrite) {
         const int cell = geometry.cellOfLayout(write.Layout);
         if (cell >= 0 && grid_.CellText[write.Layout].empty()) {
             grid_.Notes[cell] = write.Notes;
@@ -134,7 +135,10 @@ void Form1::WriteHintIntoNotes() {
 
 void Form1::ForgetHint() {
     aids_.hintCells.clear();
-    hintNotes_.clear();
+    hint_ = {};
+    hintStage_ = HintStage::None;
+    walkedLinks_ = 0;
+    chainOverlay_.Hide();
     hintlabel.Caption = "";
 }
 

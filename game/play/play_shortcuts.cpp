@@ -36,6 +36,8 @@ constexpr PlayShortcut SHORTCUTS[] = {
     {"shadesymbols", 'S', CTRL_MASK | SHIFT_MASK},
     {"removenotes", 'N', CTRL_MASK | SHIFT_MASK},
     {"showhint", 'H', CTRL_MASK},
+    {"fullhints", 'H', CTRL_MASK | SHIFT_MASK},
+    {"walkhint", 'L', CTRL_MASK},
     {"freshpuzzles", 'F', CTRL_MASK | SHIFT_MASK},
     {"hidepaused", 'P', CTRL_MASK | SHIFT_MASK},
     // Ctrl+C is the clipboard's, as everywhere: note C is written with Ctrl+3 in letters mode.

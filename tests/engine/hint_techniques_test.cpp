@@ -212,11 +212,11 @@ TEST(XChain, ThreeStrongLinks9x9) {
     EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true, false, true}));
     EXPECT_EQ(step->baseCells, ChainCells(*step));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{9, 10, 11}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "If row 1, column 1 is not 4, then row 1, column 5 is 4, row 5, column 5 is not 4, "
-              "row 5, column 9 is 4, row 3, column 9 is not 4 and row 3, column 2 is 4: either "
-              "row 1, column 1 or row 3, column 2 is 4, so 4 can be removed from row 2, column 1, "
-              "row 2, column 2 and row 2, column 3 (X-chain).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "If row 1, column 1 were not 4, a chain of 5 links would put 4 in row 3, column 2; so "
+        "row 1, column 1 is 4 or row 3, column 2 is 4, and 4 can be removed from row 2, "
+        "column 1, row 2, column 2 and row 2, column 3 (X-chain).");
 }
 
 // Near miss: the last link ends in r2c6 instead of r2c1; r0c0 and r2c6 share only their band,
@@ -244,10 +244,11 @@ TEST(XChain, TurbotFishThroughABox6x6) {
     EXPECT_EQ(step->technique, Technique::TurbotFish);
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 8, 11, 29}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{24}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "If row 1, column 1 is not 1, then row 2, column 3 is 1, row 2, column 6 is not 1 "
-              "and row 5, column 6 is 1: either row 1, column 1 or row 5, column 6 is 1, so 1 can "
-              "be removed from row 5, column 1 (turbot fish).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "If row 1, column 1 were not 1, a chain of 3 links would put 1 in row 5, column 6; so "
+        "row 1, column 1 is 1 or row 5, column 6 is 1, and 1 can be removed from row 5, "
+        "column 1 (turbot fish).");
 }
 
 // ---- Simple colouring -------------------------------------------------------------------------
@@ -270,10 +271,10 @@ TEST(SimpleColouring, ColourWrap9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{18}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(6)), (std::vector<int>{0, 10, 52}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Along units holding 6 in only two cells, 6 is either in row 1, column 1, row 2, "
-              "column 2 and row 6, column 8 or in row 1, column 8 and row 6, column 2; row 1, "
-              "column 1 and row 2, column 2 share box 1 and cannot both be 6, so 6 can be removed "
-              "from row 1, column 1, row 2, column 2 and row 6, column 8 (simple colouring).");
+              "Units holding 6 in only two cells join 5 cells in two alternating colours, one all "
+              "6s; two cells of one colour share box 1, so that colour holds no 6 and 6 can be "
+              "removed from row 1, column 1, row 2, column 2 and row 6, column 8 (simple "
+              "colouring).");
 }
 
 // 8x8, value 2: row 0 {r0c0, r0c5}, column 5 {r0c5, r3c5}, row 3 {r3c5, r3c2}. Colours: r0c0 and
@@ -297,10 +298,9 @@ TEST(SimpleColouring, ColourTrap8x8) {
     EXPECT_TRUE(step->units.empty());
     EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{10, 16}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Along units holding 2 in only two cells, 2 is either in row 1, column 1 and row 4, "
-              "column 6 or in row 1, column 6 and row 4, column 3; row 2, column 3 and row 3, "
-              "column 1 each see a cell of both, so 2 can be removed from row 2, column 3 and row "
-              "3, column 1 (simple colouring).");
+              "Units holding 2 in only two cells join 4 cells in two alternating colours, one all "
+              "2s; every cell that loses 2 sees a cell of each colour, so 2 can be removed from "
+              "row 2, column 3 and row 3, column 1 (simple colouring).");
 }
 
 // Near miss: without the row 3 link the cluster is r0c0, r0c5, r3c5; the only cells seeing both
@@ -422,11 +422,12 @@ TEST(XYChain, FourCells9x9) {
     }
     EXPECT_EQ(values, (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 1}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{1, 10, 19, 27, 36, 45}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "If row 1, column 1 is not 1 it is 2, so row 1, column 5 is 3, row 5, column 5 is 4 "
-              "and row 5, column 2 is 1: either row 1, column 1 or row 5, column 2 is 1, so 1 can "
-              "be removed from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, "
-              "row 5, column 1 and row 6, column 1 (XY-chain).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "If row 1, column 1 were not 1, a chain of 7 links would put 1 in row 5, column 2; so "
+        "row 1, column 1 is 1 or row 5, column 2 is 1, and 1 can be removed from row 1, "
+        "column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, column 1 and "
+        "row 6, column 1 (XY-chain).");
     EXPECT_FALSE(FindXYWing(board).has_value());
 }
 

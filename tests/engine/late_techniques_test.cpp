@@ -71,22 +71,18 @@ const LateCase LATE_CASES[] = {
     // only in r5c8 {1,2,4,7}; that sees r4c6 {1,4} (box 5), which is then 4. r4c8 {1,4,7,8} sees
     // r4c0 and r4c6 in row 4, and one of them is 4.
     {"AlternatingChain9", SHAPE9, UR9_CELLS, "",
-     "If row 5, column 1 were not 4, row 6, column 1 would be 4 (the only other place for 4 in "
-     "column 1), row 6, column 1 would not be 1, row 6, column 9 would be 1 (the only other place "
-     "for 1 in row 6), row 5, column 7 would not be 1 and row 5, column 7 would be 4 (its only "
-     "other candidate); so row 5, column 1 is 4 or row 5, column 7 is 4, so 4 can be removed from "
-     "row 5, column 9 (alternating inference chain).",
+     "If row 5, column 1 were not 4, a chain of 5 links would put 4 in row 5, column 7; so row 5, "
+     "column 1 is 4 or row 5, column 7 is 4, and 4 can be removed from row 5, column 9 "
+     "(alternating inference chain).",
      FindAlternatingChain},
     // Boxes 3 wide, 2 high. Row 2 has 4 only in r2c2 {4,6} and r2c4 {4,5,6}; r3c3 {4,6} sees r2c4
     // (box 3); column 3 has 4 only in r3c3 and r5c3 {4,6}. So r2c2 or r5c3 is 4, and r5c2 {4,6}
     // sees both.
     {"AlternatingChain6", SHAPE6, "..3124412536.3.2.12.1..31.53.232..15",
      "563124412536634251251643145362326415",
-     "If row 3, column 3 were not 4, row 3, column 5 would be 4 (the only other place for 4 in row "
-     "3), row 4, column 4 would not be 4 and row 6, column 4 would be 4 (the only other place for "
-     "4 "
-     "in column 4); so row 3, column 3 is 4 or row 6, column 4 is 4, so 4 can be removed from row "
-     "6, column 3 (alternating inference chain).",
+     "If row 3, column 3 were not 4, a chain of 3 links would put 4 in row 6, column 4; so row 3, "
+     "column 3 is 4 or row 6, column 4 is 4, and 4 can be removed from row 6, column 3 "
+     "(alternating inference chain).",
      FindAlternatingChain},
     // Boxes 3 wide, 2 high. Every empty cell is {x,y} but r2c0 {1,3,6}; in row 2, column 0 and box
     // 2 (r2c0, r2c1 {3,6}, r2c2 {1,6}) 6 has three places and every other value two.
@@ -104,16 +100,15 @@ const LateCase LATE_CASES[] = {
      "symbol two places in each row, column and box, a pattern with no answer or with two, and "
      "this puzzle has only one (BUG+1).",
      FindBugPlusOne},
-    // r4c5 {4,5,7} as 4: r1c5 {4,9} is 9, r1c4 {4,9} then 4, r7c5 {4,7,9} 7 and r6c5 {1,4,7} 1;
-    // r8c4 {1,4,7} sees r1c4 (column 4) and r6c5, r7c5 (box 7).
+    // r4c5 {4,5,7} as 4: r1c5 {4,9} is 9 (column 5), and column 3 keeps 4 only in r7c3 {4,9}
+    // (r3c3 and r5c3 share box 4 with r4c5); row 7 then has no place for 9, r7c5 {4,7,9} having
+    // lost it to r1c5. Followed one single at a time in reading order, the chain took four
+    // placements.
     {"ForcingChain9", SHAPE9,
      "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.",
      "764528913523194678189736245615473892397285164248619357436851729852967431971342586",
-     "If row 5, column 6 were 4, row 2, column 6 would be 9 (the only symbol left there), row 2, "
-     "column 5 would be 4 (the only symbol left there), row 8, column 6 would be 7 (the only "
-     "symbol left there), row 7, column 6 would be 1 (the only symbol left there) and row 9, "
-     "column "
-     "5 could hold nothing, so 4 can be removed from row 5, column 6 (forcing chain).",
+     "If row 5, column 6 were 4, 2 placements follow, the last leaving no place for 9 in row 8, so "
+     "4 can be removed from row 5, column 6 (forcing chain).",
      FindForcingStep},
 };
 
@@ -145,19 +140,32 @@ INSTANTIATE_TEST_SUITE_P(Steps, LateTechnique, testing::ValuesIn(LATE_CASES),
                              return std::string(info.param.label);
                          });
 
-// The unique rectangle's 8 x 8 grid again (candidates above). r4c1 {2,6} as 6: r4c2 {4,6} is 4,
-// r2c2 {4,8} then 8, r2c1 {3,8} 3, and r7c1 {3,6} sees r4c1 and r2c1 in column 1.
+// The unique rectangle's 8 x 8 grid again (candidates above). Breadth first, the shortest
+// contradiction: r1c1 {2,6,8} as 6 leaves row 1 only r1c2 {6,7,8} for 8 and row 7 only r7c2 {6,7}
+// for 6 (r7c1 {3,6} shares column 1 with r1c1), and column 2 then has no place for 7 (r2c2 {4,8}
+// and r4c2 {4,6} never had it). Followed one single at a time in reading order, the chain from
+// r4c1 took three placements.
 TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
     const GridGeometry geometry(8, 4, 2);
     const Board board(geometry,
                       ValuesOf("351.74.84...13.57...5612612587345...387117382546245.618.8..1425."));
     const std::optional<Step> step = FindForcingStep(board);
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "If row 5, column 2 were 6, row 5, column 3 would be 4 (the only symbol left there), "
-              "row 3, column 3 would be 8 (the only symbol left there), row 3, column 2 would be 3 "
-              "(the only symbol left there) and row 8, column 2 could hold nothing, so 6 can be "
-              "removed from row 5, column 2 (forcing chain).");
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Sentence, "If row 2, column 2 were 6, 2 placements follow, the last leaving no "
+                             "place for 7 in column 3, so 6 can be removed from row 2, column 2 "
+                             "(forcing chain).");
+    EXPECT_EQ(hint.Walk, (std::vector<std::string>{
+                             "1. Suppose row 2, column 2 were 6.",
+                             "2. Row 2, column 3 would be 8: the only place for 8 in row 2.",
+                             "3. Row 8, column 3 would be 6: the only place for 6 in row 8.",
+                             "Then column 3 would have no place for 7, so 6 can be removed from "
+                             "row 2, column 2.",
+                         }));
+    // Marks for the supposition and each placement, no lines; it ends at the last placement.
+    ASSERT_EQ(hint.Chain.Marks.size(), 3u);
+    EXPECT_TRUE(hint.Chain.Lines.empty());
+    EXPECT_EQ(hint.Chain.End, LayoutIndex(7, 2));
 }
 
 // A solved board leaves nothing to assume: the last resort, and so the whole search, has no step

@@ -164,7 +164,7 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(options->text(), "Options");
     ASSERT_NE(options->menu(), nullptr);
     const QList<QAction*> items = options->menu()->actions();
-    ASSERT_EQ(items.size(), 12);
+    ASSERT_EQ(items.size(), 14);
     EXPECT_EQ(items[0]->text(), "Error highlights on");
     EXPECT_EQ(items[1]->text(), "Error highlights off");
     EXPECT_EQ(items[2]->text(), "Remove notes when a symbol is entered");
@@ -174,6 +174,9 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(items[5]->text(), "Hint");
     EXPECT_EQ(items[6]->text(), "Fresh puzzles");
     EXPECT_FALSE(items[6]->isChecked());
+    EXPECT_EQ(items[12]->text(), "Full hints at once");
+    EXPECT_TRUE(items[12]->isChecked());
+    EXPECT_EQ(items[13]->text(), "Walk the hint's chain");
     // Each shows its key in the menu's column of keys.
     EXPECT_EQ(items[5]->shortcut().toString(), "Ctrl+H");
     EXPECT_EQ(items[3]->shortcut().toString(), "Ctrl+Shift+B");

@@ -106,6 +106,56 @@ Branch FollowSingles(Board& board, int limit) {
     return branch;
 }
 
+Branch FollowSinglesInWaves(Board& board, int maxWaves) {
+    const GridGeometry& geometry = board.geometry();
+    Branch branch;
+    for (; branch.waves < maxWaves; ++branch.waves) {
+        if (FindContradiction(board)) {
+            branch.contradiction = true;
+            return branch;
+        }
+        // The wave: every naked single, then every hidden single in a cell not already taken.
+        std::vector<ChainLink> singles;
+        std::vector<bool> taken(geometry.cells(), false);
+        for (int cell = 0; cell < geometry.cells(); ++cell) {
+            if (!board.value(cell) && std::popcount(board.candidates(cell)) == 1) {
+                singles.push_back({cell, std::countr_zero(board.candidates(cell)) + 1, true});
+                taken[cell] = true;
+            }
+        }
+        for (int unit = 0; unit < static_cast<int>(geometry.units().size()); ++unit) {
+            ValueSet once = 0, twice = 0;
+            for (int cell : geometry.unit(unit)) {
+                twice |= once & board.candidates(cell);
+                once |= board.candidates(cell);
+            }
+            const ValueSet alone = once & static_cast<ValueSet>(~twice);
+            for (int cell : geometry.unit(unit)) {
+                const ValueSet mine = board.candidates(cell) & alone;
+                if (mine && !taken[cell]) {
+                    singles.push_back({cell, std::countr_zero(mine) + 1, true});
+                    taken[cell] = true;
+                }
+            }
+        }
+        if (singles.empty()) {
+            return branch;
+        }
+        for (const ChainLink& single : singles) {
+            // An earlier single of the wave took this one's value away: the board has run into a
+            // contradiction already.
+            if (!(board.candidates(single.cell) & ValueBit(single.value))) {
+                branch.contradiction = true;
+                return branch;
+            }
+            board.Place(single.cell, single.value);
+            branch.placements.push_back(single);
+        }
+    }
+    branch.contradiction = FindContradiction(board).has_value();
+    return branch;
+}
+
 int CountAnswers(Board board, int limit, long& budget, std::vector<int>* first) {
     if (FollowSingles(board, board.geometry().cells()).contradiction) {
         return 0;

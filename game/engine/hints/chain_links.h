@@ -28,10 +28,17 @@ std::optional<Contradiction> FindContradiction(const Board& board);
 struct Branch {
     std::vector<ChainLink> placements;
     bool contradiction = false;
+    int waves = 0; // the waves followed, by FollowSinglesInWaves
 };
 // Places singles, naked before hidden, until a contradiction, no single left, or `limit`
 // placements. `board` is left as the branch ends.
 Branch FollowSingles(Board& board, int limit);
+
+// Follows singles in waves, breadth first: every single the board holds is placed before any the
+// placements make, so a contradiction is met after the fewest waves. Stops at a contradiction, with
+// no single left, or after `maxWaves` waves; `board` is left as the branch ends. The placements
+// come in wave order, each a single when its turn comes.
+Branch FollowSinglesInWaves(Board& board, int maxWaves);
 
 // The answers of `board` (filled by singles and, where they stop, by trying each candidate of the
 // cell with fewest), counted up to `limit`; the first is written to `first` when given. Each

@@ -13,6 +13,9 @@ constexpr long ANSWER_COUNT_BUDGET = 1L << 18;
 // A wrong candidate's branch of a board with one answer is empty, so a search finds that in the
 // end; the bound keeps a hint from running on where it would take longer than a player waits.
 constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
+// Of the suppositions that meet a contradiction after the fewest waves, those with the fewest
+// placements are cut down to what the contradiction needs; a few are enough to find a short one.
+constexpr std::size_t MAX_TRIMMED = 8;
 
 // Every candidate of every empty cell, two-value cells first (their chains read the most
 // naturally: "if not this, then the other"), then by how few candidates the cell has, then in
@@ -83,22 +86,43 @@ std::optional<Step> FindForcingStep(const Board& board) {
     if (assumptions.empty()) {
         return std::nullopt;
     }
-    const ChainLink* shortest = nullptr;
-    std::vector<ChainLink> placements;
+    // Breadth first: the suppositions that meet a contradiction after the fewest waves of singles,
+    // each cut down to the placements the contradiction needs; the shortest of those wins.
+    struct Found {
+        const ChainLink* assumption;
+        std::vector<ChainLink> placements;
+    };
+    std::vector<Found> fewestWaves;
+    int bestWaves = board.geometry().cells();
     for (const ChainLink& assumption : assumptions) {
         Board branch = board;
         branch.Place(assumption.cell, assumption.value);
-        const int limit =
-            shortest ? static_cast<int>(placements.size()) - 1 : board.geometry().cells();
-        Branch followed = FollowSingles(branch, limit);
-        if (followed.contradiction && static_cast<int>(followed.placements.size()) <= limit) {
-            shortest = &assumption;
-            placements = std::move(followed.placements);
+        Branch followed = FollowSinglesInWaves(branch, bestWaves);
+        if (!followed.contradiction) {
+            continue;
+        }
+        if (followed.waves < bestWaves) {
+            bestWaves = followed.waves;
+            fewestWaves.clear();
+        }
+        fewestWaves.push_back({&assumption, std::move(followed.placements)});
+    }
+    std::stable_sort(fewestWaves.begin(), fewestWaves.end(), [](const Found& a, const Found& b) {
+        return a.placements.size() < b.placements.size();
+    });
+    if (fewestWaves.size() > MAX_TRIMMED) {
+        fewestWaves.resize(MAX_TRIMMED);
+    }
+    const Found* shortest = nullptr;
+    for (Found& found : fewestWaves) {
+        found.placements = Trimmed(board, *found.assumption, std::move(found.placements));
+        if (!shortest || found.placements.size() < shortest->placements.size()) {
+            shortest = &found;
         }
     }
     if (shortest) {
-        Step step = RemovalOf(*shortest, Technique::ForcingChain);
-        for (const ChainLink& link : Trimmed(board, *shortest, placements)) {
+        Step step = RemovalOf(*shortest->assumption, Technique::ForcingChain);
+        for (const ChainLink& link : shortest->placements) {
             step.chain.push_back(link);
             step.baseCells.push_back(link.cell);
         }

@@ -15,6 +15,32 @@ struct NoteWrite {
     NoteMask Notes;
 };
 
+// One link of a chain drawn on the grid: its number in the chain (from 1) at its cell, with the
+// value it speaks of; `On` when the cell would hold the value, else it would not.
+struct ChainMark {
+    std::int32_t Layout;
+    int Number;
+    int Value;
+    bool On;
+};
+
+// A line between two marks of a chain (indices into ChainDrawing::Marks): strong when the first
+// being false makes the second true, weak when the first being true makes the second false.
+struct ChainLine {
+    int From;
+    int To;
+    bool Strong;
+};
+
+// A chain as drawn on the grid; no marks for a step that is no chain. A forcing chain's placements
+// each rest on all before them, so it has marks and no lines.
+struct ChainDrawing {
+    std::vector<ChainMark> Marks{};
+    std::vector<ChainLine> Lines{};
+    // The cell where the chain ends, -1 for none.
+    std::int32_t End = -1;
+};
+
 // The next step for a stuck player, in words, with the cells it concerns.
 struct Hint {
     // One sentence shown to the player.
@@ -23,6 +49,13 @@ struct Hint {
     std::vector<std::int32_t> Cells;
     // For a step that removes candidates, the notes that write it down; empty otherwise.
     std::vector<NoteWrite> NotesToWrite{};
+    // Where to look before the whole step: the technique and the area ("Look at box 5: one of its
+    // cells can hold only one symbol."), with the area's cells; empty when the hint is no step.
+    std::string Nudge{};
+    std::vector<std::int32_t> NudgeCells{};
+    // A chain step drawn on the grid, and its links told one short sentence each, in order.
+    ChainDrawing Chain{};
+    std::vector<std::string> Walk{};
 };
 
 // The simplest next step on the grid as the player has it (CellText, SolutionText, NumbersMode,

@@ -7,9 +7,9 @@
 
 namespace gridlark {
 
-// What a step of the techniques tried last (the uniqueness steps, chains and forcing steps) does
-// and why, before the technique's name; `removed` says what it removes ("5 can be removed from
-// row 1, column 2"). The chain is retold on a copy of `board`, so each link gets its reason.
+// What a uniqueness step (unique rectangle, BUG+1) or the search of a branch does and why, before
+// the technique's name; `removed` says what it removes ("5 can be removed from row 1, column 2").
+// Chains are told by TellChain.
 std::string LateStepReason(const Board& board, const Step& step, const std::string& removed,
                            bool numbersMode);
 

@@ -1,79 +1,16 @@
 #include "game/engine/hints/step_sentence.h"
 
+#include "game/engine/hints/chain_telling.h"
 #include "game/engine/hints/hint_words.h"
 #include "game/engine/hints/late_step_sentence.h"
+#include "game/engine/hints/step_nudge.h"
+#include "game/engine/hints/technique_names.h"
 
 #include <algorithm>
 #include <bit>
 
 namespace gridlark {
 namespace {
-
-// What the sentence ends with, in parentheses.
-const char* TechniqueName(Technique technique) {
-    switch (technique) {
-    case Technique::NakedSingle:
-        return "naked single";
-    case Technique::HiddenSingle:
-        return "hidden single";
-    case Technique::Pointing:
-        return "locked candidates, pointing";
-    case Technique::Claiming:
-        return "locked candidates, claiming";
-    case Technique::NakedPair:
-        return "naked pair";
-    case Technique::HiddenPair:
-        return "hidden pair";
-    case Technique::NakedTriple:
-        return "naked triple";
-    case Technique::HiddenTriple:
-        return "hidden triple";
-    case Technique::XWing:
-        return "X-wing";
-    case Technique::Swordfish:
-        return "swordfish";
-    case Technique::XYWing:
-        return "XY-wing";
-    case Technique::NakedQuad:
-        return "naked quad";
-    case Technique::HiddenQuad:
-        return "hidden quad";
-    case Technique::Jellyfish:
-        return "jellyfish";
-    // Single-value chains, wings and finned fish.
-    case Technique::XYZWing:
-        return "XYZ-wing";
-    case Technique::Skyscraper:
-        return "skyscraper";
-    case Technique::TwoStringKite:
-        return "two-string kite";
-    case Technique::FinnedXWing:
-        return "finned X-wing";
-    case Technique::FinnedSwordfish:
-        return "finned swordfish";
-    case Technique::WWing:
-        return "W-wing";
-    case Technique::TurbotFish:
-        return "turbot fish";
-    case Technique::XChain:
-        return "X-chain";
-    case Technique::SimpleColouring:
-        return "simple colouring";
-    case Technique::XYChain:
-        return "XY-chain";
-    case Technique::UniqueRectangle:
-        return "unique rectangle";
-    case Technique::BugPlusOne:
-        return "BUG+1";
-    case Technique::AlternatingChain:
-        return "alternating inference chain";
-    case Technique::ForcingChain:
-        return "forcing chain";
-    case Technique::BranchSearch:
-        break;
-    }
-    return "forcing chain, by search";
-}
 
 std::vector<int> ChangedCells(const Step& step) {
     std::vector<int> cells;
@@ -119,67 +56,6 @@ std::string TwoLinkReason(const GridGeometry& geometry, const Step& step, const 
            CellName(geometry, c[3]) + " is " + symbol + ", so " + removed;
 }
 
-// A single-value chain, first link off, then on, off, ... on: "If A is not 5, then B is 5, C is
-// not 5 and D is 5: either A or D is 5, so ...".
-std::string XChainReason(const GridGeometry& geometry, const Step& step, bool numbersMode,
-                         const std::string& removed) {
-    std::vector<std::string> clauses;
-    for (std::size_t i = 1; i < step.chain.size(); ++i) {
-        const ChainLink& link = step.chain[i];
-        clauses.push_back(CellName(geometry, link.cell) + (link.on ? " is " : " is not ") +
-                          SymbolName(link.value, numbersMode));
-    }
-    const std::string symbol = SymbolName(step.chain.front().value, numbersMode);
-    return "If " + CellName(geometry, step.chain.front().cell) + " is not " + symbol + ", then " +
-           JoinedList(clauses) + ": either " + CellName(geometry, step.chain.front().cell) +
-           " or " + CellName(geometry, step.chain.back().cell) + " is " + symbol + ", so " +
-           removed;
-}
-
-// A chain of two-value cells, links per cell: the value it loses, the value it then holds. "If A
-// is not 3 it is 5, so B is 7 and C is 3: either A or C is 3, so ...".
-std::string XYChainReason(const GridGeometry& geometry, const Step& step, bool numbersMode,
-                          const std::string& removed) {
-    std::vector<std::string> clauses;
-    for (std::size_t i = 3; i < step.chain.size(); i += 2) {
-        clauses.push_back(CellName(geometry, step.chain[i].cell) + " is " +
-                          SymbolName(step.chain[i].value, numbersMode));
-    }
-    const std::string first = CellName(geometry, step.chain.front().cell);
-    const std::string symbol = SymbolName(step.chain.front().value, numbersMode);
-    return "If " + first + " is not " + symbol + " it is " +
-           SymbolName(step.chain[1].value, numbersMode) + ", so " + JoinedList(clauses) +
-           ": either " + first + " or " + CellName(geometry, step.chain.back().cell) + " is " +
-           symbol + ", so " + removed;
-}
-
-// The cluster's two colours: chain links on for the first, off for the second.
-std::string ColouringReason(const GridGeometry& geometry, const Step& step,
-                            const std::string& symbol, const std::string& removed) {
-    std::vector<int> sides[2];
-    for (const ChainLink& link : step.chain) {
-        sides[link.on ? 0 : 1].push_back(link.cell);
-    }
-    std::string text = "Along units holding " + symbol + " in only two cells, " + symbol +
-                       " is either in " + CellList(geometry, sides[0]) + " or in " +
-                       CellList(geometry, sides[1]) + "; ";
-    const std::vector<int> changed = ChangedCells(step);
-    if (!step.units.empty()) {
-        // Colour wrap: the first two removed cells that see each other.
-        for (int a : changed) {
-            for (int b : changed) {
-                if (a < b && geometry.Sees(a, b)) {
-                    return text + CellName(geometry, a) + " and " + CellName(geometry, b) +
-                           " share " + UnitName(geometry, step.units.front()) +
-                           " and cannot both be " + symbol + ", so " + removed;
-                }
-            }
-        }
-    }
-    return text + CellList(geometry, changed) + (changed.size() == 1 ? " sees" : " each see") +
-           " a cell of both, so " + removed;
-}
-
 std::string WWingReason(const Board& board, const Step& step, bool numbersMode,
                         const std::string& removed) {
     const GridGeometry& geometry = board.geometry();
@@ -214,8 +90,9 @@ std::string FinnedFishReason(const GridGeometry& geometry, const Step& step,
            " leaves every cell it sees, so " + removed;
 }
 
-// The part before the technique's name: what the step does and why.
-std::string Reason(const Board& board, const Step& step, bool numbersMode) {
+// The part before the technique's name: what the step does and why; a chain is told in `chain`
+// as well.
+std::string Reason(const Board& board, const Step& step, bool numbersMode, ChainTelling& chain) {
     const GridGeometry& geometry = board.geometry();
     const std::string symbols = ValueList(step.values, numbersMode);
     const std::string removed = ValueList(RemovedValues(step), numbersMode) +
@@ -284,15 +161,14 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
         return WWingReason(board, step, numbersMode, removed);
     case Technique::TurbotFish:
     case Technique::XChain:
-        return XChainReason(geometry, step, numbersMode, removed);
     case Technique::SimpleColouring:
-        return ColouringReason(geometry, step, symbols, removed);
     case Technique::XYChain:
-        return XYChainReason(geometry, step, numbersMode, removed);
-    case Technique::UniqueRectangle:
-    case Technique::BugPlusOne:
     case Technique::AlternatingChain:
     case Technique::ForcingChain:
+        chain = TellChain(board, step, removed, numbersMode);
+        return chain.summary;
+    case Technique::UniqueRectangle:
+    case Technique::BugPlusOne:
     case Technique::BranchSearch:
         return LateStepReason(board, step, removed, numbersMode);
     case Technique::XYWing:
@@ -311,7 +187,16 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode) {
 Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     const GridGeometry& geometry = board.geometry();
     Hint hint;
-    hint.Sentence = Reason(board, step, numbersMode) + " (" + TechniqueName(step.technique) + ").";
+    ChainTelling chain;
+    hint.Sentence =
+        Reason(board, step, numbersMode, chain) + " (" + TechniqueName(step.technique) + ").";
+    hint.Chain = std::move(chain.drawing);
+    hint.Walk = std::move(chain.walk);
+    StepNudge nudge = NudgeOfStep(board, step, numbersMode);
+    hint.Nudge = std::move(nudge.sentence);
+    for (int cell : nudge.cells) {
+        hint.NudgeCells.push_back(geometry.layoutOf(cell));
+    }
     std::vector<int> cells = step.baseCells;
     if (step.placedCell >= 0) {
         cells.push_back(step.placedCell);

@@ -1,0 +1,229 @@
+#include "game/engine/hints/chain_telling.h"
+
+#include "game/engine/hints/chain_links.h"
+#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/single_value_links.h"
+
+namespace gridlark {
+namespace {
+
+// Words shared by every kind of chain.
+struct Teller {
+    const Board& board;
+    bool numbersMode;
+
+    std::string Cell(int cell) const { return CellName(board.geometry(), cell); }
+    std::string Unit(int unit) const { return UnitName(board.geometry(), unit); }
+    std::string Symbol(int value) const { return SymbolName(value, numbersMode); }
+    // "row 3, column 4 would be 5", with `verb` in place of "would be".
+    std::string Holding(const ChainLink& link, const char* verb) const {
+        return Cell(link.cell) + " " + verb + " " + Symbol(link.value);
+    }
+    // "3. Row 7, column 1 would be 3: the only place for 3 in box 7."
+    static std::string Numbered(std::size_t number, const std::string& what,
+                                const std::string& why) {
+        return std::to_string(number) + ". " + Capitalised(what) + (why.empty() ? "" : ": " + why) +
+               ".";
+    }
+    std::string Supposition(const ChainLink& link) const {
+        return Numbered(1, "suppose " + Holding(link, link.on ? "were" : "were not"), "");
+    }
+};
+
+ChainMark MarkOf(const GridGeometry& geometry, const ChainLink& link, int number) {
+    return {geometry.layoutOf(link.cell), number, link.value, link.on};
+}
+
+// What a chain removes, value by value where its cells lose different values ("7 can be removed
+// from row 1, column 2 and 5 can be removed from row 5, column 5"): one list of both values would
+// name the chain's own ends.
+std::string RemovedByValue(const Teller& t, const Step& step, const std::string& removed) {
+    for (const Elimination& elimination : step.eliminations) {
+        if (elimination.values != step.eliminations.front().values) {
+            std::vector<std::string> parts;
+            for (const Elimination& each : step.eliminations) {
+                parts.push_back(ValueList(each.values, t.numbersMode) + " can be removed from " +
+                                t.Cell(each.cell));
+            }
+            return JoinedList(parts);
+        }
+    }
+    return removed;
+}
+
+// Why a false candidate makes the next one true.
+std::string StrongReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
+    if (from.cell == to.cell) {
+        return "its only other candidate";
+    }
+    return "the only other place for " + t.Symbol(to.value) + " in " +
+           t.Unit(TwoPlaceUnit(t.board, from.cell, to.cell, to.value));
+}
+
+// Why a true candidate makes the next one false.
+std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
+    if (from.cell == to.cell) {
+        return "it would be " + t.Symbol(from.value);
+    }
+    return "it shares " + t.Unit(SharedUnit(t.board.geometry(), from.cell, to.cell)) + " with " +
+           t.Cell(from.cell);
+}
+
+// A chain whose links alternate from false to true (strong) and from true to false (weak), first
+// link false and last true: X-chains, XY-chains and alternating inference chains.
+ChainTelling AlternatingTelling(const Teller& t, const Step& step, const std::string& removed) {
+    const GridGeometry& geometry = t.board.geometry();
+    const std::vector<ChainLink>& chain = step.chain;
+    ChainTelling telling;
+    const ChainLink& first = chain.front();
+    const ChainLink& last = chain.back();
+    const std::string ends = t.Holding(first, "is") + " or " + t.Holding(last, "is") + ", and ";
+    const std::string conclusion = ends + RemovedByValue(t, step, removed);
+    telling.summary = "If " + t.Holding(first, "were not") + ", a chain of " +
+                      std::to_string(chain.size() - 1) + " links would put " +
+                      t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + ends +
+                      RemovedByValue(t, step, removed);
+    telling.walk.push_back(t.Supposition(first));
+    telling.drawing.Marks.push_back(MarkOf(geometry, first, 1));
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const ChainLink& from = chain[i - 1];
+        const ChainLink& link = chain[i];
+        telling.walk.push_back(
+            Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
+                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
+        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        if (from.cell != link.cell) {
+            telling.drawing.Lines.push_back(
+                {static_cast<int>(i - 1), static_cast<int>(i), link.on});
+        }
+    }
+    telling.walk.push_back("So " + conclusion + ".");
+    telling.drawing.End = geometry.layoutOf(last.cell);
+    return telling;
+}
+
+// The cluster retold from its first cell, supposed to hold the value: each cell is reached from an
+// earlier one of the other colour through a unit holding the value in those two cells only.
+ChainTelling ColouringTelling(const Teller& t, const Step& step, const std::string& removed) {
+    const GridGeometry& geometry = t.board.geometry();
+    const int value = step.chain.front().value;
+    std::vector<ChainLink> order = {step.chain.front()};
+    std::vector<int> parent = {-1};
+    std::vector<bool> reached(step.chain.size(), false);
+    reached[0] = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (std::size_t j = 0; j < step.chain.size(); ++j) {
+            if (!reached[j] &&
+                TwoPlaceUnit(t.board, order[i].cell, step.chain[j].cell, value) >= 0) {
+                reached[j] = true;
+                order.push_back(step.chain[j]);
+                parent.push_back(static_cast<int>(i));
+            }
+        }
+    }
+    ChainTelling telling;
+    const std::string symbol = t.Symbol(value);
+    const bool wrap = !step.units.empty();
+    const std::string reason =
+        wrap ? "two cells of one colour share " + t.Unit(step.units.front()) +
+                   ", so that colour holds no " + symbol + " and "
+             : "every cell that loses " + symbol + " sees a cell of each colour, so ";
+    const std::string ending = reason + removed;
+    telling.summary = "Units holding " + symbol + " in only two cells join " +
+                      std::to_string(order.size()) + " cells in two alternating colours, one all " +
+                      symbol + "s; " + ending;
+    telling.walk.push_back(t.Supposition(order.front()));
+    telling.drawing.Marks.push_back(MarkOf(geometry, order.front(), 1));
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const ChainLink& from = order[parent[i]];
+        const ChainLink& link = order[i];
+        telling.walk.push_back(
+            Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
+                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
+        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        telling.drawing.Lines.push_back({parent[i], static_cast<int>(i), true});
+    }
+    telling.walk.push_back("The cells that would be " + symbol +
+                           " hold it together, or those that would not be do; " + ending + ".");
+    telling.drawing.End = geometry.layoutOf(order.back().cell);
+    return telling;
+}
+
+std::string ContradictionText(const Teller& t, const Contradiction& contradiction) {
+    if (contradiction.cell >= 0) {
+        return t.Cell(contradiction.cell) + " could hold nothing";
+    }
+    return t.Unit(contradiction.unit) + " would have no place for " + t.Symbol(contradiction.value);
+}
+
+// The supposition's placements retold in order, each with what makes it a single on the board as
+// the earlier ones left it, and what the board runs into at the end.
+ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
+    const GridGeometry& geometry = t.board.geometry();
+    Board branch = t.board;
+    const ChainLink& supposition = step.chain.front();
+    branch.Place(supposition.cell, supposition.value);
+    ChainTelling telling;
+    telling.walk.push_back(t.Supposition(supposition));
+    telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
+    for (std::size_t i = 1; i < step.chain.size(); ++i) {
+        const ChainLink& link = step.chain[i];
+        const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
+        telling.walk.push_back(
+            Teller::Numbered(i + 1, t.Holding(link, "would be"),
+                             naked ? std::string("the only symbol left there")
+                                   : "the only place for " + t.Symbol(link.value) + " in " +
+                                         t.Unit(SingleUnit(branch, link.cell, link.value))));
+        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        branch.Place(link.cell, link.value);
+    }
+    const Contradiction contradiction = *FindContradiction(branch);
+    const std::string end = ContradictionText(t, contradiction);
+    telling.walk.push_back("Then " + end + ", so " + removed + ".");
+    telling.drawing.End =
+        geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
+    const std::size_t placements = step.chain.size() - 1;
+    const std::string leaving = contradiction.cell >= 0
+                                    ? "leaving " + t.Cell(contradiction.cell) + " with nothing"
+                                    : "leaving no place for " + t.Symbol(contradiction.value) +
+                                          " in " + t.Unit(contradiction.unit);
+    telling.summary = "If " + t.Holding(supposition, "were") + ", " +
+                      (placements == 0 ? leaving
+                                       : std::to_string(placements) +
+                                             (placements == 1 ? " placement follows, "
+                                                              : " placements follow, the last ") +
+                                             leaving) +
+                      ", so " + removed;
+    return telling;
+}
+
+} // namespace
+
+bool IsToldAsChain(Technique technique) {
+    switch (technique) {
+    case Technique::TurbotFish:
+    case Technique::XChain:
+    case Technique::SimpleColouring:
+    case Technique::XYChain:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ChainTelling TellChain(const Board& board, const Step& step, const std::string& removed,
+                       bool numbersMode) {
+    const Teller teller{board, numbersMode};
+    switch (step.technique) {
+    case Technique::SimpleColouring:
+        return ColouringTelling(teller, step, removed);
+    case Technique::ForcingChain:
+        return ForcingTelling(teller, step, removed);
+    default:
+        return AlternatingTelling(teller, step, removed);
+    }
+}
+
+} // namespace gridlark

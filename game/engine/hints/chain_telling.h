@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/hint.h"
+#include "game/engine/hints/step.h"
+
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// A chain step told so a player can follow it: the summary that stands in the step's sentence for
+// the whole chain (what it rests on, how long it is, where it ends, and `removed`), the chain as
+// drawn on the grid, and each link in a short sentence of its own, numbered as the drawing numbers
+// it, then the conclusion. What a link gives is a supposition ("would be") until the conclusion.
+struct ChainTelling {
+    std::string summary;
+    ChainDrawing drawing;
+    std::vector<std::string> walk;
+};
+
+// X-chains and turbot fish, simple colouring, XY-chains, alternating inference chains and forcing
+// chains are told this way.
+bool IsToldAsChain(Technique technique);
+
+// `removed` says what the step removes ("5 can be removed from row 1, column 2").
+ChainTelling TellChain(const Board& board, const Step& step, const std::string& removed,
+                       bool numbersMode);
+
+} // namespace gridlark

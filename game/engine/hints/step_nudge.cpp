@@ -1,0 +1,142 @@
+#include "game/engine/hints/step_nudge.h"
+
+#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/technique_names.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gridlark {
+namespace {
+
+const char* const COUNT_WORDS[] = {"", "one", "two", "three", "four"};
+
+// "an X-wing", "a swordfish": the technique with its article.
+std::string ATechnique(Technique technique) {
+    const std::string name = TechniqueName(technique);
+    const bool vowel = name.front() == 'X' || name.front() == 'a';
+    return (vowel ? "an " : "a ") + name;
+}
+
+// "the 7s", the places of one value.
+std::string ValuePlaces(ValueSet values, bool numbersMode) {
+    return "the " + SymbolName(std::countr_zero(values) + 1, numbersMode) + "s";
+}
+
+std::vector<int> CellsOfUnits(const GridGeometry& geometry, const std::vector<int>& units) {
+    std::vector<int> cells;
+    for (int unit : units) {
+        cells.insert(cells.end(), geometry.unit(unit).begin(), geometry.unit(unit).end());
+    }
+    return cells;
+}
+
+// A fish's base lines: the first half of its units.
+std::vector<int> BaseLines(const Step& step) {
+    return {step.units.begin(),
+            step.units.begin() + static_cast<std::ptrdiff_t>(step.units.size() / 2)};
+}
+
+StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    const int size = static_cast<int>(step.baseCells.size());
+    switch (step.technique) {
+    case Technique::NakedSingle: {
+        const int box = geometry.boxUnit(geometry.boxOf(step.placedCell));
+        return {"Look at " + UnitName(geometry, box) +
+                    ": one of its cells can hold only one symbol.",
+                geometry.unit(box)};
+    }
+    case Technique::HiddenSingle:
+        return {"Look at " + UnitName(geometry, step.units[0]) +
+                    ": one symbol has only one place left in it.",
+                geometry.unit(step.units[0])};
+    case Technique::Pointing:
+        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
+                    ": they all lie in one line.",
+                geometry.unit(step.units[0])};
+    case Technique::Claiming:
+        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
+                    ": they all lie in one box.",
+                geometry.unit(step.units[0])};
+    case Technique::NakedPair:
+    case Technique::NakedTriple:
+    case Technique::NakedQuad:
+        return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
+                    " of its cells can hold only " + COUNT_WORDS[size] + " symbols between them.",
+                geometry.unit(step.units[0])};
+    case Technique::HiddenPair:
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad:
+        return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
+                    " symbols have only the same " + COUNT_WORDS[size] + " places in it.",
+                geometry.unit(step.units[0])};
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+    case Technique::FinnedXWing:
+    case Technique::FinnedSwordfish:
+        return {"Look at " + values + " in " + LineList(geometry, BaseLines(step)) + ": " +
+                    ATechnique(step.technique) + ".",
+                CellsOfUnits(geometry, BaseLines(step))};
+    case Technique::XYWing:
+    case Technique::XYZWing:
+        return {"Look at " + CellName(geometry, step.baseCells[0]) +
+                    " and the cells it sees that can hold only two symbols: " +
+                    ATechnique(step.technique) + ".",
+                step.baseCells};
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+    case Technique::XChain:
+        return {"Look at " + values + " where a row, column or box has only two places for " +
+                    SymbolName(std::countr_zero(step.values) + 1, numbersMode) + ": " +
+                    ATechnique(step.technique) + ".",
+                step.baseCells};
+    case Technique::SimpleColouring:
+        return {"Look at " + values + " where a row, column or box has only two places for " +
+                    SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
+                    ", and colour them in turn (simple colouring).",
+                step.baseCells};
+    case Technique::WWing:
+        return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
+                    ": a W-wing.",
+                {step.baseCells[0], step.baseCells[1]}};
+    case Technique::XYChain:
+        return {"Look at the cells that can hold only two symbols, from " +
+                    CellName(geometry, step.chain.front().cell) + " on: an XY-chain.",
+                step.baseCells};
+    case Technique::UniqueRectangle:
+        return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
+                    ": this puzzle has only one answer (unique rectangle).",
+                step.baseCells};
+    case Technique::BugPlusOne:
+        return {"Look at " + CellName(geometry, step.placedCell) +
+                    ": every other empty cell can hold only two symbols (BUG+1).",
+                {step.placedCell}};
+    case Technique::AlternatingChain:
+        return {"Look at what would follow were " + CellName(geometry, step.chain.front().cell) +
+                    " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +
+                    ATechnique(step.technique) + ".",
+                {step.chain.front().cell}};
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
+        break;
+    }
+    return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                ": one of its symbols would lead to a contradiction (" +
+                TechniqueName(step.technique) + ").",
+            {step.chain.front().cell}};
+}
+
+} // namespace
+
+StepNudge NudgeOfStep(const Board& board, const Step& step, bool numbersMode) {
+    StepNudge nudge = Nudge(board, step, numbersMode);
+    std::sort(nudge.cells.begin(), nudge.cells.end());
+    nudge.cells.erase(std::unique(nudge.cells.begin(), nudge.cells.end()), nudge.cells.end());
+    return nudge;
+}
+
+} // namespace gridlark

@@ -1,0 +1,53 @@
+// The hint in steps: where to look first (unless the player asked for full hints at once), then
+// the whole step with its chain drawn, and a chain's links one at a time on request.
+
+#include "game/play/form1.h"
+
+namespace gridlark {
+
+void Form1::ShowHintNudge() {
+    hintStage_ = HintStage::Nudge;
+    aids_.hintCells = hint_.NudgeCells;
+    hintlabel.Caption = hint_.Nudge + " Press " + showhint.ShortcutText() + " again for the step.";
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::ShowWholeHint() {
+    hintStage_ = HintStage::Whole;
+    walkedLinks_ = 0;
+    aids_.hintCells = hint_.Cells;
+    // A hint that removes candidates changes nothing the next hint sees until the player writes
+    // it down; asking again writes it.
+    hintlabel.Caption = hint_.NotesToWrite.empty()
+                            ? hint_.Sentence
+                            : hint_.Sentence + " Press " + showhint.ShortcutText() +
+                                  " again to write it into your notes.";
+    chainOverlay_.Show(hint_.Chain, 0, Label1, grid_.NumbersMode);
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::walkhint_Click() {
+    if (GridHidden() || hintStage_ != HintStage::Whole || hint_.Walk.empty()) {
+        return;
+    }
+    // Link by link, then the conclusion, then the whole step again.
+    walkedLinks_ = (walkedLinks_ + 1) % (static_cast<int>(hint_.Walk.size()) + 1);
+    if (walkedLinks_ == 0) {
+        ShowWholeHint();
+        return;
+    }
+    ShowWalkedLink();
+}
+
+void Form1::ShowWalkedLink() {
+    hintlabel.Caption = hint_.Walk[walkedLinks_ - 1];
+    // The conclusion draws the whole chain again.
+    const int links = static_cast<int>(hint_.Walk.size()) - 1;
+    chainOverlay_.Show(hint_.Chain, walkedLinks_ > links ? 0 : walkedLinks_, Label1,
+                       grid_.NumbersMode);
+    FocusInput();
+}
+
+} // namespace gridlark

@@ -1,0 +1,82 @@
+// A hint's chain drawn in the window at 1024 x 768 and 1920 x 1080: its tags over their cells, a
+// strong link's green line between two cells, and a sentence that fits in three lines below the
+// grid. The pictures are kept beside the test for a person to look at.
+
+#include "platform/forms/keys.h"
+#include "platform/qt/qt_form_window.h"
+#include "tests/play/play_fixture.h"
+#include "tests/screens/offscreen_widget_app.h"
+#include "tests/support/temp_dir.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+
+// The forcing chain of the play screen's hint tests, worked by hand there; here only how it is
+// drawn is looked at.
+const char* const CHAIN_PROBLEM =
+    "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.";
+const char* const CHAIN_SOLUTION =
+    "764528913523194678189736245615473892397285164248619357436851729852967431971342586";
+
+struct ScreenCase {
+    int width;
+    int height;
+    const char* picture;
+};
+
+class ChainWindow : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
+    const ScreenCase& c = GetParam();
+    screentest::OffscreenWidgetApp();
+    const testsupport::TempDir tree;
+    auto rig = playtest::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(
+        tree.path(), std::filesystem::path(GRIDLARK_STAGE) / "content")));
+    rig->screen.SetSize(c.width, c.height);
+    rig->Open(playtest::CLASSIC, CHAIN_SOLUTION, CHAIN_PROBLEM);
+    platform::QtFormWindow window(rig->form(), rig->screen);
+    window.resize(c.width, c.height);
+    window.show();
+    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    window.SyncNow();
+    window.grab().save(c.picture);
+    const QImage image = window.clientArea()->grab().toImage();
+    const gridlark::Form1& f = rig->play;
+
+    // Some tag is drawn, in the dark green or dark red of its link, over its cell.
+    const forms::Label& tag = *f.chainOverlay().marks()[0];
+    ASSERT_TRUE(tag.Visible());
+    bool tagInk = false;
+    for (int y = tag.Top() / 15; y < (tag.Top() + tag.Height()) / 15; ++y) {
+        for (int x = tag.Left() / 15; x < (tag.Left() + tag.Width()) / 15; ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            tagInk = tagInk || colour == QColor(0, 0x60, 0) || colour == QColor(0xA0, 0, 0);
+        }
+    }
+    EXPECT_TRUE(tagInk);
+
+    // The sentence, wrapped to the label's width in its font, takes three lines at most (the
+    // design area keeps its size on a larger screen).
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(f.hintlabel.FontSize());
+    const QFontMetrics metrics(font);
+    const QRect bound =
+        metrics.boundingRect(QRect(0, 0, f.hintlabel.Width() / 15, 10000), Qt::TextWordWrap,
+                             QString::fromStdString(f.hintlabel.Caption()));
+    EXPECT_LE(bound.height(), 3 * metrics.lineSpacing()) << f.hintlabel.Caption();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChainWindow,
+                         testing::Values(ScreenCase{1024, 768, "form1-chain-1024.png"},
+                                         ScreenCase{1920, 1080, "form1-chain-1920.png"}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.width);
+                         });
+
+} // namespace

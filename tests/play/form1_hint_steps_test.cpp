@@ -1,0 +1,191 @@
+// The hint in steps on the play screen: with "Full hints at once" off, where to look first, then
+// the whole step, then its notes; a move in between starts again; a chain drawn and walked link by
+// link with Ctrl+L.
+
+#include "game/play/cell_shading.h"
+#include "platform/forms/keys.h"
+#include "tests/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gridlark::LayoutIndex;
+using playtest::MakeRig;
+using playtest::PlayRig;
+
+void CtrlKey(PlayRig& rig, char key) {
+    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+}
+
+// The cells shaded for the hint, a row a string: 'h' shaded, '.' not.
+std::vector<std::string> Shaded(const PlayRig& rig) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < rig.grid.YSIZE; ++r) {
+        std::string row;
+        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+            row +=
+                rig.play.Label1[LayoutIndex(r, c)]->BackColor() == gridlark::HINT_SHADE ? 'h' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+// The pointing grid of the aids' tests: box 6 holds 3 only in column 9, so 3 leaves r2c8.
+const char* const POINTING_PROBLEM =
+    "6.98237.1..7915.86...476....6.53...7...7.261.7.264189.38.26.17....3...62..61....8";
+const char* const POINTING_SOLUTION =
+    "659823741427915386813476259961538427548792613732641895385269174194387562276154938";
+const char* const POINTING_SENTENCE = "Box 6 can hold 3 only in column 9, so 3 can be removed "
+                                      "from row 3, column 9 (locked candidates, pointing).";
+const char* const POINTING_NUDGE = "Look at the 3s in box 6: they all lie in one line. Press "
+                                   "Ctrl+H again for the step.";
+
+TEST(Form1HintSteps, FullHintsAtOnceIsOnUntilTurnedOffAndRemembered) {
+    testsupport::TempDir config;
+    const auto file = config / "settings.ini";
+    {
+        auto rig = MakeRig(file);
+        EXPECT_TRUE(rig->play.fullhints.Checked());
+        EXPECT_EQ(rig->play.fullhints.ShortcutText(), "Ctrl+Shift+H");
+        EXPECT_EQ(rig->play.walkhint.ShortcutText(), "Ctrl+L");
+        rig->OpenWithGivens(playtest::MINI, 0);
+        forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK | forms::SHIFT_MASK);
+        EXPECT_FALSE(rig->play.fullhints.Checked());
+    }
+    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFullHintsAtOnce=false\n");
+    EXPECT_FALSE(MakeRig(file)->play.fullhints.Checked());
+}
+
+TEST(Form1HintSteps, WhereToLookThenTheWholeStepThenTheNotes) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Click(rig->play.fullhints);
+    const int undoPosition = rig->grid.Undo.Position;
+
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
+    // Box 6: rows 4 to 6, columns 7 to 9.
+    EXPECT_EQ(Shaded(*rig), (Rows{".........", ".........", ".........", "......hhh", "......hhh",
+                                  "......hhh", ".........", ".........", "........."}));
+
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
+    // The base cells of box 6 that hold 3 and the cell that loses it.
+    EXPECT_EQ(Shaded(*rig)[2], "........h");
+    EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
+
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
+    EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], 0b1'0001'0000);
+}
+
+TEST(Form1HintSteps, AMoveBetweenStartsAgainWithWhereToLook) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Click(rig->play.fullhints);
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
+    rig->KeyDown(forms::KEY_ARROW_RIGHT);
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
+}
+
+// A hint that is no step (a wrong entry) has no first step: it is said at once.
+TEST(Form1HintSteps, AWrongEntryIsSaidAtOnce) {
+    auto rig = MakeRig();
+    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->Click(rig->play.fullhints);
+    rig->TypeAt(2, 0, '5');
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "Row 3, column 1 holds 5, which is not its answer.");
+}
+
+// A forcing chain worked by hand (the engine's late-technique grid): r4c5 {4,5,7} as 4 makes
+// r1c5 9 and leaves column 3 only r7c3 for 4, and row 7 then has no place for 9.
+const char* const FORCING_PROBLEM =
+    "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.";
+const char* const FORCING_SOLUTION =
+    "764528913523194678189736245615473892397285164248619357436851729852967431971342586";
+const char* const FORCING_SENTENCE =
+    "If row 5, column 6 were 4, 2 placements follow, the last leaving no place for 9 in row 8, so "
+    "4 can be removed from row 5, column 6 (forcing chain). Press Ctrl+H again to write it into "
+    "your notes.";
+
+// The chain's tags on show, as "caption@row,column", in the order of the marks.
+std::vector<std::string> Tags(const PlayRig& rig) {
+    std::vector<std::string> tags;
+    for (const forms::Label* tag : rig.play.chainOverlay().marks()) {
+        if (!tag->Visible()) {
+            continue;
+        }
+        for (int r = 0; r < rig.grid.YSIZE; ++r) {
+            for (int c = 0; c < rig.grid.XSIZE; ++c) {
+                const forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+                if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
+                    tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
+                    tags.push_back(tag->Caption() + "@" + std::to_string(r) + "," +
+                                   std::to_string(c));
+                }
+            }
+        }
+    }
+    return tags;
+}
+
+bool EndFramed(const PlayRig& rig) {
+    return rig.play.chainOverlay().endFrame()[0]->Visible();
+}
+
+TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5", "2=9@1,5", "3=4@7,3"}));
+    EXPECT_TRUE(EndFramed(*rig));
+
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "1. Suppose row 5, column 6 were 4.");
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5"}));
+    EXPECT_FALSE(EndFramed(*rig));
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "2. Row 2, column 6 would be 9: the only symbol left there.");
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "3. Row 8, column 4 would be 4: the only place for 4 in column 4.");
+    EXPECT_EQ(Tags(*rig).size(), 3u);
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "Then row 8 would have no place for 9, so 4 can be "
+                                             "removed from row 5, column 6.");
+    EXPECT_TRUE(EndFramed(*rig));
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
+
+    // The next Ctrl+H writes the step down, and the drawing goes with it.
+    CtrlKey(*rig, 'H');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
+    EXPECT_TRUE(Tags(*rig).empty());
+    EXPECT_FALSE(EndFramed(*rig));
+}
+
+// Ctrl+L does nothing while no chain is on show.
+TEST(Form1HintSteps, NoWalkWithoutAChain) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    CtrlKey(*rig, 'H');
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
+}
+
+} // namespace
