@@ -5,6 +5,7 @@
 #include "game/engine/hints/hint.h"
 #include "game/play/form1.h"
 #include "game/play/fresh_puzzles_option.h"
+#include "game/play/next_hint.h"
 #include "game/play/play_shortcuts.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
@@ -104,7 +105,7 @@ void Form1::showhint_Click() {
         return;
     }
     // Finding a hint changes nothing: no score, no clock, no undo step.
-    Hint hint = FindHint(grid_);
+    Hint hint = NextHint(grid_);
     aids_.hintCells = std::move(hint.Cells);
     hintNotes_ = std::move(hint.NotesToWrite);
     // A hint that removes candidates changes nothing the next hint sees until the player writes
