@@ -9,6 +9,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/screen_font.h"
+#include "platform/qt/window_memory.h"
 #include "platform/qt/window_mode.h"
 #include "platform/system/key_store.h"
 #include "platform/system/settings_file.h"
@@ -16,6 +17,7 @@
 #include "platform/system/xdg_shell.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -30,16 +32,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
     platform::UseScreenFont();
+    platform::SettingsFile settings = platform::SettingsFile::Default();
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
     mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);
     mode.scaleChrome = true;
+    // Full screen, maximised or an ordinary window: as the player last had it on a screen of
+    // this size.
+    const QSize desktop = QGuiApplication::primaryScreen()->size();
+    platform::RecallWindowMode(settings, desktop, mode);
+    mode.changed = [&] { platform::StoreWindowMode(settings, desktop, mode); };
     platform::QtScreen screen(mode.designArea);
     platform::QtDialogs dialogs(&mode);
     platform::XdgShell shell;
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
-    platform::SettingsFile settings = platform::SettingsFile::Default();
     // Each run makes different fresh puzzles.
     std::random_device entropy;
     const std::uint64_t freshSeed = (std::uint64_t{entropy()} << 32) ^ entropy();
