@@ -22,8 +22,10 @@ void PlayFlow::CheckGrid() {
 void PlayFlow::CompletePuzzle() {
     const PuzzleFacts puzzle = screen_.CurrentPuzzle();
     const std::int32_t elapsed = screen_.ElapsedTime();
-    const CompletionScore score = ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime,
-                                                  elapsed, screen_.TotalScore());
+    const std::int32_t total = screen_.TotalScore();
+    const CompletionScore score = puzzle.scored ? ScoreCompletion(puzzle.level, grid_.XSIZE,
+                                                                  puzzle.targetTime, elapsed, total)
+                                                : CompletionScore{0, total, total};
     screen_.SetTotalScore(score.total);
 
     const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +
