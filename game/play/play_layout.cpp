@@ -318,6 +318,7 @@ void Form1::PlacePausedPanel() {
     pausedpanel.FontSize = 28;
     pausedpanel.FontBold = true;
     pausedpanel.WordColumns = 1;
+    pausedpanel.Alignment = forms::Alignment::Center;
 }
 
 void Form1::ShowSymbolRowCaptions(bool numbers) {

@@ -136,8 +136,9 @@ class Label : public VisualControl {
     Property<std::string> Caption{this, "Caption"};
     Property<forms::Alignment> Alignment{this, "Alignment", forms::Alignment::Left};
     Property<forms::BackStyle> BackStyle{this, "BackStyle", forms::BackStyle::Transparent};
-    // Above 0: the caption's words stand in rows of this many, centred in the label, at FontSize
-    // or, when that does not fit, the largest size that does. 0: the caption wraps as it comes.
+    // Above 0: the caption's words stand in rows of this many, at FontSize or, when that does not
+    // fit, the largest size that does; the rows are centred in the label, or set from its top
+    // corner on the side Alignment names. 0: the caption wraps as it comes.
     Property<int> WordColumns{this, "WordColumns", 0};
 };
 
