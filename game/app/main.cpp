@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -41,7 +42,15 @@ int main(int argc, char** argv) {
     // this size.
     const QSize desktop = QGuiApplication::primaryScreen()->size();
     platform::RecallWindowMode(settings, desktop, mode);
-    mode.changed = [&] { platform::StoreWindowMode(settings, desktop, mode); };
+    // Stored a moment after the player last moved, sized or switched the window, not at every
+    // step of a drag, and once more as the program ends.
+    const auto storeMode = [&] { platform::StoreWindowMode(settings, desktop, mode); };
+    QTimer storeSoon;
+    storeSoon.setSingleShot(true);
+    storeSoon.setInterval(500);
+    QObject::connect(&storeSoon, &QTimer::timeout, storeMode);
+    QObject::connect(&app, &QApplication::aboutToQuit, storeMode);
+    mode.changed = [&] { storeSoon.start(); };
     platform::QtScreen screen(mode.designArea);
     platform::QtDialogs dialogs(&mode);
     platform::XdgShell shell;
