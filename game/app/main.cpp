@@ -9,6 +9,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/screen_font.h"
+#include "platform/qt/window_memory.h"
 #include "platform/qt/window_mode.h"
 #include "platform/system/config_folder.h"
 #include "platform/system/key_store.h"
@@ -17,6 +18,8 @@
 #include "platform/system/xdg_shell.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -34,17 +37,30 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridlark");
     platform::UseScreenFont();
+    platform::SettingsFile settings = platform::SettingsFile::Default();
+    platform::RemoveLeftoverConfigSaves();
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
     mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);
     mode.scaleChrome = true;
+    // Full screen, maximised or an ordinary window: as the player last had it on a screen of
+    // this size.
+    const QSize desktop = QGuiApplication::primaryScreen()->size();
+    platform::RecallWindowMode(settings, desktop, mode);
+    // Stored a moment after the player last moved, sized or switched the window, not at every
+    // step of a drag, and once more as the program ends.
+    const auto storeMode = [&] { platform::StoreWindowMode(settings, desktop, mode); };
+    QTimer storeSoon;
+    storeSoon.setSingleShot(true);
+    storeSoon.setInterval(500);
+    QObject::connect(&storeSoon, &QTimer::timeout, storeMode);
+    QObject::connect(&app, &QApplication::aboutToQuit, storeMode);
+    mode.changed = [&] { storeSoon.start(); };
     platform::QtScreen screen(mode.designArea);
     platform::QtDialogs dialogs(&mode);
     platform::XdgShell shell;
     const platform::KeyStore keys = platform::KeyStore::Default();
     platform::XdgMail mail;
-    platform::SettingsFile settings = platform::SettingsFile::Default();
-    platform::RemoveLeftoverConfigSaves();
     // Each run makes different fresh puzzles.
     std::random_device entropy;
     const std::uint64_t freshSeed = (std::uint64_t{entropy()} << 32) ^ entropy();

@@ -303,7 +303,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     current.serialNumber = *name;
     current.level = level;
     // Only the last two digits of the number: puzzle 101 is titled "01".
-    current.title = type.name + " " + name->substr(8, 2) + ": " + LevelWord(level);
+    current.title = type.name + " " + name->substr(8, 2) + ": " + LevelCaption(levelLetter, level);
     return true;
 }
 

@@ -121,7 +121,8 @@ std::optional<PuzzleListing> BuildPuzzleList(ContentTree& tree, const PuzzleType
         const char level = entry.name[3];
         listing.rows.push_back({entry.name,
                                 type.name + " " + std::to_string(k) + ": " +
-                                    LevelWord(ListedLevelOfLetter(level)) + " (" + time + ")",
+                                    LevelCaption(level, ListedLevelOfLetter(level)) + " (" + time +
+                                    ")",
                                 time});
     }
     return listing;

@@ -35,6 +35,10 @@ const char* LevelWord(Level level) {
     return words[static_cast<std::size_t>(level)];
 }
 
+const char* LevelCaption(char letter, Level level) {
+    return letter == PASTED_LEVEL ? "Pasted" : LevelWord(level);
+}
+
 const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
     static const std::array<PuzzleType, PUZZLE_TYPE_COUNT> types{{
         {.number = 1,

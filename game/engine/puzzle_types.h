@@ -22,6 +22,13 @@ Level ListedLevelOfLetter(char letter);
 // "Easy", "Medium", "Hard", "Devilish".
 const char* LevelWord(Level level);
 
+// A puzzle the player pasted: its name carries this letter where a level's stands. It reads as
+// Easy (its target time) but is never scored.
+inline constexpr char PASTED_LEVEL = 'P';
+// How a puzzle's level reads in its title and its list row: "Pasted" for a pasted puzzle's level
+// letter, else the word of `level`, the level the letter stands for.
+const char* LevelCaption(char letter, Level level);
+
 // A "New" row of a type's puzzle list: its text and the level letter it creates.
 struct NewPuzzleRow {
     std::string text;

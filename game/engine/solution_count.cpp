@@ -2,14 +2,17 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace gridlark {
 namespace {
 
 class Search {
   public:
-    Search(const GridGeometry& geometry, int limit, std::vector<int>* solution)
-        : g_(geometry), limit_(limit), solution_(solution), used_(geometry.units().size(), 0) {}
+    // The first `keep` solutions found go into `kept`, when given.
+    Search(const GridGeometry& geometry, int limit, std::vector<std::vector<int>>* kept, int keep)
+        : g_(geometry), limit_(limit), kept_(kept), keep_(keep), used_(geometry.units().size(), 0) {
+    }
 
     bool Place(std::vector<int>& grid, int cell, int value) {
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << (value - 1));
@@ -54,9 +57,10 @@ class Search {
             }
         }
         if (best < 0) {
-            if (found_++ == 0 && solution_) {
-                *solution_ = grid;
+            if (kept_ && found_ < keep_) {
+                kept_->push_back(grid);
             }
+            ++found_;
             return;
         }
         for (std::uint16_t mask = bestMask; mask && found_ < limit_; mask &= mask - 1) {
@@ -83,19 +87,19 @@ class Search {
 
     const GridGeometry& g_;
     int limit_;
-    std::vector<int>* solution_;
+    std::vector<std::vector<int>>* kept_;
+    int keep_;
     std::vector<std::uint16_t> used_;
     int found_ = 0;
 };
 
-} // namespace
-
-int CountSolutions(const GridGeometry& geometry, const std::vector<int>& clues, int limit,
-                   std::vector<int>* solution) {
+// Runs the search on the clues; 0 when they are not a grid's or already clash.
+int RunSearch(const GridGeometry& geometry, const std::vector<int>& clues, int limit,
+              std::vector<std::vector<int>>* kept, int keep) {
     if (static_cast<int>(clues.size()) != geometry.cells()) {
         return 0;
     }
-    Search search(geometry, limit, solution);
+    Search search(geometry, limit, kept, keep);
     std::vector<int> grid(clues.size(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const int value = clues[cell];
@@ -108,6 +112,25 @@ int CountSolutions(const GridGeometry& geometry, const std::vector<int>& clues, 
     }
     search.Run(grid);
     return search.found();
+}
+
+} // namespace
+
+int CountSolutions(const GridGeometry& geometry, const std::vector<int>& clues, int limit,
+                   std::vector<int>* solution) {
+    std::vector<std::vector<int>> kept;
+    const int found = RunSearch(geometry, clues, limit, solution ? &kept : nullptr, 1);
+    if (solution && !kept.empty()) {
+        *solution = std::move(kept.front());
+    }
+    return found;
+}
+
+std::vector<std::vector<int>> FindSolutions(const GridGeometry& geometry,
+                                            const std::vector<int>& clues, int limit) {
+    std::vector<std::vector<int>> kept;
+    RunSearch(geometry, clues, limit, &kept, limit);
+    return kept;
 }
 
 bool IsSolutionGrid(const GridGeometry& geometry, const std::vector<int>& grid) {

@@ -14,6 +14,11 @@ namespace gridlark {
 int CountSolutions(const GridGeometry& geometry, const std::vector<int>& clues, int limit,
                    std::vector<int>* solution = nullptr);
 
+// The first `limit` solutions of a clue grid in the order the same search finds them: two tell
+// apart a grid with one answer from one with several, and show where they differ.
+std::vector<std::vector<int>> FindSolutions(const GridGeometry& geometry,
+                                            const std::vector<int>& clues, int limit);
+
 // True when every row, column and box of a full grid holds each value once.
 bool IsSolutionGrid(const GridGeometry& geometry, const std::vector<int>& grid);
 

@@ -53,6 +53,19 @@ void MasterPage::OpenSelectedPuzzle() {
     HideMenu();
 }
 
+void MasterPage::OpenClipboardPuzzle() {
+    // Only once a player is playing, with the menu's pictures or lists on show.
+    if (player_.name.empty() || profileState_ != PROFILE_NONE || helpShown_ || !form_.Enabled()) {
+        return;
+    }
+    if (!play_.OpenClipboardPuzzle()) {
+        return;
+    }
+    ShowViewedCount();
+    openedRowValue_ = context_.current.serialNumber;
+    HideMenu();
+}
+
 void MasterPage::OpenSelectedSolver() {
     const int row = List1.ListIndex();
     // The solver list shows the types' sizes in menu order.

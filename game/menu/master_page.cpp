@@ -125,10 +125,14 @@ void MasterPage::Form_Unload() {
     play_.Unload();
 }
 
-void MasterPage::Form_KeyDown(int& keyCode, int) {
+void MasterPage::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == forms::KEY_F1) {
         form_.WindowState = forms::WindowState::Minimized;
         minimisedByKey = true;
+    }
+    if (keyCode == 'V' && (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
+        keyCode = 0;
+        OpenClipboardPuzzle();
     }
 }
 

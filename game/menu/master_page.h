@@ -155,6 +155,8 @@ class MasterPage {
     void UpdateDeleteButton();
     void OpenSelectedPuzzle();
     void OpenSelectedSolver();
+    // Ctrl+V: the puzzle on the clipboard played as a new puzzle of its type.
+    void OpenClipboardPuzzle();
 
     // Profiles.
     void OpenProfileScreen();

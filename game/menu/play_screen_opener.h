@@ -5,8 +5,8 @@
 
 namespace gridlark {
 
-// What the menu screen needs from the play screen: open a loaded puzzle or an empty solver grid
-// (laying the screen out and showing it), and go away when the menu screen unloads.
+// What the menu screen needs from the play screen: open a loaded puzzle, a pasted one or an empty
+// solver grid (laying the screen out and showing it), and go away when the menu screen unloads.
 class PlayScreenOpener {
   public:
     virtual ~PlayScreenOpener() = default;
@@ -15,6 +15,9 @@ class PlayScreenOpener {
     virtual void OpenPuzzle(CurrentPuzzle& current, GridState& grid) = 0;
     // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
     virtual void OpenSolver(int size, int boxWidth, int boxHeight) = 0;
+    // The one-line puzzle on the clipboard made a new puzzle of its type and opened; false, the
+    // player told why, when the clipboard holds none that can be played.
+    virtual bool OpenClipboardPuzzle() = 0;
     virtual void Unload() = 0;
 };
 

@@ -69,6 +69,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) override;
     // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
     void OpenSolver(int size, int boxWidth, int boxHeight) override;
+    bool OpenClipboardPuzzle() override;
     // The program ends: the play screen goes without asking and without showing the menu again.
     void Unload() override;
 

@@ -16,6 +16,7 @@ void LabelCellView::SetPencil(int layout, const std::string& caption) {
 
 void LabelCellView::SetPencilNotes(int layout, bool notes) {
     cells_[layout]->FontBold = notes;
+    cells_[layout]->Alignment = notes ? forms::Alignment::Left : forms::Alignment::Center;
 }
 
 void LabelCellView::SetBackground(int layout, Color colour) {

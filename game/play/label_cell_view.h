@@ -22,8 +22,9 @@ class LabelCellView : public CellView {
     void SetSymbolColour(int layout, Color colour) override;
 
     void SetPencil(int layout, const std::string& caption) override;
-    // The player's notes are drawn bold, the computed marks regular: both in the same black ink,
-    // the one that stays readable on the cursor's blue.
+    // The player's notes are drawn bold from the cell's top-left corner, the computed marks
+    // regular in its middle: both in the same black ink, the one that stays readable on the
+    // cursor's blue and every shade.
     void SetPencilNotes(int layout, bool notes) override;
     void SetBackground(int layout, Color colour) override;
 

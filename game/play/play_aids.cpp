@@ -5,6 +5,7 @@
 #include "game/engine/hints/hint.h"
 #include "game/play/form1.h"
 #include "game/play/fresh_puzzles_option.h"
+#include "game/play/next_hint.h"
 #include "game/play/play_shortcuts.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
@@ -109,7 +110,7 @@ void Form1::showhint_Click() {
         return;
     }
     // Finding a hint changes nothing: no score, no clock, no undo step.
-    hint_ = FindHint(grid_);
+    hint_ = NextHint(grid_);
     if (fullHintsAtOnce_ || hint_.Nudge.empty()) {
         ShowWholeHint();
     } else {

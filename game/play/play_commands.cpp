@@ -3,6 +3,7 @@
 #include "game/engine/grid_geometry.h"
 #include "game/engine/time_text.h"
 #include "game/play/form1.h"
+#include "game/play/pasted_puzzle.h"
 
 namespace gridlark {
 namespace {
@@ -33,7 +34,8 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     SetPaused(false);
 
     pastepuzzle.Enabled = false;
-    Puzzletitle.Caption = context_.current.title;
+    Puzzletitle.Caption = context_.current.title +
+                          (IsPastedPuzzle(context_.current.serialNumber) ? ", no score" : "");
     SerialNumberLabel.Caption = context_.current.serialNumber;
     Puzzletitle.Visible = true;
     SerialNumberLabel.Visible = true;
@@ -222,7 +224,8 @@ void Form1::RestartClock() {
 
 PuzzleFacts Form1::CurrentPuzzle() const {
     const gridlark::CurrentPuzzle& current = context_.current;
-    return PuzzleFacts{current.level, current.targetTime, current.serialNumber, SolverMode()};
+    return PuzzleFacts{current.level, current.targetTime, current.serialNumber, SolverMode(),
+                       !IsPastedPuzzle(current.serialNumber)};
 }
 
 void Form1::ReturnToHighScores() {

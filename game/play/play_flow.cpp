@@ -23,8 +23,10 @@ void PlayFlow::CompletePuzzle() {
     const PuzzleFacts puzzle = screen_.CurrentPuzzle();
     const std::int32_t elapsed = screen_.ElapsedTime();
     const std::int32_t recordedTotal = screen_.TotalScore();
-    const CompletionScore score = ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime,
-                                                  elapsed, screen_.TotalScore());
+    const CompletionScore score =
+        puzzle.scored
+            ? ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime, elapsed, recordedTotal)
+            : CompletionScore{0, recordedTotal, recordedTotal};
     screen_.SetTotalScore(score.total);
 
     const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +

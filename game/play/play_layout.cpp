@@ -75,8 +75,13 @@ void Form1::PlaceCells(bool showEntries) {
             const int left = geometry_.gridLeft + CellOffset(c, grid.boxWidth(), pitch, gapX);
             const int top = geometry_.gridTop + CellOffset(r, grid.boxHeight(), pitch, gapY);
             grid_.CellRoles[i] = CellRole::Cell;
+            // A click selects the cell whose square holds it: the cell's label less the overlap
+            // its neighbours lie on, and the symbol's only within that square, as the symbol
+            // reaches past its cell into the next.
+            const forms::Area square{left, top, pitch, pitch};
             forms::Label& cell = *Label1[i];
             cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
+            cell.PointerArea = square;
             cell.BorderStyle = forms::BorderStyle::Single;
             cell.BackStyle = forms::BackStyle::Opaque;
             cell.FontSize = pitch * 6 / 480.0;
@@ -86,6 +91,7 @@ void Form1::PlaceCells(bool showEntries) {
             Show(cell, true);
             forms::Label& symbol = *Label2[i];
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
+            symbol.PointerArea = square;
             symbol.FontSize = pitch * 14 / 480.0;
             symbol.Caption = showEntries ? grid_.CellText[i] : std::string();
             aidedView_.SetSymbolColour(i, showEntries ? InkColour(grid_.CellInk[i]) : BLACK);
@@ -312,6 +318,7 @@ void Form1::PlacePausedPanel() {
     pausedpanel.FontSize = 28;
     pausedpanel.FontBold = true;
     pausedpanel.WordColumns = 1;
+    pausedpanel.Alignment = forms::Alignment::Center;
 }
 
 void Form1::ShowSymbolRowCaptions(bool numbers) {

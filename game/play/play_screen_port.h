@@ -13,6 +13,7 @@ struct PuzzleFacts {
     std::int32_t targetTime = 0; // tenths of a second
     std::string serialNumber;    // the puzzle's name, e.g. sk9E000003
     bool solverMode = false;     // a grid typed by the player: nothing is loaded or saved
+    bool scored = true;          // false for a pasted puzzle, which earns no points
 };
 
 // What checking, completing and solving need from the play screen and the menu: the completion

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 
+#include <algorithm>
 #include <string>
 
 namespace forms {
@@ -81,6 +82,11 @@ std::string PropertyText(const std::vector<HotArea>& areas) {
     return names;
 }
 
+std::string PropertyText(const Area& area) {
+    return std::to_string(area.left) + ", " + std::to_string(area.top) + ", " +
+           std::to_string(area.width) + ", " + std::to_string(area.height);
+}
+
 void VisualControl::Move(int left, int top, int width, int height) {
     Left = left;
     Top = top;
@@ -90,6 +96,19 @@ void VisualControl::Move(int left, int top, int width, int height) {
 
 bool VisualControl::Contains(int x, int y) const {
     return x >= Left() && x < Left() + Width() && y >= Top() && y < Top() + Height();
+}
+
+Area VisualControl::PointerBounds() const {
+    const Area whole{Left(), Top(), Width(), Height()};
+    const Area& part = PointerArea();
+    if (part.Empty()) {
+        return whole;
+    }
+    const int left = std::max(whole.left, part.left);
+    const int top = std::max(whole.top, part.top);
+    const int right = std::min(whole.left + whole.width, part.left + part.width);
+    const int bottom = std::min(whole.top + whole.height, part.top + part.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void ListBox::AddItem(const std::string& row) {

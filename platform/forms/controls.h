@@ -80,6 +80,23 @@ class Control : public Element {
     int index_;
 };
 
+// A rectangle of the form, in twips from its top-left corner; empty when it has no width or height.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool Contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+    bool operator==(const Area&) const = default;
+};
+
+// "left, top, width, height", for scripts that read the property.
+std::string PropertyText(const Area& area);
+
 // A control with a place on the form (twips from the form's top-left corner) and a look.
 class VisualControl : public Control {
   public:
@@ -98,10 +115,17 @@ class VisualControl : public Control {
     // A picture box with a name is a command the keyboard reaches.
     Property<std::string> AccessibleName{this, "AccessibleName"};
     Property<forms::BorderStyle> BorderStyle{this, "BorderStyle", forms::BorderStyle::None};
+    // Where on the form the control takes the pointer, when only part of it should: a label drawn
+    // past the place it stands for lets the pointer through outside this area. Empty: the whole
+    // control.
+    Property<Area> PointerArea{this, "PointerArea"};
 
     // Places and sizes the control in one step.
     void Move(int left, int top, int width, int height);
     bool Contains(int x, int y) const;
+    // The part of the control that takes the pointer: the control within PointerArea, or all of
+    // it while that is empty.
+    Area PointerBounds() const;
 };
 
 class Label : public VisualControl {
@@ -112,8 +136,9 @@ class Label : public VisualControl {
     Property<std::string> Caption{this, "Caption"};
     Property<forms::Alignment> Alignment{this, "Alignment", forms::Alignment::Left};
     Property<forms::BackStyle> BackStyle{this, "BackStyle", forms::BackStyle::Transparent};
-    // Above 0: the caption's words stand in rows of this many, centred in the label, at FontSize
-    // or, when that does not fit, the largest size that does. 0: the caption wraps as it comes.
+    // Above 0: the caption's words stand in rows of this many, at FontSize or, when that does not
+    // fit, the largest size that does; the rows are centred in the label, or set from its top
+    // corner on the side Alignment names. 0: the caption wraps as it comes.
     Property<int> WordColumns{this, "WordColumns", 0};
 };
 

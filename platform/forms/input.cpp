@@ -19,7 +19,9 @@ bool IsVisual(const Control& control) {
 } // namespace
 
 VisualControl* ControlAt(const Form& form, int x, int y) {
-    return ControlAt(form, [x, y](const VisualControl& control) { return control.Contains(x, y); });
+    return ControlAt(form, [x, y](const VisualControl& control) {
+        return control.PointerBounds().Contains(x, y);
+    });
 }
 
 VisualControl* ControlAt(const Form& form, const std::function<bool(const VisualControl&)>& under) {

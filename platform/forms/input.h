@@ -10,7 +10,8 @@ namespace forms {
 // same events in the same order. Positions are twips from the form's top-left corner.
 
 // The topmost visible, enabled control at the point that takes the pointer (a control with no
-// mouse handler lets the pointer through to what lies beneath it), or null.
+// mouse handler lets the pointer through to what lies beneath it, as does one whose PointerArea
+// leaves the point out), or null.
 VisualControl* ControlAt(const Form& form, int x, int y);
 // The same, with the pointer over the controls for which `under` holds: a front end that draws the
 // controls in pixels of its own tells where it drew them.

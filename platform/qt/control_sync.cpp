@@ -80,10 +80,16 @@ void SyncLabel(QLabel& label, const forms::Label& model, const DesignScale& scal
     label.setFrameShape(FrameOf(model.BorderStyle()));
     label.setLineWidth(BorderPixels(scale));
     if (model.WordColumns() > 0) {
+        const bool centred = model.Alignment() == forms::Alignment::Center;
+        // Rows set from a corner keep a border's breadth or two clear of the frame.
+        label.setMargin(centred ? 0 : 2 * BorderPixels(scale));
         const QString rows = WordRows(model.Caption(), model.WordColumns());
         label.setText(rows);
         label.setFont(FittedFont(label.font(), label.contentsRect(), rows));
-        label.setAlignment(Qt::AlignCenter);
+        label.setAlignment(centred ? Qt::AlignCenter
+                           : model.Alignment() == forms::Alignment::Right
+                               ? Qt::AlignRight | Qt::AlignTop
+                               : Qt::AlignLeft | Qt::AlignTop);
     } else {
         label.setText(QString::fromStdString(model.Caption()));
         Qt::Alignment horizontal = model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter

@@ -22,9 +22,9 @@ QPointF ClientPoint(int x, int y, const DesignScale& scale, const forms::Screen&
 
 QRect ClientRect(int left, int top, int width, int height, const DesignScale& scale,
                  const forms::Screen& screen) {
-    const double x = screen.TwipsPerPixelX();
-    const double y = screen.TwipsPerPixelY();
-    return scale.ToWindow(QRectF(left / x, top / y, width / x, height / y));
+    // From the far edges' own twips, so that an edge two controls share rounds to one pixel.
+    return scale.ToWindow(
+        QRectF(FormPixels(left, top, screen), FormPixels(left + width, top + height, screen)));
 }
 
 } // namespace platform

@@ -20,7 +20,8 @@ DesignScale ClientScale(QSize designArea, const forms::Screen& screen, QSize cli
 // A point in twips from the form's top-left corner, as the forms' pixels.
 QPointF FormPixels(int x, int y, const forms::Screen& screen);
 
-// A point and a rectangle in twips, as pixels of the client area.
+// A point and a rectangle in twips, as pixels of the client area; each edge of the rectangle is
+// rounded on its own, the same wherever it lies.
 QPointF ClientPoint(int x, int y, const DesignScale& scale, const forms::Screen& screen);
 QRect ClientRect(int left, int top, int width, int height, const DesignScale& scale,
                  const forms::Screen& screen);

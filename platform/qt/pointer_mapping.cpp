@@ -40,7 +40,8 @@ PointerHit HitAt(const forms::Form& form, QPointF clientPixels, const DesignScal
     const QPoint pixel(static_cast<int>(std::floor(clientPixels.x())),
                        static_cast<int>(std::floor(clientPixels.y())));
     forms::VisualControl* control = forms::ControlAt(form, [&](const forms::VisualControl& under) {
-        return ClientRect(under.Left(), under.Top(), under.Width(), under.Height(), scale, screen)
+        const forms::Area area = under.PointerBounds();
+        return ClientRect(area.left, area.top, area.width, area.height, scale, screen)
             .contains(pixel);
     });
     if (!control) {

@@ -15,7 +15,8 @@ namespace platform {
 
 // Where the pointer is, in twips from the form's top-left corner, and the control that takes it
 // there (forms::ControlAt) as the window draws it (ClientRect): the pixel it is in lies in the
-// control's rectangle, whose edges are rounded to pixels one by one. None where the form itself
+// control's pointer bounds, whose edges are rounded to pixels one by one as the window rounds a
+// control's. None where the form itself
 // takes it. On a control, the twips are the control's own nearest point.
 struct PointerHit {
     QPoint twips;

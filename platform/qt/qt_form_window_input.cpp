@@ -182,6 +182,9 @@ void QtFormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        modeSwitch_.RememberState();
+    }
     if (event->type() == QEvent::WindowStateChange && !syncing_) {
         Qt::WindowStates state = windowState();
         // The full screen is the form's maximised state: its client area starts at the screen's

@@ -33,22 +33,52 @@ bool WindowModeSwitch::TakeKey(const QKeyEvent& event) {
 }
 
 void WindowModeSwitch::RememberGeometry() {
-    if (!mode_.fullScreen && window_.isVisible() && window_.windowState() == Qt::WindowNoState) {
+    if (!showing_ && !mode_.fullScreen && window_.isVisible() &&
+        window_.windowState() == Qt::WindowNoState &&
+        mode_.windowedGeometry != window_.geometry()) {
         mode_.windowedGeometry = window_.geometry();
+        Changed();
+    }
+}
+
+void WindowModeSwitch::RememberState() {
+    const Qt::WindowStates state = window_.windowState();
+    if (showing_ || mode_.fullScreen || !window_.isVisible() ||
+        (state & (Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        return;
+    }
+    const bool maximized = state.testFlag(Qt::WindowMaximized);
+    if (maximized != mode_.maximized) {
+        mode_.maximized = maximized;
+        Changed();
+    }
+}
+
+void WindowModeSwitch::Changed() const {
+    if (mode_.changed) {
+        mode_.changed();
     }
 }
 
 void WindowModeSwitch::ShowWindowed() {
     // Taken before the window is shown, whose own resizing would be taken for the player's.
     const QRect windowed = mode_.windowedGeometry;
+    const bool maximized = mode_.maximized;
+    showing_ = true;
     window_.showNormal();
     if (!windowed.isEmpty()) {
         window_.setGeometry(windowed);
     }
+    // Maximised over the ordinary place, which it goes back to when the player restores it.
+    if (maximized) {
+        window_.showMaximized();
+    }
+    showing_ = false;
 }
 
 void WindowModeSwitch::SetFullScreen(bool fullScreen) {
     mode_.fullScreen = fullScreen;
+    Changed();
     if (fullScreen) {
         window_.showFullScreen();
         return;

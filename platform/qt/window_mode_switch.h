@@ -8,8 +8,8 @@ class QWidget;
 namespace platform {
 
 // Shows a window's maximised form as the player chose, full screen or in an ordinary window; F11
-// switches between the two and Escape leaves the full screen. The ordinary window the player moved
-// or sized is where the next one shows.
+// switches between the two and Escape leaves the full screen. The ordinary window the player moved,
+// sized or maximised is how the next one shows.
 class WindowModeSwitch {
   public:
     WindowModeSwitch(QWidget& window, WindowMode& mode) : window_(window), mode_(mode) {}
@@ -19,14 +19,21 @@ class WindowModeSwitch {
     bool TakeKey(const QKeyEvent& event);
     // Called when the window moved or was sized.
     void RememberGeometry();
+    // Called when the window's state changed: a maximised or restored ordinary window is how the
+    // next one shows.
+    void RememberState();
 
   private:
     // An ordinary window where the player last had one.
     void ShowWindowed();
     void SetFullScreen(bool fullScreen);
 
+    void Changed() const;
+
     QWidget& window_;
     WindowMode& mode_;
+    // The window is being shown as the mode says: its state changes are not the player's.
+    bool showing_ = false;
 };
 
 } // namespace platform

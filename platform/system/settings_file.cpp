@@ -16,18 +16,28 @@ constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
 constexpr std::size_t NAME_LIMIT = 64;
 constexpr const char* SECTION = "[options]";
 
-bool ValidName(const std::string& name) {
-    if (name.empty() || name.size() > NAME_LIMIT) {
+// Letters, digits and underscores; in a value also ", . -", which numbers and lists need.
+bool ValidText(const std::string& text, bool value) {
+    if (text.empty() || text.size() > NAME_LIMIT) {
         return false;
     }
-    for (char c : name) {
+    for (char c : text) {
         const bool word =
             (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word) {
+        const bool punctuation = value && (c == ',' || c == '.' || c == '-');
+        if (!word && !punctuation) {
             return false;
         }
     }
     return true;
+}
+
+bool ValidName(const std::string& name) {
+    return ValidText(name, false);
+}
+
+bool ValidValue(const std::string& value) {
+    return ValidText(value, true);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -66,8 +76,8 @@ SettingsFile SettingsFile::Default() {
     return SettingsFile(GridlarkConfigFolder() / "settings.ini");
 }
 
-WriteResult SettingsFile::Read(std::map<std::string, bool>& flags) const {
-    flags.clear();
+WriteResult SettingsFile::Read(std::map<std::string, std::string>& values) const {
+    values.clear();
     if (SomethingElseInPlace(file_)) {
         return WriteResult{NOT_A_FILE};
     }
@@ -90,37 +100,46 @@ WriteResult SettingsFile::Read(std::map<std::string, bool>& flags) const {
         }
         const std::string name = Trimmed(line.substr(0, equals));
         const std::string value = Trimmed(line.substr(equals + 1));
-        if (ValidName(name) && (value == "true" || value == "false")) {
-            flags[name] = value == "true";
+        if (ValidName(name) && ValidValue(value)) {
+            values[name] = value;
         }
     }
     return {};
 }
 
-bool SettingsFile::Flag(const std::string& name, bool fallback) const {
+std::string SettingsFile::Word(const std::string& name) const {
     if (const auto set = set_.find(name); set != set_.end()) {
         return set->second;
     }
-    std::map<std::string, bool> flags;
-    Read(flags);
-    const auto found = flags.find(name);
-    return found == flags.end() ? fallback : found->second;
+    std::map<std::string, std::string> values;
+    Read(values);
+    const auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
+}
+
+bool SettingsFile::Flag(const std::string& name, bool fallback) const {
+    const std::string value = Word(name);
+    return value == "true" || value == "false" ? value == "true" : fallback;
 }
 
 WriteResult SettingsFile::SetFlag(const std::string& name, bool value) {
-    if (!ValidName(name)) {
+    return SetWord(name, value ? "true" : "false");
+}
+
+WriteResult SettingsFile::SetWord(const std::string& name, const std::string& value) {
+    if (!ValidName(name) || !ValidValue(value)) {
         return WriteResult{EINVAL};
     }
     set_[name] = value;
     // A file we cannot read whole may hold what the user wants kept: it is never overwritten.
-    std::map<std::string, bool> flags;
-    if (const WriteResult read = Read(flags); !read) {
+    std::map<std::string, std::string> values;
+    if (const WriteResult read = Read(values); !read) {
         return read;
     }
-    flags[name] = value;
+    values[name] = value;
     std::string text = std::string(SECTION) + "\n";
-    for (const auto& [key, on] : flags) {
-        text += key + (on ? "=true\n" : "=false\n");
+    for (const auto& [key, stored] : values) {
+        text += key + "=" + stored + "\n";
     }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);

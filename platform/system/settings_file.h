@@ -8,16 +8,17 @@
 
 namespace platform {
 
-// Named on/off options remembered for the user in a small text file:
+// Named options remembered for the user in a small text file, on/off flags and short words:
 //
 //     [options]
 //     ShadeSameSymbols=true
+//     Window1920x1080=maximized,240,135,1440,810
 //
-// Only "name=true" and "name=false" lines of the [options] section count; anything else in the
-// file (other sections, blank or comment lines, garbage) is ignored and not written back. Names
-// are letters, digits and underscores. The file is read only when it is a plain file of modest
-// size, never through a link, and written whole through a temporary file, never through a link
-// someone planted in its place.
+// Only "name=value" lines of the [options] section count, the value a word of letters, digits and
+// `_ , . -`; anything else in the file (other sections, blank or comment lines, garbage) is
+// ignored and not written back. Names are letters, digits and underscores. The file is read only
+// when it is a plain file of modest size, never through a link, and written whole through a
+// temporary file, never through a link someone planted in its place.
 class SettingsFile {
   public:
     explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
@@ -35,12 +36,17 @@ class SettingsFile {
     // result says why, and the value still holds for this run.
     WriteResult SetFlag(const std::string& name, bool value);
 
+    // The word the option was last set to in this run, else the stored one, else empty.
+    std::string Word(const std::string& name) const;
+    // Stores a word as SetFlag stores a flag; a word of other characters is refused (EINVAL).
+    WriteResult SetWord(const std::string& name, const std::string& value);
+
   private:
     // The options of the file (none when it is missing); the errno-style reason it is unusable.
-    WriteResult Read(std::map<std::string, bool>& flags) const;
+    WriteResult Read(std::map<std::string, std::string>& values) const;
 
     std::filesystem::path file_;
-    std::map<std::string, bool> set_; // every option set in this run
+    std::map<std::string, std::string> set_; // every option set in this run
 };
 
 } // namespace platform

@@ -87,6 +87,25 @@ TEST(SettingsFileWrite, KeepsUnknownOptionsAndDropsGarbage) {
               "[options]\nFromANewerGame=true\nShadeSameSymbols=true\n");
 }
 
+TEST(SettingsFileWrite, WordsReadBackBesideFlagsAndABadWordIsRefused) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "settings.ini";
+    SettingsFile settings(file);
+    ASSERT_TRUE(settings.SetFlag("ShadeSameSymbols", true));
+    ASSERT_TRUE(settings.SetWord("Window1920x1080", "normal,-8,30,1280,720"));
+    for (const char* bad : {"", "a=b", "two words", "line\n[x]", "caf\xc3\xa9"}) {
+        EXPECT_FALSE(settings.SetWord("Window1920x1080", bad)) << bad;
+    }
+    const SettingsFile again(file);
+    EXPECT_EQ(again.Word("Window1920x1080"), "normal,-8,30,1280,720");
+    EXPECT_TRUE(again.Flag("ShadeSameSymbols", false));
+    // A word is no flag: the flag falls back.
+    EXPECT_TRUE(again.Flag("Window1920x1080", true));
+    EXPECT_EQ(again.Word("Missing"), "");
+    EXPECT_EQ(testsupport::ReadFile(file),
+              "[options]\nShadeSameSymbols=true\nWindow1920x1080=normal,-8,30,1280,720\n");
+}
+
 TEST(SettingsFileWrite, ABadNameIsRefused) {
     testsupport::TempDir dir;
     SettingsFile settings(dir / "settings.ini");

@@ -1,0 +1,59 @@
+#include "game/play/pasted_puzzle.h"
+
+#include "game/engine/grid_geometry.h"
+#include "game/engine/solution_count.h"
+#include "game/play/puzzle_line.h"
+
+#include <algorithm>
+
+namespace gridlark {
+
+PastedPuzzle ReadPastedPuzzle(std::string_view text) {
+    const auto cells = std::count_if(text.begin(), text.end(), [](char ch) {
+        return ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n';
+    });
+    PastedPuzzle pasted;
+    for (const PuzzleType& type : PuzzleTypes()) {
+        if (cells == type.size * type.size) {
+            pasted.type = &type;
+        }
+    }
+    if (!pasted.type) {
+        pasted.problem = "The clipboard holds no puzzle: a puzzle is one line of 81, 64, 36 or 16 "
+                         "cells, each its symbol, or \".\" or \"0\" for an empty cell.";
+        return pasted;
+    }
+    const PuzzleType& type = *pasted.type;
+    PuzzleLineRead read = ReadPuzzleLine(text, type.size * type.size, type.size);
+    if (!read.problem.empty()) {
+        pasted.problem = read.problem;
+        return pasted;
+    }
+    pasted.clues = std::move(read.values);
+    const std::vector<std::vector<int>> answers =
+        FindSolutions(GeometryOf(type.size, type.acrossBox, type.downBox), pasted.clues, 2);
+    if (answers.empty()) {
+        pasted.problem = "This " + type.name + " puzzle has no answer.";
+    } else if (answers.size() > 1) {
+        pasted.problem = "This " + type.name + " puzzle has more than one answer.";
+    } else {
+        pasted.answer = answers.front();
+    }
+    return pasted;
+}
+
+bool IsPastedPuzzle(std::string_view serialNumber) {
+    return serialNumber.size() > 3 && serialNumber[3] == PASTED_LEVEL;
+}
+
+void PastedPuzzleGenerator::GeneratePuzzle(const std::string&, const std::string&, const GridState&,
+                                           WorkGrid& work) {
+    // Reading order is the generator's compact order: a clue as its digit, a cell to solve as
+    // its answer's letter.
+    for (std::size_t i = 0; i < puzzle_.answer.size() && i < work.size(); ++i) {
+        work[i] = static_cast<std::uint16_t>(puzzle_.clues[i] != 0 ? '0' + puzzle_.clues[i]
+                                                                   : 'a' - 1 + puzzle_.answer[i]);
+    }
+}
+
+} // namespace gridlark
