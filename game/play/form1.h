@@ -185,9 +185,11 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // Construction: every cell and symbol label, then the pause panel over them; returns the panel.
     forms::Label& CreateGridLabels();
     void AttachEvents();
+    // Keys (play_keys.cpp): each command's shortcut shown beside it.
     void AttachShortcuts();
 
-    // An on/off option of the Options menu remembered in the settings file under `key`.
+    // Options (play_options.cpp). An on/off option of the Options menu remembered in the settings
+    // file under `key`.
     struct RememberedOption {
         const char* key;
         forms::Menu* menu;
@@ -220,21 +222,22 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void Place(forms::VisualControl& control, int left, int top, int width, int height) const;
     std::string GraphicsPath(const char* file);
     void ShowForm();
+    void ClearCellToolTips();
 
-    // Editing (play_editing.cpp).
-    void MoveTo(int index);
-    // The hint on show goes with the next move or change of the grid.
-    void ForgetHint();
-    // The hint on show removes candidates: its eliminations become the notes of its cells, as
-    // one undo step.
-    void WriteHintIntoNotes();
     // The hint's steps (play_hint.cpp): where to look, with that area shaded; the whole step, with
     // its cells shaded and its chain drawn; one link of the chain, `walkedLinks_` of them drawn.
     void ShowHintNudge();
     void ShowWholeHint();
     void ShowWalkedLink();
+    // The hint on show goes with the next move or change of the grid.
+    void ForgetHint();
+    // The hint on show removes candidates: its eliminations become the notes of its cells, as
+    // one undo step.
+    void WriteHintIntoNotes();
+
+    // Editing (play_editing.cpp).
+    void MoveTo(int index);
     void ShowCellPencilMarks(int index);
-    void ClearCellToolTips();
     void SwitchMode(bool numbers);
     bool CellAcceptsEntry(int cell) const;
     void RefreshAndCheck();

@@ -1,7 +1,9 @@
 // The hint in steps: where to look first (unless the player asked for full hints at once), then
 // the whole step with its chain drawn, and a chain's links one at a time on request.
 
+#include "game/engine/grid_geometry.h"
 #include "game/play/form1.h"
+#include "game/play/next_hint.h"
 
 namespace gridlark {
 
@@ -48,6 +50,52 @@ void Form1::ShowWalkedLink() {
     chainOverlay_.Show(hint_.Chain, walkedLinks_ > links ? 0 : walkedLinks_, Label1,
                        grid_.NumbersMode);
     FocusInput();
+}
+
+void Form1::showhint_Click() {
+    if (GridHidden()) {
+        return;
+    }
+    if (hintStage_ == HintStage::Nudge) {
+        ShowWholeHint();
+        return;
+    }
+    if (hintStage_ == HintStage::Whole && !hint_.NotesToWrite.empty()) {
+        WriteHintIntoNotes();
+        return;
+    }
+    // Finding a hint changes nothing: no score, no clock, no undo step.
+    hint_ = NextHint(grid_);
+    if (fullHintsAtOnce_ || hint_.Nudge.empty()) {
+        ShowWholeHint();
+    } else {
+        ShowHintNudge();
+    }
+}
+
+void Form1::WriteHintIntoNotes() {
+    const GridGeometry& geometry = GeometryOf(grid_);
+    undo_.DropRedoSteps();
+    undo_.SaveUndo();
+    for (const NoteWrite& write : hint_.NotesToWrite) {
+        const int cell = geometry.cellOfLayout(write.Layout);
+        if (cell >= 0 && grid_.CellText[write.Layout].empty()) {
+            grid_.Notes[cell] = write.Notes;
+        }
+    }
+    ForgetHint();
+    hintlabel.Caption = "The hint is written into your notes.";
+    display_.RefreshGrid();
+    FocusInput();
+}
+
+void Form1::ForgetHint() {
+    aids_.hintCells.clear();
+    hint_ = {};
+    hintStage_ = HintStage::None;
+    walkedLinks_ = 0;
+    chainOverlay_.Hide();
+    hintlabel.Caption = "";
 }
 
 } // namespace gridlark

@@ -1,5 +1,10 @@
-#include "game/play/play_shortcuts.h"
+// The play screen's keys: the shortcut of every command, and the key handler that gives a
+// command its key before the grid sees it.
 
+#include "game/play/play_keys.h"
+
+#include "game/play/form1.h"
+#include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
@@ -76,6 +81,37 @@ std::string ShortcutText(const PlayShortcut& shortcut) {
         text += static_cast<char>(shortcut.keyCode);
     }
     return text;
+}
+
+void Form1::AttachShortcuts() {
+    for (const PlayShortcut& shortcut : PlayShortcuts()) {
+        if (forms::Control* control = form_.Find(shortcut.command)) {
+            control->ShortcutText = ShortcutText(shortcut);
+        }
+    }
+}
+
+void Form1::Form_KeyDown(int& keyCode, int shift) {
+    if (keyCode == forms::KEY_F1) {
+        form_.WindowState = forms::WindowState::Minimized;
+        menu_.SetMinimisedByKey();
+        return;
+    }
+    const PlayShortcut* shortcut = FindPlayShortcut(keyCode, shift);
+    if (!shortcut) {
+        return;
+    }
+    // The key is the command's: the key box does not see it as well.
+    keyCode = 0;
+    forms::Control* control = form_.Find(shortcut->command);
+    if (!control) {
+        return;
+    }
+    if (control->kind() == forms::ControlKind::Menu) {
+        forms::ChooseMenu(static_cast<forms::Menu&>(*control));
+    } else if (control->Visible() && control->Enabled()) {
+        control->RaiseClick();
+    }
 }
 
 } // namespace gridlark
