@@ -1,3 +1,6 @@
+// Placing one file through a file replacement, and sweeping the temporary files of killed
+// refreshes and saves out of a tree.
+
 #include "edition/refresh_file.h"
 
 #include "platform/system/leftover_saves.h"

@@ -1,3 +1,5 @@
+// How the tree refresh writes each file, and clears what a killed refresh left behind.
+
 #pragma once
 
 #include "platform/system/file_replacement.h"

@@ -1,3 +1,6 @@
+// Fingerprints, reading and writing the record of copied files, and its journal appended to as
+// the refresh goes.
+
 #include "edition/shipped_record.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The record a tree keeps of which version of each shipped file was copied into it.
+
 #pragma once
 
 #include "platform/system/regular_file.h"

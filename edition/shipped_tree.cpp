@@ -1,3 +1,6 @@
+// Finds the shipped trees from the program folder, and tells an edition's own shipped tree from
+// any other folder.
+
 #include "edition/shipped_tree.h"
 
 #include "edition/user_tree.h"

@@ -1,3 +1,5 @@
+// Where the installed, read-only shipped trees are, and which edition a shipped tree is.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The list of start files of an edition, and those missing from a tree.
+
 #include "edition/start_files.h"
 
 namespace edition {

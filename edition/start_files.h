@@ -1,3 +1,5 @@
+// The files a player's tree must hold for the game to start.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,6 @@
+// The refresh of a working tree: under the tree's lock, each shipped file is copied, replaced or
+// left as the record says, its folders made without following links.
+
 #include "edition/tree_refresh.h"
 
 #include "edition/shipped_record.h"

@@ -1,3 +1,5 @@
+// Bringing a player's tree, or the build's staged content, up to date with its shipped tree.
+
 #pragma once
 
 #include "edition/refresh_file.h"

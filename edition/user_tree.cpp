@@ -1,3 +1,5 @@
+// The two editions and their commands, and the data folder a user's tree lives in.
+
 #include "edition/user_tree.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The editions by name and command, and where each user's own tree of an edition lives.
+
 #pragma once
 
 #include <filesystem>

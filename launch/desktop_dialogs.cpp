@@ -1,3 +1,5 @@
+// Makes the Qt application when the first message box or beep needs it.
+
 #include "launch/desktop_dialogs.h"
 
 namespace launch {

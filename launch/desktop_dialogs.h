@@ -1,3 +1,5 @@
+// The launcher's message boxes, with Qt started only when one is shown.
+
 #pragma once
 
 #include "platform/qt/qt_dialogs.h"

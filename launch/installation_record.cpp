@@ -1,3 +1,6 @@
+// Writing and reading a product's installation record, and the trust checks on the folder the
+// machine's store names.
+
 #include "launch/installation_record.h"
 
 #include "platform/system/trusted_path.h"

@@ -1,3 +1,5 @@
+// A product's installation as the key store records it, and the game it holds.
+
 #pragma once
 
 #include "platform/system/key_store.h"

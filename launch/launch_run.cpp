@@ -1,3 +1,6 @@
+// The product name from the command line, and one launcher run with the real key store, drives
+// and processes.
+
 #include "launch/launch_run.h"
 
 #include "launch/launcher_form.h"

@@ -1,3 +1,5 @@
+// The launcher's run on this machine, and its product name from the command line.
+
 #pragma once
 
 #include "platform/system/dialog_service.h"

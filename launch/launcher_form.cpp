@@ -1,3 +1,6 @@
+// The launcher's run: reads the installation record, offers to start the game, or finds the
+// product's disc and starts its installer.
+
 #include "launch/launcher_form.h"
 
 #include "launch/installation_record.h"

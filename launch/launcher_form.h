@@ -1,3 +1,5 @@
+// The launcher's one invisible form, which starts the installed game or the disc's installer.
+
 #pragma once
 
 #include "platform/system/dialog_service.h"

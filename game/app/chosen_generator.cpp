@@ -1,3 +1,5 @@
+// Picks the fresh or the seed generator for each new puzzle, as the option stands then.
+
 #include "game/app/chosen_generator.h"
 
 #include "game/play/fresh_puzzles_option.h"

@@ -1,3 +1,5 @@
+// The generator behind the menu's "New" rows, chosen by the player's Fresh puzzles option.
+
 #pragma once
 
 #include "game/engine/puzzle_generator.h"

@@ -1,3 +1,6 @@
+// Wires the generators, the content tree and the two screens of one game, and finds a form by
+// its name.
+
 #include "game/app/game.h"
 
 #include "game/engine/seed_table.h"

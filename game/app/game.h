@@ -1,3 +1,6 @@
+// One running game: its generators, content tree, player, puzzle and two screens, for a front end
+// to show.
+
 #pragma once
 
 #include "game/app/chosen_generator.h"

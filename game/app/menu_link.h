@@ -1,3 +1,5 @@
+// The menu screen as the play screen reaches it: the way back from play.
+
 #pragma once
 
 #include "game/menu/master_page.h"

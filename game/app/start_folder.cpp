@@ -1,3 +1,5 @@
+// Chooses the working folder or the program's folder, whichever holds directoryname.txt.
+
 #include "game/app/start_folder.h"
 
 namespace gridlark {

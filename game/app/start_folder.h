@@ -1,3 +1,5 @@
+// The folder the game runs in, found beside the program when the working folder lacks the tree.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,6 @@
+// The messages about unusable files, failed saves and a second running copy, and ending the
+// program after a fatal one.
+
 #include "game/content/content_problems.h"
 
 namespace gridlark {

@@ -1,3 +1,5 @@
+// How the content layer tells the player about files it cannot use and saves that failed.
+
 #pragma once
 
 #include "game/content/replace_file.h"

@@ -1,3 +1,6 @@
+// Opening the content tree: the content folder, the control file, the tree's lock, the viewed
+// count and the messages; and loading its files with every failure reported.
+
 #include "game/content/content_tree.h"
 
 #include "game/content/puzzle_list.h"

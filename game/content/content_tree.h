@@ -1,3 +1,6 @@
+// The content tree beside the program, opened once a run: its folder, control and message files,
+// and the reports on its files.
+
 #pragma once
 
 #include "game/content/content_problems.h"

@@ -1,3 +1,5 @@
+// Reads the menu's icons, the box anchor and the product name from a loaded control file.
+
 #include "game/content/control_file.h"
 
 namespace gridlark {

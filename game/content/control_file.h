@@ -1,3 +1,5 @@
+// What controlfile.txt holds: the menu picture's hot areas, the list's anchor, the product name.
+
 #pragma once
 
 #include "game/content/text_buffer.h"

@@ -1,3 +1,6 @@
+// Finds the five records at their fixed places and patches names and scores in place, and makes
+// the high score rows.
+
 #include "game/content/profiles.h"
 
 #include "game/content/replace_file.h"

@@ -1,3 +1,5 @@
+// Reads and writes highscores.txt: the five profiles' names and scores at fixed places.
+
 #pragma once
 
 #include "game/content/content_tree.h"

@@ -1,3 +1,6 @@
+// Scanning puzzle files, making a new puzzle from the template and the generator, and loading and
+// saving the grid, clock and best time in place.
+
 #include "game/content/puzzle_file.h"
 
 #include "game/content/control_file.h"

@@ -1,3 +1,5 @@
+// Puzzle files: their layout, the puzzle being played, and making, loading and saving puzzles.
+
 #pragma once
 
 #include "game/content/content_tree.h"

@@ -1,3 +1,6 @@
+// Walks puzzlelist.txt, builds a type's rows for the menu, blanks deleted entries, records times
+// and writes the list back.
+
 #include "game/content/puzzle_list.h"
 
 #include "game/content/puzzle_names.h"

@@ -1,3 +1,6 @@
+// The puzzle list in puzzlelist.txt: its entries, the menu's rows for a type, deleting a puzzle
+// and recording its time.
+
 #pragma once
 
 #include "game/content/content_tree.h"

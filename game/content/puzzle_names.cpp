@@ -1,3 +1,5 @@
+// Making, checking and reading the numbers of stored puzzles' names.
+
 #include "game/content/puzzle_names.h"
 
 #include "game/engine/puzzle_types.h"

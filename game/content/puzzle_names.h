@@ -1,3 +1,5 @@
+// The names of stored puzzles ("sk9E000003") and the limits on their numbers.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Writing a puzzle's notes file and reading it back only when it fits this very puzzle.
+
 #include "game/content/puzzle_notes.h"
 
 #include "game/content/replace_file.h"

@@ -1,3 +1,5 @@
+// The player's notes of a stored puzzle, kept in a notes file beside the puzzle file.
+
 #pragma once
 
 #include "game/content/puzzle_file.h"

@@ -1,3 +1,5 @@
+// A completion's saves passed to the puzzle file, the profile file and the puzzle list.
+
 #include "game/content/puzzle_records.h"
 
 #include "game/content/profiles.h"

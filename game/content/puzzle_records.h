@@ -1,3 +1,5 @@
+// Where a completed puzzle is recorded: its file, the profile's total and the puzzle list.
+
 #pragma once
 
 #include "game/content/content_tree.h"

@@ -1,3 +1,6 @@
+// Writes a content file whole, with the old tail kept when asked, and turns a failed write into
+// what the player is told.
+
 #include "game/content/replace_file.h"
 
 #include "game/content/text_buffer.h"

@@ -1,3 +1,5 @@
+// Replacing a content file's bytes all at once, and what a failed save tells the player.
+
 #pragma once
 
 #include "platform/system/file_replacement.h"

@@ -1,3 +1,6 @@
+// Loading a tagged text file, searching for keys, reading quoted values and numbers, and patching
+// bytes in place.
+
 #include "game/content/text_buffer.h"
 
 #include "platform/system/regular_file.h"

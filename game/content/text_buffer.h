@@ -1,3 +1,5 @@
+// The buffer every content text file is read, searched and patched in.
+
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,6 @@
+// Counts each unit's symbols to tell a solved grid by the rules, and empties the player's entries
+// on reset.
+
 #include "game/engine/answer_checker.h"
 
 #include "game/engine/candidates.h"

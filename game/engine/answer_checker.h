@@ -1,3 +1,5 @@
+// Checking the grid against the rules, and clearing the player's work on reset.
+
 #pragma once
 
 #include "game/engine/grid_display.h"

@@ -1,3 +1,5 @@
+// Candidate values worked out from the symbols each cell's row, column and box already hold.
+
 #include "game/engine/candidates.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// Which values each cell may still take, by the rules of its row, column and box.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

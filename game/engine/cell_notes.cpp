@@ -1,3 +1,5 @@
+// Toggling, striking and clearing the player's notes, and a cell's notes as candidate flags.
+
 #include "game/engine/cell_notes.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// The player's own notes in the empty cells, and the changes made to them.
+
 #pragma once
 
 #include "game/engine/candidates.h"

@@ -1,3 +1,5 @@
+// What the grid shows, cell by cell, for the play screen to bind to its labels.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

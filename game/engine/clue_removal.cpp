@@ -1,3 +1,5 @@
+// Fills a random grid by backtracking, then takes clues away while the answer stays unique.
+
 #include "game/engine/clue_removal.h"
 
 #include "game/engine/solution_count.h"

@@ -1,3 +1,5 @@
+// Making a puzzle from scratch: a random full grid, and its clues taken away one by one.
+
 #pragma once
 
 #include "game/engine/grid_geometry.h"

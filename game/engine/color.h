@@ -1,3 +1,5 @@
+// The colour type of the engine, the same as the form model's.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// Makes a fresh puzzle at a level the type offers, falling back on the seeds when the search
+// does not reach it.
+
 #include "game/engine/fresh_generator.h"
 
 #include "game/engine/fresh_search.h"

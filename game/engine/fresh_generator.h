@@ -1,3 +1,5 @@
+// The generator of fresh puzzles, each made by search rather than from a stored seed.
+
 #pragma once
 
 #include "game/engine/puzzle_generator.h"

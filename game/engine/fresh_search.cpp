@@ -1,3 +1,6 @@
+// Rates clues by the hint engine's hardest step, and searches full grids for a puzzle of the
+// level asked for.
+
 #include "game/engine/fresh_search.h"
 
 #include "game/engine/clue_removal.h"

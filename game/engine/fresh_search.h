@@ -1,3 +1,5 @@
+// The search for a puzzle of a given level, rated by the techniques needed to finish it.
+
 #pragma once
 
 #include "game/engine/grid_geometry.h"

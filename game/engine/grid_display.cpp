@@ -1,3 +1,5 @@
+// Recomputes pencil marks, symbol counts, conflict colours and the cursor over the whole grid.
+
 #include "game/engine/grid_display.h"
 
 #include "game/engine/candidates.h"

@@ -1,3 +1,5 @@
+// The grid's derived views, drawn into the cell view after every change.
+
 #pragma once
 
 #include "game/engine/candidates.h"

@@ -1,3 +1,5 @@
+// Builds a grid shape's units and the cells each cell sees, kept once for each shape.
+
 #include "game/engine/grid_geometry.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The rows, columns and boxes of a grid's shape, and its two ways of addressing a cell.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

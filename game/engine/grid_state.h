@@ -1,3 +1,5 @@
+// The state of the grid being played: its cells, notes, candidates, undo snapshots and flags.
+
 #pragma once
 
 #include <array>

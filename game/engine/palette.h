@@ -1,3 +1,5 @@
+// The colours both screens use.
+
 #pragma once
 
 #include "game/engine/color.h"

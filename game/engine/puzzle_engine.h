@@ -1,3 +1,5 @@
+// The engine's operations on one grid, wired together for the play screen.
+
 #pragma once
 
 #include "game/engine/answer_checker.h"

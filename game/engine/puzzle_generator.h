@@ -1,3 +1,5 @@
+// The interface every maker of new puzzles offers, and the grid it fills in.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

@@ -1,3 +1,5 @@
+// The four puzzle types' table, lookups by number, folder and shape, level words and target times.
+
 #include "game/engine/puzzle_types.h"
 
 namespace gridlark {

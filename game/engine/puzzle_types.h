@@ -1,3 +1,5 @@
+// The puzzle levels and the four puzzle types: their shapes, folders, lists and target times.
+
 #pragma once
 
 #include "game/engine/seed_table.h"

@@ -1,3 +1,5 @@
+// The shared sequence's draws, from a SplitMix64 state.
+
 #include "game/engine/random.h"
 
 namespace gridlark {

@@ -1,3 +1,5 @@
+// The program's one pseudo-random sequence, the same from every start.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Rounding to the nearest whole number, halves to the even neighbour.
+
 #pragma once
 
 #include <cmath>

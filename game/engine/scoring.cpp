@@ -1,3 +1,5 @@
+// Works out a completed puzzle's points and the player's new total.
+
 #include "game/engine/scoring.h"
 
 #include "game/engine/rounding.h"

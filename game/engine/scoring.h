@@ -1,3 +1,5 @@
+// The points a completed puzzle earns, and the total they are added to.
+
 #pragma once
 
 #include "game/engine/puzzle_types.h"

@@ -1,3 +1,6 @@
+// Picks a seed and disguises it by relabelling, swapping rows, columns, bands and stacks, and
+// transposing.
+
 #include "game/engine/seed_generator.h"
 
 #include "game/engine/grid_geometry.h"

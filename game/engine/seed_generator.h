@@ -1,3 +1,5 @@
+// The generator that makes a new puzzle by disguising a stored seed grid.
+
 #pragma once
 
 #include "game/engine/puzzle_generator.h"

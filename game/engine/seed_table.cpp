@@ -1,3 +1,5 @@
+// Which seed list serves a folder and level, and the shape of each list's grids.
+
 #include "game/engine/seed_table.h"
 
 #include "game/engine/puzzle_types.h"

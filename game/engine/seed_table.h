@@ -1,3 +1,5 @@
+// The lists of seed grids the generator disguises, and which list serves a request.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// A depth-first search over bitsets that counts or lists a clue grid's solutions.
+
 #include "game/engine/solution_count.h"
 
 #include <bit>

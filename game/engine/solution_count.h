@@ -1,3 +1,5 @@
+// Counting a clue grid's solutions on its own, to prove what the solver and hints rely on.
+
 #pragma once
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// The solution command's propagation, guesses and snapshots, and the copy of a stored solution.
+
 #include "game/engine/solver.h"
 
 #include "game/engine/candidates.h"

@@ -1,3 +1,5 @@
+// The solution command: a stored puzzle's solution copied, or a solver grid solved by search.
+
 #pragma once
 
 #include "game/engine/answer_checker.h"

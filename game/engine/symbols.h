@@ -1,3 +1,5 @@
+// The two spellings of a value, as a digit or a letter, and the changes between them.
+
 #pragma once
 
 #include <string>

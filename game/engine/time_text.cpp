@@ -1,3 +1,5 @@
+// Times written as minutes and seconds for the clock and the puzzle list.
+
 #include "game/engine/time_text.h"
 
 namespace gridlark {

@@ -1,3 +1,5 @@
+// Times in tenths of a second as the clock and the puzzle list write them.
+
 #pragma once
 
 #include <cstdint>

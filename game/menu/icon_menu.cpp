@@ -1,3 +1,6 @@
+// The menu picture's hot areas: what lies under the pointer, what a click on it does, the help
+// picture, and the lists of puzzles and solver sizes the icons open.
+
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 

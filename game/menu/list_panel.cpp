@@ -1,3 +1,6 @@
+// The menu's list panel: opening the chosen puzzle, solver grid or pasted puzzle, cancelling,
+// deleting a puzzle and the list's clicks and keys.
+
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 #include "platform/forms/keys.h"

@@ -1,3 +1,5 @@
+// The menu screen's controls, its loading and unloading, its keys, and its return from play.
+
 #include "game/menu/master_page.h"
 
 #include "game/engine/palette.h"

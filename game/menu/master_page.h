@@ -1,3 +1,6 @@
+// The menu screen: the menu picture with its hot areas, the list panel, the profiles and high
+// scores, and the services it works with.
+
 #pragma once
 
 #include "game/content/content_tree.h"

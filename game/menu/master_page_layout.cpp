@@ -1,3 +1,6 @@
+// Laying out the menu screen: the picture centred, the list panel hung from the control file's
+// box point.
+
 #include "game/engine/palette.h"
 #include "game/menu/master_page.h"
 #include "platform/forms/design_area.h"

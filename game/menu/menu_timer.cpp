@@ -1,3 +1,6 @@
+// The menu screen's timer: the countdown to the profile screen, the window kept maximised, and
+// the icon under the pointer described.
+
 #include "game/menu/master_page.h"
 
 namespace gridlark {

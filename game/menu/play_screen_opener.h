@@ -1,3 +1,5 @@
+// What the menu screen needs from the play screen: to open a puzzle, a pasted one or a solver.
+
 #pragma once
 
 #include "game/content/puzzle_file.h"

@@ -1,3 +1,6 @@
+// The profile screen on the menu: choosing, naming and clearing a profile, the player's label and
+// the high score table.
+
 #include "game/content/profiles.h"
 #include "game/menu/master_page.h"
 #include "platform/forms/design_area.h"

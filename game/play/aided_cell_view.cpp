@@ -1,3 +1,6 @@
+// Cell backgrounds shaded by the aids, inks in the high-contrast colours, and each repainted
+// cell named for screen readers.
+
 #include "game/play/aided_cell_view.h"
 
 #include "game/play/cell_names.h"

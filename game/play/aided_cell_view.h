@@ -1,3 +1,6 @@
+// The play screen's view of the grid with its aids laid over it: shades, high contrast and the
+// cells' spoken names.
+
 #pragma once
 
 #include "game/engine/cell_view.h"

@@ -1,3 +1,6 @@
+// Builds a cell's spoken name from its place, symbol, where the symbol came from, conflicts and
+// notes.
+
 #include "game/play/cell_names.h"
 
 #include "game/engine/candidates.h"

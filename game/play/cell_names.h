@@ -1,3 +1,5 @@
+// What a screen reader says for each cell of the grid.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

@@ -1,3 +1,5 @@
+// Chooses a cell's shade: a hint's cells first, then the same symbol, then the cursor's units.
+
 #include "game/play/cell_shading.h"
 
 #include "game/engine/grid_geometry.h"

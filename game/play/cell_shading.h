@@ -1,3 +1,5 @@
+// The shades of the visual aids, and which one each cell of the grid takes.
+
 #pragma once
 
 #include "game/engine/color.h"

@@ -1,3 +1,6 @@
+// Places a hint chain's tags, lines and end frame over the grid's cell labels, up to the link the
+// player has walked to.
+
 #include "game/play/chain_overlay.h"
 
 #include "game/engine/symbols.h"

@@ -1,3 +1,5 @@
+// A hint's chain drawn over the grid: the links' tags, the lines between cells and the end frame.
+
 #pragma once
 
 #include "game/engine/hints/hint.h"

@@ -1,3 +1,5 @@
+// Steps the cursor through the layout by an arrow key, wrapping at the edges, to the next cell.
+
 #include "game/play/cursor_moves.h"
 
 #include "game/engine/grid_state.h"

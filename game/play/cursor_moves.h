@@ -1,3 +1,5 @@
+// Where the arrow keys move the cursor on the grid.
+
 #pragma once
 
 #include <functional>

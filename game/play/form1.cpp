@@ -1,3 +1,6 @@
+// The play screen's controls made and their events attached: the raster of grid labels, buttons,
+// menus and the clock.
+
 #include "game/play/form1.h"
 
 namespace gridlark {

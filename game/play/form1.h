@@ -1,3 +1,6 @@
+// The play screen: one puzzle or solver grid laid out as cell labels, edited, timed and left for
+// the menu.
+
 #pragma once
 
 #include "game/content/content_tree.h"

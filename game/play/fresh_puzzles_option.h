@@ -1,3 +1,5 @@
+// The settings key of the play screen's Fresh puzzles option.
+
 #pragma once
 
 namespace gridlark {

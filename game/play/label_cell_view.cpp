@@ -1,3 +1,5 @@
+// Writes symbols, pencil marks, colours and names into the play screen's cell labels.
+
 #include "game/play/label_cell_view.h"
 
 namespace gridlark {

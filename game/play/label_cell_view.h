@@ -1,3 +1,5 @@
+// The grid model's view bound to the play screen's two arrays of cell labels.
+
 #pragma once
 
 #include "game/engine/cell_view.h"

@@ -1,3 +1,5 @@
+// What the play screen needs from the menu screen: the way back to it.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// Looks for two differing answers of a solver grid first, then takes the next step that changes
+// something.
+
 #include "game/play/next_hint.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// The hint the player gets next, or the place where a grid's several answers differ.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

@@ -1,3 +1,5 @@
+// Reads a pasted line into a puzzle of its size with its one answer, and generates its grid.
+
 #include "game/play/pasted_puzzle.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// A puzzle pasted from the clipboard, read and checked for one answer, to be played as a new one.
+
 #pragma once
 
 #include "game/engine/puzzle_generator.h"

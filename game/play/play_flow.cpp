@@ -1,3 +1,6 @@
+// What follows a check, a completion, a reset and the solution commands, in the order the player
+// sees it.
+
 #include "game/play/play_flow.h"
 
 #include "game/engine/cell_notes.h"

@@ -1,3 +1,6 @@
+// The play screen's side of the engine's answers: completion, the clock, records, questions and
+// messages.
+
 #pragma once
 
 #include "game/content/puzzle_records.h"

@@ -1,3 +1,5 @@
+// Works out the grid's cell size and place for a screen, in pixels and then twips.
+
 #include "game/play/play_geometry.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// Where the play screen's grid lies on the screen, and the sizes it is drawn with.
+
 #pragma once
 
 #include "platform/forms/design_area.h"

@@ -1,3 +1,5 @@
+// The play screen's keyboard shortcuts, one for every command, and how they read.
+
 #pragma once
 
 #include <span>

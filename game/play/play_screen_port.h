@@ -1,3 +1,5 @@
+// What checking, completing and solving need from the play screen and the menu.
+
 #pragma once
 
 #include "game/engine/puzzle_types.h"

@@ -1,3 +1,5 @@
+// The one-line form of a puzzle that other Sudoku programs exchange.
+
 #pragma once
 
 #include "game/engine/grid_state.h"

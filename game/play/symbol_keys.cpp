@@ -1,3 +1,5 @@
+// Maps typed characters and key codes to the symbols of the current mode.
+
 #include "game/play/symbol_keys.h"
 
 namespace gridlark {

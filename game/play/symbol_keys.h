@@ -1,3 +1,5 @@
+// Which typed key enters which symbol, in numbers mode and letters mode.
+
 #pragma once
 
 #include <optional>

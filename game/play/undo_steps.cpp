@@ -1,3 +1,5 @@
+// Taking snapshots of the grid, stepping back and forward through them, and restoring one.
+
 #include "game/play/undo_steps.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Undo and redo over the grid's snapshots.
+
 #pragma once
 
 #include "game/engine/cell_view.h"

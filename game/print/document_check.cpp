@@ -1,3 +1,6 @@
+// Looks for the end-of-file marker at a document's end, and probes a folder to tell why a
+// document could not be written there.
+
 #include "game/print/document_check.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// Checks on a printed document: whether it was written whole, and why it could not be.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The footer lines, logo and mail lines of the endless and the fixed-pack edition.
+
 #include "game/print/edition_texts.h"
 
 namespace gridlark {

@@ -1,3 +1,5 @@
+// The words each edition prints at the foot of a puzzle and writes in an e-mail.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// The mail controls' interface descriptions, their properties and methods, and a message handed
+// to the mail service on Send.
+
 #include "game/print/mapi_controls.h"
 
 namespace gridlark {

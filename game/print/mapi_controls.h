@@ -1,3 +1,5 @@
+// The play screen's two mail controls, driven late-bound by the e-mail command.
+
 #pragma once
 
 #include "platform/com/dispatch.h"

@@ -1,3 +1,5 @@
+// Creates the PDF writer control by its ProgID and calls its members by DISPID.
+
 #include "game/print/pdf_control.h"
 
 #include "pdfwriter/control/folivex_ids.h"

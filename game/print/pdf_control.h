@@ -1,3 +1,5 @@
+// The play screen's PDF writer, the Folivex control driven through its dispatch interface.
+
 #pragma once
 
 #include "platform/com/dispatch.h"

@@ -1,3 +1,5 @@
+// Reads a puzzle file for printing with the same reader and checks as play, and the level heading.
+
 #include "game/print/print_data.h"
 
 #include "game/content/puzzle_file.h"

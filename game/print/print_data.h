@@ -1,3 +1,5 @@
+// What a printout shows of a puzzle, read from its file each time a document is made.
+
 #pragma once
 
 #include "game/content/content_tree.h"

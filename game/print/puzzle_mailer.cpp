@@ -1,3 +1,6 @@
+// The mail set-up when the play screen loads, and the e-mail command: the printout made, attached
+// and handed to the mail controls.
+
 #include "game/print/puzzle_mailer.h"
 
 #include "game/print/edition_texts.h"

@@ -1,3 +1,6 @@
+// E-mailing a puzzle: the message's text, the messaging profile, and the mailer the play screen
+// drives.
+
 #pragma once
 
 #include "game/content/content_tree.h"

@@ -1,3 +1,5 @@
+// Draws a printed page's grids, heading and footer through the PDF writer.
+
 #include "game/print/puzzle_page.h"
 
 #include "game/engine/grid_geometry.h"

@@ -1,3 +1,5 @@
+// Where a printed page puts its grids, heading and footer, and the calls that draw them.
+
 #pragma once
 
 #include "game/print/edition_texts.h"

@@ -1,3 +1,6 @@
+// The print command: the control made on first use, the document written and checked, problems
+// told, and the document opened.
+
 #include "game/print/puzzle_printer.h"
 
 #include "game/print/document_check.h"

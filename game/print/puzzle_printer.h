@@ -1,3 +1,5 @@
+// Printing a puzzle to a PDF document beside its puzzle file, through the PDF writer control.
+
 #pragma once
 
 #include "game/content/content_tree.h"

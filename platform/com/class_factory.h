@@ -1,3 +1,6 @@
+// The class factory of the component model: the interface, the lock that keeps a server library
+// loaded while its objects live, and a factory template for any class.
+
 #pragma once
 
 #include "platform/com/unknown.h"

@@ -1,3 +1,6 @@
+// Late binding by name and DISPID: argument counts and types are checked against the interface
+// description before the object's own property or method is reached.
+
 #include "platform/com/dispatch.h"
 
 #include <new>

@@ -1,3 +1,6 @@
+// IDispatch, the interface automation clients call members through, and a base object that
+// checks every call against its interface description.
+
 #pragma once
 
 #include "platform/com/type_info.h"

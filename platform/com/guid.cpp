@@ -1,3 +1,5 @@
+// Class and interface ids written and read in the registry form with braces.
+
 #include "platform/com/guid.h"
 
 #include "platform/system/hex_digit.h"

@@ -1,3 +1,5 @@
+// The 128-bit ids of classes, interfaces and type libraries.
+
 #pragma once
 
 #include <array>

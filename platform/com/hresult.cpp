@@ -1,3 +1,5 @@
+// Result codes described for people: the code in hexadecimal and what it means.
+
 #include "platform/com/hresult.h"
 
 #include <cstdio>

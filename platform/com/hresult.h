@@ -1,3 +1,5 @@
+// The component model's result codes, with the desktop's own numeric values.
+
 #pragma once
 
 #include <cstdint>

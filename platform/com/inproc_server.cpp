@@ -1,3 +1,6 @@
+// Loading an in-process server library and creating its objects by class id or ProgID, after
+// looking the class up in the key store.
+
 #include "platform/com/inproc_server.h"
 
 #include <dlfcn.h>

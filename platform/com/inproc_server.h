@@ -1,3 +1,6 @@
+// In-process server libraries: their four entry points, loading one, and creating a registered
+// class's objects by class id or ProgID.
+
 #pragma once
 
 #include "platform/com/class_factory.h"

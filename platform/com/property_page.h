@@ -1,3 +1,5 @@
+// The property page interface: one page of a control's property sheet in a form designer.
+
 #pragma once
 
 #include "platform/com/unknown.h"

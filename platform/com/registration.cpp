@@ -1,3 +1,6 @@
+// Writes and removes class and type library entries in the key store, in the desktop's key layout,
+// and looks up a class by ProgID and its library by class id.
+
 #include "platform/com/registration.h"
 
 #include "platform/system/trusted_path.h"

@@ -1,3 +1,6 @@
+// Registering classes and type libraries in the key store, and the lookups a client makes before
+// it loads a class.
+
 #pragma once
 
 #include "platform/com/guid.h"

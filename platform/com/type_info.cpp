@@ -1,3 +1,5 @@
+// Member signatures for help text, and finding members by name (without regard to case) or id.
+
 #include "platform/com/type_info.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Type information: what a type library says about its interfaces, members and classes.
+
 #pragma once
 
 #include "platform/com/guid.h"

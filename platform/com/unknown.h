@@ -1,3 +1,6 @@
+// IUnknown, the root of every object handed across a library boundary, with reference counting
+// and a smart pointer that owns one reference.
+
 #pragma once
 
 #include "platform/com/guid.h"

@@ -1,3 +1,6 @@
+// Variants shown as a script shows them, and converted between types as automation coerces
+// arguments.
+
 #include "platform/com/variant.h"
 
 #include <cfloat>

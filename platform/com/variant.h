@@ -1,3 +1,5 @@
+// Variant, the value an automation call carries, and the coercion of one type into another.
+
 #pragma once
 
 #include "platform/com/hresult.h"

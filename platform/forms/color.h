@@ -1,3 +1,5 @@
+// The colour type of forms and controls, with red in the low byte.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The controls' own behaviour: their names, what takes the pointer, and raising their events.
+
 #include "platform/forms/controls.h"
 
 #include "platform/forms/form.h"

@@ -1,3 +1,6 @@
+// The controls a form holds (labels, picture boxes, lists, text boxes, timers, menus and lines),
+// their properties and the events a screen attaches to them.
+
 #pragma once
 
 #include "platform/forms/element.h"

@@ -1,3 +1,5 @@
+// The size of the design area every screen is laid out in.
+
 #pragma once
 
 namespace forms {

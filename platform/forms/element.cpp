@@ -1,3 +1,5 @@
+// Properties as text, and looking a form's or control's property up by name.
+
 #include "platform/forms/element.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// Properties, and the element that owns them: what forms and controls share, so that a change
+// to any property reaches the front end.
+
 #pragma once
 
 #include "platform/forms/color.h"

@@ -1,3 +1,5 @@
+// A form's controls, its keyboard focus and its life from Load to Unload.
+
 #include "platform/forms/form.h"
 
 namespace forms {

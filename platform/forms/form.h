@@ -1,3 +1,6 @@
+// The form model: a form's properties and events, its controls and focus, and the listener that
+// a front end uses to follow every change.
+
 #pragma once
 
 #include "platform/forms/controls.h"

@@ -1,3 +1,6 @@
+// The player's pointer and keys turned into control and form events in one fixed order, the same
+// for every front end.
+
 #include "platform/forms/input.h"
 
 namespace forms {

@@ -1,3 +1,6 @@
+// Player input for every front end: which control takes the pointer, clicks, keys, menu commands
+// and timer ticks, raised as events in the same order everywhere.
+
 #pragma once
 
 #include "platform/forms/form.h"

@@ -1,3 +1,5 @@
+// Key codes and modifier masks as KeyDown and mouse events report them.
+
 #pragma once
 
 namespace forms {

@@ -1,3 +1,5 @@
+// A message box takes the keyboard focus from every watched form before it is shown.
+
 #include "platform/forms/modal_dialogs.h"
 
 namespace forms {

@@ -1,3 +1,5 @@
+// Message boxes for a program with forms: while a box is up, no control holds the focus.
+
 #pragma once
 
 #include "platform/forms/form.h"

@@ -1,3 +1,5 @@
+// The screen the forms are shown on: its size, twips per pixel, the pointer and the clipboard.
+
 #pragma once
 
 #include <string>

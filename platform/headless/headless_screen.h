@@ -1,3 +1,5 @@
+// The headless platform's screen: a size, a pointer and a clipboard set by the test or script.
+
 #pragma once
 
 #include "platform/forms/design_area.h"

@@ -1,3 +1,5 @@
+// Message boxes answered from the queue, each one recorded with the answer it got.
+
 #include "platform/headless/recording_dialogs.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// The headless platform's beeps and message boxes, recorded and answered from a queue.
+
 #pragma once
 
 #include "platform/system/dialog_service.h"

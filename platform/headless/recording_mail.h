@@ -1,3 +1,5 @@
+// The headless platform's mail: every message composed is recorded, none is sent.
+
 #pragma once
 
 #include "platform/system/mail_service.h"

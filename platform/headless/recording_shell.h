@@ -1,3 +1,5 @@
+// The headless platform's shell: every path it is asked to open is recorded, none is opened.
+
 #pragma once
 
 #include "platform/system/shell_service.h"

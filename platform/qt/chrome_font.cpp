@@ -1,3 +1,5 @@
+// Scaling Qt's own menus, tool-tips and message boxes with the forms of a scaled window.
+
 #include "platform/qt/chrome_font.h"
 
 #include <QApplication>

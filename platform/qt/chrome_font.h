@@ -1,3 +1,5 @@
+// The size of what Qt draws around the forms (menus, tool-tips, message boxes) in a scaled window.
+
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Brings a control's widget in step with its model: place, state, colours, font and contents.
+
 #include "platform/qt/control_sync.h"
 
 #include "platform/qt/form_placement.h"

@@ -1,3 +1,5 @@
+// Keeping the Qt window's widgets and timers in step with the controls of the form model.
+
 #pragma once
 
 #include "platform/forms/controls.h"

@@ -1,3 +1,5 @@
+// Clears a picture's ground by filling from each corner through pixels of the corner's colour.
+
 #include "platform/qt/corner_mask.h"
 
 #include <utility>

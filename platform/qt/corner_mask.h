@@ -1,3 +1,5 @@
+// Pictures with the ground around their drawing made transparent, for rounded drawings on a box.
+
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The scale and origins that map the forms' pixels to the window's and back.
+
 #include "platform/qt/design_scale.h"
 
 #include <algorithm>

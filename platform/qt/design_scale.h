@@ -1,3 +1,5 @@
+// How a Qt window scales and centres forms laid out for the fixed design area.
+
 #pragma once
 
 #include <QPointF>

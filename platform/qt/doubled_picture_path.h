@@ -1,3 +1,5 @@
+// Where the picture drawn at twice its size lies, for windows scaled up.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Draws the focus frame: a white line under black dashes just inside the widget's edges.
+
 #include "platform/qt/focus_frame.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The frame the Qt widgets draw while they hold the keyboard focus.
+
 #pragma once
 
 class QWidget;

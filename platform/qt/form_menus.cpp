@@ -1,3 +1,6 @@
+// Menus as Qt actions: a top-level menu in the bar, its items in a drop-down that is brought up to
+// date as it opens, and a chosen item passed to the form.
+
 #include "platform/qt/form_menus.h"
 
 #include "platform/forms/input.h"

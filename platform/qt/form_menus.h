@@ -1,3 +1,5 @@
+// The form's menus in the Qt window's menu bar.
+
 #pragma once
 
 #include "platform/forms/controls.h"

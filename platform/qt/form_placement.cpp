@@ -1,3 +1,5 @@
+// Twips to the forms' pixels to the client area's pixels, by the screen and the window's scale.
+
 #include "platform/qt/form_placement.h"
 
 #include <QRectF>

@@ -1,3 +1,5 @@
+// Where in the Qt window's client area a place given in twips is drawn.
+
 #pragma once
 
 #include "platform/forms/screen.h"

@@ -1,3 +1,5 @@
+// A hot area's widget: reached by Tab, framed while it holds the focus, and clear to the pointer.
+
 #include "platform/qt/hot_area_widget.h"
 
 #include "platform/qt/focus_frame.h"

@@ -1,3 +1,5 @@
+// A picture box's hot area in the Qt window, for the keyboard and screen readers.
+
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,5 @@
+// Qt's key, modifier and mouse button values mapped to the forms' codes.
+
 #include "platform/qt/input_codes.h"
 
 #include "platform/forms/controls.h"

@@ -1,3 +1,5 @@
+// Qt's keys, modifiers and mouse buttons as the codes the forms' events carry.
+
 #pragma once
 
 #include <Qt>

@@ -1,3 +1,5 @@
+// A form's line drawn in a widget that just covers it, at the window's scale.
+
 #include "platform/qt/line_widget.h"
 
 #include "platform/qt/form_placement.h"

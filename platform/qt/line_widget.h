@@ -1,3 +1,5 @@
+// One line of a form in the Qt window, stacked among the controls in creation order.
+
 #pragma once
 
 #include "platform/forms/controls.h"

@@ -1,3 +1,5 @@
+// The form model's colours and content paths converted for Qt.
+
 #pragma once
 
 #include "platform/forms/color.h"

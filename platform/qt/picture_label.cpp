@@ -1,3 +1,6 @@
+// A picture box's widget: its picture read and scaled only when needed, and its hot areas laid
+// over it with the focus kept on one that stays.
+
 #include "platform/qt/picture_label.h"
 
 #include "platform/qt/corner_mask.h"

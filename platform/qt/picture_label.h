@@ -1,3 +1,5 @@
+// The Qt widget that shows a picture box: its picture at the window's scale, and its hot areas.
+
 #pragma once
 
 #include "platform/forms/controls.h"

@@ -1,3 +1,5 @@
+// From a pixel of the client area back to the forms' pixels and twips, and the control under it.
+
 #include "platform/qt/pointer_mapping.h"
 
 #include "platform/forms/input.h"

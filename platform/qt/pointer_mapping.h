@@ -1,3 +1,5 @@
+// The pointer in the Qt window mapped back to twips on the form, and the control that takes it.
+
 #pragma once
 
 #include "platform/forms/form.h"

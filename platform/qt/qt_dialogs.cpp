@@ -1,3 +1,5 @@
+// Message boxes shown with QMessageBox, their text scaled with the windows' menus.
+
 #include "platform/qt/qt_dialogs.h"
 
 #include "platform/qt/chrome_font.h"

@@ -1,3 +1,5 @@
+// The Qt front end's message boxes and beeps.
+
 #pragma once
 
 #include "platform/system/dialog_service.h"

@@ -1,3 +1,6 @@
+// The Qt window of one form: its client area, widgets made and placed for the controls, and the
+// model's changes applied to them from the event loop.
+
 #include "platform/qt/qt_form_window.h"
 
 #include "platform/qt/chrome_font.h"

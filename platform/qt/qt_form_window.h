@@ -1,3 +1,6 @@
+// The Qt front end's window: one form of the model shown in a top-level window, kept in step with
+// it, and scaled to fill the window.
+
 #pragma once
 
 #include "platform/forms/form.h"

@@ -1,3 +1,5 @@
+// Reading content pictures with bounds on file and picture size, the doubled one when it fits.
+
 #include "platform/qt/qt_pictures.h"
 
 #include "platform/qt/doubled_picture_path.h"

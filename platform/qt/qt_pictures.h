@@ -1,3 +1,5 @@
+// Content pictures for the Qt window, read from the named file or the one drawn at twice its size.
+
 #pragma once
 
 #include <QImage>

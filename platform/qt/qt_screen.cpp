@@ -1,3 +1,5 @@
+// The desktop's primary screen in design pixels and twips, the pointer, and the clipboard.
+
 #include "platform/qt/qt_screen.h"
 
 #include "platform/qt/design_scale.h"

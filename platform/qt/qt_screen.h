@@ -1,3 +1,5 @@
+// The desktop's screen, as the forms laid out for the design area see it.
+
 #pragma once
 
 #include "platform/forms/screen.h"

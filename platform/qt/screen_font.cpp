@@ -1,3 +1,5 @@
+// Finding the screen font or its fallback among the installed faces, and making it the program's.
+
 #include "platform/qt/screen_font.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The font face every screen draws its captions in, the same on every machine.
+
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Finding the control under the pointer for its tool-tip, and showing the tip with its key.
+
 #include "platform/qt/tool_tips.h"
 
 #include <QToolTip>

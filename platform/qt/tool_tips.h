@@ -1,3 +1,5 @@
+// Tool-tips in the Qt window: a control's text with its shortcut key after it.
+
 #pragma once
 
 #include "platform/forms/form.h"

@@ -1,3 +1,6 @@
+// Writing and reading the window option's value, with a remembered place checked against the
+// screen before it is used.
+
 #include "platform/qt/window_memory.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// How the windows showed, remembered in the settings file for each screen size.
+
 #pragma once
 
 #include "platform/qt/window_mode.h"

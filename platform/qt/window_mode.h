@@ -1,3 +1,6 @@
+// The way a program's windows show their forms, shared by all of them: design area, full screen
+// or ordinary window, and the scale of menus and message boxes.
+
 #pragma once
 
 #include <QRect>

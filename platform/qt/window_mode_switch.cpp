@@ -1,3 +1,5 @@
+// Full screen or ordinary window as the mode says, F11 and Escape, and the player's window kept.
+
 #include "platform/qt/window_mode_switch.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// Full screen and ordinary window for a Qt window, switched with F11 and left with Escape.
+
 #pragma once
 
 #include "platform/qt/window_mode.h"

@@ -1,3 +1,5 @@
+// Reads a volume's label with libblkid's superblock probe, from block devices and image files.
+
 #include "platform/system/blkid_labels.h"
 
 #include <blkid.h>

@@ -1,3 +1,5 @@
+// Volume labels read from the volumes themselves, through libblkid.
+
 #pragma once
 
 #include "platform/system/volume_labels.h"

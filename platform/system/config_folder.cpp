@@ -1,3 +1,6 @@
+// The per-user configuration folder from the environment, the refusal of relative base folders,
+// and the sweep of killed saves there.
+
 #include "platform/system/config_folder.h"
 
 #include "platform/system/leftover_saves.h"

@@ -1,3 +1,6 @@
+// Where the game keeps its per-user configuration, and the checks every program makes on the
+// environment's base folders.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The service every program reports to the player through: message boxes and the beep.
+
 #pragma once
 
 #include <string>

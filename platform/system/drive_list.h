@@ -1,3 +1,5 @@
+// The machine's mounted drives, and whether each is ready and what its volume is called.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Takes an advisory lock with flock, trying again until the wait runs out.
+
 #include "platform/system/file_lock.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// An advisory, exclusive lock on a file or folder that lasts as long as the object.
+
 #pragma once
 
 #include "platform/system/regular_file.h"

@@ -1,3 +1,6 @@
+// Writing a file's new version under a temporary name and renaming it over the old one, with the
+// checks on names, links and file kinds that keep someone's data whole.
+
 #include "platform/system/file_replacement.h"
 
 #include <cerrno>

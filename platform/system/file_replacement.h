@@ -1,3 +1,5 @@
+// Replacing a file safely: the new version is written whole beside it, then put in its place.
+
 #pragma once
 
 // The one way every writer of a file that may already hold someone's data replaces it: the new

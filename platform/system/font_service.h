@@ -1,3 +1,5 @@
+// Finding fonts by face name for the PDF writer, with the character sets and code pages they use.
+
 #pragma once
 
 #include <cstdint>

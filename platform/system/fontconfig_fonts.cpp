@@ -1,3 +1,6 @@
+// Looks a face up with fontconfig and reads its font program, refusing substitutes that are not
+// the family asked for or metric-compatible with it.
+
 #include "platform/system/fontconfig_fonts.h"
 
 #include "platform/system/regular_file.h"

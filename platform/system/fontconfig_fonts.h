@@ -1,3 +1,5 @@
+// The font service on fontconfig: faces found by name, without loose substitution.
+
 #pragma once
 
 #include "platform/system/font_service.h"

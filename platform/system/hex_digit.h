@@ -1,3 +1,5 @@
+// The value of one hexadecimal digit.
+
 #pragma once
 
 namespace platform {

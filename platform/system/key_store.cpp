@@ -1,3 +1,6 @@
+// The key store's hive files: loading and saving them, the machine's store read beneath the
+// user's, and the checks that decide whether the machine's files can be trusted.
+
 #include "platform/system/key_store.h"
 
 #include "platform/system/config_folder.h"

@@ -1,3 +1,6 @@
+// The key store, a file-backed registry of keys and values in hives, with the machine's store read
+// beneath each user's.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// One hive's contents as its text file holds them: keys, values, case folding, reading and writing.
+
 #pragma once
 
 #include "platform/system/key_store.h"

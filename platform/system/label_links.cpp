@@ -1,3 +1,5 @@
+// Finds a volume's label among udev's by-label links by the device each link points at.
+
 #include "platform/system/label_links.h"
 
 #include "platform/system/hex_digit.h"

@@ -1,3 +1,5 @@
+// Volume labels from udev's by-label links, which need no read access to the volume.
+
 #pragma once
 
 #include "platform/system/volume_labels.h"

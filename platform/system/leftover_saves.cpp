@@ -1,3 +1,5 @@
+// Removes the temporary files of saves whose process has ended, found by the PID in their names.
+
 #include "platform/system/leftover_saves.h"
 
 #include "platform/system/process.h"

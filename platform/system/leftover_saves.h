@@ -1,3 +1,5 @@
+// Sweeping away the temporary files that killed saves left behind.
+
 #pragma once
 
 #include <filesystem>

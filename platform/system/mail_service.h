@@ -1,3 +1,5 @@
+// The service that hands a new message to the desktop's mail client.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// Reads the kernel's mount table into drives, tells the floppy by its device number, and asks
+// the label sources for a volume's name.
+
 #include "platform/system/mounted_drives.h"
 
 #include "platform/system/regular_file.h"

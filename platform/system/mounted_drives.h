@@ -1,3 +1,5 @@
+// The drives of a Linux machine, from the kernel's mount table.
+
 #pragma once
 
 #include "platform/system/drive_list.h"

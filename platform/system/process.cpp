@@ -1,3 +1,6 @@
+// Starting programs with posix_spawn, running one to completion for its output, and checking
+// that a PID is alive.
+
 #include "platform/system/process.h"
 
 #include <cerrno>

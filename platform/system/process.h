@@ -1,3 +1,5 @@
+// Starting and running other programs without a shell.
+
 #pragma once
 
 #include <optional>

@@ -1,3 +1,6 @@
+// Descriptors, complete writes, bounded reads of regular files, and the player's words for
+// write errors.
+
 #include "platform/system/regular_file.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Reading and writing files that come from outside safely, and saying why a write failed.
+
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,6 @@
+// Reading the [options] section of the settings file and writing it back whole, keeping only
+// valid names and values.
+
 #include "platform/system/settings_file.h"
 
 #include "platform/system/config_folder.h"

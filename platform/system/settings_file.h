@@ -1,3 +1,5 @@
+// The player's options remembered in settings.ini: on/off flags and short words.
+
 #pragma once
 
 #include "platform/system/regular_file.h"

@@ -1,3 +1,5 @@
+// Takes one face out of a font collection as a font of its own, and reads its OS/2 code pages.
+
 #include "platform/system/sfnt_program.h"
 
 #include "platform/system/font_service.h"

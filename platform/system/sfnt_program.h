@@ -1,3 +1,5 @@
+// Font programs for the PDF writer: one face from a font file, and the character set it serves.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The service that opens a document in the application the desktop gives its type.
+
 #pragma once
 
 #include <string>

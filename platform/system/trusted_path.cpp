@@ -1,3 +1,5 @@
+// Walks a path step by step with lstat, checking owners, write bits, sticky folders and links.
+
 #include "platform/system/trusted_path.h"
 
 #include "platform/system/regular_file.h"

@@ -1,3 +1,5 @@
+// The checks that what the machine's key store names may be run for every user.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// A source of the labels of mounted volumes.
+
 #pragma once
 
 #include <optional>

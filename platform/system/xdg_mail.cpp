@@ -1,3 +1,5 @@
+// Asks xdg-mime for a mailto: handler, and starts xdg-email with the message.
+
 #include "platform/system/xdg_mail.h"
 
 #include "platform/system/process.h"

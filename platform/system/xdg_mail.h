@@ -1,3 +1,5 @@
+// The mail service through the freedesktop opener xdg-email.
+
 #pragma once
 
 #include "platform/system/mail_service.h"

@@ -1,3 +1,5 @@
+// Asks xdg-mime for the file's type and its default application, then starts xdg-open.
+
 #include "platform/system/xdg_shell.h"
 
 #include "platform/system/process.h"

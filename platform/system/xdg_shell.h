@@ -1,3 +1,5 @@
+// The shell service through the freedesktop opener xdg-open.
+
 #pragma once
 
 #include "platform/system/shell_service.h"

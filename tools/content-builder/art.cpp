@@ -1,3 +1,6 @@
+// The shared drawing pieces: fresh pictures, fonts, the lark, the grid glyph, cards, fitted text
+// and saving a picture.
+
 #include "tools/content-builder/art.h"
 
 #include <QPainterPath>

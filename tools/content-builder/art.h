@@ -1,3 +1,5 @@
+// Drawing pieces every picture of the content trees shares, so they look like one family.
+
 #pragma once
 
 #include <QColor>

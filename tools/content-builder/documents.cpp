@@ -1,3 +1,6 @@
+// Text flowed down the pages of the two documents, with headings, bullets and a band on each
+// page, written through the game's PDF writer.
+
 #include "tools/content-builder/documents.h"
 
 #include "pdfwriter/writer/document_writer.h"

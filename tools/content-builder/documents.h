@@ -1,3 +1,5 @@
+// The two documents of a content tree: the hints and tips, and the printing instructions.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Draws the studio's and publisher's logos, the list panel's button faces and the product logo.
+
 #include "tools/content-builder/logos.h"
 
 #include "tools/content-builder/art.h"

@@ -1,3 +1,5 @@
+// The logos and button faces the menu, play screen and printed pages show.
+
 #pragma once
 
 #include <QImage>

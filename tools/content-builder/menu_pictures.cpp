@@ -1,3 +1,6 @@
+// Draws the menu picture's backdrop, an icon inside each hot area, and the help picture's
+// buttons.
+
 #include "tools/content-builder/menu_pictures.h"
 
 #include "platform/forms/design_area.h"

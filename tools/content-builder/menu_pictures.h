@@ -1,3 +1,5 @@
+// The menu picture and the help picture, drawn to fit the control file's hot areas.
+
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// The colours every picture of the content trees is drawn from.
+
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,5 @@
+// Draws the play screen's command buttons with their glyphs, and its puzzle complete picture.
+
 #include "tools/content-builder/play_pictures.h"
 
 #include "tools/content-builder/art.h"

@@ -1,3 +1,5 @@
+// The play screen's command buttons and its puzzle complete picture.
+
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// Reads a script line token by token into a property assignment or a method call.
+
 #include "tools/folivex-script/script_line.h"
 
 #include <cctype>

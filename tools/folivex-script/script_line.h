@@ -1,3 +1,5 @@
+// One line of a Folivex script, and the parser that reads it.
+
 #pragma once
 
 #include "platform/com/variant.h"

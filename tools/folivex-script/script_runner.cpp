@@ -1,3 +1,6 @@
+// Runs each line by name and DISPID, prints its result, and reports failures and warnings
+// with the control's LastError.
+
 #include "tools/folivex-script/script_runner.h"
 
 #include "tools/folivex-script/script_line.h"

@@ -1,3 +1,5 @@
+// Runs a Folivex script's lines against the control late-bound, as a client would.
+
 #pragma once
 
 #include "platform/com/dispatch.h"

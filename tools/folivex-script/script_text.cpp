@@ -1,3 +1,5 @@
+// Follows the fonts a script sets up and converts a line's text from UTF-8 with iconv.
+
 #include "tools/folivex-script/script_text.h"
 
 #include "platform/com/hresult.h"

@@ -1,3 +1,5 @@
+// A script's text converted from UTF-8 to the code page of the font in use.
+
 #pragma once
 
 #include "platform/com/type_info.h"

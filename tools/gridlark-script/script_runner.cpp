@@ -1,3 +1,5 @@
+// Reads each script line into words and carries out its command on the game's forms.
+
 #include "tools/gridlark-script/script_runner.h"
 
 #include "game/engine/cell_notes.h"

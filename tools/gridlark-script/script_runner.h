@@ -1,3 +1,5 @@
+// The game's forms run from a script on the headless platform, and the commands a script holds.
+
 #pragma once
 
 #include "game/app/game.h"

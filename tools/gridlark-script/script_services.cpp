@@ -1,3 +1,5 @@
+// Prints beeps, message boxes, opened documents and composed mail as a scripted run meets them.
+
 #include "tools/gridlark-script/script_services.h"
 
 namespace gridlarkscript {

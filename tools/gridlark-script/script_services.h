@@ -1,3 +1,5 @@
+// The dialogs, shell and mail of a scripted run, each printing what it is asked to do.
+
 #pragma once
 
 #include "platform/system/dialog_service.h"

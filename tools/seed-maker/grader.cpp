@@ -1,3 +1,5 @@
+// Grades a puzzle by the hardest tier of the hint engine's classic techniques it needs.
+
 #include "tools/seed-maker/grader.h"
 
 #include "game/engine/hints/step_grade.h"

@@ -1,3 +1,5 @@
+// The grades of seed puzzles, by the human techniques they need.
+
 #pragma once
 
 #include "tools/seed-maker/seed_string.h"

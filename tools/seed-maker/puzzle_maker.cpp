@@ -1,3 +1,5 @@
+// The tool's random sequence, and the search for a puzzle of exactly the wanted grade.
+
 #include "tools/seed-maker/puzzle_maker.h"
 
 #include "game/engine/clue_removal.h"

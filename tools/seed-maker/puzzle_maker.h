@@ -1,3 +1,5 @@
+// Making seed puzzles of a wanted grade from the tool's own fixed random sequence.
+
 #pragma once
 
 #include "tools/seed-maker/seed_string.h"

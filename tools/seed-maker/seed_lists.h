@@ -1,3 +1,5 @@
+// What each of the game's nine seed lists asks of its seeds: grade, count and fewest clues.
+
 #pragma once
 
 #include "game/engine/seed_table.h"

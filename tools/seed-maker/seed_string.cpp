@@ -1,3 +1,5 @@
+// Writes a solution and its clues as a seed string, and reads one back.
+
 #include "tools/seed-maker/seed_string.h"
 
 namespace seedmaker {

@@ -1,3 +1,5 @@
+// Seed strings and the grid shape the seed maker works in.
+
 #pragma once
 
 // The seed string, the one-line form in which seed grids are stored, and the grid shape the

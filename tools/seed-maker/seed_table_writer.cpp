@@ -1,3 +1,5 @@
+// Makes every list's seeds and writes them as the game's seed table source, with a report.
+
 #include "tools/seed-maker/seed_table_writer.h"
 
 #include "tools/seed-maker/puzzle_maker.h"

@@ -1,3 +1,5 @@
+// Writing the game's built-in seed table.
+
 #pragma once
 
 #include <ostream>

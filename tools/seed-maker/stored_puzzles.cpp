@@ -1,3 +1,5 @@
+// How many stored puzzles fit the list, and making them by disguising fresh puzzles.
+
 #include "tools/seed-maker/stored_puzzles.h"
 
 #include "game/engine/puzzle_types.h"

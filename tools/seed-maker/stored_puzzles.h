@@ -1,3 +1,5 @@
+// The fixed-pack edition's stored puzzles: how many the list can hold, and making them.
+
 #pragma once
 
 #include "tools/seed-maker/seed_string.h"

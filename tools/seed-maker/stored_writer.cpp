@@ -1,3 +1,5 @@
+// Writes each stored puzzle's file from its folder's template and adds it to the staged list.
+
 #include "tools/seed-maker/stored_writer.h"
 
 #include "game/content/puzzle_file.h"

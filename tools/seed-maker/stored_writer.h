@@ -1,3 +1,5 @@
+// Filling an edition's staged content tree with its stored puzzles.
+
 #pragma once
 
 #include <filesystem>
