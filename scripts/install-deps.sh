@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils poppler-data mupdf-tools imagemagick fonts-dejavu-core fonts-liberation2
   fonts-wqy-microhei fonts-adf-accanthis
-  xdg-utils dpkg-dev file
+  xdg-utils dpkg-dev file valgrind
   # A second common font family: the screens' tests prove their look does not follow the desktop's
   # default face.
   fonts-noto-core

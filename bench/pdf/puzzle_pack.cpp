@@ -89,8 +89,21 @@ void WritePhotoPack(Canvas& c, int pages, const std::vector<std::filesystem::pat
     for (int page = 1; page <= pages; ++page) {
         c.NewPage(595, 842);
         c.Text(14, 40, 800, "Photo " + std::to_string(page) + " of " + std::to_string(pages));
-        // 800 x 600 pixels at 0.64 points each: 512 x 384 points.
-        c.Image(41.5f, 380, 0.64f, photos[static_cast<size_t>(page - 1) % photos.size()]);
+        // 2000 x 1500 pixels at 0.256 points each: 512 x 384 points.
+        c.Image(41.5f, 380, 512.0f / PHOTO_WIDTH,
+                photos[static_cast<size_t>(page - 1) % photos.size()]);
+        c.EndPage();
+    }
+}
+
+void WriteTextPack(Canvas& c, int pages, int lines) {
+    for (int page = 1; page <= pages; ++page) {
+        c.NewPage(595, 842);
+        for (int line = 1; line <= lines; ++line) {
+            c.Text(10, 40, 800 - 12.5f * static_cast<float>(line - 1),
+                   "Page " + std::to_string(page) + ", line " + std::to_string(line) +
+                       ": fill every row, column and box with the digits 1 to 9 once.");
+        }
         c.EndPage();
     }
 }

@@ -38,13 +38,16 @@ void WritePack(pdfwriter::DocumentWriter& writer, int fontId, int pages,
 // width of the page.
 void WritePhotoPack(Canvas& canvas, int pages, const std::vector<std::filesystem::path>& photos);
 
+// The text pack: `pages` pages of `lines` lines of 10-point text each.
+void WriteTextPack(Canvas& canvas, int pages, int lines);
+
 // The benchmark's logo: 200 x 100 gradient and checkerboard, as a JFIF JPEG (quality 90).
 std::string MakeLogoJpeg();
 
 // A PHOTO_WIDTH x PHOTO_HEIGHT photograph-like JPEG (smooth gradients under fine noise from a
 // fixed seed, quality 85), different for each `seed`.
-inline constexpr int PHOTO_WIDTH = 800;
-inline constexpr int PHOTO_HEIGHT = 600;
+inline constexpr int PHOTO_WIDTH = 2000;
+inline constexpr int PHOTO_HEIGHT = 1500;
 std::string MakePhotoJpeg(unsigned seed);
 
 // The writer as a canvas: text in `fontId`.

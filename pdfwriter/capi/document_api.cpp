@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 using namespace folivex_capi;
 
@@ -20,6 +21,25 @@ folivex_status folivex_document_create(folivex_document** document) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the document is NULL");
         }
         *document = new folivex_document;
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_create_file(const char* path, folivex_document** document) {
+    return Guarded([&] {
+        if (path == nullptr || *path == '\0' || document == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the file name is NULL or empty, or the place for the document is NULL");
+        }
+        auto file = std::make_unique<platform::FileReplacement>(path);
+        if (platform::WriteResult opened = file->opened(); !opened) {
+            return Fail(FOLIVEX_ERROR_FILE, "cannot write " + std::string(path) + ": " +
+                                                platform::ErrorText(opened.error));
+        }
+        auto created = std::make_unique<folivex_document>();
+        created->file = std::move(file);
+        created->toFile = true;
+        *document = created.release();
         return Succeed();
     });
 }
@@ -38,8 +58,9 @@ folivex_status folivex_document_set_version(folivex_document* document, int vers
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the version is not 12, 13 or 14");
         }
         if (document->writer) {
-            return Fail(FOLIVEX_ERROR_STATE,
-                        "the version can only be set before the first page, font or encryption");
+            return Fail(
+                FOLIVEX_ERROR_STATE,
+                "the version can only be set before the first page, font, image or encryption");
         }
         document->version = static_cast<pdfwriter::PdfVersion>(version);
         return Succeed();
@@ -80,6 +101,9 @@ folivex_status folivex_document_encrypt(folivex_document* document, int permissi
         }
         constexpr int ALL = FOLIVEX_PERMIT_PRINT | FOLIVEX_PERMIT_MODIFY | FOLIVEX_PERMIT_COPY |
                             FOLIVEX_PERMIT_ANNOTATE;
+        // Printing is printing in full: revision 3 allows it at a low resolution only unless bit
+        // 12 is set as well.
+        constexpr int PRINT_HIGH_RESOLUTION = 1 << 11;
         if ((permissions & ~ALL) != 0 || owner_password == nullptr || user_password == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT,
                         "the permissions are not FOLIVEX_PERMIT_ values or a password is NULL");
@@ -90,7 +114,10 @@ folivex_status folivex_document_encrypt(folivex_document* document, int permissi
         if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
             return status;
         }
-        if (!document->writer->Encrypt(permissions, owner_password, user_password)) {
+        const int bits = (permissions & FOLIVEX_PERMIT_PRINT) != 0
+                             ? permissions | PRINT_HIGH_RESOLUTION
+                             : permissions;
+        if (!document->writer->Encrypt(bits, owner_password, user_password)) {
             return WriterRefused(*document, "encryption not set");
         }
         return Succeed();
@@ -112,6 +139,18 @@ folivex_status folivex_document_save_file(folivex_document* document, const char
         if (platform::WriteResult written = platform::ReplaceFileContents(path, bytes); !written) {
             return Fail(FOLIVEX_ERROR_FILE, "cannot write " + std::string(path) + ": " +
                                                 platform::ErrorText(written.error));
+        }
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_finish(folivex_document* document) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (folivex_status status = Finish(*document); status != FOLIVEX_OK) {
+            return status;
         }
         return Succeed();
     });

@@ -12,18 +12,35 @@ folivex_status NeedWriter(folivex_document& document) {
     if (document.saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
     }
-    if (!document.writer) {
+    if (document.writer) {
+        return FOLIVEX_OK;
+    }
+    if (document.toFile && !document.file) {
+        return Fail(FOLIVEX_ERROR_FILE, "the document's file could not be opened");
+    }
+    std::string why;
+    if (document.toFile) {
+        document.writer = pdfwriter::DocumentWriter::Open(std::move(document.file), document.fonts,
+                                                          document.version, &why);
+    } else {
         document.writer = pdfwriter::DocumentWriter::Open(
             open_memstream(&document.bytes, &document.byteCount), document.fonts, document.version);
-        if (!document.writer) {
-            return Fail(FOLIVEX_ERROR_MEMORY, "no memory for the document");
-        }
-        document.writer->SetSubsetFonts(true);
     }
+    if (!document.writer) {
+        return why.empty() ? Fail(FOLIVEX_ERROR_MEMORY, "no memory for the document")
+                           : Fail(FOLIVEX_ERROR_FILE, why);
+    }
+    // What a C programmer wants by default: fonts as subsets, an image drawn again shared, JPEG
+    // files as they are, and the smaller form of the file.
+    document.writer->SetSubsetFonts(true);
+    document.writer->SetShareImages(true);
+    document.writer->SetJpegPassThrough(true);
+    document.writer->SetCompactOutput(true);
+    document.writer->SetLongFaceNames(true);
     return FOLIVEX_OK;
 }
 
-folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
+folivex_status Finish(folivex_document& document) {
     if (!document.hasPage) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has no page");
     }
@@ -31,10 +48,24 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
         document.saved = true;
         document.pageOpen = false;
         // A memory stream that could not grow its buffer when it closed leaves no bytes at all.
-        document.complete = document.writer->Close() && document.bytes != nullptr;
+        document.complete =
+            document.writer->Close() && (document.toFile || document.bytes != nullptr);
     }
     if (!document.complete) {
-        return Fail(FOLIVEX_ERROR_FILE, "the document could not be written completely");
+        const std::string& reason = document.writer->LastError();
+        return Fail(FOLIVEX_ERROR_FILE,
+                    reason.empty() ? "the document could not be written completely" : reason);
+    }
+    return FOLIVEX_OK;
+}
+
+folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
+    if (document.toFile) {
+        return Fail(FOLIVEX_ERROR_STATE, "the document is written to its own file: finish it with "
+                                         "folivex_document_finish");
+    }
+    if (folivex_status status = Finish(document); status != FOLIVEX_OK) {
+        return status;
     }
     bytes.assign(document.bytes, document.byteCount);
     return FOLIVEX_OK;

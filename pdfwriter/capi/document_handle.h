@@ -3,16 +3,19 @@
 #include "pdfwriter/capi/document_fonts.h"
 #include "pdfwriter/capi/folivex.h"
 #include "pdfwriter/writer/document_writer.h"
+#include "platform/system/file_replacement.h"
 
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 // The document behind the opaque handle. The writer streams each page to its file as the page
-// ends; here that file is a stream into memory, opened when the document first needs the writer (so
-// the version can still be chosen until then) and read when it is saved.
+// ends: the new version of the file the document was created for, or a stream into memory read
+// when it is saved. The writer is opened when the document first needs it, so the version can
+// still be chosen until then.
 struct folivex_document {
     folivex_document() = default;
     // The writer closes its stream first, which settles the bytes and their count.
@@ -23,7 +26,11 @@ struct folivex_document {
     folivex_document(const folivex_document&) = delete;
     folivex_document& operator=(const folivex_document&) = delete;
 
-    // What the writer has written, as open_memstream keeps it: valid once the stream is flushed.
+    // The file's new version for a document written to a file, until the writer takes it.
+    std::unique_ptr<platform::FileReplacement> file;
+    bool toFile = false;
+    // What the writer has written to memory, as open_memstream keeps it: valid once the stream is
+    // flushed.
     char* bytes = nullptr;
     size_t byteCount = 0;
     folivex_capi::DocumentFonts fonts;
@@ -31,11 +38,13 @@ struct folivex_document {
     pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V13;
     // The character set of each font added, by the writer's id: the code page of its text.
     std::map<int, int> charsetOfFont;
+    // The writer's image of each image id handed out.
+    std::unordered_map<int, int> images;
     int selectedFont = -1;
     bool pageOpen = false;
     bool hasPage = false;
     bool saved = false;
-    bool complete = false; // saved, and every byte reached the memory stream
+    bool complete = false; // saved, and every byte reached the file or memory stream
 };
 
 namespace folivex_capi {
@@ -44,7 +53,10 @@ namespace folivex_capi {
 // cannot once the document is saved.
 folivex_status NeedWriter(folivex_document& document);
 
-// Finishes the document once and gives its bytes; refused when it has no page.
+// Finishes the document once (a document written to a file takes the file's place); refused when it
+// has no page.
+folivex_status Finish(folivex_document& document);
+// Finishes a document written to memory once and gives its bytes.
 folivex_status FinishedBytes(folivex_document& document, std::string& bytes);
 
 // A status for a call that needs a document; FOLIVEX_OK when there is one.

@@ -63,6 +63,22 @@ folivex_status SetStyle(folivex_document* document, int style, Set&& set) {
     });
 }
 
+// Lines and curves go on from the current point of a path begun already.
+template <size_t N, typename Draw>
+folivex_status FromCurrentPoint(folivex_document* document, const std::array<double, N>& numbers,
+                                Draw&& draw) {
+    return Guarded([&] {
+        if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (!document->writer->BuildingPath()) {
+            return Fail(FOLIVEX_ERROR_STATE, "no current point: begin the path with "
+                                             "folivex_path_move or folivex_path_rectangle");
+        }
+        return OnPage(document, numbers, draw);
+    });
+}
+
 } // namespace
 
 folivex_status folivex_page_begin(folivex_document* document, double width, double height) {
@@ -104,17 +120,17 @@ folivex_status folivex_path_move(folivex_document* document, double x, double y)
 }
 
 folivex_status folivex_path_line(folivex_document* document, double x, double y) {
-    return OnPage(document, std::array{x, y}, [](pdfwriter::DocumentWriter& writer, const auto& p) {
-        writer.LineTo(p[0], p[1]);
-    });
+    return FromCurrentPoint(
+        document, std::array{x, y},
+        [](pdfwriter::DocumentWriter& writer, const auto& p) { writer.LineTo(p[0], p[1]); });
 }
 
 folivex_status folivex_path_curve(folivex_document* document, double x1, double y1, double x2,
                                   double y2, double x3, double y3) {
-    return OnPage(document, std::array{x1, y1, x2, y2, x3, y3},
-                  [](pdfwriter::DocumentWriter& writer, const auto& p) {
-                      writer.CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
-                  });
+    return FromCurrentPoint(document, std::array{x1, y1, x2, y2, x3, y3},
+                            [](pdfwriter::DocumentWriter& writer, const auto& p) {
+                                writer.CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+                            });
 }
 
 folivex_status folivex_path_rectangle(folivex_document* document, double x, double y, double width,

@@ -14,9 +14,15 @@
  * the page. Text is UTF-8 and is shown in the code page of the selected font (Windows-1252 for
  * Latin fonts); a character the code page lacks is refused.
  *
- * The document is built in memory and written out whole by folivex_document_save_file or
- * folivex_document_save_memory. Saving finishes it: afterwards it can be saved again, but not
- * changed. */
+ * A document made by folivex_document_create_file is written to its file as it is made, each
+ * page as it ends, so memory stays the same however many pages it has; folivex_document_finish
+ * completes it. One made by folivex_document_create is built in memory and written out whole by
+ * folivex_document_save_file or folivex_document_save_memory. Finishing or saving ends the
+ * changes: a document in memory can then be saved again, but not changed.
+ *
+ * Fonts and images belong to the document they were added to and are known there by an id: there
+ * is nothing to release apart from the document, so no order of release can go wrong, and an id is
+ * valid in its document until the document is freed. An id from another document is refused. */
 #ifndef FOLIVEX_H
 #define FOLIVEX_H
 
@@ -42,12 +48,20 @@ const char* folivex_last_error(void);
 
 /* Documents. */
 
-/* A new, empty document (PDF 1.3, no pages) in *document; free it with folivex_document_free. */
+/* A new, empty document (PDF 1.3, no pages) in *document, built in memory; free it with
+ * folivex_document_free. */
 folivex_status folivex_document_create(folivex_document** document);
+/* A new, empty document (PDF 1.3, no pages) in *document, written to the file at path as it is
+ * made; complete it with folivex_document_finish and free it with folivex_document_free. The bytes
+ * go to a new file beside path that takes its name only when the document is finished whole, so
+ * until then, and for good when it fails or is freed unfinished, an earlier file there stays as it
+ * was; a symbolic link at path is followed. A folder, FIFO or device at path, a file that may not
+ * be written or a folder that cannot take a new file is refused here, with FOLIVEX_ERROR_FILE. */
+folivex_status folivex_document_create_file(const char* path, folivex_document** document);
 /* Releases the document and everything it holds. NULL is accepted and does nothing. */
 folivex_status folivex_document_free(folivex_document* document);
-/* The header version: 12, 13 or 14 (PDF 1.2, 1.3, 1.4). Only before the first page, font or
- * encryption. */
+/* The header version: 12, 13 or 14 (PDF 1.2, 1.3, 1.4). Only before the first page, font, image
+ * or encryption. */
 folivex_status folivex_document_set_version(folivex_document* document, int version);
 
 typedef enum folivex_info {
@@ -62,7 +76,8 @@ typedef enum folivex_info {
 folivex_status folivex_document_set_info(folivex_document* document, folivex_info entry,
                                          const char* text);
 
-/* What a reader who opens an encrypted document with the user password may do. */
+/* What a reader who opens an encrypted document with the user password may do. Printing is
+ * allowed in full (at any resolution). */
 #define FOLIVEX_PERMIT_PRINT 4
 #define FOLIVEX_PERMIT_MODIFY 8
 #define FOLIVEX_PERMIT_COPY 16
@@ -70,17 +85,24 @@ folivex_status folivex_document_set_info(folivex_document* document, folivex_inf
 
 /* Encrypts the document with 128-bit RC4 (standard security handler, revision 3). permissions
  * is 0 or a sum of FOLIVEX_PERMIT_ values. The owner password gives every right; an empty user
- * password lets anyone open the document with the given permissions. Passwords are taken as
- * bytes; longer ones count with their first 32. Only before the first page. */
+ * password lets anyone open the document with the given permissions. Passwords are UTF-8 text,
+ * converted to PDFDocEncoding as the security handler takes them (a password with a character
+ * PDFDocEncoding lacks is refused with FOLIVEX_ERROR_WRITER); longer ones count with their first
+ * 32 bytes so converted. Only before the first page. */
 folivex_status folivex_document_encrypt(folivex_document* document, int permissions,
                                         const char* owner_password, const char* user_password);
 
-/* Finishes the document (ending an open page) and writes it to the file at path. The bytes go to
- * a new file beside it that then takes its name, so a failed save leaves an earlier file as it
- * was; a symbolic link at path is followed. */
+/* Finishes the document (ending an open page). A document made by folivex_document_create_file
+ * is completed and takes its file's place; FOLIVEX_ERROR_FILE when it could not be written whole
+ * (the earlier file then stays). A document in memory can be saved after it. */
+folivex_status folivex_document_finish(folivex_document* document);
+/* Finishes a document in memory (ending an open page) and writes it to the file at path. The bytes
+ * go to a new file beside it that then takes its name, so a failed save leaves an earlier file as
+ * it was; a symbolic link at path is followed. */
 folivex_status folivex_document_save_file(folivex_document* document, const char* path);
-/* Finishes the document (ending an open page) and gives its bytes in *bytes and *size; release
- * them with folivex_memory_free. */
+/* Finishes a document in memory (ending an open page) and gives its bytes in *bytes and *size;
+ * release them with folivex_memory_free. Both saves are refused (FOLIVEX_ERROR_STATE) for a
+ * document made by folivex_document_create_file. */
 folivex_status folivex_document_save_memory(folivex_document* document, unsigned char** bytes,
                                             size_t* size);
 /* Releases bytes given by folivex_document_save_memory. NULL is accepted and does nothing. */
@@ -94,8 +116,10 @@ folivex_status folivex_page_begin(folivex_document* document, double width, doub
 /* Ends the open page. */
 folivex_status folivex_page_end(folivex_document* document);
 
-/* Paths, on the open page. A path is built from moves, lines, curves and rectangles and then
- * painted once; filling uses the even-odd rule. */
+/* Paths, on the open page. A path is begun by a move or a rectangle, built on with lines, curves
+ * and rectangles and then painted once; filling uses the even-odd rule. A line or curve with no
+ * path begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are text and
+ * images while a path is being built: paint it first. */
 folivex_status folivex_path_move(folivex_document* document, double x, double y);
 folivex_status folivex_path_line(folivex_document* document, double x, double y);
 /* A Bezier curve from the current point to (x3, y3) with control points (x1, y1) and (x2, y2). */
@@ -123,7 +147,8 @@ folivex_status folivex_color_set_stroke(folivex_document* document, double red, 
  * same id. embed is 0 (the font is named only, the reader supplies it) or 1 (the font program
  * travels in the document, with only the glyphs of the text shown). */
 
-/* A font found by family name among the system's fonts (fontconfig), e.g. "DejaVu Sans". */
+/* A font found by family name (at most 63 bytes) among the system's fonts (fontconfig), e.g.
+ * "DejaVu Sans". */
 folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
                                 int* font_id);
 /* The first font of a TrueType file (.ttf, or .ttc collection); it is always embedded. */
@@ -138,7 +163,40 @@ folivex_status folivex_text_show(folivex_document* document, double x, double y,
 /* The advance width of text in the selected font, in points. */
 folivex_status folivex_text_measure(folivex_document* document, const char* text, double* width);
 
-/* Images, on the open page, lower-left corner at (x, y), one point per pixel times the scales. */
+/* Images. An image is loaded once and drawn any number of times, on any page, at any place and
+ * size: the file holds it once, written there the first time it is drawn. PNG, BMP and TGA pixels
+ * are stored compressed in their smallest exact form (grey, few colours), pixels less than half
+ * opaque left unpainted. A JPEG file is decoded first, to be sure it is sound, and then stored as
+ * it is (baseline or extended sequential 8-bit grey or RGB; progressive too in PDF 1.4): a damaged
+ * one is refused with the reason, one the decoder must guess at (or CMYK) is stored as decoded. An
+ * image is written into the file when it is first drawn; after that only its size stays in
+ * memory. An image belongs to its document (see the top of this file). */
+
+typedef enum folivex_pixel_format {
+    FOLIVEX_PIXELS_GREY = 1, /* one byte a pixel */
+    FOLIVEX_PIXELS_RGB = 3,  /* red, green, blue */
+    FOLIVEX_PIXELS_RGBA = 4  /* red, green, blue, opacity (0 transparent) */
+} folivex_pixel_format;
+
+/* A PNG, JPEG, BMP or TGA file, loaded into the document; its id in *image_id. */
+folivex_status folivex_image_load_file(folivex_document* document, const char* path, int* image_id);
+/* The same from the size bytes of such a file in memory, which the caller keeps. */
+folivex_status folivex_image_load_memory(folivex_document* document, const void* bytes, size_t size,
+                                         int* image_id);
+/* width x height pixels in the format given, rows from the top, no padding; copied. */
+folivex_status folivex_image_from_pixels(folivex_document* document, const unsigned char* pixels,
+                                         int width, int height, folivex_pixel_format format,
+                                         int* image_id);
+/* The image's size in pixels. */
+folivex_status folivex_image_get_size(folivex_document* document, int image_id, int* width,
+                                      int* height);
+/* Draws the image on the open page width x height points with its lower-left corner at (x, y); a
+ * negative width or height mirrors it, 0 is refused. */
+folivex_status folivex_image_draw(folivex_document* document, int image_id, double x, double y,
+                                  double width, double height);
+
+/* Images drawn at once, lower-left corner at (x, y), one point per pixel times the scales (not 0).
+ * The same file or pixels drawn again are stored once. */
 
 /* A PNG, JPEG, BMP or TGA file. */
 folivex_status folivex_image_draw_file(folivex_document* document, const char* path, double x,

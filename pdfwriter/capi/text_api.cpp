@@ -113,6 +113,9 @@ folivex_status folivex_text_show(folivex_document* document, double x, double y,
         if (!px || !py) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "a coordinate is not a finite number");
         }
+        if (document->writer->BuildingPath()) {
+            return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
+        }
         document->writer->TextOutXY(*px, *py, bytes);
         return Succeed();
     });

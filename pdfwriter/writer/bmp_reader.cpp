@@ -20,6 +20,7 @@ struct BmpHeader {
     uint32_t colorsUsed = 0;
     std::array<uint32_t, 3> masks{}; // red, green, blue bits of a 16- or 32-bit pixel
     uint32_t alphaMask = 0;          // opacity bits of a 32-bit pixel; 0: none
+    size_t paletteEntryBytes = 4;    // blue, green, red and (but for OS/2 files) a spare byte
 };
 
 constexpr uint32_t RLE8 = 1;
@@ -47,18 +48,25 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
     return static_cast<uint8_t>(widened >> (filled - 8));
 }
 
+// The OS/2 header of 12 bytes: 16-bit sizes, rows from the bottom, no compression, and a
+// palette of three bytes an entry.
+constexpr uint32_t CORE_HEADER = 12;
+
 std::optional<BmpHeader> ReadHeader(ByteReader& in) {
     BmpHeader h;
     h.pixelOffset = in.U32LE(10);
     uint32_t infoSize = in.U32LE(14);
-    auto width = static_cast<int32_t>(in.U32LE(18));
-    auto height = static_cast<int32_t>(in.U32LE(22));
-    uint16_t planes = in.U16LE(26);
-    h.bits = in.U16LE(28);
-    h.compression = in.U32LE(30);
-    h.colorsUsed = in.U32LE(46);
-    if (in.failed() || infoSize < 40 || infoSize > in.size() || planes != 1 || width <= 0 ||
-        height == 0 || height == INT32_MIN) {
+    const bool core = infoSize == CORE_HEADER;
+    auto width = core ? int32_t{in.U16LE(18)} : static_cast<int32_t>(in.U32LE(18));
+    auto height = core ? int32_t{in.U16LE(20)} : static_cast<int32_t>(in.U32LE(22));
+    uint16_t planes = in.U16LE(core ? 22 : 26);
+    h.bits = in.U16LE(core ? 24 : 28);
+    h.compression = core ? 0 : in.U32LE(30);
+    h.colorsUsed = core ? 0 : in.U32LE(46);
+    h.paletteEntryBytes = core ? 3 : 4;
+    if (in.failed() || (infoSize < 40 && !core) || infoSize > in.size() || planes != 1 ||
+        width <= 0 || height == 0 || height == INT32_MIN || (core && h.bits == 16) ||
+        (core && h.bits == 32)) {
         return std::nullopt;
     }
     bool bitsOk =
@@ -101,7 +109,8 @@ std::optional<BmpHeader> ReadHeader(ByteReader& in) {
     return h;
 }
 
-// Palette entries are blue, green, red and a spare byte; entries the file lacks stay black.
+// Palette entries are blue, green, red and a spare byte (none in OS/2 files); entries the file
+// lacks stay black.
 // The colour table of a palette image (1, 4 or 8 bits); true-colour images have none, and what
 // follows their header is pixel data.
 std::array<std::array<uint8_t, 3>, 256> ReadPalette(ByteReader& in, const BmpHeader& h) {
@@ -114,8 +123,8 @@ std::array<std::array<uint8_t, 3>, 256> ReadPalette(ByteReader& in, const BmpHea
         entries = h.colorsUsed;
     }
     for (size_t i = 0; i < entries; ++i) {
-        size_t at = h.paletteOffset + 4 * i;
-        if (!in.Has(at, 4)) {
+        size_t at = h.paletteOffset + h.paletteEntryBytes * i;
+        if (!in.Has(at, h.paletteEntryBytes)) {
             break;
         }
         palette[i] = {in.U8(at + 2), in.U8(at + 1), in.U8(at)};

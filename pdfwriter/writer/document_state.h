@@ -93,7 +93,8 @@ struct DocumentState {
     std::array<std::optional<std::string>, 5> infoEntries;
 
     std::vector<FontRecord> fonts;
-    bool subsetFonts = false; // embedded simple fonts carry only the glyphs shown
+    bool subsetFonts = false;   // embedded simple fonts carry only the glyphs shown
+    bool longFaceNames = false; // face names up to 63 bytes (SetLongFaceNames)
     bool lineSettingsWritten = false;
     bool underline = false;
 
@@ -103,6 +104,12 @@ struct DocumentState {
     };
     std::vector<XObject> xobjects;
     ImageCache imageCache;
+    // Images loaded to be drawn by id: prepared until first drawn, then only their XObject entry.
+    struct LoadedImage {
+        PreparedImage image;
+        int xobject = -1;
+    };
+    std::vector<LoadedImage> loadedImages;
     bool shareImages = false;     // a repeated image draws the XObject already written
     bool jpegPassThrough = false; // JPEG files go in as they are where readers can decode them
     bool compactOutput = false;   // fixed when the first page begins (SetCompactOutput)

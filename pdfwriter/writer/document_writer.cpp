@@ -255,13 +255,13 @@ std::array<uint8_t, 16> ComputeFileId(DocumentState& doc) {
                reinterpret_cast<const uint8_t*>(doc.creationTime.data()));
     // The writer's state at this moment: where it stands in the file, and a clock and random
     // value so that two documents with equal information still differ.
-    struct {
-        int64_t offset, objects, pages, clock;
-        uint32_t random;
-    } snapshot{doc.out.Offset(), static_cast<int64_t>(doc.objects.size()),
-               static_cast<int64_t>(doc.pages.size()),
-               std::chrono::steady_clock::now().time_since_epoch().count(), std::random_device{}()};
-    md5_update(&ctx, sizeof snapshot, reinterpret_cast<const uint8_t*>(&snapshot));
+    // value so that two documents with equal information still differ. An array, not a struct:
+    // padding between members would be hashed uninitialised.
+    const int64_t snapshot[] = {doc.out.Offset(), static_cast<int64_t>(doc.objects.size()),
+                                static_cast<int64_t>(doc.pages.size()),
+                                std::chrono::steady_clock::now().time_since_epoch().count(),
+                                int64_t{std::random_device{}()}};
+    md5_update(&ctx, sizeof snapshot, reinterpret_cast<const uint8_t*>(snapshot));
     std::array<uint8_t, 16> id;
     md5_digest(&ctx, id.size(), id.data());
     return id;
@@ -312,7 +312,13 @@ const std::string& DocumentWriter::LastError() const {
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
                                                      PdfVersion version, std::string* why) {
-    auto replacement = std::make_unique<platform::FileReplacement>(path);
+    return Open(std::make_unique<platform::FileReplacement>(path), fonts, version, why, path);
+}
+
+std::unique_ptr<DocumentWriter>
+DocumentWriter::Open(std::unique_ptr<platform::FileReplacement> replacement,
+                     platform::FontService& fonts, PdfVersion version, std::string* why,
+                     const std::filesystem::path& shownName) {
     platform::WriteResult opened = replacement->opened();
     std::FILE* file = opened ? replacement->OpenStream() : nullptr;
     if (opened && file == nullptr) {
@@ -320,7 +326,9 @@ std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path
     }
     if (!opened) {
         if (why != nullptr) {
-            *why = "cannot write " + path.string() + ": " + platform::ErrorText(opened.error);
+            const std::filesystem::path& name =
+                shownName.empty() ? replacement->target() : shownName;
+            *why = "cannot write " + name.string() + ": " + platform::ErrorText(opened.error);
         }
         return nullptr;
     }

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace platform {
+class FileReplacement;
 class FontService;
-}
+} // namespace platform
 
 namespace pdfwriter {
 
@@ -41,6 +43,13 @@ class DocumentWriter {
                                                 platform::FontService& fonts,
                                                 PdfVersion version = PdfVersion::V13,
                                                 std::string* why = nullptr);
+    // The same for a file's replacement made already (refused when it did not open), the file
+    // named in `why` as `shownName` or, without one, by the replacement's target.
+    static std::unique_ptr<DocumentWriter> Open(std::unique_ptr<platform::FileReplacement> file,
+                                                platform::FontService& fonts,
+                                                PdfVersion version = PdfVersion::V13,
+                                                std::string* why = nullptr,
+                                                const std::filesystem::path& shownName = {});
     // The same on a stream opened for writing, which the writer owns from then on and closes when
     // it closes the document (a stream into memory, say). Nothing when `file` is null.
     static std::unique_ptr<DocumentWriter> Open(std::FILE* file, platform::FontService& fonts,
@@ -65,7 +74,10 @@ class DocumentWriter {
     // Document information; an empty text keeps the earlier value.
     void SetInfo(InfoEntry entry, std::string_view text);
 
-    // Paths and painting. Fill and StrokeAndFill use the even-odd rule.
+    // Paths and painting. Fill and StrokeAndFill use the even-odd rule. A path is begun by MoveTo
+    // or Rectangle and ended by painting it; LineTo and CurveTo do nothing without one, and text
+    // and images are not shown while one is being built (inside a path they would end it unpainted
+    // in every reader).
     void MoveTo(float x, float y);
     void LineTo(float x, float y);
     void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
@@ -73,6 +85,8 @@ class DocumentWriter {
     void Stroke();
     void Fill();
     void StrokeAndFill();
+    // Whether a path is being built on the open page: it has a current point and is not painted.
+    bool BuildingPath() const;
 
     // Colours, components 0..1 (clamped). The fill colour is also the text colour.
     void SetFillColor(float r, float g, float b);
@@ -93,6 +107,9 @@ class DocumentWriter {
     int AddFont(std::string_view faceName, bool embed);
     // 0, or -1 when the id is unknown, the size is 0 or nothing changes.
     int SelectFont(int fontId, float size);
+    // Face names for AddFont: false (the default) refuses those longer than 31 bytes; true takes
+    // them up to 63 bytes ("Noto Sans Inscriptional Parthian").
+    void SetLongFaceNames(bool longNames);
     // Selects (creating when needed) the bold and/or italic variant of the current font.
     void SelectStyle(bool bold, int italicAngle);
     // Embedded simple fonts: false (the default) embeds the whole font program; true embeds it
@@ -127,9 +144,26 @@ class DocumentWriter {
 
     // JPEG files: false (the default) decodes them and stores their pixels compressed with Flate;
     // true stores an 8-bit grey or RGB file as it is (DCTDecode) when its coding is baseline or
-    // extended sequential, or progressive in a PDF 1.4 document, and decodes the others as before.
-    // Read when a file is drawn for the first time.
+    // extended sequential, or progressive in a PDF 1.4 document, and it decodes cleanly to its end
+    // (a damaged one is refused, one libjpeg has to guess at is stored as decoded), and decodes
+    // the others as before. Read when a file is drawn for the first time or loaded.
     void SetJpegPassThrough(bool passThrough);
+
+    // Images loaded once and drawn by id any number of times, always from the one XObject: it is
+    // written into the file the first time the image is drawn, after which only its size stays in
+    // memory. LoadImage reads a BMP, TGA, JPEG or PNG file, or the same bytes in memory; lossless
+    // kinds are stored in their smallest exact form. LoadPixels takes width x height pixels of
+    // `channels` bytes (1 grey, 3 RGB, 4 RGBA: pixels less than half opaque are left unpainted),
+    // rows from the top. Each gives the image's id, or -1 with the reason for LastError.
+    int LoadImage(const std::filesystem::path& file);
+    int LoadImage(std::span<const uint8_t> encoded);
+    int LoadPixels(std::span<const uint8_t> pixels, int width, int height, int channels);
+    // The pixel size of a loaded image; false for an unknown id.
+    bool ImageSize(int image, int& width, int& height) const;
+    // Draws a loaded image width x height points (negative values mirror it) with its lower-left
+    // corner at (x, y); false, with the reason for LastError, for an unknown id, no open page or a
+    // number that is not finite.
+    bool DrawImage(int image, float x, float y, float width, float height);
 
     // Smaller files that readers render the same: false (the default) writes the document as it
     // always has; true writes every stream's lengths as numbers in its dictionary instead of
@@ -146,8 +180,8 @@ class DocumentWriter {
     // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
 
-    // Why the last ImageOut, ImageOutMem, AddFont or Encrypt failed, a short English text ("not
-    // recognised"); empty when it succeeded.
+    // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont or Encrypt
+    // failed, a short English text ("not recognised"); empty when it succeeded.
     const std::string& LastError() const;
 
   private:

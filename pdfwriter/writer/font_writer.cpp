@@ -8,6 +8,8 @@
 #include "pdfwriter/writer/truetype_subset.h"
 #include "platform/system/font_service.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -92,12 +94,40 @@ std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const F
     return ReduceToGlyphs(font.font->program(), glyphs);
 }
 
+// A compact font's CFF program reduced to the glyphs of the codes shown and glyph 0, by HarfBuzz,
+// which keeps their numbers and the names readers find them by; nothing when the font is not to
+// be reduced or the subsetter fails, and it is embedded whole.
+std::optional<ReducedProgram> ReduceCompactFont(const DocumentState& doc, const FontRecord& font) {
+    if (!font.embed || !doc.subsetFonts || !font.compact) {
+        return std::nullopt;
+    }
+    std::map<uint16_t, uint32_t> glyphs{{0, 0}};
+    for (int code = 0; code < 256; ++code) {
+        const uint32_t unicode = WinAnsiToUnicode(static_cast<uint8_t>(code));
+        if (uint16_t glyph = font.usedCodes[code] ? font.font->GlyphForCode(unicode) : 0) {
+            glyphs.emplace(glyph, unicode);
+        }
+    }
+    auto subset = std::make_shared<const std::vector<uint8_t>>(
+        SubsetFontProgram(font.font->program(), glyphs));
+    auto face = subset->empty() ? nullptr : FreeTypeFace::Open(subset);
+    auto cff = face ? face->CffTable() : std::nullopt;
+    if (!cff) {
+        return std::nullopt;
+    }
+    ReducedProgram reduced{std::move(*cff), {}};
+    for (const auto& [glyph, unicode] : glyphs) {
+        reduced.glyphs.insert(glyph);
+    }
+    return reduced;
+}
+
 void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
-    std::optional<ReducedProgram> reduced = ReduceSimpleFont(doc, font);
     const CompactFontProgram* compact = font.compact.get();
-    std::string name = compact   ? Name(compact->postScriptName)
-                       : reduced ? SubsetTag(reduced->glyphs) + "+" + Name(font.faceName)
-                                 : Name(font.faceName);
+    std::optional<ReducedProgram> reduced =
+        compact ? ReduceCompactFont(doc, font) : ReduceSimpleFont(doc, font);
+    const std::string& baseName = compact ? compact->postScriptName : font.faceName;
+    std::string name = reduced ? SubsetTag(reduced->glyphs) + "+" + Name(baseName) : Name(baseName);
     const char* suffix = StyleSuffix(font);
     doc.BeginObject(font.objectNumber);
     doc.out.Format("<<\n/Type /Font\n/Subtype /%s\n/Name /F%d\n/BaseFont /%s%s",
@@ -136,7 +166,7 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     }
     doc.out.Write(">>\nendobj\n");
     if (compact) {
-        WriteFontFile(doc, fontFile, compact->cff, true);
+        WriteFontFile(doc, fontFile, reduced ? reduced->program : compact->cff, true);
     } else if (font.embed) {
         WriteFontFile(doc, fontFile, reduced ? reduced->program : font.font->program(), false);
     }

@@ -12,6 +12,9 @@ namespace pdfwriter {
 namespace {
 
 constexpr size_t MAX_FACE_NAME = 31;
+// Beyond the control's limit, what a family name can be while the name written for it stays within
+// the 127 bytes a PDF name may have.
+constexpr size_t MAX_LONG_FACE_NAME = 63;
 
 bool IsComposite(int charset) {
     return charset == platform::SHIFT_JIS_CHARSET || charset == platform::HANGUL_CHARSET ||
@@ -73,8 +76,10 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
             return static_cast<int>(id);
         }
     }
-    if (faceName.empty() || faceName.size() > MAX_FACE_NAME) {
-        doc.Refuse("face name empty or longer than 31 bytes");
+    if (faceName.empty() ||
+        faceName.size() > (doc.longFaceNames ? MAX_LONG_FACE_NAME : MAX_FACE_NAME)) {
+        doc.Refuse(doc.longFaceNames ? "face name empty or longer than 63 bytes"
+                                     : "face name empty or longer than 31 bytes");
         return -1;
     }
     std::string lookup(faceName);
@@ -144,6 +149,10 @@ int DocumentWriter::SelectFont(int fontId, float size) {
 
 void DocumentWriter::SetSubsetFonts(bool subset) {
     state_->subsetFonts = subset;
+}
+
+void DocumentWriter::SetLongFaceNames(bool longNames) {
+    state_->longFaceNames = longNames;
 }
 
 void DocumentWriter::SelectStyle(bool bold, int italicAngle) {

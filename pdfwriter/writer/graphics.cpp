@@ -119,6 +119,10 @@ void DocumentWriter::Rectangle(float x, float y, float width, float height) {
     doc.out.Format("%f %f %f %f re\n", {x, y, width, height});
 }
 
+bool DocumentWriter::BuildingPath() const {
+    return state_->Drawing() && state_->mode == Mode::Path;
+}
+
 void DocumentWriter::Stroke() {
     DocumentState& doc = *state_;
     if (!doc.Drawing()) {

@@ -6,7 +6,7 @@ namespace pdfwriter {
 
 namespace {
 size_t Held(const ImageCache::Entry& entry) {
-    return entry.source.size() + entry.compressed.size() + entry.mask.size() + entry.palette.size();
+    return entry.source.size() + entry.image.HeldBytes();
 }
 } // namespace
 
@@ -25,10 +25,10 @@ ImageCache::Entry* ImageCache::FindFile(std::span<const uint8_t> file) {
 }
 
 ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int width, int height,
-                                           int components) {
+                                           int channels) {
     Entry* entry = Find(false, samples);
-    bool sameSize = entry && entry->width == width && entry->height == height &&
-                    entry->components == components;
+    bool sameSize =
+        entry && entry->width == width && entry->height == height && entry->channels == channels;
     return sameSize ? entry : nullptr;
 }
 

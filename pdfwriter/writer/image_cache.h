@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdfwriter/writer/prepared_image.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -16,22 +18,17 @@ class ImageCache {
     struct Entry {
         bool fromFile = false;       // `source` holds a file's bytes, else the samples themselves
         std::vector<uint8_t> source; // to know a repeat for certain
-        int width = 0, height = 0, components = 0; // components as stored
-        std::vector<uint8_t> compressed;           // Flate, before any cipher
-        int xobject = -1;                          // the XObject entry last written from them
-        std::vector<uint8_t> mask{}; // the 1-bit stencil of transparent pixels, Flate; empty: none
-        int bitsPerComponent = 8;
-        std::vector<uint8_t> palette{}; // RGB of each index, Flate; empty unless indexed
-        int paletteColours = 0;
-        bool jpeg = false; // `compressed` is a JPEG file as it is, for the reader to decode
+        int width = 0, height = 0, channels = 0; // of samples handed over
+        PreparedImage image;
+        int xobject = -1; // the XObject entry last written from it
     };
 
     // The entry made from exactly these file bytes, or null.
     Entry* FindFile(std::span<const uint8_t> file);
     // The entry made from exactly these samples of this size, or null.
-    Entry* FindSamples(std::span<const uint8_t> samples, int width, int height, int components);
+    Entry* FindSamples(std::span<const uint8_t> samples, int width, int height, int channels);
 
-    // Whether an entry holding `bytes` (source and compressed bytes) may be kept at all.
+    // Whether an entry holding `bytes` (its source and prepared image) may be kept at all.
     static bool Keeps(size_t bytes) { return bytes <= MAX_BYTES; }
     // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it.
     Entry* Add(Entry entry);

@@ -75,6 +75,15 @@ std::optional<DecodedImage> ReadTga(std::span<const uint8_t> file, std::string* 
 std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file, std::string* refusal = nullptr);
 std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file, std::string* refusal = nullptr);
 
+// What decoding a JPEG file all through says of it: every sample decoded from the data as coded
+// (Clean), decoded with libjpeg making up for data it found damaged or missing (Doubtful: readers
+// may make up something else), or not decodable at all (Damaged).
+enum class JpegCheck { Clean, Doubtful, Damaged };
+JpegCheck CheckJpeg(std::span<const uint8_t> file);
+
+// Why a JPEG file that does not decode was refused.
+inline constexpr std::string_view DAMAGED_JPEG = "damaged, truncated or unsupported JPEG file";
+
 // Recognises and decodes.
 std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file,
                                       std::string* refusal = nullptr);

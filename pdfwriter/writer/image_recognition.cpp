@@ -1,5 +1,6 @@
 #include "pdfwriter/writer/byte_reader.h"
 #include "pdfwriter/writer/image_readers.h"
+#include "pdfwriter/writer/number_format.h"
 
 #include <cstring>
 
@@ -46,8 +47,10 @@ std::optional<Extent> ExtentOf(ImageKind kind, ByteReader& in) {
         extent = {in.U16LE(12), in.U16LE(14)};
         break;
     case ImageKind::Bmp: {
-        auto width = static_cast<int32_t>(in.U32LE(18));
-        auto height = static_cast<int32_t>(in.U32LE(22));
+        // OS/2 files have a header of 12 bytes with 16-bit sizes.
+        const bool core = in.U32LE(14) == 12;
+        auto width = core ? int32_t{in.U16LE(18)} : static_cast<int32_t>(in.U32LE(18));
+        auto height = core ? int32_t{in.U16LE(20)} : static_cast<int32_t>(in.U32LE(22));
         extent = {width < 0 ? -int64_t{width} : width, height < 0 ? -int64_t{height} : height};
         break;
     }
@@ -139,7 +142,10 @@ std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head, std::string*
         return Refuse(refusal, "image size not found in the header");
     }
     if (extent->width * extent->height > MAX_IMAGE_PIXELS) {
-        return Refuse(refusal, "file larger than the limit");
+        std::string why;
+        AppendFormatted(why, "image of %ld x %ld pixels, more than the limit of %ld",
+                        {extent->width, extent->height, MAX_IMAGE_PIXELS});
+        return Refuse(refusal, why);
     }
     int64_t pixels = extent->width * extent->height;
     // Each row may carry a few bytes of its own (padding, filter type, end-of-line code).

@@ -17,7 +17,12 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {} // warnings are not shown to anyone
+// Warnings are shown to no one, only counted (libjpeg's own counting is in the handler replaced).
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) {
+        ++info->err->num_warnings;
+    }
+}
 
 // Turns 4-component pixels into RGB in place: each channel is what is left of white under its ink
 // and the black, (255 - C) x (255 - K) / 255. Adobe's files store the components inverted
@@ -91,14 +96,51 @@ bool Decode(std::span<const uint8_t> file, DecodedImage& image) {
     return true;
 }
 
+// Decodes every scan of the file at an eighth of its size, one row at a time: all of the coded
+// data is read and checked, little of it is transformed, and memory stays a row. Kept free of
+// objects with destructors between the jump point and the library, as Decode is.
+JpegCheck Check(std::span<const uint8_t> file) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.emit_message = OnMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return JpegCheck::Damaged;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&info);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * info.output_components, 1);
+    while (info.output_scanline < info.output_height) {
+        jpeg_read_scanlines(&info, row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    // Damaged data libjpeg passed over (a lost marker, data cut short) is a warning, not an error.
+    const bool clean = errors.base.num_warnings == 0;
+    jpeg_destroy_decompress(&info);
+    return clean ? JpegCheck::Clean : JpegCheck::Doubtful;
+}
+
 } // namespace
 
 std::optional<DecodedImage> ReadJpeg(std::span<const uint8_t> file, std::string* refusal) {
     DecodedImage image;
     if (file.empty() || !Decode(file, image)) {
-        return Refuse(refusal, "damaged, truncated or unsupported JPEG file");
+        return Refuse(refusal, DAMAGED_JPEG);
     }
     return image;
+}
+
+JpegCheck CheckJpeg(std::span<const uint8_t> file) {
+    return file.empty() ? JpegCheck::Damaged : Check(file);
 }
 
 } // namespace pdfwriter

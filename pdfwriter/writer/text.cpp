@@ -131,7 +131,9 @@ float DocumentWriter::StringWidth(std::string_view text) const {
 
 void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
     DocumentState& doc = *state_;
-    if (text.empty() || doc.cur().fontId < 0 || !doc.Drawing() || !AllFinite({x, y})) {
+    // A text object inside a path would lose the path (BuildingPath).
+    if (text.empty() || doc.cur().fontId < 0 || !doc.Drawing() || doc.mode == Mode::Path ||
+        !AllFinite({x, y})) {
         return;
     }
     StateLevel& s = doc.cur();
@@ -145,7 +147,7 @@ void DocumentWriter::TextOut(std::string_view text) {
     StateLevel& s = doc.cur();
     s.tm[4] = s.lineX;
     s.tm[5] -= s.leading;
-    if (s.fontId < 0 || !doc.Drawing()) {
+    if (s.fontId < 0 || !doc.Drawing() || doc.mode == Mode::Path) {
         return;
     }
     ShowText(s.tm[4], s.tm[5], text);

@@ -1,6 +1,7 @@
 /* Calls every function of folivex.h once, as a C99 program built against the installed header and
  * library: a prototype that no longer matches, or a function the library no longer exports, stops
- * the build. Writes a one-page document with the font and image given to the file named first. */
+ * the build. Writes a one-page document with the font and image given to the file named first,
+ * in memory and then, streamed, again into the same file. */
 #include <folivex.h>
 #include <stdio.h>
 
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
     unsigned char* bytes = NULL;
     size_t size = 0;
     static const unsigned char pixels[] = {0, 0, 0, 255, 255, 255};
+    int image = -1;
+    int loaded = -1;
+    int image_width = 0;
+    int image_height = 0;
+    FILE* tile = NULL;
+    unsigned char encoded[4096];
+    size_t encoded_size = 0;
 
     if (argc != 4) {
         fprintf(stderr, "usage: abi_program OUTPUT.pdf FONT.ttf IMAGE.png\n");
@@ -60,9 +68,32 @@ int main(int argc, char** argv) {
     CHECK(folivex_text_show(doc, 150, 120, "AB"));
     CHECK(folivex_image_draw_rgb(doc, pixels, 2, 1, 200, 20, 20, 20));
     CHECK(folivex_image_draw_file(doc, argv[3], 250, 20, 5, 5));
+    CHECK(folivex_image_from_pixels(doc, pixels, 2, 1, FOLIVEX_PIXELS_RGB, &image));
+    CHECK(folivex_image_get_size(doc, image, &image_width, &image_height));
+    CHECK(folivex_image_draw(doc, image, 200, 60, 10.0 * image_width, 10.0 * image_height));
     CHECK(folivex_page_end(doc));
     CHECK(folivex_document_save_memory(doc, &bytes, &size));
     CHECK(folivex_memory_free(bytes));
     CHECK(folivex_document_save_file(doc, argv[1]));
+    CHECK(folivex_document_free(doc));
+
+    tile = fopen(argv[3], "rb");
+    if (tile == NULL) {
+        return 1;
+    }
+    encoded_size = fread(encoded, 1, sizeof encoded, tile);
+    fclose(tile);
+    doc = NULL;
+    CHECK(folivex_document_create_file(argv[1], &doc));
+    CHECK(folivex_font_add(doc, "DejaVu Sans", 1, &font));
+    CHECK(folivex_image_load_file(doc, argv[3], &loaded));
+    CHECK(folivex_image_load_memory(doc, encoded, encoded_size, &image));
+    CHECK(folivex_page_begin(doc, 300, 200));
+    CHECK(folivex_font_select(doc, font, 14));
+    CHECK(folivex_text_show(doc, 100, 150, "ABI check AB"));
+    CHECK(folivex_image_draw(doc, loaded, 20, 20, 40, 40));
+    CHECK(folivex_image_draw(doc, image, 80, 20, 40, 40));
+    CHECK(folivex_page_end(doc));
+    CHECK(folivex_document_finish(doc));
     return folivex_document_free(doc) == FOLIVEX_OK ? 0 : 1;
 }

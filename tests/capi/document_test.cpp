@@ -125,7 +125,8 @@ const Refusal REFUSALS[] = {
          OnPage(d);
          return folivex_document_set_version(d, 12);
      },
-     FOLIVEX_ERROR_STATE, "the version can only be set before the first page, font or encryption"},
+     FOLIVEX_ERROR_STATE,
+     "the version can only be set before the first page, font, image or encryption"},
     {"encryption after the first page",
      [](folivex_document* d) {
          OnPage(d);
@@ -155,6 +156,7 @@ const Refusal REFUSALS[] = {
     {"a coordinate that is not a number",
      [](folivex_document* d) {
          OnPage(d);
+         folivex_path_move(d, 0, 0);
          return folivex_path_line(d, NAN, 0);
      },
      FOLIVEX_ERROR_ARGUMENT, "a coordinate or size is not a finite number"},
@@ -199,6 +201,79 @@ const Refusal REFUSALS[] = {
          return folivex_document_set_info(d, FOLIVEX_INFO_TITLE, "\xce\xa9");
      },
      FOLIVEX_ERROR_ARGUMENT, "the text is not UTF-8 or has a character Windows-1252 lacks"},
+    {"a line with no path begun",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_path_line(d, 10, 10);
+     },
+     FOLIVEX_ERROR_STATE,
+     "no current point: begin the path with folivex_path_move or folivex_path_rectangle"},
+    {"a curve after the path was painted",
+     [](folivex_document* d) {
+         OnPage(d);
+         folivex_path_move(d, 0, 0);
+         folivex_path_line(d, 10, 10);
+         folivex_path_stroke(d);
+         return folivex_path_curve(d, 1, 1, 2, 2, 3, 3);
+     },
+     FOLIVEX_ERROR_STATE,
+     "no current point: begin the path with folivex_path_move or folivex_path_rectangle"},
+    {"text while a path is being built",
+     [](folivex_document* d) {
+         int font = -1;
+         folivex_font_add(d, "DejaVu Sans", 0, &font);
+         OnPage(d);
+         folivex_font_select(d, font, 12);
+         folivex_path_move(d, 100, 100);
+         return folivex_text_show(d, 10, 10, "x");
+     },
+     FOLIVEX_ERROR_STATE, "a path is being built: paint it first"},
+    {"an image while a path is being built",
+     [](folivex_document* d) {
+         const unsigned char grey[1] = {128};
+         int image = -1;
+         folivex_image_from_pixels(d, grey, 1, 1, FOLIVEX_PIXELS_GREY, &image);
+         OnPage(d);
+         folivex_path_rectangle(d, 0, 0, 5, 5);
+         return folivex_image_draw(d, image, 10, 10, 20, 20);
+     },
+     FOLIVEX_ERROR_STATE, "a path is being built: paint it first"},
+    {"an image file drawn at scale 0",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_image_draw_file(d, "/nonexistent.png", 10, 10, 0, 1);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "a size or scale is 0: the image would not show"},
+    {"an image drawn 0 points high",
+     [](folivex_document* d) {
+         const unsigned char grey[1] = {128};
+         int image = -1;
+         folivex_image_from_pixels(d, grey, 1, 1, FOLIVEX_PIXELS_GREY, &image);
+         OnPage(d);
+         return folivex_image_draw(d, image, 10, 10, 20, 0);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "a size or scale is 0: the image would not show"},
+    {"an image id this document never gave",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_image_draw(d, 0, 10, 10, 20, 20);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the image id is not one of this document's images"},
+    {"pixels of an unknown format",
+     [](folivex_document* d) {
+         const unsigned char pixels[2] = {0, 0};
+         int image = -1;
+         return folivex_image_from_pixels(d, pixels, 1, 1, static_cast<folivex_pixel_format>(2),
+                                          &image);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "the pixel format is not a folivex_pixel_format"},
+    {"bytes that are no image",
+     [](folivex_document* d) {
+         const std::string text(100, 'x');
+         int image = -1;
+         return folivex_image_load_memory(d, text.data(), text.size(), &image);
+     },
+     FOLIVEX_ERROR_WRITER, "image not loaded: not recognised"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calls, CapiRefusalTest, ::testing::ValuesIn(REFUSALS));

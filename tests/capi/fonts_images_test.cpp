@@ -116,3 +116,34 @@ TEST_F(CapiTest, ImageFileIsDrawnAndOneThatCannotBeIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CapiTest, AFamilyNameOfMoreThan31BytesIsFound) {
+    // 32 bytes: one past what the control's face names may have.
+    const char* family = "Noto Sans Inscriptional Parthian";
+    ASSERT_EQ(std::string(family).size(), 32u);
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, family, 1, &font), FOLIVEX_OK) << folivex_last_error();
+    const std::string longer(64, 'x');
+    EXPECT_EQ(folivex_font_add(doc, longer.c_str(), 1, &font), FOLIVEX_ERROR_WRITER);
+    EXPECT_EQ(folivex_last_error(),
+              "font not added: " + longer + ": face name empty or longer than 63 bytes");
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
+    EXPECT_TRUE(pdftest::QpdfChecks(SavedFile()));
+}
+
+TEST_F(CapiTest, PrintingIsAllowedAtEveryResolution) {
+    ASSERT_EQ(folivex_document_encrypt(doc, FOLIVEX_PERMIT_PRINT, "owner", ""), FOLIVEX_OK);
+    BeginPage();
+    const std::string file = SavedFile();
+    const std::string shown = pdftest::Run("qpdf", {"--show-encryption", file});
+    EXPECT_NE(shown.find("print low resolution: allowed"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("print high resolution: allowed"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("modify anything: not allowed"), std::string::npos) << shown;
+    // Revision 3's P: bits 7, 8 and 13 to 32 set, printing (3) and printing in full (12).
+    EXPECT_NE(shown.find("P = -1852"), std::string::npos) << shown;
+}
+
+} // namespace

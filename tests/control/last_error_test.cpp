@@ -62,7 +62,7 @@ TEST_F(LastError, EachRefusedImageSaysWhy) {
          "damaged or truncated PNG file"},
         {"TGA of 8193 x 8193 pixels",
          Fixture("huge.tga", imagefiles::Tga(2, 8193, 8193, 24, "", 0, "")),
-         "file larger than the limit"},
+         "image of 8193 x 8193 pixels, more than the limit of 67108864"},
         {"16-bit TGA", Fixture("16.tga", imagefiles::Tga(2, 2, 2, 16, "", 0, std::string(8, 0))),
          "unsupported TGA pixel depth 16"},
         {"JPEG cut before its scan", Fixture("cut.jpg", JpegCutBeforeScan()),

@@ -1,17 +1,25 @@
 #!/bin/sh
 # Runs an example program and reads its document back as a reader would: qpdf finds no damage and
 # pdftotext finds the text it drew (with the password given, for an encrypted one), read in its
-# layout with each run of spaces and line ends as one space.
-# usage: check_example.sh PROGRAM EXPECTED_TEXT [PASSWORD]
+# layout with each run of spaces and line ends as one space. Arguments after -- go to the program
+# after the document's name; with IMAGE_OBJECTS set, the document holds that many image objects
+# (pdfimages), however often each is drawn.
+# usage: check_example.sh PROGRAM EXPECTED_TEXT [PASSWORD] [-- ARGUMENT...]
 set -eu
 program=$1
 expected=$2
-password=${3:-}
+shift 2
+password=
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+    password=$1
+    shift
+fi
+[ $# -gt 0 ] && shift # the --
 work=$(mktemp -d "${TMPDIR:-/tmp}/folivex-example.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 document=$work/out.pdf
 
-"$program" "$document"
+"$program" "$document" "$@"
 if [ -n "$password" ]; then
     qpdf --check --password="$password" "$document" >/dev/null
     if pdftotext "$document" - >/dev/null 2>&1; then
@@ -24,9 +32,20 @@ else
     text=$(pdftotext -layout "$document" - | tr -s ' \n' '  ')
 fi
 case $text in
-*"$expected"*) echo "$(basename "$program"): checked clean, reads \"$expected\"" ;;
+*"$expected"*) ;;
 *)
     echo "FAILED: pdftotext reads \"$text\" from $(basename "$program")'s document" >&2
     exit 1
     ;;
 esac
+if [ -n "${IMAGE_OBJECTS:-}" ]; then
+    # pdfimages -list: two heading lines, then one line per image drawn; column 11 is its object.
+    objects=$(pdfimages -list "$document" | awk 'NR > 2 && $3 == "image" {print $11}' | sort -u |
+        wc -l)
+    if [ "$objects" -ne "$IMAGE_OBJECTS" ]; then
+        echo "FAILED: $(basename "$program")'s document holds $objects image objects," \
+            "not $IMAGE_OBJECTS" >&2
+        exit 1
+    fi
+fi
+echo "$(basename "$program"): checked clean, reads \"$expected\""

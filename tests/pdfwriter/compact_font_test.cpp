@@ -36,37 +36,53 @@ class CompactFont : public ::testing::Test {
     testsupport::TempDir dir_;
 };
 
-TEST_F(CompactFont, IsEmbeddedAsType1CAndDrawnByBothReaders) {
-    auto path = dir_ / "cff.pdf";
-    auto writer = pdfwriter::DocumentWriter::Open(path, fonts_);
-    ASSERT_NE(writer, nullptr);
-    int font = writer->AddFont(CFF_FACE, true);
-    ASSERT_GE(font, 0) << writer->LastError();
-    EXPECT_EQ(writer->LastError(), "");
-    ASSERT_TRUE(writer->NewPage(300, 60));
-    writer->SelectFont(font, 24);
-    const std::string text = "Caf\xE9 \x80 15 \xB5";
-    writer->TextOutXY(10, 20, text);
-    float width = writer->StringWidth(text);
-    writer->EndPage();
-    ASSERT_TRUE(writer->Close());
-    ASSERT_TRUE(pdftest::QpdfChecks(path));
+TEST_F(CompactFont, IsEmbeddedAsType1CWholeOrAsASubsetAndDrawnByBothReaders) {
+    uintmax_t wholeSize = 0;
+    for (bool subset : {false, true}) {
+        SCOPED_TRACE(subset ? "subset" : "whole");
+        auto path = dir_ / (subset ? "subset.pdf" : "whole.pdf");
+        auto writer = pdfwriter::DocumentWriter::Open(path, fonts_);
+        ASSERT_NE(writer, nullptr);
+        writer->SetSubsetFonts(subset);
+        int font = writer->AddFont(CFF_FACE, true);
+        ASSERT_GE(font, 0) << writer->LastError();
+        EXPECT_EQ(writer->LastError(), "");
+        ASSERT_TRUE(writer->NewPage(300, 60));
+        writer->SelectFont(font, 24);
+        const std::string text = "Caf\xE9 \x80 15 \xB5";
+        writer->TextOutXY(10, 20, text);
+        float width = writer->StringWidth(text);
+        writer->EndPage();
+        ASSERT_TRUE(writer->Close());
+        ASSERT_TRUE(pdftest::QpdfChecks(path));
 
-    std::string listing = pdftest::Run("pdffonts", {path.string()});
-    EXPECT_NE(listing.find("Type 1C"), std::string::npos) << listing;
-    EXPECT_NE(pdftest::FontLine(listing, "AccanthisADFStd-Regular").find("yes no"),
-              std::string::npos)
-        << listing;
-    EXPECT_EQ(pdftest::Run("pdftotext", {path.string(), "-"}),
-              "Caf\xC3\xA9 \xE2\x82\xAC 15 \xC2\xB5\n\n\f");
-    // Both readers find every glyph by name and advance by the widths given: the ink starts at
-    // the text's origin and ends within its width, the same in both (at 72 dpi, 1 pixel a point).
-    for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
-        Raster page = pdftest::RenderPage(path, 72, renderer);
-        ASSERT_EQ(page.width, 300);
-        auto [first, last] = InkColumns(page);
-        EXPECT_NEAR(first, 11, 2);
-        EXPECT_NEAR(last, 10 + width, 3);
+        std::string listing = pdftest::Run("pdffonts", {path.string()});
+        EXPECT_NE(listing.find("Type 1C"), std::string::npos) << listing;
+        const std::string name = "AccanthisADFStd-Regular";
+        const std::string tag = subset ? pdftest::SubsetTag(listing, name) : "";
+        EXPECT_EQ(tag.size(), subset ? 6u : 0u) << listing;
+        EXPECT_NE(pdftest::FontLine(listing, subset ? tag + "+" + name : name)
+                      .find(subset ? "yes yes" : "yes no"),
+                  std::string::npos)
+            << listing;
+        EXPECT_EQ(pdftest::Run("pdftotext", {path.string(), "-"}),
+                  "Caf\xC3\xA9 \xE2\x82\xAC 15 \xC2\xB5\n\n\f");
+        // Both readers find every glyph by name and advance by the widths given: the ink starts at
+        // the text's origin and ends within its width, the same in both (at 72 dpi, 1 pixel a
+        // point).
+        for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
+            Raster page = pdftest::RenderPage(path, 72, renderer);
+            ASSERT_EQ(page.width, 300);
+            auto [first, last] = InkColumns(page);
+            EXPECT_NEAR(first, 11, 2);
+            EXPECT_NEAR(last, 10 + width, 3);
+        }
+        // Nine glyphs and .notdef of a few hundred: the subset is a small part of the whole.
+        const uintmax_t size = std::filesystem::file_size(path);
+        if (subset) {
+            EXPECT_LT(size * 3, wholeSize);
+        }
+        wholeSize = size;
     }
 }
 

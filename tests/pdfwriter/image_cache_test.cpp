@@ -101,7 +101,7 @@ TEST_F(ImageRepeatTest, SharedImagesDrawOneXObjectOnEveryPage) {
 TEST(ImageCache, FindsOnlyTheSameSourceAndKeepsTheNewestWithinItsBound) {
     ImageCache cache;
     auto first = Samples(300, 3);
-    cache.Add({false, first, 10, 10, 3, {1, 2, 3}, 0});
+    cache.Add({false, first, 10, 10, 3, pdfwriter::PreparedImage{}, 0});
     EXPECT_NE(cache.FindSamples(first, 10, 10, 3), nullptr);
     auto changed = first;
     changed[299] ^= 1;
@@ -109,7 +109,7 @@ TEST(ImageCache, FindsOnlyTheSameSourceAndKeepsTheNewestWithinItsBound) {
     EXPECT_EQ(cache.FindSamples(first, 20, 5, 3), nullptr); // the same bytes in another shape
     EXPECT_EQ(cache.FindFile(first), nullptr);              // samples are not a file's bytes
     for (uint8_t seed = 10; seed < 10 + ImageCache::MAX_ENTRIES; ++seed) {
-        cache.Add({true, Samples(300, seed), 10, 10, 3, {}, seed});
+        cache.Add({true, Samples(300, seed), 10, 10, 3, pdfwriter::PreparedImage{}, seed});
     }
     // Sixteen entries added after the first: the first is the one dropped.
     EXPECT_EQ(cache.FindSamples(first, 10, 10, 3), nullptr);

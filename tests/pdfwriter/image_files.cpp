@@ -30,6 +30,16 @@ std::string TwoByTwoBmp() {
     return Bmp(2, 2, 24, 0, "", bottom + top);
 }
 
+std::string TwoByTwoOs2Bmp() {
+    // A 12-byte header: width, height, planes and bits in 16 bits each; no palette at 24 bits.
+    std::string info = Le32(12) + Le16(2) + Le16(2) + Le16(1) + Le16(24);
+    std::string bottom = std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00", 8);
+    std::string top = std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    std::string file = "BM" + Le32(26 + 16) + Le32(0) + Le32(26) + info + bottom + top;
+    file.resize(64, '\0');
+    return file;
+}
+
 const std::string kTopRedGreenBottomBlueWhite("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF",
                                               12);
 
@@ -50,6 +60,17 @@ std::string WithExif(const std::string& jpeg) {
                                    10) +
                        std::string("II*\0\x08\0\0\0", 8);
     return jpeg.substr(0, 2) + exif + jpeg.substr(2);
+}
+
+std::string WithBogusMarkerLength(const std::string& jpeg) {
+    // The first Huffman table after the frame header claims a length of 1, less than its own two
+    // length bytes: libjpeg stops at it ("Bogus marker length").
+    size_t frame = jpeg.find("\xFF\xC0");
+    size_t table = jpeg.find("\xFF\xC4", frame);
+    std::string damaged = jpeg;
+    damaged[table + 2] = 0;
+    damaged[table + 3] = 1;
+    return damaged;
 }
 
 } // namespace imagefiles

@@ -17,6 +17,8 @@ std::string Bmp(int width, int height, int bits, int compression, const std::str
 
 // 2 x 2, 24 bits: bottom row blue, white; top row red, green.
 std::string TwoByTwoBmp();
+// The same as an OS/2 bitmap, whose header is 12 bytes.
+std::string TwoByTwoOs2Bmp();
 // Its pixels as the readers give them: top row first, red, green, blue.
 extern const std::string kTopRedGreenBottomBlueWhite;
 
@@ -27,6 +29,10 @@ std::string Tga(int imageType, int width, int height, int depth, const std::stri
 
 // `jpeg` (without a JFIF segment) as a camera writes it: an Exif segment right after the start.
 std::string WithExif(const std::string& jpeg);
+
+// `jpeg` (baseline, as libjpeg writes it) with its first Huffman table after the frame header
+// damaged: its end marker still in place, its frame header sound.
+std::string WithBogusMarkerLength(const std::string& jpeg);
 
 inline std::span<const uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};

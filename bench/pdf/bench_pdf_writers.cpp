@@ -1,0 +1,148 @@
+// Four documents written by the C library (folivex.h, streamed to its file, images loaded once),
+// by the control through its dispatch interface with every option on, by libharu and by cairo, in
+// one run: each document in a child process, the writers taking turns, best wall time of five and
+// the smallest peak resident memory; sizes are the files'. Ratios are to libharu. The files are
+// left in the temporary folder for compare_writers.sh to check.
+#include "cairo_canvas.h"
+#include "capi_canvas.h"
+#include "control_canvas.h"
+#include "haru_canvas.h"
+#include "puzzle_pack.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int REPEATS = 5;
+// The face the documents embed.
+const std::filesystem::path DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Run {
+    double ms = -1;  // wall time of the writing; negative when it failed
+    long peakKb = 0; // the child's peak resident memory
+};
+
+// `writeDocument` run in a child process.
+Run InChild(const std::function<bool()>& writeDocument) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        auto start = Clock::now();
+        bool ok = writeDocument();
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        ssize_t sent = write(fds[1], &ms, sizeof ms);
+        _exit(ok && sent == sizeof ms ? 0 : 1);
+    }
+    close(fds[1]);
+    Run run;
+    if (read(fds[0], &run.ms, sizeof run.ms) != sizeof run.ms) {
+        run.ms = -1;
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.peakKb = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.ms = -1;
+    }
+    return run;
+}
+
+struct Document {
+    const char* name;
+    std::function<void(puzzlepack::Canvas&)> draw;
+};
+
+struct Writer {
+    const char* name;
+    std::function<bool(const Document&, const std::filesystem::path&)> write;
+};
+
+template <typename Canvas, typename... Args>
+bool Write(const Document& document, Args&&... args) {
+    Canvas canvas(std::forward<Args>(args)...);
+    document.draw(canvas);
+    return canvas.Finish();
+}
+
+} // namespace
+
+int main() {
+    auto folder = std::filesystem::temp_directory_path() / "bench_pdf_writers";
+    std::filesystem::create_directories(folder);
+    auto logo = folder / "logo.jpg";
+    std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
+    std::vector<std::filesystem::path> photos;
+    for (unsigned i = 0; i < 50; ++i) {
+        photos.push_back(folder / ("photo" + std::to_string(i) + ".jpg"));
+        std::ofstream(photos.back(), std::ios::binary) << puzzlepack::MakePhotoJpeg(i);
+    }
+    const Document documents[] = {
+        {"a-vector-1000", [](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, {}); }},
+        {"b-logo-1000", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, logo); }},
+        {"b-logo-100", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 100, logo); }},
+        {"c-text-200", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 200, 60); }},
+        {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
+    };
+    const Writer writers[] = {
+        {"clib", [](const Document& d, const auto& out) { return Write<CapiCanvas>(d, out); }},
+        {"control",
+         [](const Document& d, const auto& out) { return Write<ControlCanvas>(d, out); }},
+        {"libharu",
+         [](const Document& d, const auto& out) {
+             HaruCanvas canvas(DEJAVU_SANS);
+             d.draw(canvas);
+             return canvas.Save(out);
+         }},
+        {"cairo", [](const Document& d,
+                     const auto& out) { return Write<CairoCanvas>(d, out, DEJAVU_SANS); }},
+    };
+    std::printf("best wall time of %d and smallest peak memory, writers taking turns; ratios to "
+                "libharu\n",
+                REPEATS);
+    std::printf("%-14s %-8s %9s %10s %9s %7s %7s %7s\n", "document", "writer", "ms", "bytes",
+                "peak_kb", "time", "size", "memory");
+    for (const Document& document : documents) {
+        Run best[std::size(writers)];
+        for (int round = 0; round < REPEATS; ++round) {
+            for (size_t w = 0; w < std::size(writers); ++w) {
+                auto out = folder / (std::string(document.name) + "-" + writers[w].name + ".pdf");
+                Run run = InChild([&] { return writers[w].write(document, out); });
+                if (run.ms < 0) {
+                    std::printf("%s: %s could not write the document\n", document.name,
+                                writers[w].name);
+                    return 1;
+                }
+                best[w].ms = best[w].ms < 0 ? run.ms : std::min(best[w].ms, run.ms);
+                best[w].peakKb =
+                    best[w].peakKb == 0 ? run.peakKb : std::min(best[w].peakKb, run.peakKb);
+            }
+        }
+        const size_t haru = 2;
+        const auto bytesOf = [&](size_t w) {
+            return static_cast<double>(std::filesystem::file_size(
+                folder / (std::string(document.name) + "-" + writers[w].name + ".pdf")));
+        };
+        for (size_t w = 0; w < std::size(writers); ++w) {
+            std::printf("%-14s %-8s %9.1f %10.0f %9ld %6.2fx %6.2fx %6.2fx\n", document.name,
+                        writers[w].name, best[w].ms, bytesOf(w), best[w].peakKb,
+                        best[w].ms / best[haru].ms, bytesOf(w) / bytesOf(haru),
+                        static_cast<double>(best[w].peakKb) /
+                            static_cast<double>(best[haru].peakKb));
+        }
+    }
+    return 0;
+}

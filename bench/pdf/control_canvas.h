@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/com/class_factory.h"
+#include "platform/com/dispatch.h"
+#include "puzzle_pack.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// The control as a pack canvas, driven late-bound through its dispatch interface as the game
+// drives it (DISPIDs looked up by name once), with every option on: ShareImages, SubsetFonts,
+// JpegPassThrough and CompactOutput, the font embedded.
+class ControlCanvas : public puzzlepack::Canvas {
+  public:
+    explicit ControlCanvas(const std::filesystem::path& out);
+    ~ControlCanvas() override;
+    ControlCanvas(const ControlCanvas&) = delete;
+    ControlCanvas& operator=(const ControlCanvas&) = delete;
+
+    void NewPage(float width, float height) override;
+    void Text(float size, float x, float y, const std::string& text) override;
+    void Cell(float x, float y, float side) override;
+    void Image(float x, float y, float scale, const std::filesystem::path& jpeg) override;
+    void EndPage() override;
+    // Closes the document; false when any call failed.
+    bool Finish();
+
+  private:
+    com::Variant Call(const std::string& name, const std::vector<com::Variant>& args = {});
+    void Put(const std::string& name, const com::Variant& value);
+    com::DispId Id(const std::string& name);
+
+    com::ModuleLock module_;
+    com::ComPtr<com::IDispatch> control_;
+    std::map<std::string, com::DispId> ids_;
+    int font_ = -1;
+    bool failed_ = false;
+};
