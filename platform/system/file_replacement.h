@@ -1,11 +1,10 @@
-// Replacing a file safely: the new version is written whole beside it, then put in its place.
+// The one way every writer of a file that may already hold someone's data replaces it: the new
+// version is written whole beside it, then put in its place.
 
 #pragma once
 
-// The one way every writer of a file that may already hold someone's data replaces it: the new
-// version is written complete under a temporary name beside the file, flushed, and renamed over
-// it, so a kill, a full disk or a failed write at any moment leaves the old file or the whole new
-// one, never a part.
+// A kill, a full disk or a failed write at any moment leaves the old file or the whole new one,
+// never a part.
 
 #include "platform/system/regular_file.h"
 
