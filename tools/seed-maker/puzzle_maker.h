@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "tools/seed-maker/seed_string.h"
 #include "tools/seed-maker/grader.h"
+#include "tools/seed-maker/seed_string.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/engine/seed_table.h"
-#include "tools/seed-maker/seed_string.h"
 #include "tools/seed-maker/grader.h"
+#include "tools/seed-maker/seed_string.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "tools/seed-maker/seed_string.h"
 #include "tools/seed-maker/puzzle_maker.h"
+#include "tools/seed-maker/seed_string.h"
 
 #include <cstddef>
 #include <string>
