@@ -98,7 +98,8 @@ int main() {
         {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
     };
     const Writer writers[] = {
-        {"clib", [](const Document& d, const auto& out) { return Write<CapiCanvas>(d, out); }},
+        {"clib",
+         [](const Document& d, const auto& out) { return Write<CapiCanvas>(d, out, DEJAVU_SANS); }},
         {"control",
          [](const Document& d, const auto& out) { return Write<ControlCanvas>(d, out); }},
         {"libharu",

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-CapiCanvas::CapiCanvas(const std::filesystem::path& out) {
+CapiCanvas::CapiCanvas(const std::filesystem::path& out, const std::filesystem::path& fontFile) {
     Check(folivex_document_create_file(out.c_str(), &doc_));
     if (doc_ != nullptr) {
-        Check(folivex_font_add(doc_, "DejaVu Sans", 1, &font_));
+        Check(folivex_font_add_file(doc_, fontFile.c_str(), &font_));
     }
 }
 

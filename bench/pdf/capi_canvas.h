@@ -8,10 +8,11 @@
 #include <string>
 
 // The C library as a pack canvas, as a C programmer would use it: the document written to its file
-// as it is made, DejaVu Sans embedded as a subset, each image file loaded once and drawn by id.
+// as it is made, the font file embedded as a subset (the file, as libharu and cairo are given it),
+// each image file loaded once and drawn by id.
 class CapiCanvas : public puzzlepack::Canvas {
   public:
-    explicit CapiCanvas(const std::filesystem::path& out);
+    CapiCanvas(const std::filesystem::path& out, const std::filesystem::path& fontFile);
     ~CapiCanvas() override;
     CapiCanvas(const CapiCanvas&) = delete;
     CapiCanvas& operator=(const CapiCanvas&) = delete;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The four documents written by the C library, the control, libharu and cairo in one run
 # (bench_pdf_writers), then every file checked: qpdf finds no damage, and poppler (pdftoppm) and
-# mupdf (mutool draw) draw its first and last pages the same, pixel for pixel within a small
-# tolerance for their different anti-aliasing.
+# mupdf (mutool draw) each draw its first and last pages as they draw libharu's file of the same
+# document, within a small tolerance for the writers' different rounding.
 # Usage: bench/pdf/compare_writers.sh [build folder]
 # The peers' libraries are installed here, for this comparison only.
 set -euo pipefail
@@ -23,7 +23,16 @@ folder=${TMPDIR:-/tmp}/bench_pdf_writers
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
-echo "== every file checked by qpdf and drawn alike by poppler and mupdf"
+echo "== every file checked by qpdf, and drawn by poppler and by mupdf as libharu's file is"
+# The first and last pages at 50 dpi, by each reader, against the same reader's drawing of
+# libharu's file: pixels differing by more than a tenth in any channel, of about 240,000.
+draw() { # pdf page reader out
+  if [[ $3 == poppler ]]; then
+    pdftoppm -r 50 -f "$2" -l "$2" -singlefile -png "$1" "${4%.png}"
+  else
+    mutool draw -q -r 50 -o "$4" "$1" "$2" 2>/dev/null
+  fi
+}
 for pdf in "$folder"/*.pdf; do
   name=$(basename "$pdf" .pdf)
   if ! qpdf --check "$pdf" >/dev/null 2>&1; then
@@ -31,17 +40,20 @@ for pdf in "$folder"/*.pdf; do
     failures=$((failures + 1))
     continue
   fi
+  reference=${pdf%-*}-libharu.pdf
+  [[ $pdf == "$reference" ]] && continue
   last=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
   for page in 1 "$last"; do
-    pdftoppm -r 50 -f "$page" -l "$page" -singlefile -png "$pdf" "$work/poppler"
-    mutool draw -q -r 50 -o "$work/mupdf.png" "$pdf" "$page" 2>/dev/null
-    # Pixels differing by more than a tenth in any channel, of about 170,000.
-    differing=$(compare -metric AE -fuzz 10% "$work/poppler.png" "$work/mupdf.png" null: 2>&1 ||
-      true)
-    if [[ ${differing%% *} -gt 500 ]]; then
-      echo "FAILED: poppler and mupdf draw page $page of $name differently ($differing pixels)"
-      failures=$((failures + 1))
-    fi
+    for reader in poppler mupdf; do
+      draw "$pdf" "$page" "$reader" "$work/ours.png"
+      draw "$reference" "$page" "$reader" "$work/libharu.png"
+      differing=$(compare -metric AE -fuzz 10% "$work/ours.png" "$work/libharu.png" null: 2>&1 ||
+        true)
+      if [[ ! ${differing%% *} =~ ^[0-9]+$ || ${differing%% *} -gt 2400 ]]; then
+        echo "FAILED: $reader draws page $page of $name unlike libharu's ($differing pixels)"
+        failures=$((failures + 1))
+      fi
+    done
   done
 done
 echo "$failures files failed their checks"
