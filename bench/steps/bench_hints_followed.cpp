@@ -5,10 +5,11 @@
 // eliminations written into the notes) and timed; the step it speaks of is then taken. Printed per
 // set: the share of puzzles finished, the longest sentence shown, the share of sentences over 250
 // characters, the search fallbacks, and the worst and median time of one hint (the fastest of the
-// iterations, on one core).
+// iterations, on one core); then the longest sentence of each technique, the longest few of them.
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
+#include "game/engine/hints/technique_names.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/puzzle_types.h"
 #include "game/engine/seed_table.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ constexpr int MADE_HARD_PUZZLES = 40;
 // A made puzzle counts as very hard when its hints need a forcing step this often.
 constexpr int FORCING_STEPS_OF_A_HARD_PUZZLE = 5;
 constexpr std::size_t LONG_SENTENCE = 250;
+constexpr std::size_t LONGEST_SHOWN = 8;
 constexpr int RUNS = 3;
 const std::string SEARCH_FALLBACK = "(forcing chain, by search).";
 
@@ -80,6 +83,7 @@ struct Figures {
     int longSentences = 0;
     int fallbacks = 0;
     int forcingSteps = 0;
+    std::map<Technique, std::string> longestOf; // the longest sentence of each technique
 };
 
 // Follows one puzzle's hints to its end, timing each.
@@ -107,6 +111,10 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
         figures.seconds.push_back(fastest);
         figures.longest = std::max(figures.longest, hint.Sentence.size());
         figures.longSentences += hint.Sentence.size() > LONG_SENTENCE ? 1 : 0;
+        std::string& longestOfTechnique = figures.longestOf[step->technique];
+        if (hint.Sentence.size() > longestOfTechnique.size()) {
+            longestOfTechnique = hint.Sentence;
+        }
         figures.fallbacks += hint.Sentence.ends_with(SEARCH_FALLBACK) ? 1 : 0;
         figures.forcingSteps +=
             step->technique == Technique::ForcingChain || step->technique == Technique::BranchSearch
@@ -205,6 +213,15 @@ void Print(const char* name, const Figures& f) {
         name, f.puzzles, 100.0 * f.finished / f.puzzles, f.seconds.size(), f.longest,
         100.0 * f.longSentences / hints, LONG_SENTENCE, f.fallbacks, 100.0 * f.fallbacks / hints,
         *std::max_element(f.seconds.begin(), f.seconds.end()) * 1e3, Median(f.seconds) * 1e3);
+    std::vector<std::pair<Technique, std::string>> longest(f.longestOf.begin(), f.longestOf.end());
+    std::stable_sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) {
+        return a.second.size() > b.second.size();
+    });
+    longest.resize(std::min(longest.size(), LONGEST_SHOWN));
+    for (const auto& [technique, sentence] : longest) {
+        std::printf("  %4zu chars, %s: %s\n", sentence.size(), TechniqueName(technique),
+                    sentence.c_str());
+    }
 }
 
 void Register(const std::string& name, const std::vector<Puzzle>& puzzles) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {

@@ -93,14 +93,13 @@ TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{14, 23, 67, 76}));
     EXPECT_EQ(ChainCells(*step), step->baseCells);
     EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1 can hold 5 only in row 1, column 5 and row 1, column 1, and row 7 only in "
-              "row 7, column 1 and row 7, column 6; as row 1, column 1 and row 7, column 1 share "
-              "column 1 and cannot both be 5, row 1, column 5 or row 7, column 6 is 5, so 5 can "
-              "be removed from row 2, column 6, row 3, column 6, row 8, column 5 and row 9, "
-              "column 5 (skyscraper).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1 has 5 only in row 1, column 5 and row 1, column 1, row 7 only in row 7, column "
+        "1 and row 7, column 6; the middle two share column 1, so the first or the last is 5, "
+        "and 5 can be removed from the 4 shaded cells that see both ends (skyscraper).");
     // Letters mode names the value as a letter.
-    EXPECT_NE(HintOfStep(board, *step, false).Sentence.find("so E can be removed from"),
+    EXPECT_NE(HintOfStep(board, *step, false).Sentence.find("and E can be removed from"),
               std::string::npos);
     // Nor is it a kite: there is no column link.
     EXPECT_FALSE(FindTwoStringKite(board).has_value());
@@ -153,10 +152,9 @@ TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{0, 9, 18}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1 can hold 7 only in row 1, column 8 and row 1, column 2, and column 1 only in "
-              "row 3, column 1 and row 7, column 1; as row 1, column 2 and row 3, column 1 share "
-              "box 1 and cannot both be 7, row 1, column 8 or row 7, column 1 is 7, so 7 can be "
-              "removed from row 7, column 8 (two-string kite).");
+              "Row 1 has 7 only in row 1, column 8 and row 1, column 2, column 1 only in row 3, "
+              "column 1 and row 7, column 1; the middle two share box 1, so the first or the last "
+              "is 7, and 7 can be removed from row 7, column 8 (two-string kite).");
     EXPECT_FALSE(FindSkyscraper(board).has_value());
 }
 
@@ -215,8 +213,8 @@ TEST(XChain, ThreeStrongLinks9x9) {
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
         "If row 1, column 1 were not 4, a chain of 5 links would put 4 in row 3, column 2; so "
-        "row 1, column 1 is 4 or row 3, column 2 is 4, and 4 can be removed from row 2, "
-        "column 1, row 2, column 2 and row 2, column 3 (X-chain).");
+        "one of the two is 4, and 4 can be removed from the 3 shaded cells that see both ends "
+        "(X-chain).");
 }
 
 // Near miss: the last link ends in r2c6 instead of r2c1; r0c0 and r2c6 share only their band,
@@ -247,8 +245,7 @@ TEST(XChain, TurbotFishThroughABox6x6) {
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
         "If row 1, column 1 were not 1, a chain of 3 links would put 1 in row 5, column 6; so "
-        "row 1, column 1 is 1 or row 5, column 6 is 1, and 1 can be removed from row 5, "
-        "column 1 (turbot fish).");
+        "one of the two is 1, and 1 can be removed from row 5, column 1 (turbot fish).");
 }
 
 // ---- Simple colouring -------------------------------------------------------------------------
@@ -370,12 +367,10 @@ TEST(WWing, PairsJoinedByAColumnLink9x9) {
     EXPECT_EQ(step->baseCells, (std::vector<int>{0, 41, 3, 39}));
     EXPECT_EQ(step->units, (std::vector<int>{12}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(9)), (std::vector<int>{5, 36}));
-    EXPECT_EQ(
-        HintOfStep(board, *step, true).Sentence,
-        "Row 1, column 1 and row 5, column 6 can only be 4 or 9, and column 4 holds 4 only in "
-        "row 1, column 4, which sees the first, and row 5, column 4, which sees the second: "
-        "were neither of them 9, both would be 4 and column 4 would have no place for 4, so "
-        "9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1, column 1 and row 5, column 6 can only be 4 or 9; column 4 has 4 only in row "
+              "1, column 4 and row 5, column 4, which see one each: were neither 9, both would be "
+              "4, so 9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
 }
 
 // 6x6: r0c0 and r3c4 can only be 1 or 2 (boxes 0 and 3: no common unit); row 5 holds 1 only in
@@ -425,9 +420,8 @@ TEST(XYChain, FourCells9x9) {
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
         "If row 1, column 1 were not 1, a chain of 7 links would put 1 in row 5, column 2; so "
-        "row 1, column 1 is 1 or row 5, column 2 is 1, and 1 can be removed from row 1, "
-        "column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, column 1 and "
-        "row 6, column 1 (XY-chain).");
+        "one of the two is 1, and 1 can be removed from the 6 shaded cells that see both ends "
+        "(XY-chain).");
     EXPECT_FALSE(FindXYWing(board).has_value());
 }
 

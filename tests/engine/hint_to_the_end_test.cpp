@@ -2,13 +2,16 @@
 // elimination into the cell's notes, reaches the end of every puzzle with one answer: the stored
 // seeds of every level and size, and hard puzzles of each shape that need the chains and the
 // forcing steps. Every placement is the answer, no elimination takes the answer away, no hint comes
-// twice, and the grid ends complete. The hints are read back from their sentences alone.
+// twice, and the grid ends complete. Placements are read back from the sentences alone; removals
+// are taken from the notes the hint would write, as a sentence may count many cells as "the
+// shaded cells" rather than name them, and every removal a sentence does name must be among them.
 
 #include "game/engine/hints/hint.h"
 #include "game/engine/solution_count.h"
 #include "tests/engine/hint_grid.h"
 #include "tests/engine/seed_answers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -120,13 +123,24 @@ void FollowHintsToTheEnd(Shape shape, const std::string& clues, const std::strin
             grid.CellText[layout] = std::string(1, symbol);
             continue;
         }
-        const std::vector<Removal> removals = RemovalsIn(hint.Sentence, n);
-        ASSERT_FALSE(removals.empty()) << hint.Sentence;
-        for (const Removal& removal : removals) {
-            const NoteMask answer = static_cast<NoteMask>(1u << (solution[removal.cell] - '1'));
-            ASSERT_FALSE(removal.values & answer) << hint.Sentence;
-            NoteMask& notes = grid.Notes[removal.cell];
-            notes = static_cast<NoteMask>((notes ? notes : (1u << n) - 1) & ~removal.values);
+        ASSERT_FALSE(hint.NotesToWrite.empty()) << hint.Sentence;
+        ASSERT_NE(hint.Sentence.find("can be removed from"), std::string::npos) << hint.Sentence;
+        for (const Removal& named : RemovalsIn(hint.Sentence, n)) {
+            const std::int32_t layout = LayoutIndex(named.cell / n, named.cell % n);
+            const auto write =
+                std::find_if(hint.NotesToWrite.begin(), hint.NotesToWrite.end(),
+                             [&](const NoteWrite& each) { return each.Layout == layout; });
+            ASSERT_NE(write, hint.NotesToWrite.end()) << hint.Sentence;
+            ASSERT_FALSE(write->Notes & named.values) << hint.Sentence;
+        }
+        for (const NoteWrite& write : hint.NotesToWrite) {
+            const int cell = write.Layout / LAYOUT_STRIDE * n + write.Layout % LAYOUT_STRIDE;
+            const NoteMask answer = static_cast<NoteMask>(1u << (solution[cell] - '1'));
+            ASSERT_TRUE(write.Notes & answer) << hint.Sentence;
+            NoteMask& notes = grid.Notes[cell];
+            const NoteMask before = notes ? notes : static_cast<NoteMask>((1u << n) - 1);
+            ASSERT_NE(write.Notes & before, before) << "removes nothing: " << hint.Sentence;
+            notes = static_cast<NoteMask>(before & write.Notes);
         }
     }
     for (int cell = 0; cell < n * n; ++cell) {

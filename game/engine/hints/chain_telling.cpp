@@ -71,18 +71,21 @@ std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& 
 
 // A chain whose links alternate from false to true (strong) and from true to false (weak), first
 // link false and last true: X-chains, XY-chains and alternating inference chains.
-ChainTelling AlternatingTelling(const Teller& t, const Step& step, const std::string& removed) {
+ChainTelling AlternatingTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
     const GridGeometry& geometry = t.board.geometry();
     const std::vector<ChainLink>& chain = step.chain;
     ChainTelling telling;
     const ChainLink& first = chain.front();
     const ChainLink& last = chain.back();
     const std::string ends = t.Holding(first, "is") + " or " + t.Holding(last, "is") + ", and ";
-    const std::string conclusion = ends + RemovedByValue(t, step, removed);
+    const std::string conclusion = ends + RemovedByValue(t, step, removed.named);
+    // The summary has just named both ends; with one value, it need not name them again.
+    const std::string briefEnds =
+        first.value == last.value ? "one of the two is " + t.Symbol(first.value) + ", and " : ends;
     telling.summary = "If " + t.Holding(first, "were not") + ", a chain of " +
                       std::to_string(chain.size() - 1) + " links would put " +
-                      t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + ends +
-                      RemovedByValue(t, step, removed);
+                      t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + briefEnds +
+                      RemovedByValue(t, step, removed.brief);
     telling.walk.push_back(t.Supposition(first));
     telling.drawing.Marks.push_back(MarkOf(geometry, first, 1));
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -213,14 +216,14 @@ bool IsToldAsChain(Technique technique) {
     }
 }
 
-ChainTelling TellChain(const Board& board, const Step& step, const std::string& removed,
+ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
                        bool numbersMode) {
     const Teller teller{board, numbersMode};
     switch (step.technique) {
     case Technique::SimpleColouring:
-        return ColouringTelling(teller, step, removed);
+        return ColouringTelling(teller, step, removed.named);
     case Technique::ForcingChain:
-        return ForcingTelling(teller, step, removed);
+        return ForcingTelling(teller, step, removed.named);
     default:
         return AlternatingTelling(teller, step, removed);
     }

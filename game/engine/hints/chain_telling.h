@@ -10,9 +10,10 @@
 namespace gridlark {
 
 // A chain step told so a player can follow it: the summary that stands in the step's sentence for
-// the whole chain (what it rests on, how long it is, where it ends, and `removed`), the chain as
-// drawn on the grid, and each link in a short sentence of its own, numbered as the drawing numbers
-// it, then the conclusion. What a link gives is a supposition ("would be") until the conclusion.
+// the whole chain (what it rests on, how long it is, where it ends, and what it removes), the chain
+// as drawn on the grid, and each link in a short sentence of its own, numbered as the drawing
+// numbers it, then the conclusion. What a link gives is a supposition ("would be") until the
+// conclusion.
 struct ChainTelling {
     std::string summary;
     ChainDrawing drawing;
@@ -23,8 +24,14 @@ struct ChainTelling {
 // chains are told this way.
 bool IsToldAsChain(Technique technique);
 
-// `removed` says what the step removes ("5 can be removed from row 1, column 2").
-ChainTelling TellChain(const Board& board, const Step& step, const std::string& removed,
+// What a chain step removes ("5 can be removed from row 1, column 2"): every cell named, for the
+// walk, and briefly, many cells counted as shaded, for the summary.
+struct RemovalWords {
+    std::string named;
+    std::string brief;
+};
+
+ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
                        bool numbersMode);
 
 } // namespace gridlark

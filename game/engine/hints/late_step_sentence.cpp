@@ -24,11 +24,9 @@ std::string UniqueRectangleReason(const Board& board, const Step& step, const st
     const std::string low = SymbolName(std::countr_zero(step.values) + 1, numbersMode);
     const std::string high = SymbolName(16 - std::countl_zero(step.values), numbersMode);
     return Capitalised(CellList(board.geometry(), step.baseCells)) + " can only hold " + low +
-           " and " + high + "; with " + Cell(board, odd) +
-           " they make a rectangle over two rows, two columns and two boxes, and if " +
-           Cell(board, odd) + " held " + low + " or " + high +
-           " as well, the two symbols could swap around the rectangle and the puzzle would have "
-           "two answers; it has only one, so " +
+           " and " + high + "; if " + Cell(board, odd) + " held " + low + " or " + high +
+           " too, the four corners of this two-box rectangle could swap them, giving two "
+           "answers, so " +
            removed;
 }
 

@@ -47,13 +47,12 @@ std::string AnyOf(ValueSet values, bool numbersMode) {
 std::string TwoLinkReason(const GridGeometry& geometry, const Step& step, const std::string& symbol,
                           const std::string& removed) {
     const std::vector<int>& c = step.baseCells;
-    return Capitalised(UnitName(geometry, step.units[0])) + " can hold " + symbol + " only in " +
-           CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", and " +
+    return Capitalised(UnitName(geometry, step.units[0])) + " has " + symbol + " only in " +
+           CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", " +
            UnitName(geometry, step.units[1]) + " only in " + CellName(geometry, c[2]) + " and " +
-           CellName(geometry, c[3]) + "; as " + CellName(geometry, c[1]) + " and " +
-           CellName(geometry, c[2]) + " share " + UnitName(geometry, step.units[2]) +
-           " and cannot both be " + symbol + ", " + CellName(geometry, c[0]) + " or " +
-           CellName(geometry, c[3]) + " is " + symbol + ", so " + removed;
+           CellName(geometry, c[3]) + "; the middle two share " +
+           UnitName(geometry, step.units[2]) + ", so the first or the last is " + symbol +
+           ", and " + removed;
 }
 
 std::string WWingReason(const Board& board, const Step& step, bool numbersMode,
@@ -65,11 +64,9 @@ std::string WWingReason(const Board& board, const Step& step, bool numbersMode,
     const std::string y = ValueList(RemovedValues(step), numbersMode);
     const std::string unit = UnitName(geometry, step.units.front());
     return Capitalised(CellName(geometry, c[0])) + " and " + CellName(geometry, c[1]) +
-           " can only be " + EitherOf(step.values, numbersMode) + ", and " + unit + " holds " + x +
-           " only in " + CellName(geometry, c[2]) + ", which sees the first, and " +
-           CellName(geometry, c[3]) + ", which sees the second: were neither of them " + y +
-           ", both would be " + x + " and " + unit + " would have no place for " + x + ", so " +
-           removed;
+           " can only be " + EitherOf(step.values, numbersMode) + "; " + unit + " has " + x +
+           " only in " + CellName(geometry, c[2]) + " and " + CellName(geometry, c[3]) +
+           ", which see one each: were neither " + y + ", both would be " + x + ", so " + removed;
 }
 
 std::string FinnedFishReason(const GridGeometry& geometry, const Step& step,
@@ -82,12 +79,28 @@ std::string FinnedFishReason(const GridGeometry& geometry, const Step& step,
         fins.push_back(link.cell);
     }
     const bool one = fins.size() == 1;
+    // The fins share one box; more than one is counted there rather than named.
+    const std::string where =
+        one ? "the fin in " + CellName(geometry, fins.front())
+            : std::to_string(fins.size()) + " fins in " +
+                  UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
     const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
     return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbol + " only in " +
-           LineList(geometry, crossLines) + ", besides the fin" + (one ? " in " : "s in ") +
-           CellList(geometry, fins) + "; if " + (one ? "the fin is not " : "no fin is ") + symbol +
-           " this is " + fish + ", and if " + (one ? "it is" : "one is") + ", " + symbol +
-           " leaves every cell it sees, so " + removed;
+           LineList(geometry, crossLines) + ", besides " + where + "; if " +
+           (one ? "the fin is not " : "no fin is ") + symbol + " this is " + fish + ", and if " +
+           (one ? "it is" : "one is") + ", " + symbol + " leaves every cell it sees, so " + removed;
+}
+
+// What a later technique removes: the cells named when there are two at most, else counted as the
+// shaded cells they are, with what marks them out among the shaded ones (`which`: "see both
+// ends"), so the sentence stays short; the drawing and the walk name them all.
+std::string BriefRemoval(const GridGeometry& geometry, const Step& step, bool numbersMode,
+                         const std::string& which) {
+    const std::vector<int> cells = ChangedCells(step);
+    return ValueList(RemovedValues(step), numbersMode) + " can be removed from " +
+           (cells.size() <= 2
+                ? CellList(geometry, cells)
+                : "the " + std::to_string(cells.size()) + " shaded cells that " + which);
 }
 
 // The part before the technique's name: what the step does and why; a chain is told in `chain`
@@ -149,23 +162,31 @@ std::string Reason(const Board& board, const Step& step, bool numbersMode, Chain
                AnyOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) +
                " only " + EitherOf(board.candidates(a), numbersMode) + " and " +
                CellName(geometry, b) + " only " + EitherOf(board.candidates(b), numbersMode) +
-               ": one of the three is " + symbols + ", so " + removed;
+               ": one of the three is " + symbols + ", so " +
+               BriefRemoval(geometry, step, numbersMode, "see all three");
     }
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
-        return TwoLinkReason(geometry, step, symbols, removed);
+        return TwoLinkReason(geometry, step, symbols,
+                             BriefRemoval(geometry, step, numbersMode, "see both ends"));
     case Technique::FinnedXWing:
     case Technique::FinnedSwordfish:
-        return FinnedFishReason(geometry, step, symbols, removed);
+        return FinnedFishReason(
+            geometry, step, symbols,
+            BriefRemoval(geometry, step, numbersMode,
+                         step.chain.size() == 1 ? "see the fin" : "see every fin"));
     case Technique::WWing:
-        return WWingReason(board, step, numbersMode, removed);
+        return WWingReason(board, step, numbersMode,
+                           BriefRemoval(geometry, step, numbersMode, "see the first two"));
     case Technique::TurbotFish:
     case Technique::XChain:
     case Technique::SimpleColouring:
     case Technique::XYChain:
     case Technique::AlternatingChain:
     case Technique::ForcingChain:
-        chain = TellChain(board, step, removed, numbersMode);
+        chain = TellChain(board, step,
+                          {removed, BriefRemoval(geometry, step, numbersMode, "see both ends")},
+                          numbersMode);
         return chain.summary;
     case Technique::UniqueRectangle:
     case Technique::BugPlusOne:
