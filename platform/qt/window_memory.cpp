@@ -65,8 +65,10 @@ std::string WindowOptionValue(const WindowMode& mode) {
     std::string value = mode.fullScreen ? FULL_SCREEN : mode.maximized ? MAXIMIZED : NORMAL;
     const QRect& place = mode.windowedGeometry;
     if (!place.isEmpty()) {
-        value += "," + std::to_string(place.left()) + "," + std::to_string(place.top()) + "," +
-                 std::to_string(place.width()) + "," + std::to_string(place.height());
+        for (int number : {place.left(), place.top(), place.width(), place.height()}) {
+            value += ',';
+            value += std::to_string(number);
+        }
     }
     return value;
 }

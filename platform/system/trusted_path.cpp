@@ -75,7 +75,9 @@ bool OnlyOwnerMayChange(const struct stat& status) {
 
 std::optional<std::string> WhyNotTrusted(const std::filesystem::path& path, PathKind kind) {
     if (!path.is_absolute()) {
-        return "\"" + path.string() + "\" is not an absolute path";
+        std::string quoted = "\"";
+        quoted += path.string();
+        return quoted + "\" is not an absolute path";
     }
     const std::filesystem::path written = path.lexically_normal();
     if (auto problem = StepsProblem(written, kind)) {
