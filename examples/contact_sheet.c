@@ -17,8 +17,7 @@ static int failed(folivex_status status) {
 }
 
 /* The largest width x height in points that keeps the image's proportions within a box. */
-static void fit(int width, int height, double box_width, double box_height, double* w,
-                double* h) {
+static void fit(int width, int height, double box_width, double box_height, double* w, double* h) {
     double scale = box_width / width;
     if (height * scale > box_height) {
         scale = box_height / height;
