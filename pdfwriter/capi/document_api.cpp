@@ -1,8 +1,8 @@
 // The document's life: creation, version, information, encryption, saving and release.
 #include "pdfwriter/capi/call_status.h"
-#include "pdfwriter/capi/code_page_text.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
+#include "platform/system/code_page_text.h"
 #include "platform/system/file_replacement.h"
 
 #include <cstdlib>
@@ -80,7 +80,7 @@ folivex_status folivex_document_set_info(folivex_document* document, folivex_inf
         if (entry < FOLIVEX_INFO_TITLE || entry > FOLIVEX_INFO_CREATOR || text == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the entry is unknown or the text is NULL");
         }
-        auto latin = ToCodePage(text, platform::ANSI_CHARSET);
+        auto latin = platform::ToCodePage(text, platform::ANSI_CHARSET);
         if (!latin) {
             return Fail(FOLIVEX_ERROR_ARGUMENT,
                         "the text is not UTF-8 or has a character Windows-1252 lacks");

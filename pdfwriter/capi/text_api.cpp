@@ -1,8 +1,8 @@
 // Fonts by family or file, and text shown and measured in them.
 #include "pdfwriter/capi/call_status.h"
-#include "pdfwriter/capi/code_page_text.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
+#include "platform/system/code_page_text.h"
 
 using namespace folivex_capi;
 
@@ -35,7 +35,7 @@ folivex_status SelectedFontText(folivex_document* document, const char* text, st
     if (text == nullptr) {
         return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is NULL");
     }
-    auto converted = ToCodePage(text, document->charsetOfFont.at(document->selectedFont));
+    auto converted = platform::ToCodePage(text, document->charsetOfFont.at(document->selectedFont));
     if (!converted) {
         return Fail(FOLIVEX_ERROR_ARGUMENT,
                     "the text is not UTF-8 or has a character the font's code page lacks");

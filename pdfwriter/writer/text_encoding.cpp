@@ -1,9 +1,6 @@
 #include "pdfwriter/writer/text_encoding.h"
 
-#include "platform/system/font_service.h"
-
-#include <cerrno>
-#include <iconv.h>
+#include "platform/system/code_page_text.h"
 
 namespace pdfwriter {
 
@@ -113,38 +110,6 @@ uint8_t UnicodeToMacRoman(uint32_t unicode) {
     return 0;
 }
 
-std::u32string DecodeCharset(int charset, std::string_view bytes) {
-    std::u32string result;
-    iconv_t cd = iconv_open("UTF-32LE", platform::CodePageName(charset));
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        return result;
-    }
-    std::string input(bytes);
-    char* in = input.data();
-    size_t inLeft = input.size();
-    std::string output(4 * inLeft + 4, '\0');
-    char* out = output.data();
-    size_t outLeft = output.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) {
-            break;
-        }
-        if (errno == EILSEQ || errno == EINVAL) { // skip a byte that starts no character
-            ++in;
-            --inLeft;
-        } else {
-            break;
-        }
-    }
-    iconv_close(cd);
-    size_t produced = output.size() - outLeft;
-    for (size_t i = 0; i + 3 < produced; i += 4) {
-        auto b = reinterpret_cast<const uint8_t*>(output.data() + i);
-        result.push_back(static_cast<char32_t>(b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24));
-    }
-    return result;
-}
-
 std::string ShownBytes(FontRecord& font, std::string_view text) {
     if (!font.composite) {
         for (char c : text) {
@@ -156,7 +121,7 @@ std::string ShownBytes(FontRecord& font, std::string_view text) {
         return std::string(text);
     }
     std::string codes;
-    for (char32_t c : DecodeCharset(font.charset, text)) {
+    for (char32_t c : platform::FromCodePage(text, font.charset)) {
         uint16_t glyph = font.font->GlyphForCode(c);
         font.usedGlyphs.emplace(glyph, c);
         codes.push_back(static_cast<char>(glyph >> 8));
@@ -177,7 +142,7 @@ TextMeasure MeasureText(const FontRecord& font, std::string_view text) {
     }
     // Word spacing applies to the single-byte code 32: the East Asian CMaps have it, two-byte
     // Identity-H codes never are one.
-    for (char32_t c : DecodeCharset(font.charset, text)) {
+    for (char32_t c : platform::FromCodePage(text, font.charset)) {
         if (font.embed) {
             measure.units += font.font->Scale(font.font->Advance(font.font->GlyphForCode(c)));
         } else {

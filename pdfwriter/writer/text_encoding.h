@@ -23,10 +23,6 @@ std::vector<uint32_t> UnicodesOfWinAnsiName(uint8_t code);
 // The Mac OS Roman code of a Unicode value; 0 for a value that code page does not have.
 uint8_t UnicodeToMacRoman(uint32_t unicode);
 
-// Text bytes in a font's East Asian character set, decoded with iconv. Undecodable bytes are
-// dropped.
-std::u32string DecodeCharset(int charset, std::string_view bytes);
-
 // The bytes a text object shows for `text` in `font`: the text itself for simple and non-embedded
 // composite fonts (the codes are marked used), two-byte glyph numbers for embedded composite fonts
 // (whose used-glyph set grows accordingly).

@@ -1,12 +1,12 @@
-// Follows the fonts a script sets up and converts a line's text from UTF-8 with iconv.
+// Follows the fonts a script sets up and converts a line's text from UTF-8 into the font's code
+// page.
 
 #include "tools/folivex-script/script_text.h"
 
 #include "platform/com/hresult.h"
+#include "platform/system/code_page_text.h"
 
 #include <array>
-#include <cerrno>
-#include <iconv.h>
 #include <string_view>
 
 namespace folivexscript {
@@ -23,28 +23,6 @@ bool ShowsText(const com::MemberInfo& member) {
         }
     }
     return false;
-}
-
-// `text` from UTF-8 into `codePage`; nothing when a character has no code there or the text is
-// not UTF-8.
-std::optional<std::string> FromUtf8(const std::string& text, const char* codePage) {
-    iconv_t cd = iconv_open(codePage, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        return std::nullopt;
-    }
-    std::string input = text;
-    char* in = input.data();
-    size_t inLeft = input.size();
-    std::string output(2 * input.size() + 4, '\0'); // a code page takes at most two bytes a char
-    char* out = output.data();
-    size_t outLeft = output.size();
-    bool converted = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
-    iconv_close(cd);
-    if (!converted) {
-        return std::nullopt;
-    }
-    output.resize(output.size() - outLeft);
-    return output;
 }
 
 } // namespace
@@ -64,13 +42,13 @@ std::optional<std::string> ScriptText::Convert(const com::MemberInfo& member, Sc
     if (!ShowsText(member)) {
         return std::nullopt;
     }
-    const char* codePage =
-        platform::CodePageName(faceInUse_.empty() ? platform::ANSI_CHARSET : CharsetOf(faceInUse_));
+    const int charset = faceInUse_.empty() ? platform::ANSI_CHARSET : CharsetOf(faceInUse_);
+    const char* codePage = platform::CodePageName(charset);
     for (com::Variant& arg : line.args) {
         if (arg.type() != com::VarType::Bstr) {
             continue;
         }
-        auto converted = FromUtf8(arg.bstr(), codePage);
+        auto converted = platform::ToCodePage(arg.bstr(), charset);
         if (!converted) {
             return "text " + arg.ToDisplayString() + " has characters that code page " + codePage +
                    " (of the font in use) lacks; folivex-script --bytes passes text as written";
