@@ -256,9 +256,7 @@ bool DocumentWriter::DrawImage(int image, float x, float y, float width, float h
     if (loaded.xobject < 0) {
         loaded.xobject = WriteImageObject(doc, loaded.image);
         // In the file now: only what drawing it again needs stays in memory.
-        loaded.image.compressed = {};
-        loaded.image.mask = {};
-        loaded.image.palette = {};
+        loaded.image.ReleaseData();
     }
     DrawXObject(doc, loaded.image, loaded.xobject, x, y, width, height);
     doc.lastError.clear();

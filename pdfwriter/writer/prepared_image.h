@@ -24,6 +24,13 @@ struct PreparedImage {
 
     // The bytes it holds, for the bounds of the caches that keep it.
     size_t HeldBytes() const { return compressed.size() + mask.size() + palette.size(); }
+    // Gives back the memory of the samples, mask and palette once they are in the file (clearing
+    // alone would keep it).
+    void ReleaseData() {
+        std::vector<uint8_t>().swap(compressed);
+        std::vector<uint8_t>().swap(mask);
+        std::vector<uint8_t>().swap(palette);
+    }
 };
 
 // How encoded images are prepared.
