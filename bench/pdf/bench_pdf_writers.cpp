@@ -3,6 +3,7 @@
 // one run: each document in a child process, the writers taking turns, best wall time of five and
 // the smallest peak resident memory; sizes are the files'. Ratios are to libharu. The files are
 // left in the temporary folder for compare_writers.sh to check.
+// `bench_pdf_writers DOCUMENT WRITER` writes one document once, in this process, for a profiler.
 #include "cairo_canvas.h"
 #include "capi_canvas.h"
 #include "control_canvas.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,15 +82,22 @@ bool Write(const Document& document, Args&&... args) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     auto folder = std::filesystem::temp_directory_path() / "bench_pdf_writers";
     std::filesystem::create_directories(folder);
+    // A profiled run takes the images of an earlier run when they are there.
+    const bool profiled = argc == 3;
+    const auto make = [&](const std::filesystem::path& file, const auto& encode) {
+        if (!profiled || !std::filesystem::exists(file)) {
+            std::ofstream(file, std::ios::binary) << encode();
+        }
+    };
     auto logo = folder / "logo.jpg";
-    std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
+    make(logo, [] { return puzzlepack::MakeLogoJpeg(); });
     std::vector<std::filesystem::path> photos;
     for (unsigned i = 0; i < 50; ++i) {
         photos.push_back(folder / ("photo" + std::to_string(i) + ".jpg"));
-        std::ofstream(photos.back(), std::ios::binary) << puzzlepack::MakePhotoJpeg(i);
+        make(photos.back(), [i] { return puzzlepack::MakePhotoJpeg(i); });
     }
     const Document documents[] = {
         {"a-vector-1000", [](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, {}); }},
@@ -111,6 +120,18 @@ int main() {
         {"cairo", [](const Document& d,
                      const auto& out) { return Write<CairoCanvas>(d, out, DEJAVU_SANS); }},
     };
+    if (profiled) {
+        for (const Document& document : documents) {
+            for (const Writer& writer : writers) {
+                if (document.name == std::string_view(argv[1]) &&
+                    writer.name == std::string_view(argv[2])) {
+                    return writer.write(document, folder / "profiled.pdf") ? 0 : 1;
+                }
+            }
+        }
+        std::fprintf(stderr, "no document %s written by %s\n", argv[1], argv[2]);
+        return 2;
+    }
     std::printf("best wall time of %d and smallest peak memory, writers taking turns; ratios to "
                 "libharu\n",
                 REPEATS);

@@ -1,17 +1,19 @@
 #include "control_canvas.h"
 
 #include "pdfwriter/control/folivex_ctrl.h"
+#include "pdfwriter/control/folivex_ids.h"
 
 #include <cstdio>
 
 ControlCanvas::ControlCanvas(const std::filesystem::path& out)
     : control_(com::ComPtr<com::IDispatch>::Attach(new folivex::CFolivexCtrl(module_))) {
-    for (const char* option :
-         {"ShareImages", "SubsetFonts", "JpegPassThrough", "CompactOutput", "FontEmbed"}) {
+    using namespace folivex;
+    for (com::DispId option : {DISPID_ShareImages, DISPID_SubsetFonts, DISPID_JpegPassThrough,
+                               DISPID_CompactOutput, DISPID_FontEmbed}) {
         Put(option, com::Variant::Bool(true));
     }
-    failed_ = failed_ || Call("Open", {com::Variant::Bstr(out.string())}).i4() != 0;
-    font_ = Call("InitFont", {com::Variant::Bstr("DejaVu Sans")}).i4();
+    failed_ = failed_ || Call(folivex::DISPID_Open, {com::Variant::Bstr(out.string())}).i4() != 0;
+    font_ = Call(folivex::DISPID_InitFont, {com::Variant::Bstr("DejaVu Sans")}).i4();
     failed_ = failed_ || font_ < 0;
 }
 
@@ -19,62 +21,53 @@ ControlCanvas::~ControlCanvas() {
     control_.Reset();
 }
 
-com::DispId ControlCanvas::Id(const std::string& name) {
-    auto [at, added] = ids_.try_emplace(name, com::DISPID_UNKNOWN);
-    if (added) {
-        std::vector<com::DispId> ids;
-        if (control_->GetIDsOfNames({name}, ids) == com::S_OK) {
-            at->second = ids[0];
-        }
-    }
-    return at->second;
-}
-
-com::Variant ControlCanvas::Call(const std::string& name, const std::vector<com::Variant>& args) {
+com::Variant ControlCanvas::Call(com::DispId id, const std::vector<com::Variant>& args) {
     com::Variant result;
-    if (control_->Invoke(Id(name), com::Method, args, &result, nullptr) != com::S_OK) {
-        std::fprintf(stderr, "control: %s failed\n", name.c_str());
+    if (control_->Invoke(id, com::Method, args, &result, nullptr) != com::S_OK) {
+        std::fprintf(stderr, "control: member %d failed\n", static_cast<int>(id));
         failed_ = true;
     }
     return result;
 }
 
-void ControlCanvas::Put(const std::string& name, const com::Variant& value) {
-    if (control_->Invoke(Id(name), com::PropertyPut, {value}, nullptr, nullptr) != com::S_OK) {
-        std::fprintf(stderr, "control: %s not set\n", name.c_str());
+void ControlCanvas::Put(com::DispId id, const com::Variant& value) {
+    if (control_->Invoke(id, com::PropertyPut, {value}, nullptr, nullptr) != com::S_OK) {
+        std::fprintf(stderr, "control: member %d not set\n", static_cast<int>(id));
         failed_ = true;
     }
 }
 
 void ControlCanvas::NewPage(float width, float height) {
-    Put("PaperWidth", com::Variant::R4(width));
-    Put("PaperHeight", com::Variant::R4(height));
-    Call("NewPage");
-    Put("LineWidth", com::Variant::R4(1));
+    Put(folivex::DISPID_PaperWidth, com::Variant::R4(width));
+    Put(folivex::DISPID_PaperHeight, com::Variant::R4(height));
+    Call(folivex::DISPID_NewPage);
+    Put(folivex::DISPID_LineWidth, com::Variant::R4(1));
 }
 
 void ControlCanvas::Text(float size, float x, float y, const std::string& text) {
-    Put("FontID", com::Variant::I4(font_));
-    Put("FontSize", com::Variant::R4(size));
-    Call("TextOutXY", {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(text)});
+    Put(folivex::DISPID_FontID, com::Variant::I4(font_));
+    Put(folivex::DISPID_FontSize, com::Variant::R4(size));
+    Call(folivex::DISPID_TextOutXY,
+         {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(text)});
 }
 
 void ControlCanvas::Cell(float x, float y, float side) {
-    Call("SetRect", {com::Variant::R4(x), com::Variant::R4(y), com::Variant::R4(side),
-                     com::Variant::R4(side)});
-    Call("Stroke");
+    Call(folivex::DISPID_SetRect, {com::Variant::R4(x), com::Variant::R4(y), com::Variant::R4(side),
+                                   com::Variant::R4(side)});
+    Call(folivex::DISPID_Stroke);
 }
 
 void ControlCanvas::Image(float x, float y, float scale, const std::filesystem::path& jpeg) {
-    Put("ImageScaleX", com::Variant::R4(scale));
-    Put("ImageScaleY", com::Variant::R4(scale));
-    Call("ImageOut", {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(jpeg.string())});
+    Put(folivex::DISPID_ImageScaleX, com::Variant::R4(scale));
+    Put(folivex::DISPID_ImageScaleY, com::Variant::R4(scale));
+    Call(folivex::DISPID_ImageOut,
+         {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(jpeg.string())});
 }
 
 void ControlCanvas::EndPage() {
-    Call("EndPage");
+    Call(folivex::DISPID_EndPage);
 }
 
 bool ControlCanvas::Finish() {
-    return Call("Close").i4() == 0 && !failed_;
+    return Call(folivex::DISPID_Close).i4() == 0 && !failed_;
 }

@@ -5,12 +5,11 @@
 #include "puzzle_pack.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 // The control as a pack canvas, driven late-bound through its dispatch interface as the game
-// drives it (DISPIDs looked up by name once), with every option on: ShareImages, SubsetFonts,
+// drives it (by DISPID), with every option on: ShareImages, SubsetFonts,
 // JpegPassThrough and CompactOutput, the font embedded.
 class ControlCanvas : public puzzlepack::Canvas {
   public:
@@ -28,13 +27,11 @@ class ControlCanvas : public puzzlepack::Canvas {
     bool Finish();
 
   private:
-    com::Variant Call(const std::string& name, const std::vector<com::Variant>& args = {});
-    void Put(const std::string& name, const com::Variant& value);
-    com::DispId Id(const std::string& name);
+    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
+    void Put(com::DispId id, const com::Variant& value);
 
     com::ModuleLock module_;
     com::ComPtr<com::IDispatch> control_;
-    std::map<std::string, com::DispId> ids_;
     int font_ = -1;
     bool failed_ = false;
 };

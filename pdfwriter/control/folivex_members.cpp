@@ -226,6 +226,10 @@ const std::vector<ControlMember>& FolivexMembers() {
 
 const ControlMember* FindMember(com::DispId id) {
     const auto& members = FolivexMembers();
+    // In DISPID order from 1: the member is at its number's place, but for AboutBox.
+    if (id >= 1 && static_cast<size_t>(id) <= members.size() && members[id - 1].info.id == id) {
+        return &members[id - 1];
+    }
     auto found = std::find_if(members.begin(), members.end(),
                               [id](const ControlMember& member) { return member.info.id == id; });
     return found == members.end() ? nullptr : &*found;

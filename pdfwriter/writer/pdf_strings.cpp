@@ -7,6 +7,7 @@ constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 }
 
 void AppendLiteralString(std::string& out, std::string_view bytes) {
+    out.reserve(out.size() + bytes.size() + 2);
     out.push_back('(');
     for (char c : bytes) {
         switch (c) {

@@ -47,15 +47,17 @@ HResult DispatchObject::GetIDsOfNames(const std::vector<std::string>& names,
 
 namespace {
 
-// Coerces `args` to the declared `types`, or reports the first that does not fit.
-HResult CoerceArguments(const std::vector<Variant>& args, const std::vector<VarType>& types,
+// Coerces `args` to the types the member declares for them (`typeOf(i)` for the i-th), or reports
+// the first that does not fit.
+template <typename TypeOf>
+HResult CoerceArguments(const std::vector<Variant>& args, std::size_t declared, TypeOf typeOf,
                         std::vector<Variant>& coerced, std::size_t* badArgument) {
-    if (args.size() != types.size()) {
+    if (args.size() != declared) {
         return DISP_E_BADPARAMCOUNT;
     }
     coerced.resize(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
-        HResult hr = ChangeType(args[i], types[i], coerced[i]);
+        HResult hr = ChangeType(args[i], typeOf(i), coerced[i]);
         if (Failed(hr)) {
             if (badArgument) {
                 *badArgument = i;
@@ -92,11 +94,9 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
         if (!(flags & Method)) {
             return DISP_E_MEMBERNOTFOUND;
         }
-        std::vector<VarType> types;
-        for (const ParamInfo& param : member->params) {
-            types.push_back(param.type);
-        }
-        HResult hr = CoerceArguments(args, types, coerced, badArgument);
+        HResult hr = CoerceArguments(
+            args, member->params.size(), [&](size_t i) { return member->params[i].type; }, coerced,
+            badArgument);
         if (Failed(hr)) {
             return hr;
         }
@@ -110,7 +110,8 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
         if (member->readOnly) {
             return DISP_E_MEMBERNOTFOUND; // as for a property without a put accessor
         }
-        HResult hr = CoerceArguments(args, {member->type}, coerced, badArgument);
+        HResult hr = CoerceArguments(
+            args, 1, [&](size_t) { return member->type; }, coerced, badArgument);
         if (Failed(hr)) {
             return hr;
         }

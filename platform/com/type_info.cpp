@@ -37,6 +37,10 @@ const MemberInfo* InterfaceInfo::FindByName(std::string_view wanted) const {
 }
 
 const MemberInfo* InterfaceInfo::FindById(DispId id) const {
+    // Members are mostly numbered from 1 in their order: look there first, as every call does.
+    if (id >= 1 && static_cast<size_t>(id) <= members.size() && members[id - 1].id == id) {
+        return &members[id - 1];
+    }
     auto found = std::ranges::find(members, id, &MemberInfo::id);
     return found == members.end() ? nullptr : &*found;
 }

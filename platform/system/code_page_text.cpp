@@ -4,6 +4,7 @@
 
 #include "platform/system/font_service.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
@@ -45,6 +46,11 @@ class Converters {
     std::map<std::pair<std::string, std::string>, iconv_t> open_;
 };
 
+// Every code page here writes ASCII as ASCII, and most text shown is ASCII.
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 iconv_t Converter(const char* to, const char* from) {
     thread_local Converters converters;
     return converters.Get(to, from);
@@ -53,6 +59,9 @@ iconv_t Converter(const char* to, const char* from) {
 } // namespace
 
 std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
+    if (IsAscii(utf8)) {
+        return std::string(utf8);
+    }
     iconv_t cd = Converter(CodePageName(charset), "UTF-8");
     if (cd == NO_CONVERTER) {
         return std::nullopt;
@@ -75,6 +84,9 @@ std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
 
 std::u32string FromCodePage(std::string_view bytes, int charset) {
     std::u32string result;
+    if (IsAscii(bytes)) {
+        return result.assign(bytes.begin(), bytes.end());
+    }
     iconv_t cd = Converter("UTF-32LE", CodePageName(charset));
     if (cd == NO_CONVERTER) {
         return result;

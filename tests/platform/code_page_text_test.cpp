@@ -44,6 +44,21 @@ TEST(CodePageText, EachDirectionKeepsItsOwnConverter) {
     EXPECT_EQ(platform::ToCodePage("\xE6\x97\xA5", SHIFT_JIS_CHARSET), "\x93\xFA");
 }
 
+// ASCII is the same bytes in every code page the fonts use, control characters included.
+TEST(CodePageText, AsciiIsTheSameInEveryCodePage) {
+    std::string ascii;
+    std::u32string unicode;
+    for (char c = 1; c < 0x7F; ++c) {
+        ascii += c;
+        unicode += static_cast<char32_t>(c);
+    }
+    for (int charset : {platform::ANSI_CHARSET, SHIFT_JIS_CHARSET, platform::HANGUL_CHARSET,
+                        platform::GB2312_CHARSET, platform::BIG5_CHARSET}) {
+        EXPECT_EQ(platform::ToCodePage(ascii, charset), ascii) << charset;
+        EXPECT_EQ(platform::FromCodePage(ascii, charset), unicode) << charset;
+    }
+}
+
 TEST(CodePageText, FromCodePageSkipsBytesThatStartNoCharacter) {
     // 0x80 and 0xA0 are unassigned lead bytes in CP932; 0xB1 is the half-width katakana A.
     EXPECT_EQ(platform::FromCodePage("A\x80\x93\xFA\xA0\xB1", SHIFT_JIS_CHARSET), U"A\u65E5\uFF71");
