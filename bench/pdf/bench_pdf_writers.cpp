@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         {"b-logo-1000", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, logo); }},
         {"b-logo-100", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 100, logo); }},
         {"c-text-200", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 200, 60); }},
+        {"d-photos-10", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 10, photos); }},
         {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
     };
     const Writer writers[] = {

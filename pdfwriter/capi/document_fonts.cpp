@@ -56,8 +56,9 @@ std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& p
     if (why != platform::ReadResult::Read) {
         return std::nullopt;
     }
-    const std::vector<uint8_t> bytes(text.begin(), text.end());
-    auto program = platform::StandaloneFontProgram(bytes, 0);
+    auto program = platform::StandaloneFontProgram(
+        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, 0);
+    std::string().swap(text); // a font file is large: one copy at a time
     if (!program) {
         return std::nullopt;
     }

@@ -8,12 +8,15 @@ namespace {
 size_t Held(const ImageCache::Entry& entry) {
     return entry.source.size() + entry.image.HeldBytes();
 }
+
+std::span<const uint8_t> SourceOf(const ImageCache::Entry& entry) {
+    return entry.sourceInImage ? entry.image.compressed : entry.source;
+}
 } // namespace
 
 ImageCache::Entry* ImageCache::Find(bool fromFile, std::span<const uint8_t> source) {
     for (Entry& entry : entries_) {
-        if (entry.fromFile == fromFile &&
-            std::equal(entry.source.begin(), entry.source.end(), source.begin(), source.end())) {
+        if (entry.fromFile == fromFile && std::ranges::equal(SourceOf(entry), source)) {
             return &entry;
         }
     }
@@ -33,6 +36,10 @@ ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int
 }
 
 ImageCache::Entry* ImageCache::Add(Entry entry) {
+    if (entry.fromFile && entry.image.jpeg && entry.image.compressed == entry.source) {
+        std::vector<uint8_t>().swap(entry.source);
+        entry.sourceInImage = true;
+    }
     bytes_ += Held(entry);
     entries_.push_back(std::move(entry));
     while (bytes_ > MAX_BYTES || entries_.size() > MAX_ENTRIES) {

@@ -17,10 +17,11 @@ class ImageCache {
   public:
     struct Entry {
         bool fromFile = false;       // `source` holds a file's bytes, else the samples themselves
-        std::vector<uint8_t> source; // to know a repeat for certain
+        std::vector<uint8_t> source; // to know a repeat for certain; empty when `image` holds it
         int width = 0, height = 0, channels = 0; // of samples handed over
         PreparedImage image;
-        int xobject = -1; // the XObject entry last written from it
+        int xobject = -1;           // the XObject entry last written from it
+        bool sourceInImage = false; // a JPEG file passed through: `image.compressed` is `source`
     };
 
     // The entry made from exactly these file bytes, or null.
@@ -30,7 +31,8 @@ class ImageCache {
 
     // Whether an entry holding `bytes` (its source and prepared image) may be kept at all.
     static bool Keeps(size_t bytes) { return bytes <= MAX_BYTES; }
-    // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it.
+    // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it. A file
+    // that went into the document as it is is held once.
     Entry* Add(Entry entry);
 
     // What the entries may hold together: a logo on every page fits many times over, a page-sized
