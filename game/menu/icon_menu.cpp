@@ -1,5 +1,5 @@
-// The menu picture's hot areas: what lies under the pointer, what a click on it does, the help
-// picture, and the lists of puzzles and solver sizes the icons open.
+// The menu picture's hot areas: what lies under the pointer, what a click on it does, and the help
+// picture.
 
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
@@ -12,8 +12,6 @@
 namespace gridlark {
 
 namespace {
-
-constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
 
 // The help picture's two buttons, in its pixels.
 const MenuIcon HELP_BUTTONS[] = {
@@ -38,7 +36,7 @@ const MenuIcon HELP_BUTTONS[] = {
 } // namespace
 
 void MasterPage::HitTest() {
-    const forms::Point pointer = context_.screen.PointerPosition();
+    const platform::forms::Point pointer = context_.screen.PointerPosition();
     HitTestAt(pointer.x - backpicture.Left() / context_.screen.TwipsPerPixelX(),
               pointer.y - backpicture.Top() / context_.screen.TwipsPerPixelY());
 }
@@ -100,7 +98,7 @@ void MasterPage::ShowHotAreas() {
     std::stable_sort(shown.begin(), shown.end(), [](const MenuIcon* a, const MenuIcon* b) {
         return std::pair(a->top, a->left) < std::pair(b->top, b->left);
     });
-    std::vector<forms::HotArea> areas;
+    std::vector<platform::forms::HotArea> areas;
     for (const MenuIcon* icon : shown) {
         areas.push_back({TwipsX(icon->left + 1), TwipsY(icon->top + 1),
                          TwipsX(icon->right - icon->left - 1), TwipsY(icon->bottom - icon->top - 1),
@@ -118,7 +116,7 @@ void MasterPage::backpicture_Click() {
 
 void MasterPage::backpicture_AreaClick(int area) {
     // Chosen from the keyboard: the area acts as a click at its centre would.
-    const forms::HotArea& chosen = backpicture.HotAreas()[static_cast<std::size_t>(area)];
+    const platform::forms::HotArea& chosen = backpicture.HotAreas()[static_cast<std::size_t>(area)];
     HitTestAt((chosen.left + chosen.width / 2) / context_.screen.TwipsPerPixelX(),
               (chosen.top + chosen.height / 2) / context_.screen.TwipsPerPixelY());
     ActOnHitArea();
@@ -204,65 +202,6 @@ void MasterPage::AskQuit() {
     if (answer == platform::MessageAnswer::Yes) {
         form_.Unload();
     }
-}
-
-void MasterPage::ShowTypeList(int typeNumber) {
-    profileState_ = PROFILE_NONE;
-    solverList_ = false;
-    highScoresTable_ = false;
-    chosenIcon_ = hoveredIcon_;
-    const PuzzleType* type = PuzzleTypeByNumber(typeNumber);
-    if (!type) {
-        return;
-    }
-    puzzleheading.Caption = "Puzzle";
-    completedlabel.Caption = "";
-    chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
-    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
-    if (!FillPuzzleList(*type)) {
-        return; // reported; the program is ending
-    }
-    ShowPuzzleSelection(true);
-    deletebutton.Visible = false;
-    deletebutton.Enabled = false;
-}
-
-bool MasterPage::FillPuzzleList(const PuzzleType& type) {
-    listing_ = BuildPuzzleList(content_, type);
-    if (!listing_) {
-        return false;
-    }
-    ShowListingRows();
-    return true;
-}
-
-void MasterPage::ShowListingRows() {
-    List1.Clear();
-    for (const PuzzleListRow& row : listing_->rows) {
-        List1.AddItem(row.display);
-    }
-    List1.TopIndex = 0;
-    List1.ListIndex = 0;
-}
-
-void MasterPage::ShowSolverList() {
-    solverList_ = true;
-    profileState_ = PROFILE_NONE;
-    highScoresTable_ = false;
-    listing_.reset();
-    List1.Clear();
-    for (const PuzzleType& type : PuzzleTypes()) {
-        List1.AddItem(type.solverRow);
-    }
-    List1.ListIndex = 0;
-    chosenIcon_ = SOLVER_MODE;
-    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
-    chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
-    puzzleheading.Caption = "";
-    completedlabel.Caption = "";
-    ShowPuzzleSelection(true);
-    deletebutton.Visible = false;
-    deletebutton.Enabled = false;
 }
 
 } // namespace gridlark

@@ -1,11 +1,107 @@
-// The menu's list panel: opening the chosen puzzle, solver grid or pasted puzzle, cancelling,
-// deleting a puzzle and the list's clicks and keys.
+// The menu's list panel: the lists of puzzles and solver sizes the icons open, opening the chosen
+// puzzle, solver grid or pasted puzzle, cancelling, deleting a puzzle and the list's clicks and
+// keys.
 
 #include "game/engine/puzzle_types.h"
 #include "game/menu/master_page.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
+
+namespace {
+constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
+} // namespace
+
+void MasterPage::ShowPuzzleSelection(bool show) {
+    for (platform::forms::VisualControl* control :
+         std::initializer_list<platform::forms::VisualControl*>{
+             &puzzletypename, &chooseapuzzlelabel, &List1, &puzzleheading, &completedlabel,
+             &loadbutton, &cancelbutton, &deletebutton}) {
+        control->Visible = show;
+        control->Enabled = show;
+    }
+    Label3.Visible = !show;
+    // A list that appears takes the keyboard, so Enter and the arrows work on it at once.
+    if (show) {
+        List1.SetFocus();
+    }
+}
+
+void MasterPage::ShowViewedCount() {
+    Label6.Caption = "Puzzles viewed : " + std::to_string(content_.ViewedCount());
+}
+
+void MasterPage::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
+    loadbutton.Picture = GraphicsPath(load.picture);
+    loadbutton.AccessibleName = load.name;
+    cancelbutton.Picture = GraphicsPath(cancel.picture);
+    cancelbutton.AccessibleName = cancel.name;
+}
+
+void MasterPage::ShowFrame(bool show) {
+    for (platform::forms::Line* line : frameLines) {
+        line->Visible = show;
+    }
+}
+
+void MasterPage::ShowTypeList(int typeNumber) {
+    profileState_ = PROFILE_NONE;
+    solverList_ = false;
+    highScoresTable_ = false;
+    chosenIcon_ = hoveredIcon_;
+    const PuzzleType* type = PuzzleTypeByNumber(typeNumber);
+    if (!type) {
+        return;
+    }
+    puzzleheading.Caption = "Puzzle";
+    completedlabel.Caption = "";
+    chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
+    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
+    if (!FillPuzzleList(*type)) {
+        return; // reported; the program is ending
+    }
+    ShowPuzzleSelection(true);
+    deletebutton.Visible = false;
+    deletebutton.Enabled = false;
+}
+
+bool MasterPage::FillPuzzleList(const PuzzleType& type) {
+    listing_ = BuildPuzzleList(content_, type);
+    if (!listing_) {
+        return false;
+    }
+    ShowListingRows();
+    return true;
+}
+
+void MasterPage::ShowListingRows() {
+    List1.Clear();
+    for (const PuzzleListRow& row : listing_->rows) {
+        List1.AddItem(row.display);
+    }
+    List1.TopIndex = 0;
+    List1.ListIndex = 0;
+}
+
+void MasterPage::ShowSolverList() {
+    solverList_ = true;
+    profileState_ = PROFILE_NONE;
+    highScoresTable_ = false;
+    listing_.reset();
+    List1.Clear();
+    for (const PuzzleType& type : PuzzleTypes()) {
+        List1.AddItem(type.solverRow);
+    }
+    List1.ListIndex = 0;
+    chosenIcon_ = SOLVER_MODE;
+    SetButtonFaces(PLAY_FACE, CANCEL_FACE);
+    chooseapuzzlelabel.Caption = CHOOSE_INSTRUCTION;
+    puzzleheading.Caption = "";
+    completedlabel.Caption = "";
+    ShowPuzzleSelection(true);
+    deletebutton.Visible = false;
+    deletebutton.Enabled = false;
+}
 
 void MasterPage::loadbutton_Click() {
     if (profileState_ == PROFILE_LIST) {
@@ -82,11 +178,6 @@ void MasterPage::OpenSelectedSolver() {
     HideMenu();
 }
 
-void MasterPage::HideMenu() {
-    form_.Enabled = false;
-    form_.Hide();
-}
-
 void MasterPage::cancelbutton_Click() {
     if (profileState_ != PROFILE_NONE) {
         ClearProfile();
@@ -119,7 +210,7 @@ void MasterPage::List1_DblClick() {
 }
 
 void MasterPage::List1_KeyDown(int& keyCode) {
-    if (keyCode == forms::KEY_RETURN) {
+    if (keyCode == platform::forms::KEY_RETURN) {
         keyCode = 0;
         List1_DblClick();
     }

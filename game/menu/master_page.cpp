@@ -27,25 +27,28 @@ constexpr const char* RESOLUTION_MESSAGE =
 MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
     // Creation order is drawing order: the picture lies under everything else.
     : context_(std::move(context)), play_(play), form_("MasterPage"),
-      backpicture(form_.Add<forms::PictureBox>("backpicture")),
-      logopicture(form_.Add<forms::PictureBox>("logopicture")),
-      publisherpicture(form_.Add<forms::PictureBox>("publisherpicture")),
-      Label3(form_.Add<forms::Label>("Label3")), Label5(form_.Add<forms::Label>("Label5")),
-      Label6(form_.Add<forms::Label>("Label6")), Label4(form_.Add<forms::Label>("Label4")),
-      puzzletypename(form_.Add<forms::Label>("puzzletypename")),
-      chooseapuzzlelabel(form_.Add<forms::Label>("chooseapuzzlelabel")),
-      puzzleheading(form_.Add<forms::Label>("puzzleheading")),
-      completedlabel(form_.Add<forms::Label>("completedlabel")),
-      List1(form_.Add<forms::ListBox>("List1")),
-      loadbutton(form_.Add<forms::PictureBox>("loadbutton")),
-      cancelbutton(form_.Add<forms::PictureBox>("cancelbutton")),
-      deletebutton(form_.Add<forms::PictureBox>("deletebutton")),
-      inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
-      Label1(form_.Add<forms::Label>("Label1")),
-      Label2(form_.Add<forms::Label>("Label2")), frameLines{&form_.Add<forms::Line>("Line1"),
-                                                            &form_.Add<forms::Line>("Line2"),
-                                                            &form_.Add<forms::Line>("Line3"),
-                                                            &form_.Add<forms::Line>("Line4")},
+      backpicture(form_.Add<platform::forms::PictureBox>("backpicture")),
+      logopicture(form_.Add<platform::forms::PictureBox>("logopicture")),
+      publisherpicture(form_.Add<platform::forms::PictureBox>("publisherpicture")),
+      Label3(form_.Add<platform::forms::Label>("Label3")),
+      Label5(form_.Add<platform::forms::Label>("Label5")),
+      Label6(form_.Add<platform::forms::Label>("Label6")),
+      Label4(form_.Add<platform::forms::Label>("Label4")),
+      puzzletypename(form_.Add<platform::forms::Label>("puzzletypename")),
+      chooseapuzzlelabel(form_.Add<platform::forms::Label>("chooseapuzzlelabel")),
+      puzzleheading(form_.Add<platform::forms::Label>("puzzleheading")),
+      completedlabel(form_.Add<platform::forms::Label>("completedlabel")),
+      List1(form_.Add<platform::forms::ListBox>("List1")),
+      loadbutton(form_.Add<platform::forms::PictureBox>("loadbutton")),
+      cancelbutton(form_.Add<platform::forms::PictureBox>("cancelbutton")),
+      deletebutton(form_.Add<platform::forms::PictureBox>("deletebutton")),
+      inputbox(form_.Add<platform::forms::TextBox>("inputbox")),
+      Timer1(form_.Add<platform::forms::Timer>("Timer1")),
+      Label1(form_.Add<platform::forms::Label>("Label1")),
+      Label2(form_.Add<platform::forms::Label>("Label2")),
+      frameLines{
+          &form_.Add<platform::forms::Line>("Line1"), &form_.Add<platform::forms::Line>("Line2"),
+          &form_.Add<platform::forms::Line>("Line3"), &form_.Add<platform::forms::Line>("Line4")},
       content_(context_.content), player_(context_.player), profiles_(content_) {
     form_.Caption = "Gridlark";
     form_.BackColor = MENU_GROUND;
@@ -86,8 +89,8 @@ void MasterPage::Form_Load() {
     backpicture.Picture = GraphicsPath("frontend.bmp");
 
     Timer1.Interval = 100;
-    for (forms::Label* label : {&Label3, &Label5, &Label6, &Label4, &puzzletypename,
-                                &chooseapuzzlelabel, &puzzleheading, &completedlabel}) {
+    for (platform::forms::Label* label : {&Label3, &Label5, &Label6, &Label4, &puzzletypename,
+                                          &chooseapuzzlelabel, &puzzleheading, &completedlabel}) {
         label->ForeColor = SCREEN_TEXT;
         label->BackColor = SCREEN_BACK;
     }
@@ -109,11 +112,12 @@ void MasterPage::Form_Load() {
     deletebutton.AccessibleName = "Delete";
     ShowPuzzleSelection(false);
 
-    screenTooSmall_ = context_.screen.WidthPixels() < forms::DESIGN_WIDTH ||
-                      context_.screen.HeightPixels() < forms::DESIGN_HEIGHT;
+    screenTooSmall_ = context_.screen.WidthPixels() < platform::forms::DESIGN_WIDTH ||
+                      context_.screen.HeightPixels() < platform::forms::DESIGN_HEIGHT;
     if (screenTooSmall_) {
         logoFlag_ = false;
-        for (forms::VisualControl* control : std::initializer_list<forms::VisualControl*>{
+        for (platform::forms::VisualControl* control :
+             std::initializer_list<platform::forms::VisualControl*>{
                  &backpicture, &logopicture, &publisherpicture, &Label3, &Label5, &Label6}) {
             control->Visible = false;
         }
@@ -128,49 +132,24 @@ void MasterPage::Form_Unload() {
 }
 
 void MasterPage::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == forms::KEY_F1) {
-        form_.WindowState = forms::WindowState::Minimized;
+    if (keyCode == platform::forms::KEY_F1) {
+        form_.WindowState = platform::forms::WindowState::Minimized;
         minimisedByKey = true;
     }
-    if (keyCode == 'V' && (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
+    if (keyCode == 'V' && (shift & (platform::forms::CTRL_MASK | platform::forms::ALT_MASK)) ==
+                              platform::forms::CTRL_MASK) {
         keyCode = 0;
         OpenClipboardPuzzle();
     }
-}
-
-void MasterPage::ShowPuzzleSelection(bool show) {
-    for (forms::VisualControl* control : std::initializer_list<forms::VisualControl*>{
-             &puzzletypename, &chooseapuzzlelabel, &List1, &puzzleheading, &completedlabel,
-             &loadbutton, &cancelbutton, &deletebutton}) {
-        control->Visible = show;
-        control->Enabled = show;
-    }
-    Label3.Visible = !show;
-    // A list that appears takes the keyboard, so Enter and the arrows work on it at once.
-    if (show) {
-        List1.SetFocus();
-    }
-}
-
-void MasterPage::ShowViewedCount() {
-    Label6.Caption = "Puzzles viewed : " + std::to_string(content_.ViewedCount());
 }
 
 std::string MasterPage::GraphicsPath(const std::string& file) const {
     return content_.Path("graphics/" + file).string();
 }
 
-void MasterPage::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
-    loadbutton.Picture = GraphicsPath(load.picture);
-    loadbutton.AccessibleName = load.name;
-    cancelbutton.Picture = GraphicsPath(cancel.picture);
-    cancelbutton.AccessibleName = cancel.name;
-}
-
-void MasterPage::ShowFrame(bool show) {
-    for (forms::Line* line : frameLines) {
-        line->Visible = show;
-    }
+void MasterPage::HideMenu() {
+    form_.Enabled = false;
+    form_.Hide();
 }
 
 void MasterPage::ReturnFromPlay(bool showHighScores) {

@@ -29,7 +29,7 @@ namespace gridlark {
 struct MenuContext {
     ContentTree& content;
     CurrentPlayer& player;
-    forms::Screen& screen;
+    platform::forms::Screen& screen;
     platform::DialogService& dialogs;
     platform::ShellService& shell;
     Random& random;
@@ -50,34 +50,36 @@ class MasterPage {
     // Declared first: the control references below are made from the form.
     MenuContext context_;
     PlayScreenOpener& play_;
-    forms::Form form_;
+    platform::forms::Form form_;
 
   public:
     MasterPage(MenuContext context, PlayScreenOpener& play);
 
-    forms::Form& form() { return form_; }
+    platform::forms::Form& form() { return form_; }
     ContentTree& content() { return content_; }
     const CurrentPlayer& player() const { return player_; }
 
-    // Event procedures.
-    void Form_Load();
-    void Form_Unload();
-    void Form_KeyDown(int& keyCode, int shift);
-    void Timer1_Timer();
-    void backpicture_Click();
-    void backpicture_AreaClick(int area);
-    void loadbutton_Click();
-    void cancelbutton_Click();
-    void deletebutton_Click();
-    void List1_Click();
-    void List1_DblClick();
-    void List1_KeyDown(int& keyCode);
-    void inputbox_KeyPress(int& keyAscii);
+    // Event procedures, in the file of the part they belong to.
+    void Form_Load();                           // master_page.cpp
+    void Form_Unload();                         // master_page.cpp
+    void Form_KeyDown(int& keyCode, int shift); // master_page.cpp
+    void Timer1_Timer();                        // menu_timer.cpp
+    void backpicture_Click();                   // icon_menu.cpp
+    void backpicture_AreaClick(int area);       // icon_menu.cpp
+    void loadbutton_Click();                    // list_panel.cpp
+    void cancelbutton_Click();                  // list_panel.cpp
+    void deletebutton_Click();                  // list_panel.cpp
+    void List1_Click();                         // list_panel.cpp
+    void List1_DblClick();                      // list_panel.cpp
+    void List1_KeyDown(int& keyCode);           // list_panel.cpp
+    void inputbox_KeyPress(int& keyAscii);      // profile_screen.cpp
 
+    // The list panel shown or hidden (list_panel.cpp).
     void ShowPuzzleSelection(bool show);
-    // The high-score table; completion shows it on the way back from a puzzle.
+    // The high-score table; completion shows it on the way back from a puzzle (profile_screen.cpp).
     void ShowHighScoresTable();
-    // The play screen is staying: the menu screen is hidden and disabled.
+    // Going to and coming back from play (master_page.cpp). The play screen is staying: the menu
+    // screen is hidden and disabled.
     void HideMenu();
     // The play screen is done: the menu comes back, enabled, with a puzzle list on show read
     // afresh (new puzzles and times appear) or the high-score table on request.
@@ -97,35 +99,52 @@ class MasterPage {
     const std::string& openedRowValue() const { return openedRowValue_; }
 
     // The form's controls.
-    forms::PictureBox& backpicture;
-    forms::PictureBox& logopicture;
-    forms::PictureBox& publisherpicture;
-    forms::Label& Label3;
-    forms::Label& Label5;
-    forms::Label& Label6;
-    forms::Label& Label4;
-    forms::Label& puzzletypename;
-    forms::Label& chooseapuzzlelabel;
-    forms::Label& puzzleheading;
-    forms::Label& completedlabel;
-    forms::ListBox& List1;
-    forms::PictureBox& loadbutton;
-    forms::PictureBox& cancelbutton;
-    forms::PictureBox& deletebutton;
-    forms::TextBox& inputbox;
-    forms::Timer& Timer1;
-    forms::Label& Label1;
-    forms::Label& Label2;
-    std::array<forms::Line*, 4> frameLines;
+    platform::forms::PictureBox& backpicture;
+    platform::forms::PictureBox& logopicture;
+    platform::forms::PictureBox& publisherpicture;
+    platform::forms::Label& Label3;
+    platform::forms::Label& Label5;
+    platform::forms::Label& Label6;
+    platform::forms::Label& Label4;
+    platform::forms::Label& puzzletypename;
+    platform::forms::Label& chooseapuzzlelabel;
+    platform::forms::Label& puzzleheading;
+    platform::forms::Label& completedlabel;
+    platform::forms::ListBox& List1;
+    platform::forms::PictureBox& loadbutton;
+    platform::forms::PictureBox& cancelbutton;
+    platform::forms::PictureBox& deletebutton;
+    platform::forms::TextBox& inputbox;
+    platform::forms::Timer& Timer1;
+    platform::forms::Label& Label1;
+    platform::forms::Label& Label2;
+    std::array<platform::forms::Line*, 4> frameLines;
 
   private:
-    // Layout, in pixels converted to twips.
+    // Layout, in pixels converted to twips (master_page_layout.cpp).
     void PlaceControls();
-    void PlaceLabel(forms::VisualControl& control, int left, int top, int width, int height);
+    void PlaceLabel(platform::forms::VisualControl& control, int left, int top, int width,
+                    int height);
     int TwipsX(int pixels) const;
     int TwipsY(int pixels) const;
+    // The path of a picture of the content's graphics folder (master_page.cpp).
     std::string GraphicsPath(const std::string& file) const;
-    // A button's picture and the name a screen reader says for it.
+
+    // The icon menu (icon_menu.cpp). HitTest shows and remembers the icon, or the help picture's
+    // area, under the pointer; HitTestAt, at a point of the picture in its pixels.
+    void HitTest();
+    void HitTestAt(int x, int y);
+    // What a click on the picture does with the area HitTest found.
+    void ActOnHitArea();
+    // Gives the picture's icons, or the help picture's buttons, to the keyboard.
+    void ShowHotAreas();
+    void ShowHelpPicture();
+    void LeaveHelpPicture();
+    void AskQuit();
+    void OpenDocument(const char* name);
+
+    // The list panel (list_panel.cpp). A button's picture and the name a screen reader says for
+    // it.
     struct ButtonFace {
         const char* picture;
         const char* name;
@@ -137,31 +156,18 @@ class MasterPage {
     void SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel);
     void ShowFrame(bool show);
     void ShowViewedCount();
-
-    // The icon menu. HitTest shows and remembers the icon, or the help picture's area, under the
-    // pointer; HitTestAt, at a point of the picture in its pixels.
-    void HitTest();
-    void HitTestAt(int x, int y);
-    // What a click on the picture does with the area HitTest found.
-    void ActOnHitArea();
-    // Gives the picture's icons, or the help picture's buttons, to the keyboard.
-    void ShowHotAreas();
-    void ShowHelpPicture();
-    void LeaveHelpPicture();
     void ShowTypeList(int typeNumber);
     // Reads the type's list afresh into List1, first row selected; false when it cannot be read.
     bool FillPuzzleList(const PuzzleType& type);
     void ShowListingRows();
     void ShowSolverList();
-    void AskQuit();
-    void OpenDocument(const char* name);
     void UpdateDeleteButton();
     void OpenSelectedPuzzle();
     void OpenSelectedSolver();
     // Ctrl+V: the puzzle on the clipboard played as a new puzzle of its type.
     void OpenClipboardPuzzle();
 
-    // Profiles.
+    // Profiles (profile_screen.cpp).
     void OpenProfileScreen();
     void ChooseProfile();
     void FinishNaming();

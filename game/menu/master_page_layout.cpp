@@ -11,8 +11,8 @@ namespace gridlark {
 // picture and everything on it are centred on the screen.
 namespace {
 // The menu picture fills the design area.
-constexpr int PICTURE_WIDTH = forms::DESIGN_WIDTH;
-constexpr int PICTURE_HEIGHT = forms::DESIGN_HEIGHT;
+constexpr int PICTURE_WIDTH = platform::forms::DESIGN_WIDTH;
+constexpr int PICTURE_HEIGHT = platform::forms::DESIGN_HEIGHT;
 constexpr int PANEL_WIDTH = 384;
 constexpr int LIST_HEIGHT = 230;
 constexpr int BUTTON_WIDTH = 100;
@@ -31,7 +31,7 @@ int MasterPage::TwipsY(int pixels) const {
     return pixels * context_.screen.TwipsPerPixelY();
 }
 
-void MasterPage::PlaceLabel(forms::VisualControl& control, int left, int top, int width,
+void MasterPage::PlaceLabel(platform::forms::VisualControl& control, int left, int top, int width,
                             int height) {
     control.Move(TwipsX(left), TwipsY(top), TwipsX(width), TwipsY(height));
 }
@@ -53,9 +53,9 @@ void MasterPage::PlaceControls() {
     PlaceLabel(Label3, panelLeft, boxY, PANEL_WIDTH, 56);
     Label3.FontSize = 10;
     PlaceLabel(Label5, panelLeft, boxY + 160, PANEL_WIDTH, 22);
-    Label5.Alignment = forms::Alignment::Center;
+    Label5.Alignment = platform::forms::Alignment::Center;
     PlaceLabel(Label6, panelLeft, boxY + 240, PANEL_WIDTH, 18);
-    Label6.Alignment = forms::Alignment::Center;
+    Label6.Alignment = platform::forms::Alignment::Center;
 
     PlaceLabel(puzzletypename, boxX - 180, boxY - 20, PANEL_WIDTH - 12, 30);
     puzzletypename.FontSize = 16;
@@ -69,7 +69,7 @@ void MasterPage::PlaceControls() {
     List1.FontSize = 10;
 
     const int buttonTop = boxY + 72 + LIST_HEIGHT + BUTTON_GAP;
-    forms::PictureBox* buttons[] = {&loadbutton, &cancelbutton, &deletebutton};
+    platform::forms::PictureBox* buttons[] = {&loadbutton, &cancelbutton, &deletebutton};
     for (int i = 0; i < 3; ++i) {
         PlaceLabel(*buttons[i], panelLeft + i * (BUTTON_WIDTH + BUTTON_GAP), buttonTop,
                    BUTTON_WIDTH, BUTTON_HEIGHT);

@@ -23,9 +23,9 @@ void MasterPage::Timer1_Timer() {
     }
 
     if (!minimisedByKey) {
-        form_.WindowState = forms::WindowState::Maximized;
+        form_.WindowState = platform::forms::WindowState::Maximized;
     }
-    if (form_.WindowState() == forms::WindowState::Maximized) {
+    if (form_.WindowState() == platform::forms::WindowState::Maximized) {
         minimisedByKey = false;
     }
     // Nothing is drawn over the resolution message: no profile screen, no icon descriptions.

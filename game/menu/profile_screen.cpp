@@ -34,8 +34,9 @@ std::string PadWithHyphens(std::string typed) {
 
 void MasterPage::OpenProfileScreen() {
     profileState_ = PROFILE_LIST;
-    for (forms::VisualControl* control :
-         std::initializer_list<forms::VisualControl*>{&Label5, &logopicture, &publisherpicture}) {
+    for (platform::forms::VisualControl* control :
+         std::initializer_list<platform::forms::VisualControl*>{&Label5, &logopicture,
+                                                                &publisherpicture}) {
         control->Visible = false;
         control->Enabled = false;
     }
@@ -91,11 +92,11 @@ void MasterPage::inputbox_KeyPress(int& keyAscii) {
         return;
     }
     std::string typed = TypedPart(puzzleheading.Caption());
-    if (key == forms::KEY_RETURN) {
+    if (key == platform::forms::KEY_RETURN) {
         FinishNaming();
         return;
     }
-    if (key == forms::KEY_BACK) {
+    if (key == platform::forms::KEY_BACK) {
         if (!typed.empty()) {
             typed.pop_back();
         }
@@ -138,8 +139,8 @@ void MasterPage::ClearProfile() {
 }
 
 void MasterPage::ShowPlayerLabel() {
-    const int originX = (context_.screen.WidthPixels() - forms::DESIGN_WIDTH) / 2;
-    const int originY = (context_.screen.HeightPixels() - forms::DESIGN_HEIGHT) / 2;
+    const int originX = (context_.screen.WidthPixels() - platform::forms::DESIGN_WIDTH) / 2;
+    const int originY = (context_.screen.HeightPixels() - platform::forms::DESIGN_HEIGHT) / 2;
     PlaceLabel(Label5, originX + content_.Control().boxX - 120,
                originY + content_.Control().boxY + 260, 240, 24);
     Label5.Caption = content_.GetMessage("#PLAYER:MESS") + player_.name;
