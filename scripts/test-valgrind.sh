@@ -13,7 +13,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLARK_SAN
 cmake --build "$build" --target capi_tests "${examples[@]/#/example_}"
 
 memcheck=(valgrind --quiet --error-exitcode=1 --errors-for-leak-kinds=definite --leak-check=full)
-corpus=$PWD/tests/pdfwriter/fuzz/corpus
+corpus=$PWD/tests/pdfwriter/writer/fuzz/corpus
 declare -A arguments=(
   [letterhead]="$corpus/png/rgba8.png"
   [contact_sheet]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp $corpus/tga/rle24.tga"

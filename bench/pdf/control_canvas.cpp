@@ -6,14 +6,17 @@
 #include <cstdio>
 
 ControlCanvas::ControlCanvas(const std::filesystem::path& out)
-    : control_(com::ComPtr<com::IDispatch>::Attach(new folivex::CFolivexCtrl(module_))) {
+    : control_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
+          new folivex::CFolivexCtrl(module_))) {
     using namespace folivex;
-    for (com::DispId option : {DISPID_ShareImages, DISPID_SubsetFonts, DISPID_JpegPassThrough,
-                               DISPID_CompactOutput, DISPID_FontEmbed}) {
-        Put(option, com::Variant::Bool(true));
+    for (platform::com::DispId option :
+         {DISPID_ShareImages, DISPID_SubsetFonts, DISPID_JpegPassThrough, DISPID_CompactOutput,
+          DISPID_FontEmbed}) {
+        Put(option, platform::com::Variant::Bool(true));
     }
-    failed_ = failed_ || Call(folivex::DISPID_Open, {com::Variant::Bstr(out.string())}).i4() != 0;
-    font_ = Call(folivex::DISPID_InitFont, {com::Variant::Bstr("DejaVu Sans")}).i4();
+    failed_ = failed_ ||
+              Call(folivex::DISPID_Open, {platform::com::Variant::Bstr(out.string())}).i4() != 0;
+    font_ = Call(folivex::DISPID_InitFont, {platform::com::Variant::Bstr("DejaVu Sans")}).i4();
     failed_ = failed_ || font_ < 0;
 }
 
@@ -21,47 +24,51 @@ ControlCanvas::~ControlCanvas() {
     control_.Reset();
 }
 
-com::Variant ControlCanvas::Call(com::DispId id, const std::vector<com::Variant>& args) {
-    com::Variant result;
-    if (control_->Invoke(id, com::Method, args, &result, nullptr) != com::S_OK) {
+platform::com::Variant ControlCanvas::Call(platform::com::DispId id,
+                                           const std::vector<platform::com::Variant>& args) {
+    platform::com::Variant result;
+    if (control_->Invoke(id, platform::com::Method, args, &result, nullptr) !=
+        platform::com::S_OK) {
         std::fprintf(stderr, "control: member %d failed\n", static_cast<int>(id));
         failed_ = true;
     }
     return result;
 }
 
-void ControlCanvas::Put(com::DispId id, const com::Variant& value) {
-    if (control_->Invoke(id, com::PropertyPut, {value}, nullptr, nullptr) != com::S_OK) {
+void ControlCanvas::Put(platform::com::DispId id, const platform::com::Variant& value) {
+    if (control_->Invoke(id, platform::com::PropertyPut, {value}, nullptr, nullptr) !=
+        platform::com::S_OK) {
         std::fprintf(stderr, "control: member %d not set\n", static_cast<int>(id));
         failed_ = true;
     }
 }
 
 void ControlCanvas::NewPage(float width, float height) {
-    Put(folivex::DISPID_PaperWidth, com::Variant::R4(width));
-    Put(folivex::DISPID_PaperHeight, com::Variant::R4(height));
+    Put(folivex::DISPID_PaperWidth, platform::com::Variant::R4(width));
+    Put(folivex::DISPID_PaperHeight, platform::com::Variant::R4(height));
     Call(folivex::DISPID_NewPage);
-    Put(folivex::DISPID_LineWidth, com::Variant::R4(1));
+    Put(folivex::DISPID_LineWidth, platform::com::Variant::R4(1));
 }
 
 void ControlCanvas::Text(float size, float x, float y, const std::string& text) {
-    Put(folivex::DISPID_FontID, com::Variant::I4(font_));
-    Put(folivex::DISPID_FontSize, com::Variant::R4(size));
-    Call(folivex::DISPID_TextOutXY,
-         {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(text)});
+    Put(folivex::DISPID_FontID, platform::com::Variant::I4(font_));
+    Put(folivex::DISPID_FontSize, platform::com::Variant::R4(size));
+    Call(folivex::DISPID_TextOutXY, {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
+                                     platform::com::Variant::Bstr(text)});
 }
 
 void ControlCanvas::Cell(float x, float y, float side) {
-    Call(folivex::DISPID_SetRect, {com::Variant::R4(x), com::Variant::R4(y), com::Variant::R4(side),
-                                   com::Variant::R4(side)});
+    Call(folivex::DISPID_SetRect,
+         {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
+          platform::com::Variant::R4(side), platform::com::Variant::R4(side)});
     Call(folivex::DISPID_Stroke);
 }
 
 void ControlCanvas::Image(float x, float y, float scale, const std::filesystem::path& jpeg) {
-    Put(folivex::DISPID_ImageScaleX, com::Variant::R4(scale));
-    Put(folivex::DISPID_ImageScaleY, com::Variant::R4(scale));
-    Call(folivex::DISPID_ImageOut,
-         {com::Variant::R4(x), com::Variant::R4(y), com::Variant::Bstr(jpeg.string())});
+    Put(folivex::DISPID_ImageScaleX, platform::com::Variant::R4(scale));
+    Put(folivex::DISPID_ImageScaleY, platform::com::Variant::R4(scale));
+    Call(folivex::DISPID_ImageOut, {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
+                                    platform::com::Variant::Bstr(jpeg.string())});
 }
 
 void ControlCanvas::EndPage() {

@@ -27,11 +27,12 @@ class ControlCanvas : public puzzlepack::Canvas {
     bool Finish();
 
   private:
-    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
-    void Put(com::DispId id, const com::Variant& value);
+    platform::com::Variant Call(platform::com::DispId id,
+                                const std::vector<platform::com::Variant>& args = {});
+    void Put(platform::com::DispId id, const platform::com::Variant& value);
 
-    com::ModuleLock module_;
-    com::ComPtr<com::IDispatch> control_;
+    platform::com::ModuleLock module_;
+    platform::com::ComPtr<platform::com::IDispatch> control_;
     int font_ = -1;
     bool failed_ = false;
 };

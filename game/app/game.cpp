@@ -7,10 +7,10 @@
 
 namespace gridlark {
 
-Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
-           const platform::KeyStore& keys, platform::MailService& mail,
-           platform::SettingsFile& settings, std::filesystem::path workingDirectory,
-           std::uint64_t freshSeed)
+Game::Game(platform::forms::Screen& screen, platform::DialogService& dialogs,
+           platform::ShellService& shell, const platform::KeyStore& keys,
+           platform::MailService& mail, platform::SettingsFile& settings,
+           std::filesystem::path workingDirectory, std::uint64_t freshSeed)
     : dialogs_(dialogs), generator_(random_, StoredSeedTable()),
       // A level the search cannot reach still gets a puzzle, from the seeds.
       freshGenerator_(freshSeed, generator_),
@@ -25,7 +25,7 @@ Game::Game(forms::Screen& screen, platform::DialogService& dialogs, platform::Sh
     dialogs_.Watch(play_.form());
 }
 
-forms::Form* Game::FindForm(const std::string& name) {
+platform::forms::Form* Game::FindForm(const std::string& name) {
     if (name == "MasterPage") {
         return &menu_.form();
     }

@@ -28,8 +28,8 @@ namespace gridlark {
 // `freshSeed`: the program takes it from the system, tests fix it.
 class Game {
   public:
-    Game(forms::Screen& screen, platform::DialogService& dialogs, platform::ShellService& shell,
-         const platform::KeyStore& keys, platform::MailService& mail,
+    Game(platform::forms::Screen& screen, platform::DialogService& dialogs,
+         platform::ShellService& shell, const platform::KeyStore& keys, platform::MailService& mail,
          platform::SettingsFile& settings, std::filesystem::path workingDirectory,
          std::uint64_t freshSeed);
 
@@ -40,9 +40,9 @@ class Game {
     ContentTree& content() { return content_; }
     const CurrentPlayer& player() const { return player_; }
     Form1& play() { return play_; }
-    forms::Form& playForm() { return play_.form(); }
+    platform::forms::Form& playForm() { return play_.form(); }
     // MasterPage or Form1, or null.
-    forms::Form* FindForm(const std::string& name);
+    platform::forms::Form* FindForm(const std::string& name);
 
     // Loads and shows the menu screen; false when it could not start (it has unloaded again).
     bool Start();
@@ -51,7 +51,7 @@ class Game {
 
   private:
     // Every screen's message boxes take the focus from both forms.
-    forms::ModalDialogs dialogs_;
+    platform::forms::ModalDialogs dialogs_;
     Random random_;
     SeedGenerator generator_;
     FreshGenerator freshGenerator_;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     platform::RemoveLeftoverConfigSaves();
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
-    mode.designArea = QSize(forms::DESIGN_WIDTH, forms::DESIGN_HEIGHT);
+    mode.designArea = QSize(platform::forms::DESIGN_WIDTH, platform::forms::DESIGN_HEIGHT);
     mode.scaleChrome = true;
     // Full screen, maximised or an ordinary window: as the player last had it on a screen of
     // this size.

@@ -26,7 +26,7 @@ constexpr int END_WIDTH = 3;
 // A cell holds up to three tags, one above the other.
 constexpr int TAG_ROWS = 3;
 
-void HideControl(forms::Control& control) {
+void HideControl(platform::forms::Control& control) {
     control.Visible = false;
 }
 
@@ -35,11 +35,11 @@ struct Centre {
     int y;
 };
 
-Centre CentreOf(const forms::Label& cell) {
+Centre CentreOf(const platform::forms::Label& cell) {
     return {cell.Left() + cell.Width() / 2, cell.Top() + cell.Height() / 2};
 }
 
-void Draw(forms::Line& line, int x1, int y1, int x2, int y2, Color colour, int width) {
+void Draw(platform::forms::Line& line, int x1, int y1, int x2, int y2, Color colour, int width) {
     line.X1 = x1;
     line.Y1 = y1;
     line.X2 = x2;
@@ -56,18 +56,18 @@ std::string ChainMarkCaption(const ChainMark& mark, bool numbersMode) {
            std::string(1, SymbolOf(mark.Value, numbersMode));
 }
 
-void ChainOverlay::AddTo(forms::Form& form) {
+void ChainOverlay::AddTo(platform::forms::Form& form) {
     // Lines first, so the tags lie over them.
     for (int i = 0; i < MAX_MARKS; ++i) {
-        lines_[i] = &form.Add<forms::Line>("chainline", i);
+        lines_[i] = &form.Add<platform::forms::Line>("chainline", i);
         lines_[i]->Visible = false;
     }
     for (int i = 0; i < 4; ++i) {
-        endFrame_[i] = &form.Add<forms::Line>("chainend", i);
+        endFrame_[i] = &form.Add<platform::forms::Line>("chainend", i);
         endFrame_[i]->Visible = false;
     }
     for (int i = 0; i < MAX_MARKS; ++i) {
-        marks_[i] = &form.Add<forms::Label>("chainmark", i);
+        marks_[i] = &form.Add<platform::forms::Label>("chainmark", i);
         marks_[i]->Visible = false;
     }
 }
@@ -80,19 +80,19 @@ void ChainOverlay::Show(const ChainDrawing& chain, int walked, const LabelCellVi
     std::map<std::int32_t, int> tagsInCell;
     for (int i = 0; i < shown; ++i) {
         const ChainMark& mark = chain.Marks[i];
-        const forms::Label& cell = *cells[mark.Layout];
+        const platform::forms::Label& cell = *cells[mark.Layout];
         const int row = std::min(TAG_ROWS - 1, tagsInCell[mark.Layout]++);
         const int height = cell.Height() / TAG_ROWS;
-        forms::Label& tag = *marks_[i];
+        platform::forms::Label& tag = *marks_[i];
         tag.Move(cell.Left() + cell.Width() / 12, cell.Top() + row * height + cell.Height() / 24,
                  cell.Width() * 5 / 6, height);
         tag.Caption = ChainMarkCaption(mark, numbersMode);
         tag.FontSize = cell.FontSize() * 1.1;
         tag.FontBold = true;
         tag.ForeColor = mark.On ? ON_INK : OFF_INK;
-        tag.BackStyle = forms::BackStyle::Opaque;
+        tag.BackStyle = platform::forms::BackStyle::Opaque;
         tag.BackColor = walked > 0 && i == shown - 1 ? CURRENT_BACK : TAG_BACK;
-        tag.Alignment = forms::Alignment::Center;
+        tag.Alignment = platform::forms::Alignment::Center;
         tag.Visible = true;
     }
     int used = 0;
@@ -106,7 +106,7 @@ void ChainOverlay::Show(const ChainDrawing& chain, int walked, const LabelCellVi
              link.Strong ? STRONG_WIDTH : WEAK_WIDTH);
     }
     if (chain.End >= 0 && shown == count) {
-        const forms::Label& cell = *cells[chain.End];
+        const platform::forms::Label& cell = *cells[chain.End];
         const int left = cell.Left(), top = cell.Top();
         const int right = left + cell.Width(), bottom = top + cell.Height();
         Draw(*endFrame_[0], left, top, right, top, END_FRAME, END_WIDTH);
@@ -117,13 +117,13 @@ void ChainOverlay::Show(const ChainDrawing& chain, int walked, const LabelCellVi
 }
 
 void ChainOverlay::Hide() {
-    for (forms::Line* line : lines_) {
+    for (platform::forms::Line* line : lines_) {
         HideControl(*line);
     }
-    for (forms::Line* line : endFrame_) {
+    for (platform::forms::Line* line : endFrame_) {
         HideControl(*line);
     }
-    for (forms::Label* mark : marks_) {
+    for (platform::forms::Label* mark : marks_) {
         HideControl(*mark);
     }
 }

@@ -22,7 +22,7 @@ class ChainOverlay {
     static constexpr int MAX_MARKS = 82;
 
     // Adds the overlay's controls to `form`: after the grid's labels, so they lie over them.
-    void AddTo(forms::Form& form);
+    void AddTo(platform::forms::Form& form);
 
     // Draws `chain` over the cells `cells` (the cell labels, by layout index); `walked` is the
     // number of links shown, 0 for all of them.
@@ -30,14 +30,14 @@ class ChainOverlay {
               bool numbersMode);
     void Hide();
 
-    const std::array<forms::Label*, MAX_MARKS>& marks() const { return marks_; }
-    const std::array<forms::Line*, MAX_MARKS>& lines() const { return lines_; }
-    const std::array<forms::Line*, 4>& endFrame() const { return endFrame_; }
+    const std::array<platform::forms::Label*, MAX_MARKS>& marks() const { return marks_; }
+    const std::array<platform::forms::Line*, MAX_MARKS>& lines() const { return lines_; }
+    const std::array<platform::forms::Line*, 4>& endFrame() const { return endFrame_; }
 
   private:
-    std::array<forms::Line*, MAX_MARKS> lines_{};
-    std::array<forms::Line*, 4> endFrame_{};
-    std::array<forms::Label*, MAX_MARKS> marks_{};
+    std::array<platform::forms::Line*, MAX_MARKS> lines_{};
+    std::array<platform::forms::Line*, 4> endFrame_{};
+    std::array<platform::forms::Label*, MAX_MARKS> marks_{};
 };
 
 // A mark's caption: its number, then "=" and the value where the cell would hold it, "≠" where

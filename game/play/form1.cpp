@@ -7,46 +7,50 @@ namespace gridlark {
 
 Form1::Form1(PlayContext context, MenuPort& menu)
     : context_(context), menu_(menu), form_("Form1"),
-      newpuzzlebutton(form_.Add<forms::PictureBox>("newpuzzlebutton")),
-      resetbutton(form_.Add<forms::PictureBox>("resetbutton")),
-      printbutton(form_.Add<forms::PictureBox>("printbutton")),
-      undobutton(form_.Add<forms::PictureBox>("undobutton")),
-      redobutton(form_.Add<forms::PictureBox>("redobutton")),
-      numbutton(form_.Add<forms::PictureBox>("numbutton")),
-      letbutton(form_.Add<forms::PictureBox>("letbutton")),
-      pencilbutton(form_.Add<forms::PictureBox>("pencilbutton")),
-      clearpencilbutton(form_.Add<forms::PictureBox>("clearpencilbutton")),
-      solutionbutton(form_.Add<forms::PictureBox>("solutionbutton")),
-      revealbutton(form_.Add<forms::PictureBox>("revealbutton")),
-      helpbutton(form_.Add<forms::PictureBox>("helpbutton")),
-      emailbutton(form_.Add<forms::PictureBox>("emailbutton")),
-      startclockbutton(form_.Add<forms::PictureBox>("startclockbutton")),
-      pauseclockbutton(form_.Add<forms::PictureBox>("pauseclockbutton")),
-      timetext(form_.Add<forms::Label>("timetext")),
-      Puzzletitle(form_.Add<forms::Label>("Puzzletitle")),
-      SerialNumberLabel(form_.Add<forms::Label>("SerialNumberLabel")),
-      puzzlecomplete(form_.Add<forms::PictureBox>("puzzlecomplete")),
-      publisherlogo1(form_.Add<forms::PictureBox>("publisherlogo1")),
-      logopicture(form_.Add<forms::PictureBox>("logopicture")),
-      inputbox(form_.Add<forms::TextBox>("inputbox")), Timer1(form_.Add<forms::Timer>("Timer1")),
-      options(form_.Add<forms::Menu>("options")), errorson(form_.Add<forms::Menu>("errorson")),
-      errorsoff(form_.Add<forms::Menu>("errorsoff")),
-      removenotes(form_.Add<forms::Menu>("removenotes")),
-      shadeunits(form_.Add<forms::Menu>("shadeunits")),
-      shadesymbols(form_.Add<forms::Menu>("shadesymbols")),
-      showhint(form_.Add<forms::Menu>("showhint")), hintlabel(form_.Add<forms::Label>("hintlabel")),
-      freshpuzzles(form_.Add<forms::Menu>("freshpuzzles")),
-      clearnotes(form_.Add<forms::Menu>("clearnotes")),
-      hidepaused(form_.Add<forms::Menu>("hidepaused")),
-      copypuzzle(form_.Add<forms::Menu>("copypuzzle")),
-      pastepuzzle(form_.Add<forms::Menu>("pastepuzzle")),
-      highcontrast(form_.Add<forms::Menu>("highcontrast")),
-      fullhints(form_.Add<forms::Menu>("fullhints")), walkhint(form_.Add<forms::Menu>("walkhint")),
-      pausedpanel(CreateGridLabels()), grid_(context_.grid),
-      view_(Label1, Label2, Puzzletitle, SerialNumberLabel), aidedView_(view_, grid_, aids_),
-      records_(context_.content, context_.current, grid_), engine_(grid_, aidedView_),
-      display_(engine_.display), flow_(grid_, engine_, *this, *this, context_.dialogs),
-      undo_(grid_, aidedView_), printer_(context_.content, context_.keys),
+      newpuzzlebutton(form_.Add<platform::forms::PictureBox>("newpuzzlebutton")),
+      resetbutton(form_.Add<platform::forms::PictureBox>("resetbutton")),
+      printbutton(form_.Add<platform::forms::PictureBox>("printbutton")),
+      undobutton(form_.Add<platform::forms::PictureBox>("undobutton")),
+      redobutton(form_.Add<platform::forms::PictureBox>("redobutton")),
+      numbutton(form_.Add<platform::forms::PictureBox>("numbutton")),
+      letbutton(form_.Add<platform::forms::PictureBox>("letbutton")),
+      pencilbutton(form_.Add<platform::forms::PictureBox>("pencilbutton")),
+      clearpencilbutton(form_.Add<platform::forms::PictureBox>("clearpencilbutton")),
+      solutionbutton(form_.Add<platform::forms::PictureBox>("solutionbutton")),
+      revealbutton(form_.Add<platform::forms::PictureBox>("revealbutton")),
+      helpbutton(form_.Add<platform::forms::PictureBox>("helpbutton")),
+      emailbutton(form_.Add<platform::forms::PictureBox>("emailbutton")),
+      startclockbutton(form_.Add<platform::forms::PictureBox>("startclockbutton")),
+      pauseclockbutton(form_.Add<platform::forms::PictureBox>("pauseclockbutton")),
+      timetext(form_.Add<platform::forms::Label>("timetext")),
+      Puzzletitle(form_.Add<platform::forms::Label>("Puzzletitle")),
+      SerialNumberLabel(form_.Add<platform::forms::Label>("SerialNumberLabel")),
+      puzzlecomplete(form_.Add<platform::forms::PictureBox>("puzzlecomplete")),
+      publisherlogo1(form_.Add<platform::forms::PictureBox>("publisherlogo1")),
+      logopicture(form_.Add<platform::forms::PictureBox>("logopicture")),
+      inputbox(form_.Add<platform::forms::TextBox>("inputbox")),
+      Timer1(form_.Add<platform::forms::Timer>("Timer1")),
+      options(form_.Add<platform::forms::Menu>("options")),
+      errorson(form_.Add<platform::forms::Menu>("errorson")),
+      errorsoff(form_.Add<platform::forms::Menu>("errorsoff")),
+      removenotes(form_.Add<platform::forms::Menu>("removenotes")),
+      shadeunits(form_.Add<platform::forms::Menu>("shadeunits")),
+      shadesymbols(form_.Add<platform::forms::Menu>("shadesymbols")),
+      showhint(form_.Add<platform::forms::Menu>("showhint")),
+      hintlabel(form_.Add<platform::forms::Label>("hintlabel")),
+      freshpuzzles(form_.Add<platform::forms::Menu>("freshpuzzles")),
+      clearnotes(form_.Add<platform::forms::Menu>("clearnotes")),
+      hidepaused(form_.Add<platform::forms::Menu>("hidepaused")),
+      copypuzzle(form_.Add<platform::forms::Menu>("copypuzzle")),
+      pastepuzzle(form_.Add<platform::forms::Menu>("pastepuzzle")),
+      highcontrast(form_.Add<platform::forms::Menu>("highcontrast")),
+      fullhints(form_.Add<platform::forms::Menu>("fullhints")),
+      walkhint(form_.Add<platform::forms::Menu>("walkhint")), pausedpanel(CreateGridLabels()),
+      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
+      engine_(grid_, aidedView_), display_(engine_.display),
+      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
+      printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     form_.Caption = "Gridlark";
     form_.BackColor = 0xFFFFFF;
@@ -88,20 +92,20 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     RememberOptions();
 }
 
-forms::Label& Form1::CreateGridLabels() {
+platform::forms::Label& Form1::CreateGridLabels() {
     // Every cell label first, then every symbol label, so a symbol lies over its cell.
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
-        Label1[i] = &form_.Add<forms::Label>("Label1", i);
+        Label1[i] = &form_.Add<platform::forms::Label>("Label1", i);
         Label1[i]->Visible = false;
         Label1[i]->Enabled = false;
     }
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
-        Label2[i] = &form_.Add<forms::Label>("Label2", i);
+        Label2[i] = &form_.Add<platform::forms::Label>("Label2", i);
         Label2[i]->Visible = false;
         Label2[i]->Enabled = false;
     }
     chainOverlay_.AddTo(form_);
-    return form_.Add<forms::Label>("pausedpanel");
+    return form_.Add<platform::forms::Label>("pausedpanel");
 }
 
 void Form1::AttachEvents() {
@@ -128,7 +132,7 @@ void Form1::AttachEvents() {
         };
     }
     struct Command {
-        forms::Control& control;
+        platform::forms::Control& control;
         void (Form1::*handler)();
     };
     const Command commands[] = {

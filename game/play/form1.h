@@ -41,7 +41,7 @@ namespace gridlark {
 struct PlayContext {
     ContentTree& content;
     CurrentPlayer& player;
-    forms::Screen& screen;
+    platform::forms::Screen& screen;
     platform::DialogService& dialogs;
     GridState& grid;
     CurrentPuzzle& current;
@@ -59,14 +59,14 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // Declared first: the control references below are made from the form.
     PlayContext context_;
     MenuPort& menu_;
-    forms::Form form_;
+    platform::forms::Form form_;
     // The hint's chain over the grid; its controls are added with the grid's labels.
     ChainOverlay chainOverlay_;
 
   public:
     Form1(PlayContext context, MenuPort& menu);
 
-    forms::Form& form() { return form_; }
+    platform::forms::Form& form() { return form_; }
 
     // Opening from the menu. `current` and `grid` hold the puzzle LoadPuzzle has just read.
     void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) override;
@@ -131,62 +131,62 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void SetRemoveNotesOnEntry(bool on);
 
     // The form's controls.
-    forms::PictureBox& newpuzzlebutton;
-    forms::PictureBox& resetbutton;
-    forms::PictureBox& printbutton;
-    forms::PictureBox& undobutton;
-    forms::PictureBox& redobutton;
-    forms::PictureBox& numbutton;
-    forms::PictureBox& letbutton;
-    forms::PictureBox& pencilbutton;
-    forms::PictureBox& clearpencilbutton;
-    forms::PictureBox& solutionbutton;
-    forms::PictureBox& revealbutton;
-    forms::PictureBox& helpbutton;
-    forms::PictureBox& emailbutton;
-    forms::PictureBox& startclockbutton;
-    forms::PictureBox& pauseclockbutton;
+    platform::forms::PictureBox& newpuzzlebutton;
+    platform::forms::PictureBox& resetbutton;
+    platform::forms::PictureBox& printbutton;
+    platform::forms::PictureBox& undobutton;
+    platform::forms::PictureBox& redobutton;
+    platform::forms::PictureBox& numbutton;
+    platform::forms::PictureBox& letbutton;
+    platform::forms::PictureBox& pencilbutton;
+    platform::forms::PictureBox& clearpencilbutton;
+    platform::forms::PictureBox& solutionbutton;
+    platform::forms::PictureBox& revealbutton;
+    platform::forms::PictureBox& helpbutton;
+    platform::forms::PictureBox& emailbutton;
+    platform::forms::PictureBox& startclockbutton;
+    platform::forms::PictureBox& pauseclockbutton;
     LabelCellView::Labels Label1{};
     LabelCellView::Labels Label2{};
-    forms::Label& timetext;
-    forms::Label& Puzzletitle;
-    forms::Label& SerialNumberLabel;
-    forms::PictureBox& puzzlecomplete;
-    forms::PictureBox& publisherlogo1;
-    forms::PictureBox& logopicture;
-    forms::TextBox& inputbox;
-    forms::Timer& Timer1;
-    forms::Menu& options;
-    forms::Menu& errorson;
-    forms::Menu& errorsoff;
-    forms::Menu& removenotes;
-    forms::Menu& shadeunits;
-    forms::Menu& shadesymbols;
-    forms::Menu& showhint;
+    platform::forms::Label& timetext;
+    platform::forms::Label& Puzzletitle;
+    platform::forms::Label& SerialNumberLabel;
+    platform::forms::PictureBox& puzzlecomplete;
+    platform::forms::PictureBox& publisherlogo1;
+    platform::forms::PictureBox& logopicture;
+    platform::forms::TextBox& inputbox;
+    platform::forms::Timer& Timer1;
+    platform::forms::Menu& options;
+    platform::forms::Menu& errorson;
+    platform::forms::Menu& errorsoff;
+    platform::forms::Menu& removenotes;
+    platform::forms::Menu& shadeunits;
+    platform::forms::Menu& shadesymbols;
+    platform::forms::Menu& showhint;
     // The sentence of the hint on show, below the grid.
-    forms::Label& hintlabel;
+    platform::forms::Label& hintlabel;
     // New puzzles made by search rather than from the stored seeds (read where puzzles are made).
-    forms::Menu& freshpuzzles;
+    platform::forms::Menu& freshpuzzles;
     // Empties the player's own notes, leaving the computed marks; asks first, one undo step.
-    forms::Menu& clearnotes;
+    platform::forms::Menu& clearnotes;
     // While on, a paused clock hides the grid behind `pausedpanel` and the grid takes no edits.
-    forms::Menu& hidepaused;
+    platform::forms::Menu& hidepaused;
     // The puzzle to and from the clipboard in the one-line form; pasting fills a solver grid only.
-    forms::Menu& copypuzzle;
-    forms::Menu& pastepuzzle;
+    platform::forms::Menu& copypuzzle;
+    platform::forms::Menu& pastepuzzle;
     // The grid drawn in colours on which every digit and mark reads at 4.5:1 or more.
-    forms::Menu& highcontrast;
+    platform::forms::Menu& highcontrast;
     // Whether Ctrl+H gives the whole step at once, without saying first where to look; on until
     // the player turns it off.
-    forms::Menu& fullhints;
+    platform::forms::Menu& fullhints;
     // The link by link walk of the chain of the hint on show.
-    forms::Menu& walkhint;
+    platform::forms::Menu& walkhint;
     // "Paused", over the whole grid; made after the cell labels so it lies over them.
-    forms::Label& pausedpanel;
+    platform::forms::Label& pausedpanel;
 
   private:
     // Construction: every cell and symbol label, then the pause panel over them; returns the panel.
-    forms::Label& CreateGridLabels();
+    platform::forms::Label& CreateGridLabels();
     void AttachEvents();
     // Keys (play_keys.cpp): each command's shortcut shown beside it.
     void AttachShortcuts();
@@ -195,7 +195,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     // file under `key`.
     struct RememberedOption {
         const char* key;
-        forms::Menu* menu;
+        platform::forms::Menu* menu;
         bool* state;
         bool fallback;
     };
@@ -222,7 +222,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void PlacePausedPanel();
     void ShowSymbolRowCaptions(bool numbers);
     void HideSolverCommands();
-    void Place(forms::VisualControl& control, int left, int top, int width, int height) const;
+    void Place(platform::forms::VisualControl& control, int left, int top, int width,
+               int height) const;
     std::string GraphicsPath(const char* file);
     void ShowForm();
     void ClearCellToolTips();

@@ -18,7 +18,8 @@ void LabelCellView::SetPencil(int layout, const std::string& caption) {
 
 void LabelCellView::SetPencilNotes(int layout, bool notes) {
     cells_[layout]->FontBold = notes;
-    cells_[layout]->Alignment = notes ? forms::Alignment::Left : forms::Alignment::Center;
+    cells_[layout]->Alignment =
+        notes ? platform::forms::Alignment::Left : platform::forms::Alignment::Center;
 }
 
 void LabelCellView::SetBackground(int layout, Color colour) {
@@ -30,11 +31,11 @@ void LabelCellView::SetAccessibleName(int layout, const std::string& name) {
 }
 
 void LabelCellView::HideCell(int layout) {
-    forms::Label& cell = *cells_[layout];
-    cell.Alignment = forms::Alignment::Center;
+    platform::forms::Label& cell = *cells_[layout];
+    cell.Alignment = platform::forms::Alignment::Center;
     cell.Visible = false;
     cell.Enabled = false;
-    forms::Label& symbol = *symbols_[layout];
+    platform::forms::Label& symbol = *symbols_[layout];
     symbol.Visible = false;
     symbol.Enabled = false;
 }

@@ -14,10 +14,10 @@ namespace gridlark {
 // symbol inside it.
 class LabelCellView : public CellView {
   public:
-    using Labels = std::array<forms::Label*, LAYOUT_CELLS>;
+    using Labels = std::array<platform::forms::Label*, LAYOUT_CELLS>;
 
-    LabelCellView(const Labels& cells, const Labels& symbols, forms::Label& title,
-                  forms::Label& serialNumber)
+    LabelCellView(const Labels& cells, const Labels& symbols, platform::forms::Label& title,
+                  platform::forms::Label& serialNumber)
         : cells_(cells), symbols_(symbols), title_(title), serialNumber_(serialNumber) {}
 
     void SetSymbol(int layout, const std::string& caption) override;
@@ -38,8 +38,8 @@ class LabelCellView : public CellView {
   private:
     const Labels& cells_;
     const Labels& symbols_;
-    forms::Label& title_;
-    forms::Label& serialNumber_;
+    platform::forms::Label& title_;
+    platform::forms::Label& serialNumber_;
 };
 
 } // namespace gridlark

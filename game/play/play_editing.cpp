@@ -72,23 +72,23 @@ void Form1::inputbox_KeyDown(int& keyCode, int shift) {
     };
     const int cell = grid_.CurrentCell;
     switch (keyCode) {
-    case forms::KEY_ARROW_RIGHT:
+    case platform::forms::KEY_ARROW_RIGHT:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Right, stop);
         break;
-    case forms::KEY_ARROW_LEFT:
+    case platform::forms::KEY_ARROW_LEFT:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Left, stop);
         break;
-    case forms::KEY_ARROW_UP:
+    case platform::forms::KEY_ARROW_UP:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Up, stop);
         break;
-    case forms::KEY_ARROW_DOWN:
+    case platform::forms::KEY_ARROW_DOWN:
         grid_.CurrentCell = MoveCursor(cell, CursorMove::Down, stop);
         break;
-    case forms::KEY_RETURN:
+    case platform::forms::KEY_RETURN:
         ShowCellPencilMarks(cell);
         break;
-    case forms::KEY_DELETE:
-    case forms::KEY_BACK:
+    case platform::forms::KEY_DELETE:
+    case platform::forms::KEY_BACK:
         // An erase takes no snapshot: the next one records the erased grid.
         if (CellAcceptsEntry(cell)) {
             view_.SetSymbol(cell, "");
@@ -97,7 +97,8 @@ void Form1::inputbox_KeyDown(int& keyCode, int shift) {
         }
         break;
     default:
-        if ((shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK) {
+        if ((shift & (platform::forms::CTRL_MASK | platform::forms::ALT_MASK)) ==
+            platform::forms::CTRL_MASK) {
             ToggleNoteKey(cell, keyCode);
         }
         break;
@@ -135,7 +136,7 @@ void Form1::Label2_DblClick(int index) {
 }
 
 void Form1::Label1_MouseDown(int index, int button) {
-    if (button == forms::RIGHT_BUTTON && !GridHidden()) {
+    if (button == platform::forms::RIGHT_BUTTON && !GridHidden()) {
         ShowCellPencilMarks(index);
         MoveTo(index);
     }

@@ -24,8 +24,8 @@ struct PlayGeometry {
     int TwipsY(int pixels) const { return pixels * twipsY; }
 };
 
-using forms::DESIGN_HEIGHT;
-using forms::DESIGN_WIDTH;
+using platform::forms::DESIGN_HEIGHT;
+using platform::forms::DESIGN_WIDTH;
 inline constexpr int MAX_GRID_EXTENT = 8000;
 // Pixels of black bar between two boxes of cells.
 inline constexpr int BOX_GAP_PIXELS = 4;

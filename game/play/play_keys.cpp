@@ -10,11 +10,11 @@
 namespace gridlark {
 namespace {
 
-using forms::CTRL_MASK;
-using forms::SHIFT_MASK;
+using platform::forms::CTRL_MASK;
+using platform::forms::SHIFT_MASK;
 
 constexpr int F(int n) {
-    return forms::KEY_F1 + n - 1;
+    return platform::forms::KEY_F1 + n - 1;
 }
 
 constexpr PlayShortcut SHORTCUTS[] = {
@@ -74,9 +74,9 @@ std::string ShortcutText(const PlayShortcut& shortcut) {
     if (shortcut.shift & SHIFT_MASK) {
         text += "Shift+";
     }
-    if (shortcut.keyCode >= forms::KEY_F1 && shortcut.keyCode < F(13)) {
+    if (shortcut.keyCode >= platform::forms::KEY_F1 && shortcut.keyCode < F(13)) {
         text += 'F';
-        text += std::to_string(shortcut.keyCode - forms::KEY_F1 + 1);
+        text += std::to_string(shortcut.keyCode - platform::forms::KEY_F1 + 1);
     } else {
         text += static_cast<char>(shortcut.keyCode);
     }
@@ -85,15 +85,15 @@ std::string ShortcutText(const PlayShortcut& shortcut) {
 
 void Form1::AttachShortcuts() {
     for (const PlayShortcut& shortcut : PlayShortcuts()) {
-        if (forms::Control* control = form_.Find(shortcut.command)) {
+        if (platform::forms::Control* control = form_.Find(shortcut.command)) {
             control->ShortcutText = ShortcutText(shortcut);
         }
     }
 }
 
 void Form1::Form_KeyDown(int& keyCode, int shift) {
-    if (keyCode == forms::KEY_F1) {
-        form_.WindowState = forms::WindowState::Minimized;
+    if (keyCode == platform::forms::KEY_F1) {
+        form_.WindowState = platform::forms::WindowState::Minimized;
         menu_.SetMinimisedByKey();
         return;
     }
@@ -103,12 +103,12 @@ void Form1::Form_KeyDown(int& keyCode, int shift) {
     }
     // The key is the command's: the key box does not see it as well.
     keyCode = 0;
-    forms::Control* control = form_.Find(shortcut->command);
+    platform::forms::Control* control = form_.Find(shortcut->command);
     if (!control) {
         return;
     }
-    if (control->kind() == forms::ControlKind::Menu) {
-        forms::ChooseMenu(static_cast<forms::Menu&>(*control));
+    if (control->kind() == platform::forms::ControlKind::Menu) {
+        platform::forms::ChooseMenu(static_cast<platform::forms::Menu&>(*control));
     } else if (control->Visible() && control->Enabled()) {
         control->RaiseClick();
     }

@@ -41,14 +41,15 @@ constexpr int HINT_LEFT = 76;
 constexpr int HINT_WIDTH = 640;
 constexpr int HINT_GAP = 10;
 
-void Show(forms::Control& control, bool show) {
+void Show(platform::forms::Control& control, bool show) {
     control.Visible = show;
     control.Enabled = show;
 }
 
 } // namespace
 
-void Form1::Place(forms::VisualControl& control, int left, int top, int width, int height) const {
+void Form1::Place(platform::forms::VisualControl& control, int left, int top, int width,
+                  int height) const {
     control.Move(geometry_.TwipsX(left), geometry_.TwipsY(top), geometry_.TwipsX(width),
                  geometry_.TwipsY(height));
 }
@@ -58,7 +59,7 @@ std::string Form1::GraphicsPath(const char* file) {
 }
 
 void Form1::ComputeGeometry() {
-    const forms::Screen& screen = context_.screen;
+    const platform::forms::Screen& screen = context_.screen;
     geometry_ =
         ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(), screen.TwipsPerPixelX(),
                             screen.TwipsPerPixelY(), grid_.XSIZE, grid_.ACROSSBOX);
@@ -78,18 +79,18 @@ void Form1::PlaceCells(bool showEntries) {
             // A click selects the cell whose square holds it: the cell's label less the overlap
             // its neighbours lie on, and the symbol's only within that square, as the symbol
             // reaches past its cell into the next.
-            const forms::Area square{left, top, pitch, pitch};
-            forms::Label& cell = *Label1[i];
+            const platform::forms::Area square{left, top, pitch, pitch};
+            platform::forms::Label& cell = *Label1[i];
             cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
             cell.PointerArea = square;
-            cell.BorderStyle = forms::BorderStyle::Single;
-            cell.BackStyle = forms::BackStyle::Opaque;
+            cell.BorderStyle = platform::forms::BorderStyle::Single;
+            cell.BackStyle = platform::forms::BackStyle::Opaque;
             cell.FontSize = pitch * 6 / 480.0;
             // The pencil marks stand in rows as wide as a box, so they never run edge to edge.
             cell.WordColumns = grid.boxWidth();
             cell.Caption = "";
             Show(cell, true);
-            forms::Label& symbol = *Label2[i];
+            platform::forms::Label& symbol = *Label2[i];
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
             symbol.PointerArea = square;
             symbol.FontSize = pitch * 14 / 480.0;
@@ -116,17 +117,18 @@ void Form1::LayOut() {
     inputbox.BackColor = SCREEN_BACK;
     inputbox.ForeColor = SCREEN_BACK;
     inputbox.Move(-100, 0, 0, 0);
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&timetext), static_cast<forms::Control*>(&startclockbutton),
-          static_cast<forms::Control*>(&pauseclockbutton),
-          static_cast<forms::Control*>(&revealbutton)}) {
+    for (platform::forms::Control* control :
+         {static_cast<platform::forms::Control*>(&timetext),
+          static_cast<platform::forms::Control*>(&startclockbutton),
+          static_cast<platform::forms::Control*>(&pauseclockbutton),
+          static_cast<platform::forms::Control*>(&revealbutton)}) {
         Show(*control, true);
     }
 }
 
 void Form1::PlaceButtons(int gridTop) {
     struct Slot {
-        forms::PictureBox& button;
+        platform::forms::PictureBox& button;
         int row;
         int column;
         const char* picture;
@@ -166,11 +168,11 @@ void Form1::PlaceClock(int gridTop) {
     elapsed_ = 0;
     running_ = true;
 
-    forms::Label& target = *Label2[TARGET_LABEL];
+    platform::forms::Label& target = *Label2[TARGET_LABEL];
     Place(target, geometry_.x0 + LEFT_COLUMN - 26, gridTop + 420 + 22, 180, 20);
     target.FontSize = 10;
     target.ForeColor = TARGET_TEXT;
-    target.Alignment = forms::Alignment::Center;
+    target.Alignment = platform::forms::Alignment::Center;
     target.Caption = "Target time:" + gridlark::ClockCaption(context_.current.targetTime);
     Show(target, true);
 }
@@ -205,17 +207,17 @@ void Form1::ClearCellToolTips() {
 }
 
 void Form1::PlaceHeadings() {
-    for (forms::Label* label : {&Puzzletitle, &SerialNumberLabel, &timetext}) {
+    for (platform::forms::Label* label : {&Puzzletitle, &SerialNumberLabel, &timetext}) {
         label->BackColor = SCREEN_BACK;
         label->ForeColor = SCREEN_TEXT;
     }
     const int width = context_.screen.WidthPixels();
     Place(Puzzletitle, 0, geometry_.top, width, 36);
     Puzzletitle.FontSize = 20;
-    Puzzletitle.Alignment = forms::Alignment::Center;
+    Puzzletitle.Alignment = platform::forms::Alignment::Center;
     Place(SerialNumberLabel, 0, geometry_.top + 40, width, 24);
     SerialNumberLabel.FontSize = 10;
-    SerialNumberLabel.Alignment = forms::Alignment::Center;
+    SerialNumberLabel.Alignment = platform::forms::Alignment::Center;
 }
 
 void Form1::PlaceLogos() {
@@ -237,21 +239,21 @@ void Form1::PlaceFrame() {
     const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
         grid_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
-        forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
+        platform::forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX,
                  geometry_.gridTop - gapY + k * (grid.boxHeight() * pitch + gapY),
                  (stacks + 1) * gapX + grid.size() * pitch, gapY);
         bar.BackColor = BLACK;
-        bar.BackStyle = forms::BackStyle::Opaque;
+        bar.BackStyle = platform::forms::BackStyle::Opaque;
         Show(bar, true);
     }
     for (int k = 0; k <= stacks; ++k) {
         grid_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
-        forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
+        platform::forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX + k * (grid.boxWidth() * pitch + gapX),
                  geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid.size() * pitch);
         bar.BackColor = BLACK;
-        bar.BackStyle = forms::BackStyle::Opaque;
+        bar.BackStyle = platform::forms::BackStyle::Opaque;
         Show(bar, true);
     }
 }
@@ -265,25 +267,25 @@ void Form1::PlaceSymbolRow() {
     for (int i = 0; i < xsize; ++i) {
         const int left = geometry_.x0 + 729 + indent + i * width;
         grid_.CellRoles[PanelIndex(i + 1)] = CellRole::Panel;
-        forms::Label& count = *Label1[PanelIndex(i + 1)];
+        platform::forms::Label& count = *Label1[PanelIndex(i + 1)];
         Place(count, left, top, width, SYMBOL_BOX_HEIGHT);
-        count.BorderStyle = forms::BorderStyle::Single;
-        count.BackStyle = forms::BackStyle::Opaque;
-        forms::Label& symbol = *Label2[PanelIndex(i + 1)];
+        count.BorderStyle = platform::forms::BorderStyle::Single;
+        count.BackStyle = platform::forms::BackStyle::Opaque;
+        platform::forms::Label& symbol = *Label2[PanelIndex(i + 1)];
         Place(symbol, left, top - 16, width, SYMBOL_BOX_HEIGHT);
-        for (forms::Label* label : {&count, &symbol}) {
+        for (platform::forms::Label* label : {&count, &symbol}) {
             label->FontSize = 8;
             label->ForeColor = BLACK;
-            label->Alignment = forms::Alignment::Center;
+            label->Alignment = platform::forms::Alignment::Center;
             label->Caption = std::to_string(i + 1);
             Show(*label, true);
         }
     }
-    forms::Label& caption = *Label2[SYMBOL_CAPTION_LABEL];
+    platform::forms::Label& caption = *Label2[SYMBOL_CAPTION_LABEL];
     Place(caption, geometry_.x0 + 729, top - 32, 239, SYMBOL_BOX_HEIGHT);
     caption.FontSize = 8;
     caption.ForeColor = BLACK;
-    caption.Alignment = forms::Alignment::Center;
+    caption.Alignment = platform::forms::Alignment::Center;
     Show(caption, true);
     ShowSymbolRowCaptions(grid_.NumbersMode);
 }
@@ -299,7 +301,7 @@ void Form1::PlaceHintLabel() {
           std::max(0, geometry_.top + DESIGN_HEIGHT - HINT_GAP - top));
     hintlabel.FontSize = 11;
     hintlabel.ForeColor = SCREEN_TEXT;
-    hintlabel.BackStyle = forms::BackStyle::Transparent;
+    hintlabel.BackStyle = platform::forms::BackStyle::Transparent;
     Show(hintlabel, true);
 }
 
@@ -312,13 +314,13 @@ void Form1::PlacePausedPanel() {
                      (grid.stacks() + 1) * gapX + grid.size() * geometry_.pitch,
                      (grid.bands() + 1) * gapY + grid.size() * geometry_.pitch);
     pausedpanel.BackColor = SCREEN_BACK;
-    pausedpanel.BackStyle = forms::BackStyle::Opaque;
+    pausedpanel.BackStyle = platform::forms::BackStyle::Opaque;
     pausedpanel.ForeColor = SCREEN_TEXT;
-    pausedpanel.BorderStyle = forms::BorderStyle::Single;
+    pausedpanel.BorderStyle = platform::forms::BorderStyle::Single;
     pausedpanel.FontSize = 28;
     pausedpanel.FontBold = true;
     pausedpanel.WordColumns = 1;
-    pausedpanel.Alignment = forms::Alignment::Center;
+    pausedpanel.Alignment = platform::forms::Alignment::Center;
 }
 
 void Form1::ShowSymbolRowCaptions(bool numbers) {
@@ -329,12 +331,14 @@ void Form1::ShowSymbolRowCaptions(bool numbers) {
 }
 
 void Form1::HideSolverCommands() {
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&timetext), static_cast<forms::Control*>(&startclockbutton),
-          static_cast<forms::Control*>(&pauseclockbutton),
-          static_cast<forms::Control*>(&revealbutton), static_cast<forms::Control*>(&emailbutton),
-          static_cast<forms::Control*>(Label2[TARGET_LABEL]),
-          static_cast<forms::Control*>(&printbutton)}) {
+    for (platform::forms::Control* control :
+         {static_cast<platform::forms::Control*>(&timetext),
+          static_cast<platform::forms::Control*>(&startclockbutton),
+          static_cast<platform::forms::Control*>(&pauseclockbutton),
+          static_cast<platform::forms::Control*>(&revealbutton),
+          static_cast<platform::forms::Control*>(&emailbutton),
+          static_cast<platform::forms::Control*>(Label2[TARGET_LABEL]),
+          static_cast<platform::forms::Control*>(&printbutton)}) {
         Show(*control, false);
     }
     // The new-puzzle and reset buttons each move one row down, into the rows left empty.
@@ -346,7 +350,7 @@ void Form1::ShowForm() {
     form_.Caption =
         context_.content.ProductName().empty() ? "Gridlark" : context_.content.ProductName();
     form_.Enabled = true;
-    form_.WindowState = forms::WindowState::Maximized;
+    form_.WindowState = platform::forms::WindowState::Maximized;
     form_.Show();
 }
 

@@ -7,35 +7,36 @@
 
 namespace gridlark {
 
-using com::Variant;
+using platform::com::Variant;
 
 std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
                                              std::string* refusal) {
-    com::ComPtr<com::IDispatch> control;
-    com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
-                                                  com::IID_IDispatch, control.Receive(), refusal);
-    if (com::Failed(hr) || !control) {
+    platform::com::ComPtr<platform::com::IDispatch> control;
+    platform::com::HResult hr = platform::com::CreateInstanceByProgId(
+        store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(), refusal);
+    if (platform::com::Failed(hr) || !control) {
         return std::nullopt;
     }
     return PdfControl(std::move(control));
 }
 
-Variant PdfControl::Call(com::DispId id, const std::vector<Variant>& args) {
+Variant PdfControl::Call(platform::com::DispId id, const std::vector<Variant>& args) {
     Variant result;
-    if (com::Failed(control_->Invoke(id, com::Method, args, &result, nullptr))) {
+    if (platform::com::Failed(
+            control_->Invoke(id, platform::com::Method, args, &result, nullptr))) {
         return {};
     }
     return result;
 }
 
-void PdfControl::Put(com::DispId id, const Variant& value) {
-    control_->Invoke(id, com::PropertyPut, {value}, nullptr, nullptr);
+void PdfControl::Put(platform::com::DispId id, const Variant& value) {
+    control_->Invoke(id, platform::com::PropertyPut, {value}, nullptr, nullptr);
 }
 
 namespace {
 // A method result as a number; a call that failed counts as the control's own failure value.
 std::int32_t ResultNumber(const Variant& result) {
-    return result.type() == com::VarType::I4 ? result.i4() : -1;
+    return result.type() == platform::com::VarType::I4 ? result.i4() : -1;
 }
 } // namespace
 

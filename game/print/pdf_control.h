@@ -40,11 +40,13 @@ class PdfControl {
     void SetFillColor(std::uint32_t color);
 
   private:
-    explicit PdfControl(com::ComPtr<com::IDispatch> control) : control_(std::move(control)) {}
+    explicit PdfControl(platform::com::ComPtr<platform::com::IDispatch> control)
+        : control_(std::move(control)) {}
     // Calls a method; the empty variant when Invoke fails.
-    com::Variant Call(com::DispId id, const std::vector<com::Variant>& args = {});
-    void Put(com::DispId id, const com::Variant& value);
-    com::ComPtr<com::IDispatch> control_;
+    platform::com::Variant Call(platform::com::DispId id,
+                                const std::vector<platform::com::Variant>& args = {});
+    void Put(platform::com::DispId id, const platform::com::Variant& value);
+    platform::com::ComPtr<platform::com::IDispatch> control_;
 };
 
 } // namespace gridlark

@@ -4,13 +4,13 @@
 #include "game/print/puzzle_mailer.h"
 
 #include "game/print/edition_texts.h"
-#include "game/print/mapi_controls.h"
+#include "platform/com/mapi_controls.h"
 
 #include <system_error>
 
 namespace gridlark {
 
-using com::Variant;
+using platform::com::Variant;
 
 namespace {
 
@@ -32,12 +32,14 @@ class CurrentFolderKeeper {
     std::filesystem::path folder_;
 };
 
-com::HResult Put(com::IDispatch& control, com::DispId id, Variant value) {
-    return control.Invoke(id, com::PropertyPut, {std::move(value)}, nullptr, nullptr);
+platform::com::HResult Put(platform::com::IDispatch& control, platform::com::DispId id,
+                           Variant value) {
+    return control.Invoke(id, platform::com::PropertyPut, {std::move(value)}, nullptr, nullptr);
 }
 
-com::HResult Call(com::IDispatch& control, com::DispId id, std::vector<Variant> args = {}) {
-    return control.Invoke(id, com::Method, args, nullptr, nullptr);
+platform::com::HResult Call(platform::com::IDispatch& control, platform::com::DispId id,
+                            std::vector<Variant> args = {}) {
+    return control.Invoke(id, platform::com::Method, args, nullptr, nullptr);
 }
 
 } // namespace
@@ -77,8 +79,10 @@ PuzzleMailer::PuzzleMailer(ContentTree& tree, const platform::KeyStore& store,
                            platform::MailService& mail, PuzzlePrinter& printer,
                            std::string systemVersion)
     : tree_(tree), store_(store), printer_(printer), systemVersion_(std::move(systemVersion)),
-      session_(com::ComPtr<com::IDispatch>::Attach(new MapiSession(mail))),
-      messages_(com::ComPtr<com::IDispatch>::Attach(new MapiMessages(mail))) {}
+      session_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
+          new platform::com::MapiSession(mail))),
+      messages_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
+          new platform::com::MapiMessages(mail))) {}
 
 bool PuzzleMailer::SetUp() {
     CurrentFolderKeeper folder;
@@ -86,42 +90,47 @@ bool PuzzleMailer::SetUp() {
     if (systemVersion_ == NT_FAMILY) {
         profile = DefaultProfileName(store_);
     }
-    if (com::Failed(Put(*session_, DISPID_MAPISession_DownloadMail, Variant::Bool(false))) ||
-        com::Failed(Put(*session_, DISPID_MAPISession_LogonUI, Variant::Bool(false)))) {
+    if (platform::com::Failed(
+            Put(*session_, platform::com::DISPID_MAPISession_DownloadMail, Variant::Bool(false))) ||
+        platform::com::Failed(
+            Put(*session_, platform::com::DISPID_MAPISession_LogonUI, Variant::Bool(false)))) {
         return false;
     }
     if (!profile.empty() &&
-        com::Failed(Put(*session_, DISPID_MAPISession_UserName, Variant::Bstr(profile)))) {
+        platform::com::Failed(
+            Put(*session_, platform::com::DISPID_MAPISession_UserName, Variant::Bstr(profile)))) {
         return false;
     }
-    return com::Succeeded(Call(*session_, DISPID_MAPISession_SignOn));
+    return platform::com::Succeeded(Call(*session_, platform::com::DISPID_MAPISession_SignOn));
 }
 
-com::HResult PuzzleMailer::SendDocument(const std::filesystem::path& attachment) {
+platform::com::HResult PuzzleMailer::SendDocument(const std::filesystem::path& attachment) {
     Variant sessionId;
-    com::HResult hr =
-        session_->Invoke(DISPID_MAPISession_SessionID, com::PropertyGet, {}, &sessionId, nullptr);
-    if (com::Failed(hr)) {
+    platform::com::HResult hr =
+        session_->Invoke(platform::com::DISPID_MAPISession_SessionID, platform::com::PropertyGet,
+                         {}, &sessionId, nullptr);
+    if (platform::com::Failed(hr)) {
         return hr;
     }
     struct Step {
-        com::DispId id;
+        platform::com::DispId id;
         std::uint16_t flags;
         Variant value;
     };
-    using com::Method;
-    using com::PropertyPut;
+    using platform::com::Method;
+    using platform::com::PropertyPut;
     const Step steps[] = {
-        {DISPID_MAPIMessages_SessionID, PropertyPut, sessionId},
-        {DISPID_MAPIMessages_Compose, Method, {}},
-        {DISPID_MAPIMessages_AddressResolveUI, PropertyPut, Variant::Bool(false)},
-        {DISPID_MAPIMessages_MsgSubject, PropertyPut, Variant::Bstr(MAIL_SUBJECT)},
-        {DISPID_MAPIMessages_MsgNoteText, PropertyPut,
+        {platform::com::DISPID_MAPIMessages_SessionID, PropertyPut, sessionId},
+        {platform::com::DISPID_MAPIMessages_Compose, Method, {}},
+        {platform::com::DISPID_MAPIMessages_AddressResolveUI, PropertyPut, Variant::Bool(false)},
+        {platform::com::DISPID_MAPIMessages_MsgSubject, PropertyPut, Variant::Bstr(MAIL_SUBJECT)},
+        {platform::com::DISPID_MAPIMessages_MsgNoteText, PropertyPut,
          Variant::Bstr(MailText(tree_.IsEndlessEdition()))},
-        {DISPID_MAPIMessages_AttachmentIndex, PropertyPut, Variant::I4(0)},
-        {DISPID_MAPIMessages_AttachmentPosition, PropertyPut, Variant::I4(0)},
-        {DISPID_MAPIMessages_AttachmentPathName, PropertyPut, Variant::Bstr(attachment.string())},
-        {DISPID_MAPIMessages_Send, Method, Variant::Bool(true)},
+        {platform::com::DISPID_MAPIMessages_AttachmentIndex, PropertyPut, Variant::I4(0)},
+        {platform::com::DISPID_MAPIMessages_AttachmentPosition, PropertyPut, Variant::I4(0)},
+        {platform::com::DISPID_MAPIMessages_AttachmentPathName, PropertyPut,
+         Variant::Bstr(attachment.string())},
+        {platform::com::DISPID_MAPIMessages_Send, Method, Variant::Bool(true)},
     };
     for (const Step& step : steps) {
         std::vector<Variant> args;
@@ -129,11 +138,11 @@ com::HResult PuzzleMailer::SendDocument(const std::filesystem::path& attachment)
             args.push_back(step.value);
         }
         hr = messages_->Invoke(step.id, step.flags, args, nullptr, nullptr);
-        if (com::Failed(hr)) {
+        if (platform::com::Failed(hr)) {
             return hr;
         }
     }
-    return com::S_OK;
+    return platform::com::S_OK;
 }
 
 void PuzzleMailer::EmailCommand(const PrintRequest& request) {
@@ -143,8 +152,9 @@ void PuzzleMailer::EmailCommand(const PrintRequest& request) {
         return;
     }
     CurrentFolderKeeper folder;
-    com::HResult hr = SendDocument(AttachmentPath(request.puzzlePath));
-    if (com::Succeeded(hr) || MapiErrorNumber(hr) == MAPI_USER_ABORT) {
+    platform::com::HResult hr = SendDocument(AttachmentPath(request.puzzlePath));
+    if (platform::com::Succeeded(hr) ||
+        platform::com::MapiErrorNumber(hr) == platform::com::MAPI_USER_ABORT) {
         return;
     }
     tree_.problems().Inform(EMAIL_PROBLEMS_TITLE,

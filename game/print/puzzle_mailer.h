@@ -53,18 +53,18 @@ class PuzzleMailer {
     // attachment of a new message. Problems are reported to the player, except a cancelled message.
     void EmailCommand(const PrintRequest& request);
 
-    com::IDispatch& session() { return *session_; }
-    com::IDispatch& messages() { return *messages_; }
+    platform::com::IDispatch& session() { return *session_; }
+    platform::com::IDispatch& messages() { return *messages_; }
 
   private:
-    com::HResult SendDocument(const std::filesystem::path& attachment);
+    platform::com::HResult SendDocument(const std::filesystem::path& attachment);
 
     ContentTree& tree_;
     const platform::KeyStore& store_;
     PuzzlePrinter& printer_;
     std::string systemVersion_;
-    com::ComPtr<com::IDispatch> session_;
-    com::ComPtr<com::IDispatch> messages_;
+    platform::com::ComPtr<platform::com::IDispatch> session_;
+    platform::com::ComPtr<platform::com::IDispatch> messages_;
 };
 
 } // namespace gridlark

@@ -10,7 +10,7 @@ namespace folivex {
 
 namespace {
 
-using com::Variant;
+using platform::com::Variant;
 
 Variant ToVariant(const std::string& value) {
     return Variant::Bstr(value);
@@ -49,25 +49,25 @@ constexpr std::uint32_t VERSION = 0x00010000; // 1.0
 
 } // namespace
 
-CFolivexCtrl::CFolivexCtrl(com::ModuleLock& module)
+CFolivexCtrl::CFolivexCtrl(platform::com::ModuleLock& module)
     : DispatchObject(FolivexDispatchInfo()), hold_(module),
       fonts_(std::make_unique<platform::FontconfigFonts>()) {}
 
-com::HResult CFolivexCtrl::QueryInterface(const com::Guid& iid, void** object) {
+platform::com::HResult CFolivexCtrl::QueryInterface(const platform::com::Guid& iid, void** object) {
     if (object && iid == IID_IFolivexNative) {
         AddRef();
         *object = static_cast<IFolivexNative*>(this);
-        return com::S_OK;
+        return platform::com::S_OK;
     }
     return DispatchObject::QueryInterface(iid, object);
 }
 
-Variant CFolivexCtrl::GetProperty(const com::MemberInfo& member) {
+Variant CFolivexCtrl::GetProperty(const platform::com::MemberInfo& member) {
     return std::visit([&](auto field) { return ToVariant(properties_.*field); },
                       FindMember(member.id)->field);
 }
 
-void CFolivexCtrl::PutProperty(const com::MemberInfo& member, const Variant& value) {
+void CFolivexCtrl::PutProperty(const platform::com::MemberInfo& member, const Variant& value) {
     const ControlMember& row = *FindMember(member.id);
     std::visit([&](auto field) { FromVariant(value, properties_.*field); }, row.field);
     if (member.id == DISPID_StrokeColor) {
@@ -78,7 +78,7 @@ void CFolivexCtrl::PutProperty(const com::MemberInfo& member, const Variant& val
     }
 }
 
-Variant CFolivexCtrl::CallMethod(const com::MemberInfo& member, const Args& args) {
+Variant CFolivexCtrl::CallMethod(const platform::com::MemberInfo& member, const Args& args) {
     return (this->*FindMember(member.id)->body)(args);
 }
 
@@ -279,13 +279,13 @@ std::uint32_t CFolivexCtrl::SaveVersion() {
     return VERSION;
 }
 
-com::HResult CFolivexCtrl::LoadVersion(std::uint32_t version) {
+platform::com::HResult CFolivexCtrl::LoadVersion(std::uint32_t version) {
     if (version >> 16 != VERSION >> 16) {
-        return com::E_INVALIDARG;
+        return platform::com::E_INVALIDARG;
     }
     properties_ = ControlProperties{};
     strokeColorPending_ = false;
-    return com::S_OK;
+    return platform::com::S_OK;
 }
 
 } // namespace folivex

@@ -18,11 +18,11 @@ namespace folivex {
 // The Folivex control: a thin layer over one document writer, reached through _DFolivex. It owns
 // the writer from a successful Open to Close; while none is open, methods return their plain
 // results and property assignments only store the value.
-class CFolivexCtrl : public com::DispatchObject, public IFolivexNative {
+class CFolivexCtrl : public platform::com::DispatchObject, public IFolivexNative {
   public:
-    explicit CFolivexCtrl(com::ModuleLock& module);
+    explicit CFolivexCtrl(platform::com::ModuleLock& module);
 
-    com::HResult QueryInterface(const com::Guid& iid, void** object) override;
+    platform::com::HResult QueryInterface(const platform::com::Guid& iid, void** object) override;
     std::uint32_t AddRef() override { return DispatchObject::AddRef(); }
     std::uint32_t Release() override { return DispatchObject::Release(); }
 
@@ -30,38 +30,39 @@ class CFolivexCtrl : public com::DispatchObject, public IFolivexNative {
     std::int32_t AddImageMemory(std::vector<std::uint8_t> rgb) override;
     void RemoveImageMemory(std::int32_t handle) override { images_.erase(handle); }
     std::uint32_t SaveVersion() override;
-    com::HResult LoadVersion(std::uint32_t version) override;
+    platform::com::HResult LoadVersion(std::uint32_t version) override;
 
   protected:
-    com::Variant GetProperty(const com::MemberInfo& member) override;
-    void PutProperty(const com::MemberInfo& member, const com::Variant& value) override;
-    com::Variant CallMethod(const com::MemberInfo& member,
-                            const std::vector<com::Variant>& args) override;
+    platform::com::Variant GetProperty(const platform::com::MemberInfo& member) override;
+    void PutProperty(const platform::com::MemberInfo& member,
+                     const platform::com::Variant& value) override;
+    platform::com::Variant CallMethod(const platform::com::MemberInfo& member,
+                                      const std::vector<platform::com::Variant>& args) override;
 
   private:
     friend const std::vector<ControlMember>& FolivexMembers();
-    using Args = std::vector<com::Variant>;
+    using Args = std::vector<platform::com::Variant>;
 
     // The methods of _DFolivex, reached through the member table.
-    com::Variant NewPage(const Args& args);
-    com::Variant EndPage(const Args& args);
-    com::Variant Open(const Args& args);
-    com::Variant Close(const Args& args);
-    com::Variant TextOut(const Args& args);
-    com::Variant MoveTo(const Args& args);
-    com::Variant LineTo(const Args& args);
-    com::Variant CurveTo(const Args& args);
-    com::Variant Stroke(const Args& args);
-    com::Variant Fill(const Args& args);
-    com::Variant StrokeAndFill(const Args& args);
-    com::Variant InitFont(const Args& args);
-    com::Variant SetRect(const Args& args);
-    com::Variant TextOutXY(const Args& args);
-    com::Variant ImageOut(const Args& args);
-    com::Variant ImageOutMem(const Args& args);
-    com::Variant StringWidth(const Args& args);
-    com::Variant Encrypt(const Args& args);
-    com::Variant AboutBox(const Args& args);
+    platform::com::Variant NewPage(const Args& args);
+    platform::com::Variant EndPage(const Args& args);
+    platform::com::Variant Open(const Args& args);
+    platform::com::Variant Close(const Args& args);
+    platform::com::Variant TextOut(const Args& args);
+    platform::com::Variant MoveTo(const Args& args);
+    platform::com::Variant LineTo(const Args& args);
+    platform::com::Variant CurveTo(const Args& args);
+    platform::com::Variant Stroke(const Args& args);
+    platform::com::Variant Fill(const Args& args);
+    platform::com::Variant StrokeAndFill(const Args& args);
+    platform::com::Variant InitFont(const Args& args);
+    platform::com::Variant SetRect(const Args& args);
+    platform::com::Variant TextOutXY(const Args& args);
+    platform::com::Variant ImageOut(const Args& args);
+    platform::com::Variant ImageOutMem(const Args& args);
+    platform::com::Variant StringWidth(const Args& args);
+    platform::com::Variant Encrypt(const Args& args);
+    platform::com::Variant AboutBox(const Args& args);
 
     void DrawImageMemory(float x, float y, const std::vector<std::uint8_t>& rgb, float width,
                          float height);
@@ -69,7 +70,7 @@ class CFolivexCtrl : public com::DispatchObject, public IFolivexNative {
     // there is no document to ask.
     void KeepOutcome();
 
-    com::ModuleLock::Hold hold_;
+    platform::com::ModuleLock::Hold hold_;
     std::unique_ptr<platform::FontService> fonts_;
     platform::DialogService* dialogs_ = nullptr;
     ControlProperties properties_;

@@ -9,31 +9,31 @@
 namespace folivex {
 
 // {79A17811-BDD2-4212-B9C3-7D611C9AA327}: the control class CFolivexCtrl (coclass Folivex).
-inline constexpr com::Guid CLSID_Folivex{
+inline constexpr platform::com::Guid CLSID_Folivex{
     0x79A17811, 0xBDD2, 0x4212, {0xB9, 0xC3, 0x7D, 0x61, 0x1C, 0x9A, 0xA3, 0x27}};
 // {9ACF64C3-6111-49FD-B0D1-476E11B0065D}: the dispatch interface _DFolivex.
-inline constexpr com::Guid DIID__DFolivex{
+inline constexpr platform::com::Guid DIID__DFolivex{
     0x9ACF64C3, 0x6111, 0x49FD, {0xB0, 0xD1, 0x47, 0x6E, 0x11, 0xB0, 0x06, 0x5D}};
 // {BE99C30D-D45E-47F4-80FD-E664FA79798C}: the event interface _DFolivexEvents (no events).
-inline constexpr com::Guid DIID__DFolivexEvents{
+inline constexpr platform::com::Guid DIID__DFolivexEvents{
     0xBE99C30D, 0xD45E, 0x47F4, {0x80, 0xFD, 0xE6, 0x64, 0xFA, 0x79, 0x79, 0x8C}};
 // {291C70EC-8D5B-4BB4-975C-A157569A5952}: the type library FOLIVEXLib, version 1.0.
-inline constexpr com::Guid LIBID_FOLIVEXLib{
+inline constexpr platform::com::Guid LIBID_FOLIVEXLib{
     0x291C70EC, 0x8D5B, 0x4BB4, {0x97, 0x5C, 0xA1, 0x57, 0x56, 0x9A, 0x59, 0x52}};
 // {E778CA3B-8858-48E2-8DC6-D64EF969CF90}: the property page class CFolivexPropPage.
-inline constexpr com::Guid CLSID_FolivexPropPage{
+inline constexpr platform::com::Guid CLSID_FolivexPropPage{
     0xE778CA3B, 0x8858, 0x48E2, {0x8D, 0xC6, 0xD6, 0x4E, 0xF9, 0x69, 0xCF, 0x90}};
 
 // {5E6EC18E-CEA1-4E10-9B6A-FD1D0A48FD12}: IFolivexNative, the control's interface for native
 // clients in the same process (folivex_native.h).
-inline constexpr com::Guid IID_IFolivexNative{
+inline constexpr platform::com::Guid IID_IFolivexNative{
     0x5E6EC18E, 0xCEA1, 0x4E10, {0x9B, 0x6A, 0xFD, 0x1D, 0x0A, 0x48, 0xFD, 0x12}};
 
 inline constexpr const char* CONTROL_PROG_ID = "FOLIVEX.FolivexCtrl.1";
 inline constexpr const char* PROP_PAGE_PROG_ID = "FOLIVEX.FolivexPropPage.1";
 
 // The DISPIDs of _DFolivex.
-enum DispId : com::DispId {
+enum DispId : platform::com::DispId {
     DISPID_Title = 1,
     DISPID_Keywords = 2,
     DISPID_Author = 3,

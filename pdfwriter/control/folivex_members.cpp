@@ -10,10 +10,10 @@ namespace folivex {
 
 namespace {
 
-using com::MemberKind;
-using com::VarType;
 using pdfwriter::DocumentWriter;
 using pdfwriter::InfoEntry;
+using platform::com::MemberKind;
+using platform::com::VarType;
 using P = ControlProperties;
 
 template <class T>
@@ -53,14 +53,15 @@ ControlMember Color(DispId id, const char* name, std::uint32_t P::*field, const 
     return member;
 }
 
-ControlMember Method(DispId id, const char* name, std::vector<com::ParamInfo> params,
+ControlMember Method(DispId id, const char* name, std::vector<platform::com::ParamInfo> params,
                      VarType result, const char* help, MethodBody body) {
     return {{id, name, MemberKind::Method, result, "", std::move(params), help}, {}, nullptr, body};
 }
 
 // A method whose result is 0 on success and -1 on failure.
-ControlMember StatusMethod(DispId id, const char* name, std::vector<com::ParamInfo> params,
-                           const char* help, MethodBody body) {
+ControlMember StatusMethod(DispId id, const char* name,
+                           std::vector<platform::com::ParamInfo> params, const char* help,
+                           MethodBody body) {
     ControlMember member = Method(id, name, std::move(params), VarType::I4, help, body);
     member.info.resultIsStatus = true;
     return member;
@@ -224,7 +225,7 @@ const std::vector<ControlMember>& FolivexMembers() {
     return members;
 }
 
-const ControlMember* FindMember(com::DispId id) {
+const ControlMember* FindMember(platform::com::DispId id) {
     const auto& members = FolivexMembers();
     // In DISPID order from 1: the member is at its number's place, but for AboutBox.
     if (id >= 1 && static_cast<size_t>(id) <= members.size() && members[id - 1].info.id == id) {

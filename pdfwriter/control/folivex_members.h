@@ -25,11 +25,12 @@ using PropertyField = std::variant<std::string ControlProperties::*, float Contr
 using PropertyEffect = void (*)(const ControlProperties&, pdfwriter::DocumentWriter&);
 
 // A method's body; the arguments are already of the declared types.
-using MethodBody = com::Variant (CFolivexCtrl::*)(const std::vector<com::Variant>&);
+using MethodBody =
+    platform::com::Variant (CFolivexCtrl::*)(const std::vector<platform::com::Variant>&);
 
 // One member of _DFolivex: what a client sees of it and what the control does with it.
 struct ControlMember {
-    com::MemberInfo info;
+    platform::com::MemberInfo info;
     PropertyField field{}; // properties only
     PropertyEffect effect = nullptr;
     MethodBody body = nullptr; // methods only
@@ -40,6 +41,6 @@ struct ControlMember {
 const std::vector<ControlMember>& FolivexMembers();
 
 // The row of member `id`; null for an id the interface does not have.
-const ControlMember* FindMember(com::DispId id);
+const ControlMember* FindMember(platform::com::DispId id);
 
 } // namespace folivex

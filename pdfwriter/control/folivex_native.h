@@ -11,7 +11,7 @@ namespace folivex {
 
 // What a native client in the control's own process gives it besides the dispatch interface: the
 // container's dialog service, pixel memory for ImageOutMem, and the saved state.
-class IFolivexNative : public com::IUnknown {
+class IFolivexNative : public platform::com::IUnknown {
   public:
     // AboutBox shows its box through `dialogs`, which must outlive its use; none: AboutBox shows
     // nothing.
@@ -27,7 +27,7 @@ class IFolivexNative : public com::IUnknown {
     // minor in the low: 0x00010000 for 1.0). Loading a known version resets the properties to
     // their defaults; E_INVALIDARG for a major version other than 1.
     virtual std::uint32_t SaveVersion() = 0;
-    virtual com::HResult LoadVersion(std::uint32_t version) = 0;
+    virtual platform::com::HResult LoadVersion(std::uint32_t version) = 0;
 };
 
 } // namespace folivex

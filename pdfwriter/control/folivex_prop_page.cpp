@@ -2,27 +2,28 @@
 
 namespace folivex {
 
-com::HResult CFolivexPropPage::QueryInterface(const com::Guid& iid, void** object) {
+platform::com::HResult CFolivexPropPage::QueryInterface(const platform::com::Guid& iid,
+                                                        void** object) {
     if (!object) {
-        return com::E_POINTER;
+        return platform::com::E_POINTER;
     }
-    if (iid == com::IID_IUnknown || iid == com::IID_IPropertyPage) {
+    if (iid == platform::com::IID_IUnknown || iid == platform::com::IID_IPropertyPage) {
         AddRef();
-        *object = static_cast<com::IPropertyPage*>(this);
-        return com::S_OK;
+        *object = static_cast<platform::com::IPropertyPage*>(this);
+        return platform::com::S_OK;
     }
     *object = nullptr;
-    return com::E_NOINTERFACE;
+    return platform::com::E_NOINTERFACE;
 }
 
-com::HResult CFolivexPropPage::GetPageInfo(com::PropertyPageInfo& info) {
+platform::com::HResult CFolivexPropPage::GetPageInfo(platform::com::PropertyPageInfo& info) {
     info.title = "General";
     info.controls.clear();
-    return com::S_OK;
+    return platform::com::S_OK;
 }
 
-com::HResult CFolivexPropPage::SetObjects(const std::vector<com::IUnknown*>&) {
-    return com::S_OK; // nothing on the page reads or writes the objects
+platform::com::HResult CFolivexPropPage::SetObjects(const std::vector<platform::com::IUnknown*>&) {
+    return platform::com::S_OK; // nothing on the page reads or writes the objects
 }
 
 } // namespace folivex

@@ -7,18 +7,19 @@ namespace folivex {
 
 // The control's one property page, "General": it holds no editable controls and exchanges no
 // property, so applying it changes nothing.
-class CFolivexPropPage : public com::RefCounted<com::IPropertyPage> {
+class CFolivexPropPage : public platform::com::RefCounted<platform::com::IPropertyPage> {
   public:
-    explicit CFolivexPropPage(com::ModuleLock& module) : hold_(module) {}
+    explicit CFolivexPropPage(platform::com::ModuleLock& module) : hold_(module) {}
 
-    com::HResult QueryInterface(const com::Guid& iid, void** object) override;
-    com::HResult GetPageInfo(com::PropertyPageInfo& info) override;
-    com::HResult SetObjects(const std::vector<com::IUnknown*>& objects) override;
-    com::HResult IsPageDirty() override { return com::S_FALSE; }
-    com::HResult Apply() override { return com::S_OK; }
+    platform::com::HResult QueryInterface(const platform::com::Guid& iid, void** object) override;
+    platform::com::HResult GetPageInfo(platform::com::PropertyPageInfo& info) override;
+    platform::com::HResult
+    SetObjects(const std::vector<platform::com::IUnknown*>& objects) override;
+    platform::com::HResult IsPageDirty() override { return platform::com::S_FALSE; }
+    platform::com::HResult Apply() override { return platform::com::S_OK; }
 
   private:
-    com::ModuleLock::Hold hold_;
+    platform::com::ModuleLock::Hold hold_;
 };
 
 } // namespace folivex

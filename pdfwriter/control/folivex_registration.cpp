@@ -12,9 +12,9 @@ namespace {
 // activate-when-visible, inside-out, can't-link-inside, recompose-on-resize.
 constexpr std::uint32_t MISC_STATUS = 0x20000 | 0x400 | 0x100 | 0x80 | 0x10 | 0x1;
 
-com::ClassRecord ControlRecord(const std::filesystem::path& library) {
-    const com::TypeLibInfo& typeLib = FolivexTypeLib();
-    com::ClassRecord record;
+platform::com::ClassRecord ControlRecord(const std::filesystem::path& library) {
+    const platform::com::TypeLibInfo& typeLib = FolivexTypeLib();
+    platform::com::ClassRecord record;
     record.clsid = CLSID_Folivex;
     record.progId = CONTROL_PROG_ID;
     record.typeName = "Folivex Control";
@@ -28,8 +28,8 @@ com::ClassRecord ControlRecord(const std::filesystem::path& library) {
     return record;
 }
 
-com::ClassRecord PropPageRecord(const std::filesystem::path& library) {
-    com::ClassRecord record;
+platform::com::ClassRecord PropPageRecord(const std::filesystem::path& library) {
+    platform::com::ClassRecord record;
     record.clsid = CLSID_FolivexPropPage;
     record.progId = PROP_PAGE_PROG_ID;
     record.typeName = "Folivex Property Page";
@@ -37,16 +37,16 @@ com::ClassRecord PropPageRecord(const std::filesystem::path& library) {
     return record;
 }
 
-com::TypeLibRecord TypeLibRecord(const std::filesystem::path& library) {
-    const com::TypeLibInfo& typeLib = FolivexTypeLib();
-    com::TypeLibRecord record{typeLib.libid,
-                              typeLib.majorVersion,
-                              typeLib.minorVersion,
-                              typeLib.lcid,
-                              typeLib.help,
-                              library,
-                              {}};
-    for (const com::InterfaceInfo& interface : typeLib.interfaces) {
+platform::com::TypeLibRecord TypeLibRecord(const std::filesystem::path& library) {
+    const platform::com::TypeLibInfo& typeLib = FolivexTypeLib();
+    platform::com::TypeLibRecord record{typeLib.libid,
+                                        typeLib.majorVersion,
+                                        typeLib.minorVersion,
+                                        typeLib.lcid,
+                                        typeLib.help,
+                                        library,
+                                        {}};
+    for (const platform::com::InterfaceInfo& interface : typeLib.interfaces) {
         record.interfaces.push_back({interface.iid, interface.name});
     }
     return record;
@@ -54,24 +54,26 @@ com::TypeLibRecord TypeLibRecord(const std::filesystem::path& library) {
 
 } // namespace
 
-com::HResult RegisterFolivex(platform::KeyStore& store, const std::filesystem::path& library) {
-    if (!com::RegisterTypeLib(store, TypeLibRecord(library))) {
-        return com::SELFREG_E_TYPELIB;
+platform::com::HResult RegisterFolivex(platform::KeyStore& store,
+                                       const std::filesystem::path& library) {
+    if (!platform::com::RegisterTypeLib(store, TypeLibRecord(library))) {
+        return platform::com::SELFREG_E_TYPELIB;
     }
-    if (!com::RegisterClass(store, ControlRecord(library)) ||
-        !com::RegisterClass(store, PropPageRecord(library))) {
-        return com::SELFREG_E_CLASS;
+    if (!platform::com::RegisterClass(store, ControlRecord(library)) ||
+        !platform::com::RegisterClass(store, PropPageRecord(library))) {
+        return platform::com::SELFREG_E_CLASS;
     }
-    return com::S_OK;
+    return platform::com::S_OK;
 }
 
-com::HResult UnregisterFolivex(platform::KeyStore& store, const std::filesystem::path& library) {
-    if (!com::UnregisterTypeLib(store, TypeLibRecord(library))) {
-        return com::SELFREG_E_TYPELIB;
+platform::com::HResult UnregisterFolivex(platform::KeyStore& store,
+                                         const std::filesystem::path& library) {
+    if (!platform::com::UnregisterTypeLib(store, TypeLibRecord(library))) {
+        return platform::com::SELFREG_E_TYPELIB;
     }
-    bool controlGone = com::UnregisterClass(store, ControlRecord(library));
-    bool pageGone = com::UnregisterClass(store, PropPageRecord(library));
-    return controlGone && pageGone ? com::S_OK : com::SELFREG_E_CLASS;
+    bool controlGone = platform::com::UnregisterClass(store, ControlRecord(library));
+    bool pageGone = platform::com::UnregisterClass(store, PropPageRecord(library));
+    return controlGone && pageGone ? platform::com::S_OK : platform::com::SELFREG_E_CLASS;
 }
 
 } // namespace folivex

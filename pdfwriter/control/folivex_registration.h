@@ -10,8 +10,10 @@ namespace folivex {
 // Registers the type library, then the control class and the property page class, with `library`
 // as their server: S_OK, SELFREG_E_TYPELIB when the type library could not be stored,
 // SELFREG_E_CLASS when the classes could not.
-com::HResult RegisterFolivex(platform::KeyStore& store, const std::filesystem::path& library);
+platform::com::HResult RegisterFolivex(platform::KeyStore& store,
+                                       const std::filesystem::path& library);
 // Removes the same entries, with the same results.
-com::HResult UnregisterFolivex(platform::KeyStore& store, const std::filesystem::path& library);
+platform::com::HResult UnregisterFolivex(platform::KeyStore& store,
+                                         const std::filesystem::path& library);
 
 } // namespace folivex

@@ -12,15 +12,15 @@ namespace {
 
 // What keeps this library loaded: its live objects, class objects and server locks. A loaded
 // library is one module, so this is its one piece of library-wide state.
-com::ModuleLock& Module() {
-    static com::ModuleLock module;
+platform::com::ModuleLock& Module() {
+    static platform::com::ModuleLock module;
     return module;
 }
 
 template <class T>
-com::HResult HandOutFactory(const com::Guid& iid, void** object) {
-    auto* factory = new com::ClassFactory<T>(Module());
-    com::HResult hr = factory->QueryInterface(iid, object);
+platform::com::HResult HandOutFactory(const platform::com::Guid& iid, void** object) {
+    auto* factory = new platform::com::ClassFactory<T>(Module());
+    platform::com::HResult hr = factory->QueryInterface(iid, object);
     factory->Release();
     return hr;
 }
@@ -29,10 +29,10 @@ std::filesystem::path ThisLibrary();
 
 } // namespace
 
-FOLIVEX_EXPORT com::HResult DllGetClassObject(const com::Guid& clsid, const com::Guid& iid,
-                                              void** object) {
+FOLIVEX_EXPORT platform::com::HResult
+DllGetClassObject(const platform::com::Guid& clsid, const platform::com::Guid& iid, void** object) {
     if (!object) {
-        return com::E_POINTER;
+        return platform::com::E_POINTER;
     }
     *object = nullptr;
     if (clsid == folivex::CLSID_Folivex) {
@@ -41,19 +41,19 @@ FOLIVEX_EXPORT com::HResult DllGetClassObject(const com::Guid& clsid, const com:
     if (clsid == folivex::CLSID_FolivexPropPage) {
         return HandOutFactory<folivex::CFolivexPropPage>(iid, object);
     }
-    return com::CLASS_E_CLASSNOTAVAILABLE;
+    return platform::com::CLASS_E_CLASSNOTAVAILABLE;
 }
 
-FOLIVEX_EXPORT com::HResult DllCanUnloadNow() {
-    return Module().InUse() ? com::S_FALSE : com::S_OK;
+FOLIVEX_EXPORT platform::com::HResult DllCanUnloadNow() {
+    return Module().InUse() ? platform::com::S_FALSE : platform::com::S_OK;
 }
 
-FOLIVEX_EXPORT com::HResult DllRegisterServer() {
+FOLIVEX_EXPORT platform::com::HResult DllRegisterServer() {
     platform::KeyStore store = platform::KeyStore::Default();
     return folivex::RegisterFolivex(store, ThisLibrary());
 }
 
-FOLIVEX_EXPORT com::HResult DllUnregisterServer() {
+FOLIVEX_EXPORT platform::com::HResult DllUnregisterServer() {
     platform::KeyStore store = platform::KeyStore::Default();
     return folivex::UnregisterFolivex(store, ThisLibrary());
 }
@@ -61,7 +61,7 @@ FOLIVEX_EXPORT com::HResult DllUnregisterServer() {
 namespace {
 
 std::filesystem::path ThisLibrary() {
-    return com::ModulePathOf(reinterpret_cast<const void*>(&DllRegisterServer));
+    return platform::com::ModulePathOf(reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
 } // namespace

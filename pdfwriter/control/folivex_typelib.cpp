@@ -7,8 +7,8 @@ namespace folivex {
 
 namespace {
 
-com::InterfaceInfo BuildDispatchInfo() {
-    com::InterfaceInfo info{
+platform::com::InterfaceInfo BuildDispatchInfo() {
+    platform::com::InterfaceInfo info{
         "_DFolivex", DIID__DFolivex, "Dispatch interface for Folivex Control", {}};
     for (const ControlMember& member : FolivexMembers()) {
         info.members.push_back(member.info);
@@ -16,7 +16,7 @@ com::InterfaceInfo BuildDispatchInfo() {
     return info;
 }
 
-com::TypeLibInfo BuildTypeLib() {
+platform::com::TypeLibInfo BuildTypeLib() {
     return {
         "FOLIVEXLib",
         LIBID_FOLIVEXLib,
@@ -33,12 +33,12 @@ com::TypeLibInfo BuildTypeLib() {
 
 } // namespace
 
-const com::TypeLibInfo& FolivexTypeLib() {
-    static const com::TypeLibInfo typeLib = BuildTypeLib();
+const platform::com::TypeLibInfo& FolivexTypeLib() {
+    static const platform::com::TypeLibInfo typeLib = BuildTypeLib();
     return typeLib;
 }
 
-const com::InterfaceInfo& FolivexDispatchInfo() {
+const platform::com::InterfaceInfo& FolivexDispatchInfo() {
     return FolivexTypeLib().interfaces.front();
 }
 

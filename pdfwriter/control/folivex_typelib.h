@@ -7,7 +7,7 @@ namespace folivex {
 // The type library FOLIVEXLib: _DFolivex as the member table describes it (DISPIDs, types,
 // parameter names and help strings), the empty event interface and the coclass. Built once, never
 // changed.
-const com::TypeLibInfo& FolivexTypeLib();
-const com::InterfaceInfo& FolivexDispatchInfo();
+const platform::com::TypeLibInfo& FolivexTypeLib();
+const platform::com::InterfaceInfo& FolivexDispatchInfo();
 
 } // namespace folivex

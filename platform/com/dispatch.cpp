@@ -5,7 +5,7 @@
 
 #include <new>
 
-namespace com {
+namespace platform::com {
 
 HResult DispatchObject::QueryInterface(const Guid& iid, void** object) {
     if (!object) {
@@ -131,4 +131,4 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
     return S_OK;
 }
 
-} // namespace com
+} // namespace platform::com

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace com {
+namespace platform::com {
 
 std::string Guid::ToString() const {
     char text[40];
@@ -52,4 +52,4 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
     return guid;
 }
 
-} // namespace com
+} // namespace platform::com

@@ -1,35 +1,29 @@
 // The mail controls' interface descriptions, their properties and methods, and a message handed
 // to the mail service on Send.
 
-#include "game/print/mapi_controls.h"
+#include "platform/com/mapi_controls.h"
 
-namespace gridlark {
+namespace platform::com {
 
 namespace {
 
-using com::MemberInfo;
-using com::MemberKind;
-using com::Variant;
-using com::VarType;
-
-MemberInfo Property(com::DispId id, const char* name, VarType type, const char* help) {
+MemberInfo Property(DispId id, const char* name, VarType type, const char* help) {
     return {id, name, MemberKind::Property, type, "", {}, help};
 }
 
-MemberInfo Method(com::DispId id, const char* name, std::vector<com::ParamInfo> params,
-                  const char* help) {
+MemberInfo Method(DispId id, const char* name, std::vector<ParamInfo> params, const char* help) {
     return {id, name, MemberKind::Method, VarType::Empty, "", std::move(params), help};
 }
 
 // {E0667CCD-1F1B-490F-9ADC-738AE112A1A5}
-constexpr com::Guid IID_MapiSession{
+constexpr Guid IID_MapiSession{
     0xE0667CCD, 0x1F1B, 0x490F, {0x9A, 0xDC, 0x73, 0x8A, 0xE1, 0x12, 0xA1, 0xA5}};
 // {A98488CC-592D-4FA1-A50B-796FAEC4E1F0}
-constexpr com::Guid IID_MapiMessages{
+constexpr Guid IID_MapiMessages{
     0xA98488CC, 0x592D, 0x4FA1, {0xA5, 0x0B, 0x79, 0x6F, 0xAE, 0xC4, 0xE1, 0xF0}};
 
-const com::InterfaceInfo& SessionInfo() {
-    static const com::InterfaceInfo info{
+const InterfaceInfo& SessionInfo() {
+    static const InterfaceInfo info{
         "MAPISession",
         IID_MapiSession,
         "Mail session",
@@ -47,8 +41,8 @@ const com::InterfaceInfo& SessionInfo() {
     return info;
 }
 
-const com::InterfaceInfo& MessagesInfo() {
-    static const com::InterfaceInfo info{
+const InterfaceInfo& MessagesInfo() {
+    static const InterfaceInfo info{
         "MAPIMessages",
         IID_MapiMessages,
         "Mail message buffer",
@@ -77,11 +71,11 @@ constexpr std::uint32_t CONTROL_FACILITY = 0x800A0000;
 
 } // namespace
 
-com::HResult MapiErrorResult(int number) {
-    return com::MakeHResult(CONTROL_FACILITY | static_cast<std::uint32_t>(number));
+HResult MapiErrorResult(int number) {
+    return MakeHResult(CONTROL_FACILITY | static_cast<std::uint32_t>(number));
 }
 
-int MapiErrorNumber(com::HResult hr) {
+int MapiErrorNumber(HResult hr) {
     auto bits = static_cast<std::uint32_t>(hr);
     if ((bits & 0xFFFF0000u) == CONTROL_FACILITY) {
         return static_cast<int>(bits & 0xFFFFu);
@@ -89,12 +83,11 @@ int MapiErrorNumber(com::HResult hr) {
     return hr;
 }
 
-com::HResult MapiControl::Invoke(com::DispId id, std::uint16_t flags,
-                                 const std::vector<Variant>& args, Variant* result,
-                                 std::size_t* badArgument) {
+HResult MapiControl::Invoke(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
+                            Variant* result, std::size_t* badArgument) {
     raised_ = 0;
-    com::HResult hr = DispatchObject::Invoke(id, flags, args, result, badArgument);
-    if (com::Succeeded(hr) && raised_ != 0) {
+    HResult hr = DispatchObject::Invoke(id, flags, args, result, badArgument);
+    if (Succeeded(hr) && raised_ != 0) {
         return MapiErrorResult(raised_);
     }
     return hr;
@@ -258,4 +251,4 @@ void MapiMessages::Send(bool showDialog) {
     }
 }
 
-} // namespace gridlark
+} // namespace platform::com

@@ -1,4 +1,4 @@
-// The play screen's two mail controls, driven late-bound by the e-mail command.
+// The two mail controls of the MAPI stand-in, driven late-bound by the game's e-mail command.
 
 #pragma once
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace platform::com {
 
 // The play screen's two mail controls, MAPISession1 and MAPIMessages1, with the members and
 // DISPIDs the e-mail command drives late-bound. Here they hand the message to the desktop's mail
 // client through a platform::MailService.
 
-enum MapiSessionDispId : com::DispId {
+enum MapiSessionDispId : DispId {
     DISPID_MAPISession_DownloadMail = 1,
     DISPID_MAPISession_LogonUI = 2,
     DISPID_MAPISession_SessionID = 5,
@@ -23,7 +23,7 @@ enum MapiSessionDispId : com::DispId {
     DISPID_MAPISession_SignOn = 8,
 };
 
-enum MapiMessagesDispId : com::DispId {
+enum MapiMessagesDispId : DispId {
     DISPID_MAPIMessages_AddressResolveUI = 5,
     DISPID_MAPIMessages_AttachmentIndex = 7,
     DISPID_MAPIMessages_AttachmentPathName = 9,
@@ -45,17 +45,17 @@ enum MapiError : int {
     MAPI_BAD_ATTACHMENT_INDEX = 32051,
 };
 
-com::HResult MapiErrorResult(int number);
+HResult MapiErrorResult(int number);
 // The error number of a failed Invoke: the raised number for the control facility's codes, else
 // the code itself.
-int MapiErrorNumber(com::HResult hr);
+int MapiErrorNumber(HResult hr);
 
 // A control whose members may raise an error: the error a member raises replaces Invoke's success.
-class MapiControl : public com::DispatchObject {
+class MapiControl : public DispatchObject {
   public:
-    using com::DispatchObject::DispatchObject;
-    com::HResult Invoke(com::DispId id, std::uint16_t flags, const std::vector<com::Variant>& args,
-                        com::Variant* result, std::size_t* badArgument) override;
+    using DispatchObject::DispatchObject;
+    HResult Invoke(DispId id, std::uint16_t flags, const std::vector<Variant>& args,
+                   Variant* result, std::size_t* badArgument) override;
 
   protected:
     void Raise(int number) { raised_ = number; }
@@ -70,10 +70,9 @@ class MapiSession : public MapiControl {
     explicit MapiSession(platform::MailService& mail);
 
   protected:
-    com::Variant GetProperty(const com::MemberInfo& member) override;
-    void PutProperty(const com::MemberInfo& member, const com::Variant& value) override;
-    com::Variant CallMethod(const com::MemberInfo& member,
-                            const std::vector<com::Variant>& args) override;
+    Variant GetProperty(const MemberInfo& member) override;
+    void PutProperty(const MemberInfo& member, const Variant& value) override;
+    Variant CallMethod(const MemberInfo& member, const std::vector<Variant>& args) override;
 
   private:
     platform::MailService& mail_;
@@ -89,10 +88,9 @@ class MapiMessages : public MapiControl {
     explicit MapiMessages(platform::MailService& mail);
 
   protected:
-    com::Variant GetProperty(const com::MemberInfo& member) override;
-    void PutProperty(const com::MemberInfo& member, const com::Variant& value) override;
-    com::Variant CallMethod(const com::MemberInfo& member,
-                            const std::vector<com::Variant>& args) override;
+    Variant GetProperty(const MemberInfo& member) override;
+    void PutProperty(const MemberInfo& member, const Variant& value) override;
+    Variant CallMethod(const MemberInfo& member, const std::vector<Variant>& args) override;
 
   private:
     struct Attachment {
@@ -114,4 +112,4 @@ class MapiMessages : public MapiControl {
     std::vector<Attachment> attachments_;
 };
 
-} // namespace gridlark
+} // namespace platform::com

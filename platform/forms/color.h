@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace forms {
+namespace platform::forms {
 
 // Colours are 0x00BBGGRR: red in the low byte.
 using Color = std::uint32_t;
 
-} // namespace forms
+} // namespace platform::forms

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-namespace forms {
+namespace platform::forms {
 
 namespace {
 
@@ -171,4 +171,4 @@ void TextBox::RaiseKeyPress(int& keyAscii) {
     }
 }
 
-} // namespace forms
+} // namespace platform::forms

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace platform::forms {
 
 enum class ControlKind { Label, PictureBox, ListBox, TextBox, Timer, Menu, Line };
 
@@ -117,7 +117,8 @@ class VisualControl : public Control {
     // What a screen reader says for the control; empty: its caption, or a picture box's tool-tip.
     // A picture box with a name is a command the keyboard reaches.
     Property<std::string> AccessibleName{this, "AccessibleName"};
-    Property<forms::BorderStyle> BorderStyle{this, "BorderStyle", forms::BorderStyle::None};
+    Property<platform::forms::BorderStyle> BorderStyle{this, "BorderStyle",
+                                                       platform::forms::BorderStyle::None};
     // Where on the form the control takes the pointer, when only part of it should: a label drawn
     // past the place it stands for lets the pointer through outside this area. Empty: the whole
     // control.
@@ -137,8 +138,10 @@ class Label : public VisualControl {
         : VisualControl(form, ControlKind::Label, std::move(name), index) {}
 
     Property<std::string> Caption{this, "Caption"};
-    Property<forms::Alignment> Alignment{this, "Alignment", forms::Alignment::Left};
-    Property<forms::BackStyle> BackStyle{this, "BackStyle", forms::BackStyle::Transparent};
+    Property<platform::forms::Alignment> Alignment{this, "Alignment",
+                                                   platform::forms::Alignment::Left};
+    Property<platform::forms::BackStyle> BackStyle{this, "BackStyle",
+                                                   platform::forms::BackStyle::Transparent};
     // Above 0: the caption's words stand in rows of this many, at FontSize or, when that does not
     // fit, the largest size that does; the rows are centred in the label, or set from its top
     // corner on the side Alignment names. 0: the caption wraps as it comes.
@@ -252,4 +255,4 @@ class Line : public Control {
     Property<int> BorderWidth{this, "BorderWidth", 1};
 };
 
-} // namespace forms
+} // namespace platform::forms

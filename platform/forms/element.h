@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace forms {
+namespace platform::forms {
 
 class Form;
 class Element;
@@ -91,4 +91,4 @@ class Element {
     std::vector<const PropertyBase*> properties_;
 };
 
-} // namespace forms
+} // namespace platform::forms

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace forms {
+namespace platform::forms {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
@@ -45,7 +45,8 @@ class Form : public Element {
     Property<bool> Visible{this, "Visible", false};
     Property<bool> Enabled{this, "Enabled", true};
     Property<Color> BackColor{this, "BackColor", 0xFFFFFF};
-    Property<forms::WindowState> WindowState{this, "WindowState", forms::WindowState::Normal};
+    Property<platform::forms::WindowState> WindowState{this, "WindowState",
+                                                       platform::forms::WindowState::Normal};
     // The window's icon, a bitmap path.
     Property<std::string> Icon{this, "Icon"};
 
@@ -99,4 +100,4 @@ class Form : public Element {
     FormListener* listener_ = nullptr;
 };
 
-} // namespace forms
+} // namespace platform::forms

@@ -3,7 +3,7 @@
 
 #include "platform/forms/input.h"
 
-namespace forms {
+namespace platform::forms {
 
 namespace {
 
@@ -160,4 +160,4 @@ void TickTimers(Form& form) {
     }
 }
 
-} // namespace forms
+} // namespace platform::forms

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace forms {
+namespace platform::forms {
 
 struct Point {
     int x = 0;
@@ -27,4 +27,4 @@ class Screen {
     virtual void SetClipboardText(const std::string& text) = 0;
 };
 
-} // namespace forms
+} // namespace platform::forms

@@ -9,9 +9,10 @@ namespace platform {
 
 // A screen of any size for tests: 15 twips per pixel (96 dots per inch) unless told otherwise, and
 // a pointer that moves only when told, and a clipboard of its own.
-class HeadlessScreen : public forms::Screen {
+class HeadlessScreen : public platform::forms::Screen {
   public:
-    HeadlessScreen(int width = forms::DESIGN_WIDTH, int height = forms::DESIGN_HEIGHT)
+    HeadlessScreen(int width = platform::forms::DESIGN_WIDTH,
+                   int height = platform::forms::DESIGN_HEIGHT)
         : width_(width), height_(height) {}
 
     void SetSize(int width, int height) {
@@ -28,7 +29,7 @@ class HeadlessScreen : public forms::Screen {
     int HeightPixels() const override { return height_; }
     int TwipsPerPixelX() const override { return twipsX_; }
     int TwipsPerPixelY() const override { return twipsY_; }
-    forms::Point PointerPosition() const override { return pointer_; }
+    platform::forms::Point PointerPosition() const override { return pointer_; }
     std::string ClipboardText() const override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
 
@@ -37,7 +38,7 @@ class HeadlessScreen : public forms::Screen {
     int height_;
     int twipsX_ = 15;
     int twipsY_ = 15;
-    forms::Point pointer_;
+    platform::forms::Point pointer_;
     std::string clipboard_;
 };
 

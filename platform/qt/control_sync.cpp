@@ -24,7 +24,8 @@ namespace {
 
 // The control's colours, and its font at its size times the window's scale (a control without a
 // size of its own scales the program's font).
-void ApplyLook(QWidget& widget, const forms::VisualControl& control, bool opaque, double factor) {
+void ApplyLook(QWidget& widget, const platform::forms::VisualControl& control, bool opaque,
+               double factor) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ToQColor(control.BackColor()));
     palette.setColor(QPalette::Base, ToQColor(control.BackColor()));
@@ -47,8 +48,8 @@ int BorderPixels(const DesignScale& scale) {
     return std::max(1, static_cast<int>(std::lround(scale.factor())));
 }
 
-QFrame::Shape FrameOf(forms::BorderStyle style) {
-    return style == forms::BorderStyle::Single ? QFrame::Box : QFrame::NoFrame;
+QFrame::Shape FrameOf(platform::forms::BorderStyle style) {
+    return style == platform::forms::BorderStyle::Single ? QFrame::Box : QFrame::NoFrame;
 }
 
 // The words of `caption` in rows of `columns`, for a label that sets its words out in a grid.
@@ -76,33 +77,35 @@ QFont FittedFont(QFont font, const QRect& area, const QString& text) {
     return font;
 }
 
-void SyncLabel(QLabel& label, const forms::Label& model, const DesignScale& scale) {
-    ApplyLook(label, model, model.BackStyle() == forms::BackStyle::Opaque, scale.factor());
+void SyncLabel(QLabel& label, const platform::forms::Label& model, const DesignScale& scale) {
+    ApplyLook(label, model, model.BackStyle() == platform::forms::BackStyle::Opaque,
+              scale.factor());
     label.setAccessibleName(QString::fromStdString(model.AccessibleName()));
     label.setFrameShape(FrameOf(model.BorderStyle()));
     label.setLineWidth(BorderPixels(scale));
     if (model.WordColumns() > 0) {
-        const bool centred = model.Alignment() == forms::Alignment::Center;
+        const bool centred = model.Alignment() == platform::forms::Alignment::Center;
         // Rows set from a corner keep a border's breadth or two clear of the frame.
         label.setMargin(centred ? 0 : 2 * BorderPixels(scale));
         const QString rows = WordRows(model.Caption(), model.WordColumns());
         label.setText(rows);
         label.setFont(FittedFont(label.font(), label.contentsRect(), rows));
         label.setAlignment(centred ? Qt::AlignCenter
-                           : model.Alignment() == forms::Alignment::Right
+                           : model.Alignment() == platform::forms::Alignment::Right
                                ? Qt::AlignRight | Qt::AlignTop
                                : Qt::AlignLeft | Qt::AlignTop);
     } else {
         label.setText(QString::fromStdString(model.Caption()));
-        Qt::Alignment horizontal = model.Alignment() == forms::Alignment::Center  ? Qt::AlignHCenter
-                                   : model.Alignment() == forms::Alignment::Right ? Qt::AlignRight
-                                                                                  : Qt::AlignLeft;
+        Qt::Alignment horizontal =
+            model.Alignment() == platform::forms::Alignment::Center  ? Qt::AlignHCenter
+            : model.Alignment() == platform::forms::Alignment::Right ? Qt::AlignRight
+                                                                     : Qt::AlignLeft;
         label.setAlignment(horizontal | Qt::AlignTop);
     }
 }
 
-void SyncPictureBox(PictureLabel& picture, const forms::PictureBox& model, const DesignScale& scale,
-                    const forms::Screen& screen) {
+void SyncPictureBox(PictureLabel& picture, const platform::forms::PictureBox& model,
+                    const DesignScale& scale, const platform::forms::Screen& screen) {
     ApplyLook(picture, model, true, scale.factor());
     // A named picture is a command: Tab reaches it, and a screen reader says its name.
     const QString name = QString::fromStdString(
@@ -115,14 +118,15 @@ void SyncPictureBox(PictureLabel& picture, const forms::PictureBox& model, const
     picture.ShowPicture(PicturePath(model.Picture()), model.MaskCorners(), scale,
                         FormPixels(model.Left(), model.Top(), screen));
     const QPoint corner = picture.geometry().topLeft();
-    picture.ShowAreas(model.HotAreas(), [&](const forms::HotArea& area) {
+    picture.ShowAreas(model.HotAreas(), [&](const platform::forms::HotArea& area) {
         return ClientRect(model.Left() + area.left, model.Top() + area.top, area.width, area.height,
                           scale, screen)
             .translated(-corner);
     });
 }
 
-void SyncListBox(QListWidget& list, const forms::ListBox& model, const DesignScale& scale) {
+void SyncListBox(QListWidget& list, const platform::forms::ListBox& model,
+                 const DesignScale& scale) {
     ApplyLook(list, model, true, scale.factor());
     list.setToolTip(ShownToolTip(model));
     bool same = list.count() == model.ListCount();
@@ -143,7 +147,7 @@ void SyncListBox(QListWidget& list, const forms::ListBox& model, const DesignSca
     }
 }
 
-void SyncTextBox(QLineEdit& edit, const forms::TextBox& model, const DesignScale& scale) {
+void SyncTextBox(QLineEdit& edit, const platform::forms::TextBox& model, const DesignScale& scale) {
     ApplyLook(edit, model, true, scale.factor());
     QString text = QString::fromStdString(model.Text());
     if (edit.text() != text) {
@@ -153,35 +157,36 @@ void SyncTextBox(QLineEdit& edit, const forms::TextBox& model, const DesignScale
 
 } // namespace
 
-void SyncControlWidget(QWidget& widget, const forms::VisualControl& control,
-                       const DesignScale& scale, const forms::Screen& screen) {
+void SyncControlWidget(QWidget& widget, const platform::forms::VisualControl& control,
+                       const DesignScale& scale, const platform::forms::Screen& screen) {
     widget.setGeometry(ClientRect(control.Left(), control.Top(), control.Width(), control.Height(),
                                   scale, screen));
     widget.setEnabled(control.Enabled());
     widget.setVisible(control.Visible());
 
     switch (control.kind()) {
-    case forms::ControlKind::Label:
-        SyncLabel(static_cast<QLabel&>(widget), static_cast<const forms::Label&>(control), scale);
+    case platform::forms::ControlKind::Label:
+        SyncLabel(static_cast<QLabel&>(widget), static_cast<const platform::forms::Label&>(control),
+                  scale);
         break;
-    case forms::ControlKind::PictureBox:
+    case platform::forms::ControlKind::PictureBox:
         SyncPictureBox(static_cast<PictureLabel&>(widget),
-                       static_cast<const forms::PictureBox&>(control), scale, screen);
+                       static_cast<const platform::forms::PictureBox&>(control), scale, screen);
         break;
-    case forms::ControlKind::ListBox:
-        SyncListBox(static_cast<QListWidget&>(widget), static_cast<const forms::ListBox&>(control),
-                    scale);
+    case platform::forms::ControlKind::ListBox:
+        SyncListBox(static_cast<QListWidget&>(widget),
+                    static_cast<const platform::forms::ListBox&>(control), scale);
         break;
-    case forms::ControlKind::TextBox:
-        SyncTextBox(static_cast<QLineEdit&>(widget), static_cast<const forms::TextBox&>(control),
-                    scale);
+    case platform::forms::ControlKind::TextBox:
+        SyncTextBox(static_cast<QLineEdit&>(widget),
+                    static_cast<const platform::forms::TextBox&>(control), scale);
         break;
     default:
         break;
     }
 }
 
-void SyncTimer(QTimer& timer, const forms::Timer& model) {
+void SyncTimer(QTimer& timer, const platform::forms::Timer& model) {
     if (model.Running()) {
         if (!timer.isActive() || timer.interval() != model.Interval()) {
             timer.start(model.Interval());

@@ -13,10 +13,10 @@ namespace platform {
 
 // Brings the widget the window made for a label, picture box, list box or text box in step with
 // its model at the window's scale: its place, state and look, and what it shows.
-void SyncControlWidget(QWidget& widget, const forms::VisualControl& control,
-                       const DesignScale& scale, const forms::Screen& screen);
+void SyncControlWidget(QWidget& widget, const platform::forms::VisualControl& control,
+                       const DesignScale& scale, const platform::forms::Screen& screen);
 
 // Runs the timer at the model's interval while the model's timer runs.
-void SyncTimer(QTimer& timer, const forms::Timer& model);
+void SyncTimer(QTimer& timer, const platform::forms::Timer& model);
 
 } // namespace platform

@@ -13,13 +13,13 @@
 
 namespace platform {
 
-void FormMenus::Add(forms::Menu& menu) {
+void FormMenus::Add(platform::forms::Menu& menu) {
     auto* action = new QAction(&window_);
     // The key is shown beside the caption, but it reaches the form like every other key (its
     // KeyDown gives the command), so Qt acts on it only while the menu itself is open.
     action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::triggered, &window_, [this, &menu] {
-        forms::ChooseMenu(menu);
+        platform::forms::ChooseMenu(menu);
         // Qt toggles a checked item by itself; the model says whether it stays checked.
         window_.FormChanged(window_.form(), &menu);
     });
@@ -33,9 +33,9 @@ void FormMenus::Add(forms::Menu& menu) {
             if (factor_ != 1.0) {
                 dropDown->setFont(ChromeFont("QMenu", factor_));
             }
-            auto* model = static_cast<forms::Menu*>(above->first);
+            auto* model = static_cast<platform::forms::Menu*>(above->first);
             QObject::connect(dropDown, &QMenu::aboutToShow, &window_,
-                             [model] { forms::ChooseMenu(*model); });
+                             [model] { platform::forms::ChooseMenu(*model); });
             above->second->setMenu(dropDown);
         }
         above->second->menu()->addAction(action);
@@ -43,7 +43,7 @@ void FormMenus::Add(forms::Menu& menu) {
     actions_[&menu] = action;
 }
 
-void FormMenus::Sync(forms::Menu& menu) {
+void FormMenus::Sync(platform::forms::Menu& menu) {
     QAction* action = actions_.at(&menu);
     action->setText(QString::fromStdString(menu.Caption()));
     action->setShortcut(QKeySequence::fromString(QString::fromStdString(menu.ShortcutText())));
@@ -57,7 +57,8 @@ void FormMenus::Sync(forms::Menu& menu) {
 void FormMenus::SyncBar() {
     bool shown = false;
     for (const auto& [control, action] : actions_) {
-        shown = shown || (static_cast<forms::Menu*>(control)->parent.empty() && control->Visible());
+        shown = shown || (static_cast<platform::forms::Menu*>(control)->parent.empty() &&
+                          control->Visible());
     }
     QMenuBar* bar = window_.menuBar();
     if (bar->isHidden() == shown) {

@@ -19,8 +19,8 @@ class FormMenus {
     explicit FormMenus(QtFormWindow& window) : window_(window) {}
 
     // Makes the action of a menu, after the menu it drops down from.
-    void Add(forms::Menu& menu);
-    void Sync(forms::Menu& menu);
+    void Add(platform::forms::Menu& menu);
+    void Sync(platform::forms::Menu& menu);
     // The menu bar shows while one of its menus is visible.
     void SyncBar();
     // The bar and its drop-down menus draw their captions at `factor` times Qt's size.
@@ -28,7 +28,7 @@ class FormMenus {
 
   private:
     QtFormWindow& window_;
-    std::unordered_map<forms::Control*, QAction*> actions_;
+    std::unordered_map<platform::forms::Control*, QAction*> actions_;
     double factor_ = 1.0;
 };
 

@@ -17,15 +17,15 @@ namespace platform {
 
 // The scale of a client area `client` pixels large showing forms laid out for `designArea`; the
 // forms' own pixels when there is none.
-DesignScale ClientScale(QSize designArea, const forms::Screen& screen, QSize client);
+DesignScale ClientScale(QSize designArea, const platform::forms::Screen& screen, QSize client);
 
 // A point in twips from the form's top-left corner, as the forms' pixels.
-QPointF FormPixels(int x, int y, const forms::Screen& screen);
+QPointF FormPixels(int x, int y, const platform::forms::Screen& screen);
 
 // A point and a rectangle in twips, as pixels of the client area; each edge of the rectangle is
 // rounded on its own, the same wherever it lies.
-QPointF ClientPoint(int x, int y, const DesignScale& scale, const forms::Screen& screen);
+QPointF ClientPoint(int x, int y, const DesignScale& scale, const platform::forms::Screen& screen);
 QRect ClientRect(int left, int top, int width, int height, const DesignScale& scale,
-                 const forms::Screen& screen);
+                 const platform::forms::Screen& screen);
 
 } // namespace platform

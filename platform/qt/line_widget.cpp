@@ -13,8 +13,8 @@
 
 namespace platform {
 
-LineWidget::LineWidget(QWidget* client, const forms::Line& line, const DesignScale& scale,
-                       const forms::Screen& screen)
+LineWidget::LineWidget(QWidget* client, const platform::forms::Line& line, const DesignScale& scale,
+                       const platform::forms::Screen& screen)
     : QWidget(client), line_(line), scale_(scale), screen_(screen) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

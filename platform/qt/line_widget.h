@@ -16,8 +16,8 @@ namespace platform {
 class LineWidget : public QWidget {
   public:
     // `scale` is the window's, which the line follows as it changes.
-    LineWidget(QWidget* client, const forms::Line& line, const DesignScale& scale,
-               const forms::Screen& screen);
+    LineWidget(QWidget* client, const platform::forms::Line& line, const DesignScale& scale,
+               const platform::forms::Screen& screen);
 
     // Covers the line where it now lies and draws it again.
     void Sync();
@@ -31,9 +31,9 @@ class LineWidget : public QWidget {
     // The pen's width in pixels of the client area; 0 draws one pixel at any scale.
     double PenWidth() const;
 
-    const forms::Line& line_;
+    const platform::forms::Line& line_;
     const DesignScale& scale_;
-    const forms::Screen& screen_;
+    const platform::forms::Screen& screen_;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 
 // The form model's colours and content paths as Qt takes them.
 
-inline QColor ToQColor(forms::Color color) {
+inline QColor ToQColor(platform::forms::Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 

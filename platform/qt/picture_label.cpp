@@ -15,8 +15,8 @@ namespace platform {
 PictureLabel::PictureLabel(QWidget* parent, QObject* areaKeys)
     : QLabel(parent), areaKeys_(areaKeys) {}
 
-void PictureLabel::ShowAreas(const std::vector<forms::HotArea>& areas,
-                             const std::function<QRect(const forms::HotArea&)>& place) {
+void PictureLabel::ShowAreas(const std::vector<platform::forms::HotArea>& areas,
+                             const std::function<QRect(const platform::forms::HotArea&)>& place) {
     // The focus leaves an area going away the ordinary way, and comes to the first that stays.
     bool focusLost = false;
     while (areas_.size() > areas.size()) {

@@ -29,8 +29,8 @@ class PictureLabel : public QLabel {
     void ShowPicture(const QString& path, bool maskCorners, const DesignScale& scale,
                      QPointF designCorner);
     // Lays a widget over each of `areas`, at the rectangle `place` gives in this label's pixels.
-    void ShowAreas(const std::vector<forms::HotArea>& areas,
-                   const std::function<QRect(const forms::HotArea&)>& place);
+    void ShowAreas(const std::vector<platform::forms::HotArea>& areas,
+                   const std::function<QRect(const platform::forms::HotArea&)>& place);
 
   protected:
     // A picture command holding the keyboard focus is framed.

@@ -16,21 +16,22 @@ namespace platform {
 // twips per pixel to twips.
 
 // Where the pointer is, in twips from the form's top-left corner, and the control that takes it
-// there (forms::ControlAt) as the window draws it (ClientRect): the pixel it is in lies in the
-// control's pointer bounds, whose edges are rounded to pixels one by one as the window rounds a
-// control's. None where the form itself
-// takes it. On a control, the twips are the control's own nearest point.
+// there (platform::forms::ControlAt) as the window draws it (ClientRect): the pixel it is in lies
+// in the control's pointer bounds, whose edges are rounded to pixels one by one as the window
+// rounds a control's. None where the form itself takes it. On a control, the twips are the
+// control's own nearest point.
 struct PointerHit {
     QPoint twips;
-    forms::VisualControl* control = nullptr;
+    platform::forms::VisualControl* control = nullptr;
 };
 
 // A point of the client area, in its pixels, as the forms' pixel it lies in.
-forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale);
+platform::forms::Point FormPixelAt(QPointF clientPixels, const DesignScale& scale);
 // The same point as twips, rounded to the nearest.
-QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale, const forms::Screen& screen);
+QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale,
+               const platform::forms::Screen& screen);
 
-PointerHit HitAt(const forms::Form& form, QPointF clientPixels, const DesignScale& scale,
-                 const forms::Screen& screen);
+PointerHit HitAt(const platform::forms::Form& form, QPointF clientPixels, const DesignScale& scale,
+                 const platform::forms::Screen& screen);
 
 } // namespace platform

@@ -45,7 +45,8 @@ class QtFormWindow::ClientArea : public QWidget {
     QtFormWindow& window_;
 };
 
-QtFormWindow::QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode)
+QtFormWindow::QtFormWindow(platform::forms::Form& form, const platform::forms::Screen& screen,
+                           WindowMode* mode)
     : form_(form), screen_(screen), mode_(mode ? *mode : ownMode_), modeSwitch_(*this, mode_),
       menuBar_(new QMenuBar(this)), client_(new ClientArea(*this)), menus_(*this) {
     setMouseTracking(true);
@@ -72,12 +73,12 @@ QtFormWindow::~QtFormWindow() {
     form_.SetListener(nullptr);
 }
 
-QWidget* QtFormWindow::WidgetOf(const forms::Control& control) const {
-    const auto found = widgets_.find(const_cast<forms::Control*>(&control));
+QWidget* QtFormWindow::WidgetOf(const platform::forms::Control& control) const {
+    const auto found = widgets_.find(const_cast<platform::forms::Control*>(&control));
     return found == widgets_.end() ? nullptr : found->second;
 }
 
-void QtFormWindow::FormChanged(forms::Form&, forms::Control* control) {
+void QtFormWindow::FormChanged(platform::forms::Form&, platform::forms::Control* control) {
     if (control) {
         dirty_.insert(control);
     } else {
@@ -113,7 +114,7 @@ void QtFormWindow::SyncNow() {
         menus_.Scale(chrome);
     }
     for (size_t i = knownControls_; i < controls.size(); ++i) {
-        forms::Control& control = *controls[i];
+        platform::forms::Control& control = *controls[i];
         if (QWidget* widget = CreateWidget(control)) {
             widgets_[&control] = widget;
             controlOf_[widget] = &control;
@@ -122,9 +123,9 @@ void QtFormWindow::SyncNow() {
         dirty_.insert(&control);
     }
     knownControls_ = controls.size();
-    std::set<forms::Control*> dirty;
+    std::set<platform::forms::Control*> dirty;
     dirty.swap(dirty_);
-    for (forms::Control* control : dirty) {
+    for (platform::forms::Control* control : dirty) {
         SyncControl(*control);
     }
     menus_.SyncBar();
@@ -138,24 +139,24 @@ void QtFormWindow::SyncNow() {
     syncing_ = false;
 }
 
-QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
+QWidget* QtFormWindow::CreateWidget(platform::forms::Control& control) {
     switch (control.kind()) {
-    case forms::ControlKind::Label: {
+    case platform::forms::ControlKind::Label: {
         auto* label = new QLabel(client_);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         return label;
     }
-    case forms::ControlKind::PictureBox: {
+    case platform::forms::ControlKind::PictureBox: {
         auto* picture = new PictureLabel(client_, this);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->installEventFilter(this);
         return picture;
     }
-    case forms::ControlKind::ListBox: {
+    case platform::forms::ControlKind::ListBox: {
         auto* list = new QListWidget(client_);
-        auto* model = static_cast<forms::ListBox*>(&control);
+        auto* model = static_cast<platform::forms::ListBox*>(&control);
         list->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
             if (!syncing_) {
@@ -175,15 +176,15 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         });
         return list;
     }
-    case forms::ControlKind::TextBox: {
+    case platform::forms::ControlKind::TextBox: {
         auto* edit = new QLineEdit(client_);
         edit->setFrame(false);
         edit->installEventFilter(this);
         return edit;
     }
-    case forms::ControlKind::Timer: {
+    case platform::forms::ControlKind::Timer: {
         auto* timer = new QTimer(this);
-        auto* model = static_cast<forms::Timer*>(&control);
+        auto* model = static_cast<platform::forms::Timer*>(&control);
         connect(timer, &QTimer::timeout, this, [model] {
             if (model->Running()) {
                 model->RaiseTimer();
@@ -192,32 +193,33 @@ QWidget* QtFormWindow::CreateWidget(forms::Control& control) {
         timers_[&control] = timer;
         return nullptr;
     }
-    case forms::ControlKind::Menu:
-        menus_.Add(static_cast<forms::Menu&>(control));
+    case platform::forms::ControlKind::Menu:
+        menus_.Add(static_cast<platform::forms::Menu&>(control));
         return nullptr;
-    case forms::ControlKind::Line:
-        return new LineWidget(client_, static_cast<forms::Line&>(control), scale_, screen_);
+    case platform::forms::ControlKind::Line:
+        return new LineWidget(client_, static_cast<platform::forms::Line&>(control), scale_,
+                              screen_);
     default:
         return nullptr;
     }
 }
 
-void QtFormWindow::SyncControl(forms::Control& control) {
-    if (control.kind() == forms::ControlKind::Line) {
+void QtFormWindow::SyncControl(platform::forms::Control& control) {
+    if (control.kind() == platform::forms::ControlKind::Line) {
         static_cast<LineWidget*>(widgets_.at(&control))->Sync();
         return;
     }
-    if (control.kind() == forms::ControlKind::Menu) {
-        menus_.Sync(static_cast<forms::Menu&>(control));
+    if (control.kind() == platform::forms::ControlKind::Menu) {
+        menus_.Sync(static_cast<platform::forms::Menu&>(control));
         return;
     }
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
-        SyncTimer(*timer->second, static_cast<forms::Timer&>(control));
+        SyncTimer(*timer->second, static_cast<platform::forms::Timer&>(control));
         return;
     }
     if (auto found = widgets_.find(&control); found != widgets_.end()) {
-        SyncControlWidget(*found->second, static_cast<forms::VisualControl&>(control), scale_,
-                          screen_);
+        SyncControlWidget(*found->second, static_cast<platform::forms::VisualControl&>(control),
+                          scale_, screen_);
     }
 }
 
@@ -243,21 +245,21 @@ void QtFormWindow::SyncForm() {
         return;
     }
     switch (form_.WindowState()) {
-    case forms::WindowState::Minimized:
+    case platform::forms::WindowState::Minimized:
         if (!isMinimized()) {
             showMinimized();
         }
         break;
-    case forms::WindowState::Maximized:
+    case platform::forms::WindowState::Maximized:
         modeSwitch_.ShowMaximized();
         break;
-    case forms::WindowState::Normal:
+    case platform::forms::WindowState::Normal:
         if (!isVisible() || isMinimized() || isMaximized()) {
             showNormal();
         }
         break;
     }
-    if (forms::Control* focused = form_.focused()) {
+    if (platform::forms::Control* focused = form_.focused()) {
         if (auto widget = widgets_.find(focused); widget != widgets_.end()) {
             // A part of the control may hold it (a picture's hot area).
             if (!widget->second->isAncestorOf(QApplication::focusWidget()) &&

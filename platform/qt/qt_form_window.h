@@ -33,14 +33,15 @@ namespace platform {
 // places, fonts, borders, lines and pictures by one factor, the pointer mapped back through it. A
 // maximised form fills the screen; F11 switches between that and an ordinary window, and Escape
 // leaves the full screen.
-class QtFormWindow : public QWidget, public forms::FormListener {
+class QtFormWindow : public QWidget, public platform::forms::FormListener {
   public:
     // `mode` is shared by the program's windows; none gives the window a mode of its own, without a
     // design area.
-    QtFormWindow(forms::Form& form, const forms::Screen& screen, WindowMode* mode = nullptr);
+    QtFormWindow(platform::forms::Form& form, const platform::forms::Screen& screen,
+                 WindowMode* mode = nullptr);
     ~QtFormWindow() override;
 
-    forms::Form& form() const { return form_; }
+    platform::forms::Form& form() const { return form_; }
     // The area below the menu bar that the form's controls are placed in.
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -50,9 +51,9 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     // this window, where that event happened; else where the cursor is now.
     QPointF PointerPixels() const;
     // The widget that shows `control`, or null for a control drawn by none (a timer, a menu).
-    QWidget* WidgetOf(const forms::Control& control) const;
+    QWidget* WidgetOf(const platform::forms::Control& control) const;
 
-    void FormChanged(forms::Form& form, forms::Control* control) override;
+    void FormChanged(platform::forms::Form& form, platform::forms::Control* control) override;
     // Applies every change of the model made since the last call; it also runs by itself from
     // the event loop after any change.
     void SyncNow();
@@ -74,16 +75,16 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     class ClientArea;
 
     void QueueSync();
-    QWidget* CreateWidget(forms::Control& control);
-    void SyncControl(forms::Control& control);
+    QWidget* CreateWidget(platform::forms::Control& control);
+    void SyncControl(platform::forms::Control& control);
     void SyncForm();
     // Forwards a key to the model: its key code as KeyDown, then its character as KeyPress.
     void ForwardKey(QKeyEvent* event);
     // The pointer at a point of this window, in pixels, measured from the client area.
     PointerHit PointerAt(QPointF pixels) const;
 
-    forms::Form& form_;
-    const forms::Screen& screen_;
+    platform::forms::Form& form_;
+    const platform::forms::Screen& screen_;
     WindowMode ownMode_;
     WindowMode& mode_;
     WindowModeSwitch modeSwitch_;
@@ -92,17 +93,17 @@ class QtFormWindow : public QWidget, public forms::FormListener {
     QMenuBar* menuBar_;
     QWidget* client_;
     FormMenus menus_;
-    std::unordered_map<forms::Control*, QWidget*> widgets_;
-    std::unordered_map<forms::Control*, QTimer*> timers_;
-    std::unordered_map<QObject*, forms::Control*> controlOf_;
-    std::set<forms::Control*> dirty_;
+    std::unordered_map<platform::forms::Control*, QWidget*> widgets_;
+    std::unordered_map<platform::forms::Control*, QTimer*> timers_;
+    std::unordered_map<QObject*, platform::forms::Control*> controlOf_;
+    std::set<platform::forms::Control*> dirty_;
     size_t knownControls_ = 0;
     bool formDirty_ = true;
     bool syncQueued_ = false;
     bool syncing_ = false;
     // The position, in pixels of the client area, of the pointer event being handled.
     std::optional<QPointF> eventPointer_;
-    forms::VisualControl* pressed_ = nullptr;
+    platform::forms::VisualControl* pressed_ = nullptr;
     // The button went down on the form itself, where no control takes the pointer.
     bool pressedForm_ = false;
 };

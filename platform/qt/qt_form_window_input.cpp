@@ -58,20 +58,21 @@ void QtFormWindow::mousePressEvent(QMouseEvent* event) {
     pressed_ = hit.control;
     pressedForm_ = !pressed_;
     if (pressed_) {
-        forms::PointerDown(*pressed_, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y());
+        platform::forms::PointerDown(*pressed_, MouseButtonOf(event->button()), hit.twips.x(),
+                                     hit.twips.y());
     }
 }
 
 void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
     const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     const PointerHit hit = PointerAt(event->position());
-    forms::VisualControl* pressed = pressed_;
+    platform::forms::VisualControl* pressed = pressed_;
     const bool pressedForm = pressedForm_;
     pressed_ = nullptr;
     pressedForm_ = false;
     if (pressed) {
-        forms::PointerUp(*pressed, MouseButtonOf(event->button()), hit.twips.x(), hit.twips.y(),
-                         hit.control == pressed);
+        platform::forms::PointerUp(*pressed, MouseButtonOf(event->button()), hit.twips.x(),
+                                   hit.twips.y(), hit.control == pressed);
     } else if (pressedForm && !hit.control &&
                client_->rect().contains(client_->mapFrom(this, event->position().toPoint()))) {
         form_.RaiseClick();
@@ -80,7 +81,7 @@ void QtFormWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
-    if (forms::VisualControl* control = PointerAt(event->position()).control) {
+    if (platform::forms::VisualControl* control = PointerAt(event->position()).control) {
         control->RaiseDblClick();
     }
 }
@@ -88,7 +89,7 @@ void QtFormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
     const HeldPointer held(eventPointer_, client_->mapFrom(this, event->position()));
     const PointerHit hit = PointerAt(event->position());
-    if (forms::VisualControl* control = hit.control) {
+    if (platform::forms::VisualControl* control = hit.control) {
         control->RaiseMouseMove(HeldButtonsOf(event->buttons()), 0, hit.twips.x() - control->Left(),
                                 hit.twips.y() - control->Top());
     }
@@ -101,13 +102,14 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
     const int shift = ShiftOf(event->modifiers());
     // With Ctrl held a key is a command, not typing: its control character is not passed on.
     // (Ctrl with Alt may be AltGr, which types.)
-    const bool command = (shift & (forms::CTRL_MASK | forms::ALT_MASK)) == forms::CTRL_MASK;
+    const bool command = (shift & (platform::forms::CTRL_MASK | platform::forms::ALT_MASK)) ==
+                         platform::forms::CTRL_MASK;
     const QByteArray text = event->text().toLatin1();
     const int typed =
         text.size() == 1 && text[0] != 0 && !command ? static_cast<unsigned char>(text[0]) : 0;
     const int code = KeyCodeOf(*event);
     if (code != 0 || typed != 0) {
-        forms::TypeKey(form_, code, shift, typed);
+        platform::forms::TypeKey(form_, code, shift, typed);
     }
 }
 
@@ -122,7 +124,7 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (found == controlOf_.end()) {
         return QWidget::eventFilter(watched, event);
     }
-    forms::Control& control = *found->second;
+    platform::forms::Control& control = *found->second;
     if (event->type() == QEvent::ToolTip) {
         // A list box shows its own tool-tip.
         ScaleToolTips(chromeFactor_);
@@ -131,11 +133,11 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
             form_.SetFocus(control);
         }
         if (area) {
-            static_cast<forms::PictureBox&>(control).FocusedArea = area->index();
+            static_cast<platform::forms::PictureBox&>(control).FocusedArea = area->index();
         }
     } else if (event->type() == QEvent::FocusOut) {
         if (area) {
-            static_cast<forms::PictureBox&>(control).FocusedArea = -1;
+            static_cast<platform::forms::PictureBox&>(control).FocusedArea = -1;
         }
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
             // A message box or another program's window took the focus.
@@ -143,22 +145,23 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (control.kind() == forms::ControlKind::PictureBox && PressesButton(*key)) {
+        if (control.kind() == platform::forms::ControlKind::PictureBox && PressesButton(*key)) {
             // Space or Enter on a picture command holding the focus is its click; on one of its hot
             // areas, that area's.
-            auto& picture = static_cast<forms::PictureBox&>(control);
+            auto& picture = static_cast<platform::forms::PictureBox&>(control);
             if (area) {
-                forms::ChooseArea(picture, area->index());
+                platform::forms::ChooseArea(picture, area->index());
             } else {
-                forms::ClickControl(picture, forms::LEFT_BUTTON, picture.Left(), picture.Top());
+                platform::forms::ClickControl(picture, platform::forms::LEFT_BUTTON, picture.Left(),
+                                              picture.Top());
             }
             return true;
         }
         ForwardKey(key);
         // The text box shows only what the model holds, and Tab still moves the focus on; the list
         // box still moves its selection.
-        return control.kind() == forms::ControlKind::TextBox && key->key() != Qt::Key_Tab &&
-               key->key() != Qt::Key_Backtab;
+        return control.kind() == platform::forms::ControlKind::TextBox &&
+               key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -189,10 +192,10 @@ void QtFormWindow::changeEvent(QEvent* event) {
         Qt::WindowStates state = windowState();
         // The full screen is the form's maximised state: its client area starts at the screen's
         // top-left corner, as a maximised form's was designed to.
-        form_.WindowState = state & Qt::WindowMinimized ? forms::WindowState::Minimized
+        form_.WindowState = state & Qt::WindowMinimized ? platform::forms::WindowState::Minimized
                             : state & (Qt::WindowMaximized | Qt::WindowFullScreen)
-                                ? forms::WindowState::Maximized
-                                : forms::WindowState::Normal;
+                                ? platform::forms::WindowState::Maximized
+                                : platform::forms::WindowState::Normal;
     }
     QWidget::changeEvent(event);
 }

@@ -43,7 +43,7 @@ int QtScreen::TwipsPerPixelY() const {
     return TwipsPerPixel(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
-forms::Point QtScreen::PointerPosition() const {
+platform::forms::Point QtScreen::PointerPosition() const {
     if (window_) {
         return FormPixelAt(window_->PointerPixels(), window_->scale());
     }

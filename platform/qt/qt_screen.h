@@ -16,7 +16,7 @@ class QtFormWindow;
 // 96 dots per inch), and the pointer in the forms' pixels of the window shown on it, measured from
 // its client area (below its menu bar) through the window's scale; while the window's form handles
 // a click or another pointer event, the pointer is where that event happened. Needs a QApplication.
-class QtScreen : public forms::Screen {
+class QtScreen : public platform::forms::Screen {
   public:
     explicit QtScreen(QSize designArea) : designArea_(designArea) {}
 
@@ -27,7 +27,7 @@ class QtScreen : public forms::Screen {
     int HeightPixels() const override;
     int TwipsPerPixelX() const override;
     int TwipsPerPixelY() const override;
-    forms::Point PointerPosition() const override;
+    platform::forms::Point PointerPosition() const override;
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
 

@@ -8,19 +8,22 @@ namespace platform {
 
 namespace {
 
-bool IsVisual(const forms::Control& control) {
+bool IsVisual(const platform::forms::Control& control) {
     auto kind = control.kind();
-    return kind == forms::ControlKind::Label || kind == forms::ControlKind::PictureBox ||
-           kind == forms::ControlKind::ListBox || kind == forms::ControlKind::TextBox;
+    return kind == platform::forms::ControlKind::Label ||
+           kind == platform::forms::ControlKind::PictureBox ||
+           kind == platform::forms::ControlKind::ListBox ||
+           kind == platform::forms::ControlKind::TextBox;
 }
 
-const forms::VisualControl* TipControlAt(const forms::Form& form, int x, int y) {
+const platform::forms::VisualControl* TipControlAt(const platform::forms::Form& form, int x,
+                                                   int y) {
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         if (!IsVisual(**it) || !(*it)->Visible()) {
             continue;
         }
-        auto* visual = static_cast<const forms::VisualControl*>(*it);
+        auto* visual = static_cast<const platform::forms::VisualControl*>(*it);
         if (visual->Contains(x, y)) {
             return visual;
         }
@@ -30,7 +33,7 @@ const forms::VisualControl* TipControlAt(const forms::Form& form, int x, int y) 
 
 } // namespace
 
-QString ShownToolTip(const forms::VisualControl& control) {
+QString ShownToolTip(const platform::forms::VisualControl& control) {
     QString tip = QString::fromStdString(control.ToolTipText());
     if (!tip.isEmpty() && !control.ShortcutText().empty()) {
         tip += " (" + QString::fromStdString(control.ShortcutText()) + ")";
@@ -38,8 +41,9 @@ QString ShownToolTip(const forms::VisualControl& control) {
     return tip;
 }
 
-void ShowToolTipAt(const forms::Form& form, QPoint twips, QPoint global, QWidget* window) {
-    const forms::VisualControl* control = TipControlAt(form, twips.x(), twips.y());
+void ShowToolTipAt(const platform::forms::Form& form, QPoint twips, QPoint global,
+                   QWidget* window) {
+    const platform::forms::VisualControl* control = TipControlAt(form, twips.x(), twips.y());
     const QString tip = control ? ShownToolTip(*control) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();

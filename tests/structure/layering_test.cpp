@@ -1,4 +1,5 @@
-// Every #include of the product's folders against the table in docs/architecture.md.
+// Every #include of the product's folders against the table in docs/architecture.md, and every
+// test in the folder under tests/ that mirrors the product folder it tests.
 
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +177,78 @@ std::vector<std::string> Violations(const Rules& rules, const fs::path& root) {
     return found;
 }
 
+// Folders of tests/ that serve every test or run whole programs rather than one product folder.
+const std::vector<std::string> SHARED_TEST_FOLDERS{"tests/examples", "tests/install",
+                                                   "tests/structure", "tests/support"};
+
+// The quoted includes of `file` and, through the test headers among them, of those headers.
+void CollectIncludes(const fs::path& root, const std::string& file, std::set<std::string>& seen,
+                     std::vector<std::string>& includes) {
+    if (!seen.insert(file).second) {
+        return;
+    }
+    std::ifstream in(root / file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto include = IncludeOf(line);
+        if (!include || include->first != '"') {
+            continue;
+        }
+        includes.push_back(include->second);
+        if (StartsWith(include->second, "tests/")) {
+            CollectIncludes(root, include->second, seen, includes);
+        }
+    }
+}
+
+// Whether the test `file` reaches the product folder `row` it mirrors: it includes one of the
+// folder's headers (itself or through its fixtures), or, for a tool, runs the tool by name.
+bool TestsFolder(const fs::path& root, const std::string& file, const std::string& row) {
+    std::set<std::string> seen;
+    std::vector<std::string> includes;
+    CollectIncludes(root, file, seen, includes);
+    if (std::any_of(includes.begin(), includes.end(),
+                    [&](const std::string& include) { return Under(include, row); })) {
+        return true;
+    }
+    if (!StartsWith(row, "tools/")) {
+        return false;
+    }
+    std::ifstream in(root / file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return text.find(row.substr(row.find('/') + 1)) != std::string::npos;
+}
+
+// "file: mirrors no product folder" for a file of tests/ outside the shared folders and outside
+// every tests/<folder> of a row, and "file: tests nothing of <folder>" for a test that sits in the
+// mirror of a folder it does not reach.
+std::vector<std::string> MisplacedTests(const Rules& rules, const fs::path& root) {
+    std::vector<std::string> found;
+    if (!fs::is_directory(root / "tests")) {
+        return found;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() ||
+            (extension != ".cpp" && extension != ".h" && extension != ".c")) {
+            continue;
+        }
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        if (std::any_of(SHARED_TEST_FOLDERS.begin(), SHARED_TEST_FOLDERS.end(),
+                        [&](const std::string& folder) { return Under(file, folder); })) {
+            continue;
+        }
+        const std::string row = RowOf(rules, file.substr(std::string("tests/").size()));
+        if (row.empty()) {
+            found.push_back(file + ": mirrors no product folder");
+        } else if (file.ends_with("_test.cpp") && !TestsFolder(root, file, row)) {
+            found.push_back(file + ": tests nothing of " + row);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 void WriteFixture(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -187,6 +261,44 @@ TEST(Layering, EveryIncludeOfTheProductFollowsTheTable) {
     EXPECT_TRUE(rules.at("game/engine").empty());
     const std::vector<std::string> violations = Violations(rules, root);
     EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);
+}
+
+TEST(Layering, EveryTestSitsInTheMirrorOfTheFolderItTests) {
+    const fs::path root = testsupport::SourceDir();
+    const std::vector<std::string> misplaced =
+        MisplacedTests(ReadRules(root / "docs/architecture.md"), root);
+    EXPECT_TRUE(misplaced.empty()) << ::testing::PrintToString(misplaced);
+}
+
+// A small tree of tests, each placed well or badly.
+TEST(Layering, ReportsEveryMisplacedTest) {
+    testsupport::TempDir temp;
+    const fs::path root = temp.path();
+    WriteFixture(root / "docs/architecture.md", "| Folder | May include |\n|---|---|\n"
+                                                "| `game/engine` | |\n"
+                                                "| `game/menu` | `game/engine` |\n"
+                                                "| `tools/maker` | `game/engine` |\n");
+    WriteFixture(root / "tests/game/engine/grid_test.cpp", "#include \"game/engine/grid.h\"\n");
+    WriteFixture(root / "tests/game/engine/rig.h", "#include \"game/engine/grid.h\"\n");
+    WriteFixture(root / "tests/game/engine/rig_test.cpp", "#include \"tests/game/engine/rig.h\"\n");
+    WriteFixture(root / "tests/game/engine/menu_test.cpp",
+                 "#include \"game/menu/port.h\"\n#include \"game/engine_grid.h\"\n");
+    WriteFixture(root / "tests/game/menu/port_test.cpp",
+                 "#include \"tests/game/engine/rig.h\"\n#include <game/menu/port.h>\n");
+    WriteFixture(root / "tests/engine/grid_test.cpp", "#include \"game/engine/grid.h\"\n");
+    WriteFixture(root / "tests/game/print_test.cpp", "#include \"game/engine/grid.h\"\n");
+    WriteFixture(root / "tests/tools/maker/maker_test.cpp", "const char* PROGRAM = \"maker\";\n");
+    WriteFixture(root / "tests/tools/maker/other_test.cpp", "const char* PROGRAM = \"baker\";\n");
+    WriteFixture(root / "tests/support/anything.h", "#include \"game/menu/port.h\"\n");
+
+    const std::vector<std::string> expected{
+        "tests/engine/grid_test.cpp: mirrors no product folder",
+        "tests/game/engine/menu_test.cpp: tests nothing of game/engine",
+        "tests/game/menu/port_test.cpp: tests nothing of game/menu",
+        "tests/game/print_test.cpp: mirrors no product folder",
+        "tests/tools/maker/other_test.cpp: tests nothing of tools/maker",
+    };
+    EXPECT_EQ(MisplacedTests(ReadRules(root / "docs/architecture.md"), root), expected);
 }
 
 // A small tree with the arrows the table forbids: each is reported, and the allowed ones are not.

@@ -14,8 +14,8 @@ namespace contentbuilder {
 
 namespace {
 
-constexpr int WIDTH = forms::DESIGN_WIDTH;
-constexpr int HEIGHT = forms::DESIGN_HEIGHT;
+constexpr int WIDTH = platform::forms::DESIGN_WIDTH;
+constexpr int HEIGHT = platform::forms::DESIGN_HEIGHT;
 constexpr int BAND = 132;
 
 // Paper with a faint grid, and the dawn band across the top with the sun and three larks.

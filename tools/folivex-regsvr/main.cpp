@@ -66,13 +66,15 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
-    std::optional<com::ServerLibrary> server = com::ServerLibrary::Load(path, &error);
+    std::optional<platform::com::ServerLibrary> server =
+        platform::com::ServerLibrary::Load(path, &error);
     if (!server) {
         std::cerr << "folivex-regsvr: " << error << "\n";
         return 2;
     }
     const char* call = unregister ? "DllUnregisterServer" : "DllRegisterServer";
-    com::HResult hr = unregister ? server->UnregisterServer() : server->RegisterServer();
-    std::cout << call << " in " << path.string() << ": " << com::DescribeHResult(hr) << "\n";
-    return com::Succeeded(hr) ? 0 : 1;
+    platform::com::HResult hr = unregister ? server->UnregisterServer() : server->RegisterServer();
+    std::cout << call << " in " << path.string() << ": " << platform::com::DescribeHResult(hr)
+              << "\n";
+    return platform::com::Succeeded(hr) ? 0 : 1;
 }

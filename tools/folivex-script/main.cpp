@@ -72,19 +72,21 @@ class ConsoleDialogs : public platform::DialogService {
 
 int Run(std::istream& input, const std::string& source, bool convertText, bool strict) {
     platform::KeyStore store = platform::KeyStore::Default();
-    com::ComPtr<com::IDispatch> control;
+    platform::com::ComPtr<platform::com::IDispatch> control;
     std::string refusal;
-    com::HResult hr = com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
-                                                  com::IID_IDispatch, control.Receive(), &refusal);
-    if (com::Failed(hr)) {
+    platform::com::HResult hr = platform::com::CreateInstanceByProgId(
+        store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(), &refusal);
+    if (platform::com::Failed(hr)) {
         std::cerr << "folivex-script: cannot create " << folivex::CONTROL_PROG_ID << ": "
-                  << (refusal.empty() ? com::DescribeHResult(hr) : refusal) << " (key store "
-                  << store.folder().string() << "; register libfolivex.so with folivex-regsvr)\n";
+                  << (refusal.empty() ? platform::com::DescribeHResult(hr) : refusal)
+                  << " (key store " << store.folder().string()
+                  << "; register libfolivex.so with folivex-regsvr)\n";
         return 2;
     }
     ConsoleDialogs dialogs;
-    com::ComPtr<folivex::IFolivexNative> native;
-    if (com::Succeeded(control->QueryInterface(folivex::IID_IFolivexNative, native.Receive()))) {
+    platform::com::ComPtr<folivex::IFolivexNative> native;
+    if (platform::com::Succeeded(
+            control->QueryInterface(folivex::IID_IFolivexNative, native.Receive()))) {
         native->SetDialogService(&dialogs);
     }
     platform::FontconfigFonts fonts;

@@ -12,7 +12,7 @@ namespace folivexscript {
 
 namespace {
 
-using com::Variant;
+using platform::com::Variant;
 
 bool IsNameStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';

@@ -22,7 +22,7 @@ struct ScriptLine {
     enum class Kind { Nothing, Assign, Call };
     Kind kind = Kind::Nothing;
     std::string name;
-    std::vector<com::Variant> args; // the assigned value alone, for Assign
+    std::vector<platform::com::Variant> args; // the assigned value alone, for Assign
 };
 
 struct SyntaxError {

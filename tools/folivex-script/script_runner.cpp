@@ -14,48 +14,52 @@ std::string Plural(size_t count, const char* noun) {
 }
 
 // Why Invoke refused a call, in the script's terms.
-std::string InvokeError(com::HResult hr, const com::MemberInfo& member,
-                        const std::vector<com::Variant>& args, size_t badArgument, bool assign) {
-    if (hr == com::DISP_E_BADPARAMCOUNT) {
-        size_t wanted = member.kind == com::MemberKind::Method ? member.params.size() : 0;
+std::string InvokeError(platform::com::HResult hr, const platform::com::MemberInfo& member,
+                        const std::vector<platform::com::Variant>& args, size_t badArgument,
+                        bool assign) {
+    if (hr == platform::com::DISP_E_BADPARAMCOUNT) {
+        size_t wanted = member.kind == platform::com::MemberKind::Method ? member.params.size() : 0;
         return member.name + " takes " + Plural(wanted, "argument") + ", got " +
                std::to_string(args.size()) + ": " + member.Signature();
     }
-    if ((hr == com::DISP_E_TYPEMISMATCH || hr == com::DISP_E_OVERFLOW) &&
+    if ((hr == platform::com::DISP_E_TYPEMISMATCH || hr == platform::com::DISP_E_OVERFLOW) &&
         badArgument < args.size()) {
         std::string what = assign ? "the value of " + member.name
                                   : "argument " + std::to_string(badArgument + 1) + " (" +
                                         member.params[badArgument].name + ") of " + member.name;
-        com::VarType wanted = assign ? member.type : member.params[badArgument].type;
-        std::string problem = hr == com::DISP_E_OVERFLOW ? " is out of range for " : " must be ";
-        return what + problem + com::VarTypeName(wanted) + ", got " +
+        platform::com::VarType wanted = assign ? member.type : member.params[badArgument].type;
+        std::string problem =
+            hr == platform::com::DISP_E_OVERFLOW ? " is out of range for " : " must be ";
+        return what + problem + platform::com::VarTypeName(wanted) + ", got " +
                args[badArgument].ToDisplayString() + ": " + member.Signature();
     }
-    if (hr == com::DISP_E_MEMBERNOTFOUND && assign) {
+    if (hr == platform::com::DISP_E_MEMBERNOTFOUND && assign) {
         return member.name + (member.readOnly ? " is read-only" : " is a method, not a property");
     }
-    return member.name + " failed: " + com::DescribeHResult(hr);
+    return member.name + " failed: " + platform::com::DescribeHResult(hr);
 }
 
 // The members whose result cannot show that they failed.
-bool ReportsOnlyThroughLastError(const com::MemberInfo& member) {
-    return com::NamesEqual(member.name, "ImageOut") || com::NamesEqual(member.name, "ImageOutMem");
+bool ReportsOnlyThroughLastError(const platform::com::MemberInfo& member) {
+    return platform::com::NamesEqual(member.name, "ImageOut") ||
+           platform::com::NamesEqual(member.name, "ImageOutMem");
 }
 
 } // namespace
 
 std::string ScriptRunner::LastError() {
-    std::vector<com::DispId> ids;
-    com::Variant reason;
-    if (com::Failed(object_.GetIDsOfNames({"LastError"}, ids)) ||
-        com::Failed(object_.Invoke(ids[0], com::PropertyGet, {}, &reason, nullptr)) ||
-        reason.type() != com::VarType::Bstr) {
+    std::vector<platform::com::DispId> ids;
+    platform::com::Variant reason;
+    if (platform::com::Failed(object_.GetIDsOfNames({"LastError"}, ids)) ||
+        platform::com::Failed(
+            object_.Invoke(ids[0], platform::com::PropertyGet, {}, &reason, nullptr)) ||
+        reason.type() != platform::com::VarType::Bstr) {
         return {};
     }
     return reason.bstr();
 }
 
-bool ScriptRunner::Warn(int number, const com::MemberInfo& member) {
+bool ScriptRunner::Warn(int number, const platform::com::MemberInfo& member) {
     if (!ReportsOnlyThroughLastError(member)) {
         return true;
     }
@@ -81,11 +85,11 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     if (line.kind == ScriptLine::Kind::Nothing) {
         return true;
     }
-    std::vector<com::DispId> ids;
-    if (com::Failed(object_.GetIDsOfNames({line.name}, ids))) {
+    std::vector<platform::com::DispId> ids;
+    if (platform::com::Failed(object_.GetIDsOfNames({line.name}, ids))) {
         return Fail(number, "unknown member \"" + line.name + "\"");
     }
-    const com::MemberInfo* member = object_.GetTypeInfo().FindById(ids[0]);
+    const platform::com::MemberInfo* member = object_.GetTypeInfo().FindById(ids[0]);
     if (!member) {
         return Fail(number, "no type information for \"" + line.name + "\"");
     }
@@ -95,22 +99,23 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
         }
     }
     const bool assign = line.kind == ScriptLine::Kind::Assign;
-    com::Variant result;
+    platform::com::Variant result;
     size_t badArgument = line.args.size();
-    std::uint16_t flags = assign ? com::PropertyPut : com::Method | com::PropertyGet;
-    com::HResult hr = object_.Invoke(ids[0], flags, line.args, &result, &badArgument);
-    if (com::Failed(hr)) {
+    std::uint16_t flags =
+        assign ? platform::com::PropertyPut : platform::com::Method | platform::com::PropertyGet;
+    platform::com::HResult hr = object_.Invoke(ids[0], flags, line.args, &result, &badArgument);
+    if (platform::com::Failed(hr)) {
         return Fail(number, InvokeError(hr, *member, line.args, badArgument, assign));
     }
     if (text_) {
         text_->Ran(*member, line, result);
     }
-    if (!assign && member->kind == com::MemberKind::Property) {
+    if (!assign && member->kind == platform::com::MemberKind::Property) {
         out_ << member->name << " = " << result.ToDisplayString() << "\n";
     } else if (!assign && !result.empty()) {
         out_ << member->name << " -> " << result.ToDisplayString() << "\n";
     }
-    if (member->resultIsStatus && result == com::Variant::I4(-1)) {
+    if (member->resultIsStatus && result == platform::com::Variant::I4(-1)) {
         const std::string reason = LastError();
         return Fail(number, member->name + " reported failure (-1)" +
                                 (reason.empty() ? "" : ": " + reason));

@@ -22,8 +22,8 @@ namespace folivexscript {
 // member that answers -1 fails the line, with the object's LastError as the reason when it has one.
 class ScriptRunner {
   public:
-    ScriptRunner(com::IDispatch& object, std::string source, std::ostream& out, std::ostream& err,
-                 ScriptText* text = nullptr, bool strict = false)
+    ScriptRunner(platform::com::IDispatch& object, std::string source, std::ostream& out,
+                 std::ostream& err, ScriptText* text = nullptr, bool strict = false)
         : object_(object), source_(std::move(source)), out_(out), err_(err), text_(text),
           strict_(strict) {}
 
@@ -34,10 +34,10 @@ class ScriptRunner {
     bool Fail(int number, const std::string& message);
     // Shows the object's LastError after `member` ran, when it holds one; false when that makes
     // the line fail.
-    bool Warn(int number, const com::MemberInfo& member);
+    bool Warn(int number, const platform::com::MemberInfo& member);
     // The object's LastError; empty when it has none.
     std::string LastError();
-    com::IDispatch& object_;
+    platform::com::IDispatch& object_;
     std::string source_;
     std::ostream& out_;
     std::ostream& err_;

@@ -16,9 +16,9 @@ namespace {
 constexpr std::array<std::string_view, 8> TEXT_MEMBERS = {
     "TextOut", "TextOutXY", "StringWidth", "Title", "Keywords", "Author", "Subject", "Creator"};
 
-bool ShowsText(const com::MemberInfo& member) {
+bool ShowsText(const platform::com::MemberInfo& member) {
     for (std::string_view name : TEXT_MEMBERS) {
-        if (com::NamesEqual(member.name, name)) {
+        if (platform::com::NamesEqual(member.name, name)) {
             return true;
         }
     }
@@ -38,14 +38,15 @@ int ScriptText::CharsetOf(const std::string& faceName) {
     return charset;
 }
 
-std::optional<std::string> ScriptText::Convert(const com::MemberInfo& member, ScriptLine& line) {
+std::optional<std::string> ScriptText::Convert(const platform::com::MemberInfo& member,
+                                               ScriptLine& line) {
     if (!ShowsText(member)) {
         return std::nullopt;
     }
     const int charset = faceInUse_.empty() ? platform::ANSI_CHARSET : CharsetOf(faceInUse_);
     const char* codePage = platform::CodePageName(charset);
-    for (com::Variant& arg : line.args) {
-        if (arg.type() != com::VarType::Bstr) {
+    for (platform::com::Variant& arg : line.args) {
+        if (arg.type() != platform::com::VarType::Bstr) {
             continue;
         }
         auto converted = platform::ToCodePage(arg.bstr(), charset);
@@ -53,23 +54,25 @@ std::optional<std::string> ScriptText::Convert(const com::MemberInfo& member, Sc
             return "text " + arg.ToDisplayString() + " has characters that code page " + codePage +
                    " (of the font in use) lacks; folivex-script --bytes passes text as written";
         }
-        arg = com::Variant::Bstr(*converted);
+        arg = platform::com::Variant::Bstr(*converted);
     }
     return std::nullopt;
 }
 
-void ScriptText::Ran(const com::MemberInfo& member, const ScriptLine& line,
-                     const com::Variant& result) {
-    if (com::NamesEqual(member.name, "Open")) {
+void ScriptText::Ran(const platform::com::MemberInfo& member, const ScriptLine& line,
+                     const platform::com::Variant& result) {
+    if (platform::com::NamesEqual(member.name, "Open")) {
         faces_.clear();
         faceInUse_.clear();
-    } else if (com::NamesEqual(member.name, "InitFont") && result.type() == com::VarType::I4 &&
-               result.i4() >= 0 && !line.args.empty() &&
-               line.args[0].type() == com::VarType::Bstr) {
+    } else if (platform::com::NamesEqual(member.name, "InitFont") &&
+               result.type() == platform::com::VarType::I4 && result.i4() >= 0 &&
+               !line.args.empty() && line.args[0].type() == platform::com::VarType::Bstr) {
         faces_[result.i4()] = line.args[0].bstr();
-    } else if (com::NamesEqual(member.name, "FontID") && line.kind == ScriptLine::Kind::Assign) {
-        com::Variant id;
-        if (com::Succeeded(com::ChangeType(line.args[0], com::VarType::I4, id))) {
+    } else if (platform::com::NamesEqual(member.name, "FontID") &&
+               line.kind == ScriptLine::Kind::Assign) {
+        platform::com::Variant id;
+        if (platform::com::Succeeded(
+                platform::com::ChangeType(line.args[0], platform::com::VarType::I4, id))) {
             // An id the document does not have leaves the font in use, as the control does.
             auto face = faces_.find(id.i4());
             if (face != faces_.end()) {

@@ -24,9 +24,10 @@ class ScriptText {
 
     // Converts the line's text in place; an error message when some character has no code in
     // the code page.
-    std::optional<std::string> Convert(const com::MemberInfo& member, ScriptLine& line);
+    std::optional<std::string> Convert(const platform::com::MemberInfo& member, ScriptLine& line);
     // Notes a line that ran, with its result.
-    void Ran(const com::MemberInfo& member, const ScriptLine& line, const com::Variant& result);
+    void Ran(const platform::com::MemberInfo& member, const ScriptLine& line,
+             const platform::com::Variant& result);
 
   private:
     int CharsetOf(const std::string& faceName);

@@ -145,13 +145,13 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
         return Tick(words);
     }
     if (command == "click") {
-        return Click(words, forms::LEFT_BUTTON, false);
+        return Click(words, platform::forms::LEFT_BUTTON, false);
     }
     if (command == "rclick") {
-        return Click(words, forms::RIGHT_BUTTON, false);
+        return Click(words, platform::forms::RIGHT_BUTTON, false);
     }
     if (command == "dblclick") {
-        return Click(words, forms::LEFT_BUTTON, true);
+        return Click(words, platform::forms::LEFT_BUTTON, true);
     }
     if (command == "press" || command == "keydown") {
         return Key(words, command == "keydown");
@@ -197,9 +197,9 @@ std::string ScriptRunner::Tick(const std::vector<std::string>& words) {
     }
     for (int i = 0; i < count && game_->Running(); ++i) {
         for (const char* name : {"MasterPage", "Form1"}) {
-            forms::Form& form = *game_->FindForm(name);
+            platform::forms::Form& form = *game_->FindForm(name);
             if (form.loaded()) {
-                forms::TickTimers(form);
+                platform::forms::TickTimers(form);
             }
         }
     }
@@ -269,17 +269,17 @@ std::string ScriptRunner::Click(const std::vector<std::string>& words, int butto
     if (std::string error = Resolve(words[1], false, target); !error.empty()) {
         return error;
     }
-    if (target.control->kind() == forms::ControlKind::Menu) {
-        if (button != forms::LEFT_BUTTON || doubleClick) {
+    if (target.control->kind() == platform::forms::ControlKind::Menu) {
+        if (button != platform::forms::LEFT_BUTTON || doubleClick) {
             return "'" + target.name + "' is a menu command: choose it with click";
         }
         if (!target.form->Visible() ||
-            !forms::ChooseMenu(static_cast<forms::Menu&>(*target.control))) {
+            !platform::forms::ChooseMenu(static_cast<platform::forms::Menu&>(*target.control))) {
             return "'" + target.name + "' is hidden or disabled";
         }
         return {};
     }
-    auto* control = dynamic_cast<forms::VisualControl*>(target.control);
+    auto* control = dynamic_cast<platform::forms::VisualControl*>(target.control);
     if (!control) {
         return "'" + target.name + "' cannot be clicked";
     }
@@ -290,15 +290,15 @@ std::string ScriptRunner::Click(const std::vector<std::string>& words, int butto
     const int x = control->Left() + control->Width() / 2;
     const int y = control->Top() + control->Height() / 2;
     if (doubleClick) {
-        forms::DoubleClickControl(*control, button, x, y);
+        platform::forms::DoubleClickControl(*control, button, x, y);
     } else {
-        forms::ClickControl(*control, button, x, y);
+        platform::forms::ClickControl(*control, button, x, y);
     }
     return {};
 }
 
 std::string ScriptRunner::ClickForm(const std::string& name, bool doubleClick) {
-    forms::Form* form = game_->FindForm(name);
+    platform::forms::Form* form = game_->FindForm(name);
     if (!form) {
         return "unknown form '" + name + "'";
     }
@@ -312,8 +312,8 @@ std::string ScriptRunner::ClickForm(const std::string& name, bool doubleClick) {
     return {};
 }
 
-forms::Form& ScriptRunner::ActiveForm() {
-    forms::Form& play = *game_->FindForm("Form1");
+platform::forms::Form& ScriptRunner::ActiveForm() {
+    platform::forms::Form& play = *game_->FindForm("Form1");
     return play.Visible() ? play : game_->menu().form();
 }
 
@@ -322,11 +322,11 @@ std::string ScriptRunner::Key(const std::vector<std::string>& words, bool down) 
     if (words.size() != 2 || !ParseKey(words[1], key)) {
         return words[0] + " needs a key code or a quoted character";
     }
-    forms::Form& form = ActiveForm();
+    platform::forms::Form& form = ActiveForm();
     if (down) {
-        forms::KeyDown(form, key, 0);
+        platform::forms::KeyDown(form, key, 0);
     } else {
-        forms::PressKey(form, key);
+        platform::forms::PressKey(form, key);
     }
     return {};
 }
@@ -337,7 +337,7 @@ std::string ScriptRunner::CtrlKey(const std::vector<std::string>& words) {
         return "ctrl needs a letter, a digit, a quoted character or a key code";
     }
     // As the window sends it: the key goes down with Ctrl held, and no character is typed.
-    forms::KeyDown(ActiveForm(), key, forms::CTRL_MASK);
+    platform::forms::KeyDown(ActiveForm(), key, platform::forms::CTRL_MASK);
     return {};
 }
 
@@ -350,7 +350,7 @@ std::string ScriptRunner::Select(const std::vector<std::string>& words) {
     if (std::string error = Resolve(words[1], false, target); !error.empty()) {
         return error;
     }
-    auto* list = dynamic_cast<forms::ListBox*>(target.control);
+    auto* list = dynamic_cast<platform::forms::ListBox*>(target.control);
     if (!list) {
         return "'" + target.name + "' is not a list box";
     }
@@ -394,9 +394,9 @@ std::string ScriptRunner::Show(const std::vector<std::string>& words) {
     if (std::string error = Resolve(words[1], true, target); !error.empty()) {
         return error;
     }
-    const forms::Element& element = target.control
-                                        ? static_cast<const forms::Element&>(*target.control)
-                                        : static_cast<const forms::Element&>(*target.form);
+    const platform::forms::Element& element =
+        target.control ? static_cast<const platform::forms::Element&>(*target.control)
+                       : static_cast<const platform::forms::Element&>(*target.form);
     auto value = element.PropertyValue(target.property);
     if (!value) {
         return "'" + target.name + "' has no property '" + target.property + "'";
@@ -430,7 +430,7 @@ std::string ScriptRunner::ShowNotes(const std::string& text) {
 
 void ScriptRunner::ReportForms() {
     struct Watched {
-        forms::Form& form;
+        platform::forms::Form& form;
         FormState& state;
     };
     Watched watched[] = {{game_->menu().form(), menuState_},

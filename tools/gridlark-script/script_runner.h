@@ -66,14 +66,14 @@ class ScriptRunner {
     std::string Size(const std::vector<std::string>& words);
 
     struct Target {
-        forms::Form* form = nullptr;
-        forms::Control* control = nullptr;
+        platform::forms::Form* form = nullptr;
+        platform::forms::Control* control = nullptr;
         std::string name; // as written, without the property
         std::string property;
     };
     // Resolves FORM.CONTROL[(I)] (and .PROP when `withProperty`); an error message on failure.
     std::string Resolve(const std::string& text, bool withProperty, Target& target);
-    forms::Form& ActiveForm();
+    platform::forms::Form& ActiveForm();
     void ReportForms();
 
     std::ostream& out_;

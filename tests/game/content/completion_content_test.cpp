@@ -5,8 +5,8 @@
 #include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
 #include "game/play/play_flow.h"
-#include "tests/content/content_fixture.h"
-#include "tests/engine/engine_fakes.h"
+#include "tests/game/content/content_fixture.h"
+#include "tests/game/engine/engine_fakes.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

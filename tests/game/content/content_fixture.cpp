@@ -1,4 +1,4 @@
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 
 #include "tests/support/source_paths.h"
 

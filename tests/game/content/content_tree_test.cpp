@@ -1,5 +1,5 @@
 #include "game/content/content_tree.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "game/content/puzzle_notes.h"
 #include "game/content/puzzle_records.h"
 #include "game/engine/cell_notes.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tiny_file_system.h"
 

@@ -1,7 +1,7 @@
 // The temporary files of saves killed mid-way go when the game next opens its tree; a save going
 // on now, a link, a folder and any other name are left alone.
 
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 

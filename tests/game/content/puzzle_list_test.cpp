@@ -1,7 +1,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
 #include "game/content/puzzle_names.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

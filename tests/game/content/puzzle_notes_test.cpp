@@ -4,7 +4,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_notes.h"
 #include "game/engine/cell_notes.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>

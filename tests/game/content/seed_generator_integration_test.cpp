@@ -4,7 +4,7 @@
 #include "game/engine/random.h"
 #include "game/engine/seed_generator.h"
 #include "game/engine/seed_table.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 
 #include <gtest/gtest.h>
 #include <set>

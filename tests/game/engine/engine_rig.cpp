@@ -1,4 +1,4 @@
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include "game/engine/symbols.h"
 

@@ -4,8 +4,8 @@
 #include "game/engine/seed_generator.h"
 #include "game/play/play_flow.h"
 #include "platform/headless/recording_dialogs.h"
-#include "tests/engine/engine_fakes.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/engine_fakes.h"
+#include "tests/game/engine/grid_shapes.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/solution_count.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/grid_shapes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

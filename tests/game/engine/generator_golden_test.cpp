@@ -1,11 +1,11 @@
 // The exact puzzle made for one list of each grid size from a known position of the random
-// sequence. The expected puzzles were worked out by tests/engine/generator_reference.py, a model
-// of the generator written from its rules (draw order: seed index, 101 relabelling pairs, 11 row
-// swaps, 11 column swaps, 6 band swaps, 6 stack swaps, the transposition draw for square boxes),
-// not by running the generator; the comments give the draws that matter for a reader checking by
-// hand.
+// sequence. The expected puzzles were worked out by tests/game/engine/generator_reference.py, a
+// model of the generator written from its rules (draw order: seed index, 101 relabelling pairs, 11
+// row swaps, 11 column swaps, 6 band swaps, 6 stack swaps, the transposition draw for square
+// boxes), not by running the generator; the comments give the draws that matter for a reader
+// checking by hand.
 
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include <gtest/gtest.h>
 

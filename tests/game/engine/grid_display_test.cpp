@@ -1,5 +1,5 @@
 #include "game/engine/candidates.h"
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
-#include "tests/engine/hint_grid.h"
-#include "tests/engine/seed_answers.h"
+#include "tests/game/engine/hint_grid.h"
+#include "tests/game/engine/seed_answers.h"
 
 #include <cstdio>
 #include <functional>

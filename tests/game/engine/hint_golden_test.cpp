@@ -1,13 +1,13 @@
 // One grid per technique where that technique is the simplest step, with the sentence and the
 // cells the hint must give. Candidates come from the filled cells only. Each case says how its
 // step follows from the grid (worked by hand on the candidates); that no simpler step exists was
-// checked with tests/engine/hint_reference.py, a model of the techniques written apart from the
-// engine, which also found the grids of the later cases (stuck points of the stored Hard seeds
+// checked with tests/game/engine/hint_reference.py, a model of the techniques written apart from
+// the engine, which also found the grids of the later cases (stuck points of the stored Hard seeds
 // and of generated Hard puzzles filled by singles). Cells are layout indices, 29 * row + column,
 // 0-based.
 
 #include "game/engine/hints/hint.h"
-#include "tests/engine/hint_grid.h"
+#include "tests/game/engine/hint_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/engine/grid_state.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/grid_shapes.h"
 
 #include <string>
 

@@ -170,7 +170,7 @@ def technique(step):
 
 
 def stored_seeds(level):
-    text = open(__file__.replace("tests/engine/hint_reference.py",
+    text = open(__file__.replace("tests/game/engine/hint_reference.py",
                                  "game/engine/stored_seed_table.cpp")).read()
     block = text.split(f"t[{level}].count")[1].split(".count")[0]
     return re.findall(r'"([0-9a-i]{81})"', block)

@@ -9,7 +9,7 @@
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/grid_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // 29 * row + column, 0-based.
 
 #include "game/engine/hints/hint.h"
-#include "tests/engine/hint_grid.h"
+#include "tests/game/engine/hint_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include "game/engine/hints/hint.h"
 #include "game/engine/solution_count.h"
-#include "tests/engine/hint_grid.h"
-#include "tests/engine/seed_answers.h"
+#include "tests/game/engine/hint_grid.h"
+#include "tests/game/engine/seed_answers.h"
 
 #include <algorithm>
 #include <cctype>

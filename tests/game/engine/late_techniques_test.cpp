@@ -8,7 +8,7 @@
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
-#include "tests/engine/hint_grid.h"
+#include "tests/game/engine/hint_grid.h"
 
 #include <gtest/gtest.h>
 

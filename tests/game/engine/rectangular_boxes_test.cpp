@@ -1,7 +1,7 @@
 // Boxes that are wider than they are high (6x6: 3 wide, 2 high; 8x8: 4 wide, 2 high) in the
 // candidates, the pencil marks and the conflict colours.
 
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include <gtest/gtest.h>
 

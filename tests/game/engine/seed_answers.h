@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/engine/seed_table.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/grid_shapes.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,5 @@
 #include "game/engine/seed_generator.h"
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

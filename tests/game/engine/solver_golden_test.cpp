@@ -3,7 +3,7 @@
 // not end complete, guesses on the first empty cell in reading order with its smallest candidate,
 // the next larger one on backtracking. Each case says how its result follows.
 
-#include "tests/engine/engine_rig.h"
+#include "tests/game/engine/engine_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include "platform/forms/input.h"
 #include "tests/support/source_paths.h"
@@ -40,7 +40,7 @@ gridlark::MasterPage& MenuFixture::Start() {
 
 void MenuFixture::Tick(int count) {
     for (int i = 0; i < count && game_->Running(); ++i) {
-        forms::TickTimers(game_->menu().form());
+        platform::forms::TickTimers(game_->menu().form());
     }
 }
 
@@ -52,12 +52,13 @@ void MenuFixture::ClickPicture(int x, int y) {
     Click(picture);
 }
 
-void MenuFixture::Click(forms::VisualControl& control) {
-    forms::ClickControl(control, forms::LEFT_BUTTON, control.Left(), control.Top());
+void MenuFixture::Click(platform::forms::VisualControl& control) {
+    platform::forms::ClickControl(control, platform::forms::LEFT_BUTTON, control.Left(),
+                                  control.Top());
 }
 
 void MenuFixture::Press(int key) {
-    forms::PressKey(menu().form(), key);
+    platform::forms::PressKey(menu().form(), key);
 }
 
 void MenuFixture::PassCountdown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/game.h"
+#include "game/menu/master_page.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_mail.h"
@@ -36,14 +37,14 @@ class MenuFixture {
     // Builds the game and loads the menu screen.
     gridlark::MasterPage& Start();
     // Builds the game on `gameScreen` rather than on `screen` (call before Start).
-    void UseScreen(forms::Screen& gameScreen) { gameScreen_ = &gameScreen; }
+    void UseScreen(platform::forms::Screen& gameScreen) { gameScreen_ = &gameScreen; }
     gridlark::MasterPage& menu() { return game_->menu(); }
     gridlark::Game& game() { return *game_; }
 
     void Tick(int count = 1);
     // Moves the pointer to picture pixel (x, y), lets the timer see it, then clicks the picture.
     void ClickPicture(int x, int y);
-    void Click(forms::VisualControl& control);
+    void Click(platform::forms::VisualControl& control);
     void Press(int key);
     // Lets the start-up countdown open the profile screen and picks the first profile row.
     void PassCountdown();
@@ -67,7 +68,7 @@ class MenuFixture {
     platform::KeyStore keys_{configHome() / "gridlark" / "keystore"};
     platform::SettingsFile settings_{configHome() / "gridlark" / "settings.ini"};
     std::string edition_;
-    forms::Screen* gameScreen_ = &screen;
+    platform::forms::Screen* gameScreen_ = &screen;
     std::unique_ptr<gridlark::Game> game_;
 };
 

@@ -6,7 +6,7 @@
 #include "game/engine/hints/techniques.h"
 #include "game/engine/solution_count.h"
 #include "game/play/fresh_puzzles_option.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -59,7 +59,7 @@ const char* UNORDERED_CONTROL_FILE =
 
 std::vector<std::string> AreaNames(const gridlark::MasterPage& menu) {
     std::vector<std::string> names;
-    for (const forms::HotArea& area : menu.backpicture.HotAreas()) {
+    for (const platform::forms::HotArea& area : menu.backpicture.HotAreas()) {
         names.push_back(area.name);
     }
     return names;
@@ -82,7 +82,8 @@ TEST(ScreensMenuKeyboard, TheIconsAreAreasInReadingOrderInsideTheirBounds) {
     EXPECT_EQ(AreaNames(menu), (std::vector<std::string>{"Mini", "Sudoku Classic", "Quit"}));
     // Inside the bounds 300 < x < 400, 100 < y < 200: pixels 301..399 and 101..199.
     EXPECT_EQ(menu.backpicture.HotAreas()[1],
-              (forms::HotArea{301 * 15, 101 * 15, 99 * 15, 99 * 15, "Sudoku Classic", "first"}));
+              (platform::forms::HotArea{301 * 15, 101 * 15, 99 * 15, 99 * 15, "Sudoku Classic",
+                                        "first"}));
 }
 
 TEST(ScreensMenuKeyboard, ChoosingAnAreaDoesWhatAClickOnItsIconDoes) {
@@ -100,7 +101,7 @@ TEST(ScreensMenuKeyboard, ChoosingAnAreaDoesWhatAClickOnItsIconDoes) {
     fixture.screen.SetPointer(hx + menu.backpicture.Left() / 15, hy + menu.backpicture.Top() / 15);
     fixture.Tick();
     ASSERT_EQ(menu.menuAction(), "Help");
-    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Sudoku Mini")));
+    ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Sudoku Mini")));
     EXPECT_TRUE(menu.List1.Visible());
     EXPECT_EQ(menu.puzzletypename.Caption(), "Sudoku Mini");
     EXPECT_EQ(menu.List1.List(0), "New Sudoku Mini: Easy");
@@ -108,19 +109,19 @@ TEST(ScreensMenuKeyboard, ChoosingAnAreaDoesWhatAClickOnItsIconDoes) {
 
     // On the help picture, only its two buttons.
     fixture.screen.SetPointer(0, 0);
-    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Help")));
+    ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Help")));
     ASSERT_TRUE(menu.helpShown());
     ASSERT_EQ(AreaNames(menu), (std::vector<std::string>{"Print Instructions", "Back"}));
-    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, 0));
+    ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, 0));
     ASSERT_EQ(fixture.shell.opened().size(), 1u);
     EXPECT_TRUE(fixture.shell.opened()[0].ends_with("print instructions.pdf"));
     EXPECT_TRUE(menu.helpShown());
-    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, 1));
+    ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, 1));
     EXPECT_FALSE(menu.helpShown());
     EXPECT_EQ(AreaNames(menu).size(), 11u);
 
     fixture.dialogs.QueueAnswer(platform::MessageAnswer::No);
-    ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Quit")));
+    ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, AreaNamed(menu, "Quit")));
     ASSERT_EQ(fixture.dialogs.messages().size(), 1u);
     EXPECT_EQ(fixture.dialogs.messages()[0].text, "Are you sure you want to quit Quorrin?");
     EXPECT_TRUE(menu.form().loaded());
@@ -161,14 +162,15 @@ TEST(ScreensMenuKeyboard, AListThatAppearsTakesTheFocus) {
     EXPECT_EQ(menu.form().focused(), nullptr);
     fixture.PassCountdown();
     EXPECT_EQ(menu.form().focused(), &menu.List1) << "the profile screen";
-    forms::KeyDown(menu.form(), forms::KEY_RETURN, 0); // the first profile, an empty one
+    platform::forms::KeyDown(menu.form(), platform::forms::KEY_RETURN,
+                             0); // the first profile, an empty one
     ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
     EXPECT_EQ(menu.form().focused(), &menu.inputbox);
-    fixture.Press(forms::KEY_RETURN); // named "Player 1"
+    fixture.Press(platform::forms::KEY_RETURN); // named "Player 1"
     ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
     for (const char* name : {"Sudoku Classic", "Sudoku Solver", "High Scores"}) {
         menu.inputbox.SetFocus();
-        ASSERT_TRUE(forms::ChooseArea(menu.backpicture, AreaNamed(menu, name)));
+        ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, AreaNamed(menu, name)));
         EXPECT_TRUE(menu.List1.Visible()) << name;
         EXPECT_EQ(menu.form().focused(), &menu.List1) << name;
     }

@@ -1,7 +1,7 @@
 #include "game/content/puzzle_list.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +168,7 @@ TEST_P(ScreensMenuPlay, TheSolverListOpensAnEmptyGridOfTheChosenSize) {
     fixture.Click(menu.loadbutton);
     EXPECT_EQ(fixture.game().current().iconIndex, gridlark::SOLVER_MODE);
     EXPECT_TRUE(fixture.game().playForm().Visible());
-    forms::Form& play = fixture.game().playForm();
+    platform::forms::Form& play = fixture.game().playForm();
     EXPECT_EQ(play.Find("Puzzletitle")->PropertyValue("Caption"), "Sudoku Solver");
     EXPECT_EQ(play.Find("SerialNumberLabel")->PropertyValue("Caption"), "");
     // A 6 x 6 grid: its last cell is shown, the next row and column are not.
@@ -215,7 +215,8 @@ TEST_P(ScreensMenuPlay, ADoubleClickOrEnterOnARowPlaysIt) {
     fixture.ClickPicture(x, y);
     menu.List1.SetFocus();
     menu.List1.SelectByUser(2);
-    forms::DoubleClickControl(menu.List1, forms::LEFT_BUTTON, menu.List1.Left(), menu.List1.Top());
+    platform::forms::DoubleClickControl(menu.List1, platform::forms::LEFT_BUTTON, menu.List1.Left(),
+                                        menu.List1.Top());
     EXPECT_TRUE(fixture.game().playForm().Visible());
     EXPECT_FALSE(menu.form().Visible());
     EXPECT_EQ(fixture.game().grid().XSIZE, 6);
@@ -225,9 +226,9 @@ TEST_P(ScreensMenuPlay, ADoubleClickOrEnterOnARowPlaysIt) {
     menu.List1.SetFocus();
     menu.List1.SelectByUser(1);
     // Other keys leave the list as it is.
-    forms::KeyDown(menu.form(), forms::KEY_ARROW_DOWN, 0);
+    platform::forms::KeyDown(menu.form(), platform::forms::KEY_ARROW_DOWN, 0);
     EXPECT_TRUE(menu.form().Visible());
-    forms::KeyDown(menu.form(), forms::KEY_RETURN, 0);
+    platform::forms::KeyDown(menu.form(), platform::forms::KEY_RETURN, 0);
     EXPECT_TRUE(fixture.game().playForm().Visible());
     EXPECT_EQ(fixture.game().grid().XSIZE, 8);
 }
@@ -238,7 +239,8 @@ TEST_F(ScreensMenuLists, ADoubleClickWithNoRowSelectedDoesNothing) {
     auto [x, y] = fixture.IconCentre("Solver");
     fixture.ClickPicture(x, y);
     menu.List1.ListIndex = -1;
-    forms::DoubleClickControl(menu.List1, forms::LEFT_BUTTON, menu.List1.Left(), menu.List1.Top());
+    platform::forms::DoubleClickControl(menu.List1, platform::forms::LEFT_BUTTON, menu.List1.Left(),
+                                        menu.List1.Top());
     EXPECT_TRUE(menu.form().Visible());
     EXPECT_FALSE(fixture.game().playForm().Visible());
 }

@@ -4,7 +4,7 @@
 #include "game/engine/grid_state.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,8 +22,8 @@ const std::string EXPERT =
 const std::string EXPERT_ANSWER =
     "812753649943682175675491283154237896369845721287169534521974368438526917796318452";
 
-void CtrlV(forms::Form& form) {
-    forms::KeyDown(form, 'V', forms::CTRL_MASK);
+void CtrlV(platform::forms::Form& form) {
+    platform::forms::KeyDown(form, 'V', platform::forms::CTRL_MASK);
 }
 
 // Every row, column and box of a 9 x 9 answer holds 1 to 9, and the answer keeps the clues.
@@ -96,16 +96,16 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     }
     const int clue = LayoutIndex(0, 0);
     EXPECT_EQ(play.Label2[clue]->ForeColor(), 0x000000u);
-    forms::ClickControl(*play.Label1[clue], forms::LEFT_BUTTON, play.Label1[clue]->Left(),
-                        play.Label1[clue]->Top());
-    forms::PressKey(play.form(), '5');
+    platform::forms::ClickControl(*play.Label1[clue], platform::forms::LEFT_BUTTON,
+                                  play.Label1[clue]->Left(), play.Label1[clue]->Top());
+    platform::forms::PressKey(play.form(), '5');
     EXPECT_EQ(grid.CellText[clue], "8");
 
     // The clock runs.
     EXPECT_TRUE(play.clockRunning());
     const std::int32_t before = play.elapsedTime();
     for (int tick = 0; tick < 10; ++tick) {
-        forms::TickTimers(play.form());
+        platform::forms::TickTimers(play.form());
     }
     EXPECT_EQ(play.elapsedTime(), before + 10);
 
@@ -115,9 +115,9 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
         if (EXPERT[k] != '.') {
             continue;
         }
-        forms::Label& cell = *play.Label1[LayoutIndex(k / 9, k % 9)];
-        forms::ClickControl(cell, forms::LEFT_BUTTON, cell.Left(), cell.Top());
-        forms::PressKey(play.form(), EXPERT_ANSWER[k]);
+        platform::forms::Label& cell = *play.Label1[LayoutIndex(k / 9, k % 9)];
+        platform::forms::ClickControl(cell, platform::forms::LEFT_BUTTON, cell.Left(), cell.Top());
+        platform::forms::PressKey(play.form(), EXPERT_ANSWER[k]);
     }
     ASSERT_FALSE(fixture.dialogs.messages().empty());
     const auto& done = fixture.dialogs.messages().back();

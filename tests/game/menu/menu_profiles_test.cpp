@@ -1,4 +1,4 @@
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/window_mode.h"
-#include "tests/screens/menu_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/menu/menu_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,7 +52,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
 
     // The countdown opens the profile screen in a real list widget.
     for (int i = 0; i < 50; ++i) {
-        forms::TickTimers(menu.form());
+        platform::forms::TickTimers(menu.form());
     }
     window.SyncNow();
     window.grab().save("menu-profiles.png");
@@ -107,7 +107,7 @@ TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
     // The frame's text colour 0x603020 (blue, green, red bytes) is red 0x20, green 0x30, blue 0x60.
     const QColor frame(0x20, 0x30, 0x60);
     for (const char* name : {"Line1", "Line2", "Line3", "Line4"}) {
-        auto* line = static_cast<forms::Line*>(menu.form().Find(name));
+        auto* line = static_cast<platform::forms::Line*>(menu.form().Find(name));
         ASSERT_NE(line, nullptr);
         ASSERT_TRUE(line->Visible()) << name;
         // The middle of the line, in pixels at 15 twips a pixel.
@@ -144,7 +144,7 @@ TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
 
 // Whether any pixel of `shot` in the strip of `label` from `left` to `right` pixels right of its
 // left edge (inside its border) is dark: ink of a caption drawn there.
-bool DarkInStrip(const QImage& shot, const forms::Label& label, int left, int right) {
+bool DarkInStrip(const QImage& shot, const platform::forms::Label& label, int left, int right) {
     const int top = label.Top() / 15;
     const int height = label.Height() / 15;
     for (int y = top + 2; y < top + height - 2; ++y) {
@@ -182,7 +182,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
         empty = fixture.game().grid().CellText[cell].empty() ? cell : -1;
     }
     ASSERT_GE(empty, 0) << "a new puzzle has an empty cell in its top row";
-    const forms::Label& marked = *play.Label1[empty];
+    const platform::forms::Label& marked = *play.Label1[empty];
     // The marks reach into the cell's left third, left of the symbol label, which begins a third of
     // the cell in.
     const int symbolLeft = marked.Width() / 15 / 3;

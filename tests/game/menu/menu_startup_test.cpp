@@ -1,6 +1,6 @@
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -127,18 +127,18 @@ TEST(ScreensMenuKeys, F1MinimisesUntilThePlayerRestoresTheWindow) {
     MenuFixture fixture;
     auto& menu = fixture.Start();
     fixture.Tick();
-    EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Maximized);
-    forms::KeyDown(menu.form(), forms::KEY_F1, 0);
-    EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Minimized);
+    EXPECT_EQ(menu.form().WindowState(), platform::forms::WindowState::Maximized);
+    platform::forms::KeyDown(menu.form(), platform::forms::KEY_F1, 0);
+    EXPECT_EQ(menu.form().WindowState(), platform::forms::WindowState::Minimized);
     EXPECT_TRUE(menu.minimisedByKey);
     fixture.Tick(5);
-    EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Minimized);
-    menu.form().WindowState = forms::WindowState::Maximized; // the player restores it
+    EXPECT_EQ(menu.form().WindowState(), platform::forms::WindowState::Minimized);
+    menu.form().WindowState = platform::forms::WindowState::Maximized; // the player restores it
     fixture.Tick();
     EXPECT_FALSE(menu.minimisedByKey);
-    menu.form().WindowState = forms::WindowState::Normal;
+    menu.form().WindowState = platform::forms::WindowState::Normal;
     fixture.Tick();
-    EXPECT_EQ(menu.form().WindowState(), forms::WindowState::Maximized);
+    EXPECT_EQ(menu.form().WindowState(), platform::forms::WindowState::Maximized);
 }
 
 } // namespace

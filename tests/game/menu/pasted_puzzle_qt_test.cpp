@@ -6,8 +6,8 @@
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
-#include "tests/screens/menu_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/menu/menu_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <QImage>
 #include <QLabel>
@@ -26,14 +26,14 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
     screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.StartAndChoosePlayer();
     fixture.screen.SetClipboardText(EXPERT);
-    forms::KeyDown(menu.form(), 'V', forms::CTRL_MASK);
+    platform::forms::KeyDown(menu.form(), 'V', platform::forms::CTRL_MASK);
     gridlark::Form1& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     // A few of the player's entries, so the two inks show side by side.
     for (const auto& [row, column, symbol] : {std::tuple{0, 1, '1'}, {0, 2, '2'}, {1, 0, '9'}}) {
-        forms::Label& cell = *play.Label1[LayoutIndex(row, column)];
-        forms::ClickControl(cell, forms::LEFT_BUTTON, cell.Left(), cell.Top());
-        forms::PressKey(play.form(), symbol);
+        platform::forms::Label& cell = *play.Label1[LayoutIndex(row, column)];
+        platform::forms::ClickControl(cell, platform::forms::LEFT_BUTTON, cell.Left(), cell.Top());
+        platform::forms::PressKey(play.form(), symbol);
     }
 
     platform::WindowMode mode;

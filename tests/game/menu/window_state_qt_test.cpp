@@ -3,8 +3,8 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_memory.h"
 #include "platform/qt/window_mode.h"
-#include "tests/screens/menu_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/menu/menu_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <gtest/gtest.h>
 

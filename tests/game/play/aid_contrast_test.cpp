@@ -3,7 +3,7 @@
 
 #include "game/engine/palette.h"
 #include "game/play/cell_shading.h"
-#include "tests/play/wcag_contrast.h"
+#include "tests/game/play/wcag_contrast.h"
 
 #include <gtest/gtest.h>
 

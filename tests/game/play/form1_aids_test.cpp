@@ -3,7 +3,7 @@
 #include "game/play/cell_shading.h"
 #include "game/play/fresh_puzzles_option.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ std::vector<std::string> Picture(const PlayRig& rig) {
 using Rows = std::vector<std::string>;
 
 void CtrlKey(PlayRig& rig, char key) {
-    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+    platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
 // The cursor's row, column and box, drawn by hand for each shape: the box of (r, c) spans rows
@@ -192,7 +192,8 @@ TEST(Form1Aids, FreshPuzzlesIsRememberedForTheNextStart) {
         auto first = MakeRig(file);
         EXPECT_FALSE(first->play.freshpuzzles.Checked());
         first->OpenWithGivens(playtest::MINI, 0);
-        forms::KeyDown(first->form(), 'F', forms::CTRL_MASK | forms::SHIFT_MASK);
+        platform::forms::KeyDown(first->form(), 'F',
+                                 platform::forms::CTRL_MASK | platform::forms::SHIFT_MASK);
         EXPECT_TRUE(first->play.freshpuzzles.Checked());
     }
     EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=true\n");
@@ -222,7 +223,7 @@ TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 0)], "5");
 
-    forms::KeyDown(rig->form(), forms::KEY_ARROW_LEFT, 0);
+    platform::forms::KeyDown(rig->form(), platform::forms::KEY_ARROW_LEFT, 0);
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
     EXPECT_EQ(Picture(*rig), (Rows{"......", "......", "......", "......", "......", "....C."}));
     // A click on a cell is a move too.
@@ -278,7 +279,7 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
     rig->OpenWithGivens(playtest::MINI, 12);
     gridlark::Form1& f = rig->play;
     struct Expected {
-        forms::Control& command;
+        platform::forms::Control& command;
         const char* tip; // empty for a menu command
         const char* key;
     };
@@ -309,7 +310,7 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
     for (const Expected& e : table) {
         EXPECT_EQ(e.command.ShortcutText(), e.key) << e.command.name();
         if (*e.tip) {
-            EXPECT_EQ(static_cast<forms::VisualControl&>(e.command).ToolTipText(), e.tip);
+            EXPECT_EQ(static_cast<platform::forms::VisualControl&>(e.command).ToolTipText(), e.tip);
         }
     }
     // Ctrl with a symbol key is left to the grid: none of them is a command, but for the hint's
@@ -322,9 +323,9 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
         EXPECT_TRUE(rig->Messages().empty()) << key;
     }
     // F6 switches to letters, F5 back.
-    forms::KeyDown(rig->form(), forms::KEY_F1 + 5, 0);
+    platform::forms::KeyDown(rig->form(), platform::forms::KEY_F1 + 5, 0);
     EXPECT_FALSE(rig->grid.NumbersMode);
-    forms::KeyDown(rig->form(), forms::KEY_F1 + 4, 0);
+    platform::forms::KeyDown(rig->form(), platform::forms::KEY_F1 + 4, 0);
     EXPECT_TRUE(rig->grid.NumbersMode);
 }
 
@@ -343,7 +344,7 @@ TEST(Form1Aids, CtrlZAndCtrlYUndoAndRedo) {
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
     // Without Ctrl the key is only typing, and Z is no symbol.
-    forms::KeyDown(rig->form(), 'Z', 0);
+    platform::forms::KeyDown(rig->form(), 'Z', 0);
     EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
 }
 
@@ -368,7 +369,7 @@ TEST(Form1Aids, CellsCarryNamesForAScreenReader) {
     EXPECT_EQ(name(5, 2), "Row 6, column 3, empty");
     rig->Click(rig->play.letbutton);
     EXPECT_EQ(name(2, 4), "Row 3, column 5, F, entered");
-    forms::KeyDown(rig->form(), forms::KEY_DELETE, 0);
+    platform::forms::KeyDown(rig->form(), platform::forms::KEY_DELETE, 0);
     EXPECT_EQ(name(2, 4), "Row 3, column 5, empty");
 }
 

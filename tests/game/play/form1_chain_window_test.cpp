@@ -4,8 +4,8 @@
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
-#include "tests/play/play_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/play/play_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFontMetrics>
@@ -43,14 +43,14 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(c.width, c.height);
     window.show();
-    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     window.SyncNow();
     window.grab().save(c.picture);
     const QImage image = window.clientArea()->grab().toImage();
     const gridlark::Form1& f = rig->play;
 
     // Some tag is drawn, in the dark green or dark red of its link, over its cell.
-    const forms::Label& tag = *f.chainOverlay().marks()[0];
+    const platform::forms::Label& tag = *f.chainOverlay().marks()[0];
     ASSERT_TRUE(tag.Visible());
     bool tagInk = false;
     for (int y = tag.Top() / 15; y < (tag.Top() + tag.Height()) / 15; ++y) {

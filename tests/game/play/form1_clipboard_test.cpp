@@ -3,7 +3,7 @@
 
 #include "game/play/puzzle_line.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using playtest::JuniorRig;
 using playtest::MakeRig;
 
 void Ctrl(playtest::PlayRig& rig, int key) {
-    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+    platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
 // The Junior puzzle 1... / .4.. / ..4. / ...1 with a 2 entered beside its first given.
@@ -22,7 +22,7 @@ TEST(Form1Clipboard, CtrlCCopiesTheGivensRowByRowInTheGridsMode) {
     rig->TypeAt(0, 1, '2');
     Ctrl(*rig, 'C');
     EXPECT_EQ(rig->screen.ClipboardText(), "1....4....4....1");
-    rig->KeyDown(forms::KEY_F1 + 5); // letters
+    rig->KeyDown(platform::forms::KEY_F1 + 5); // letters
     Ctrl(*rig, 'C');
     EXPECT_EQ(rig->screen.ClipboardText(), "A....D....D....A");
     EXPECT_EQ(rig->Cells(), "AB...D....D....A");

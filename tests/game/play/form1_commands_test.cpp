@@ -7,7 +7,7 @@
 #include "game/engine/seed_generator.h"
 #include "game/engine/seed_table.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +119,8 @@ TEST(Form1Commands, ClickOnTheFormItselfGivesTheInputBoxTheFocus) {
     // Nothing has the focus before the form is first activated, and nothing takes the pointer in
     // the form's top-left corner.
     ASSERT_EQ(rig->form().focused(), nullptr);
-    ASSERT_EQ(forms::ControlAt(rig->form(), 0, 0), nullptr);
-    forms::ClickAt(rig->form(), forms::LEFT_BUTTON, 0, 0);
+    ASSERT_EQ(platform::forms::ControlAt(rig->form(), 0, 0), nullptr);
+    platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 0, 0);
     EXPECT_EQ(rig->form().focused(), &rig->play.inputbox);
 }
 
@@ -217,9 +217,9 @@ TEST(Form1Commands, ClosingTheWindowAsksAsTheNewPuzzleCommandDoes) {
 
 TEST(Form1Commands, F1MinimisesAndTellsTheMenu) {
     auto rig = JuniorRig();
-    EXPECT_EQ(rig->form().WindowState(), forms::WindowState::Maximized);
-    rig->KeyDown(forms::KEY_F1);
-    EXPECT_EQ(rig->form().WindowState(), forms::WindowState::Minimized);
+    EXPECT_EQ(rig->form().WindowState(), platform::forms::WindowState::Maximized);
+    rig->KeyDown(platform::forms::KEY_F1);
+    EXPECT_EQ(rig->form().WindowState(), platform::forms::WindowState::Minimized);
     EXPECT_TRUE(rig->menu.minimisedByKey);
 }
 
@@ -280,7 +280,7 @@ TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
     auto rig = RigOnFile(file);
     rig->TypeAt(0, 1, '2');
     rig->MoveTo(0, 2);
-    forms::KeyDown(rig->form(), '3', forms::CTRL_MASK); // a note of 3
+    platform::forms::KeyDown(rig->form(), '3', platform::forms::CTRL_MASK); // a note of 3
     rig->ClickAnswering(rig->play.newpuzzlebutton, MessageAnswer::Yes);
 
     EXPECT_EQ(rig->Messages().back(),

@@ -4,8 +4,8 @@
 
 #include "game/engine/palette.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
-#include "tests/play/wcag_contrast.h"
+#include "tests/game/play/play_fixture.h"
+#include "tests/game/play/wcag_contrast.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +20,15 @@ using playtest::PlayRig;
 
 void Note(PlayRig& rig, int row, int column, char symbol) {
     rig.MoveTo(row, column);
-    forms::KeyDown(rig.form(), symbol, forms::CTRL_MASK);
+    platform::forms::KeyDown(rig.form(), symbol, platform::forms::CTRL_MASK);
 }
 
 // The labels of every caption of the grid and of the count row that falls short of 4.5:1 on its
 // background.
 std::vector<std::string> Unreadable(const PlayRig& rig) {
     std::vector<std::string> found;
-    const auto check = [&](const forms::Label& text, const forms::Label& under) {
+    const auto check = [&](const platform::forms::Label& text,
+                           const platform::forms::Label& under) {
         if (text.Caption().empty() || text.Caption() == " ") {
             return;
         }
@@ -37,13 +38,13 @@ std::vector<std::string> Unreadable(const PlayRig& rig) {
     };
     for (int r = 0; r < rig.grid.YSIZE; ++r) {
         for (int c = 0; c < rig.grid.XSIZE; ++c) {
-            const forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+            const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
             check(*rig.play.Label2[LayoutIndex(r, c)], cell);
             check(cell, cell);
         }
     }
     for (int v = 1; v <= rig.grid.XSIZE; ++v) {
-        const forms::Label& count = *rig.play.Label1[gridlark::PanelIndex(v)];
+        const platform::forms::Label& count = *rig.play.Label1[gridlark::PanelIndex(v)];
         check(count, count);
     }
     return found;
@@ -64,7 +65,7 @@ TEST(Form1HighContrast, OffByDefaultTheDefinedColoursAreDrawn) {
     EXPECT_FALSE(rig->play.highcontrast.Checked());
     EXPECT_EQ(rig->play.highcontrast.Caption(), "High contrast");
     ConflictUnderTheCursor(*rig);
-    const forms::Label& cursor = *rig->play.Label1[LayoutIndex(0, 1)];
+    const platform::forms::Label& cursor = *rig->play.Label1[LayoutIndex(0, 1)];
     EXPECT_EQ(cursor.BackColor(), gridlark::CURSOR_BLUE);
     EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), gridlark::ENTERED_INK);
     EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::CONFLICT_RED);

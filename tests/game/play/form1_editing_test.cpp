@@ -1,7 +1,7 @@
 // Editing on Form1: keys, clicks, pencil marks, modes, reveal, undo and redo.
 
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +52,15 @@ TEST(Form1Editing, GivensCannotBeTypedOverOrErased) {
     auto rig = JuniorRig();
     rig->TypeAt(0, 0, '2');
     EXPECT_EQ(rig->grid.CellText[0], "1");
-    rig->KeyDown(forms::KEY_DELETE);
-    rig->KeyDown(forms::KEY_BACK);
+    rig->KeyDown(platform::forms::KEY_DELETE);
+    rig->KeyDown(platform::forms::KEY_BACK);
     EXPECT_EQ(rig->grid.CellText[0], "1");
     EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
 
     rig->TypeAt(0, 1, '3');
     rig->TypeAt(0, 1, '2'); // an entry may be typed over
     EXPECT_EQ(rig->grid.CellText[1], "2");
-    rig->KeyDown(forms::KEY_BACK);
+    rig->KeyDown(platform::forms::KEY_BACK);
     EXPECT_EQ(rig->grid.CellText[1], "");
     EXPECT_EQ(rig->play.Label2[1]->Caption(), "");
 }
@@ -72,11 +72,14 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
         int row, column, key, toRow, toColumn;
     };
     const Case cases[] = {
-        {8, 3, forms::KEY_ARROW_DOWN, 0, 3}, // past the horizontal bar at layout 728
-        {0, 2, forms::KEY_ARROW_UP, 8, 2},   // past the vertical bar at layout 756
-        {0, 0, forms::KEY_ARROW_LEFT, 0, 8},  {3, 8, forms::KEY_ARROW_RIGHT, 4, 0},
-        {8, 8, forms::KEY_ARROW_RIGHT, 8, 8}, {8, 0, forms::KEY_ARROW_DOWN, 0, 0},
-        {4, 4, forms::KEY_ARROW_UP, 3, 4},    {6, 1, forms::KEY_ARROW_LEFT, 6, 0},
+        {8, 3, platform::forms::KEY_ARROW_DOWN, 0, 3}, // past the horizontal bar at layout 728
+        {0, 2, platform::forms::KEY_ARROW_UP, 8, 2},   // past the vertical bar at layout 756
+        {0, 0, platform::forms::KEY_ARROW_LEFT, 0, 8},
+        {3, 8, platform::forms::KEY_ARROW_RIGHT, 4, 0},
+        {8, 8, platform::forms::KEY_ARROW_RIGHT, 8, 8},
+        {8, 0, platform::forms::KEY_ARROW_DOWN, 0, 0},
+        {4, 4, platform::forms::KEY_ARROW_UP, 3, 4},
+        {6, 1, platform::forms::KEY_ARROW_LEFT, 6, 0},
     };
     for (const Case& c : cases) {
         rig->MoveTo(c.row, c.column);
@@ -97,7 +100,8 @@ TEST(Form1Editing, ClicksOutsideTheGridKeepTheCursor) {
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 1));
     rig->Click(*rig->play.Label2[LayoutIndex(3, 2)]);
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(3, 2));
-    forms::DoubleClickControl(*rig->play.Label1[LayoutIndex(1, 3)], forms::LEFT_BUTTON, 0, 0);
+    platform::forms::DoubleClickControl(*rig->play.Label1[LayoutIndex(1, 3)],
+                                        platform::forms::LEFT_BUTTON, 0, 0);
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(1, 3));
 }
 
@@ -105,7 +109,7 @@ TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
     auto rig = JuniorRig();
     // Cell (0,1) sees 1 (row, box), 4 (row), 2 given at nothing: candidates 2 and 3.
     rig->MoveTo(0, 1);
-    rig->KeyDown(forms::KEY_RETURN);
+    rig->KeyDown(platform::forms::KEY_RETURN);
     EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2 3");
     // The hint goes as soon as a pencil mark is asked for.
     EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "");
@@ -121,7 +125,7 @@ TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
     EXPECT_EQ(rig->play.Label1[1]->Caption(), "B ");
     // A filled cell shows none.
     rig->MoveTo(0, 0);
-    rig->KeyDown(forms::KEY_RETURN);
+    rig->KeyDown(platform::forms::KEY_RETURN);
     EXPECT_EQ(rig->play.Label1[0]->Caption(), "");
 }
 
@@ -131,7 +135,7 @@ TEST(Form1Editing, OneCellsPencilMarksInLettersModeAreInThePencilMarksFormat) {
     auto rig = JuniorRig();
     rig->Click(rig->play.letbutton);
     rig->MoveTo(0, 1);
-    rig->KeyDown(forms::KEY_RETURN);
+    rig->KeyDown(platform::forms::KEY_RETURN);
     EXPECT_EQ(rig->play.Label1[1]->Caption(), "B C ");
     rig->RightClick(*rig->play.Label1[LayoutIndex(2, 0)]);
     EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "B C ");

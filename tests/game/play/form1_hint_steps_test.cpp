@@ -4,7 +4,7 @@
 
 #include "game/play/cell_shading.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using playtest::MakeRig;
 using playtest::PlayRig;
 
 void CtrlKey(PlayRig& rig, char key) {
-    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+    platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
 // The cells shaded for the hint, a row a string: 'h' shaded, '.' not.
@@ -54,7 +54,8 @@ TEST(Form1HintSteps, FullHintsAtOnceIsOnUntilTurnedOffAndRemembered) {
         EXPECT_EQ(rig->play.fullhints.ShortcutText(), "Ctrl+Shift+H");
         EXPECT_EQ(rig->play.walkhint.ShortcutText(), "Ctrl+L");
         rig->OpenWithGivens(playtest::MINI, 0);
-        forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK | forms::SHIFT_MASK);
+        platform::forms::KeyDown(rig->form(), 'H',
+                                 platform::forms::CTRL_MASK | platform::forms::SHIFT_MASK);
         EXPECT_FALSE(rig->play.fullhints.Checked());
     }
     EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFullHintsAtOnce=false\n");
@@ -91,7 +92,7 @@ TEST(Form1HintSteps, AMoveBetweenStartsAgainWithWhereToLook) {
     rig->Click(rig->play.fullhints);
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
-    rig->KeyDown(forms::KEY_ARROW_RIGHT);
+    rig->KeyDown(platform::forms::KEY_ARROW_RIGHT);
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
@@ -121,13 +122,13 @@ const char* const FORCING_SENTENCE =
 // The chain's tags on show, as "caption@row,column", in the order of the marks.
 std::vector<std::string> Tags(const PlayRig& rig) {
     std::vector<std::string> tags;
-    for (const forms::Label* tag : rig.play.chainOverlay().marks()) {
+    for (const platform::forms::Label* tag : rig.play.chainOverlay().marks()) {
         if (!tag->Visible()) {
             continue;
         }
         for (int r = 0; r < rig.grid.YSIZE; ++r) {
             for (int c = 0; c < rig.grid.XSIZE; ++c) {
-                const forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+                const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
                 if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
                     tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
                     tags.push_back(tag->Caption() + "@" + std::to_string(r) + "," +

@@ -1,6 +1,6 @@
 // Form1 laid out for puzzles of every size, on screens of different sizes and resolutions.
 
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ struct Box {
     int left, top, width, height;
 };
 
-Box BoxOf(const forms::VisualControl& control) {
+Box BoxOf(const platform::forms::VisualControl& control) {
     return {control.Left(), control.Top(), control.Width(), control.Height()};
 }
 
-void ExpectBox(const forms::VisualControl& control, Box expected) {
+void ExpectBox(const platform::forms::VisualControl& control, Box expected) {
     const Box box = BoxOf(control);
     EXPECT_EQ(box.left, expected.left) << control.QualifiedName();
     EXPECT_EQ(box.top, expected.top) << control.QualifiedName();
@@ -48,8 +48,8 @@ TEST(Form1Layout, ClassicCellsAtFifteenTwipsPerPixel) {
         ExpectBox(*f.Label2[i], {c.left + 292, c.top + 175, 657, 657});
         EXPECT_TRUE(f.Label1[i]->Visible());
         EXPECT_TRUE(f.Label2[i]->Enabled());
-        EXPECT_EQ(f.Label1[i]->BorderStyle(), forms::BorderStyle::Single);
-        EXPECT_EQ(f.Label1[i]->BackStyle(), forms::BackStyle::Opaque);
+        EXPECT_EQ(f.Label1[i]->BorderStyle(), platform::forms::BorderStyle::Single);
+        EXPECT_EQ(f.Label1[i]->BackStyle(), platform::forms::BackStyle::Opaque);
         EXPECT_DOUBLE_EQ(f.Label1[i]->FontSize(), 876 * 6 / 480.0);
         EXPECT_DOUBLE_EQ(f.Label2[i]->FontSize(), 876 * 14 / 480.0);
     }
@@ -113,7 +113,7 @@ TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
     gridlark::Form1& f = rig->play;
     for (int i = 0; i < 9; ++i) {
         ExpectBox(*f.Label1[812 + i], {(729 + 26 * i) * 15, 580 * 15, 26 * 15, 20 * 15});
-        EXPECT_EQ(f.Label1[812 + i]->Alignment(), forms::Alignment::Center);
+        EXPECT_EQ(f.Label1[812 + i]->Alignment(), platform::forms::Alignment::Center);
         EXPECT_DOUBLE_EQ(f.Label1[812 + i]->FontSize(), 8);
     }
     // The counts of the 30 givens.
@@ -133,7 +133,7 @@ TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
     gridlark::Form1& f = rig->play;
     const int x0 = 128, top = 128, gridTop = top + 80;
     struct Button {
-        forms::PictureBox& button;
+        platform::forms::PictureBox& button;
         int row, left;
         const char* tip;
     };
@@ -195,7 +195,8 @@ TEST(Form1Layout, TargetTimeCaptions) {
     for (const Case& c : cases) {
         auto rig = playtest::MakeRig();
         const std::string solution = playtest::SolvedGrid(JUNIOR);
-        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0, gridlark::Level::Easy, c.target);
+        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0,
+                  gridlark::Level::Easy, c.target);
         EXPECT_EQ(rig->play.Label2[833]->Caption(), c.caption);
     }
 }
@@ -219,13 +220,14 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     EXPECT_EQ(rig->current.title, "Sudoku Solver");
     EXPECT_EQ(f.SerialNumberLabel.Caption(), "");
     EXPECT_TRUE(f.Puzzletitle.Visible());
-    for (forms::Control* hidden : {static_cast<forms::Control*>(&f.timetext),
-                                   static_cast<forms::Control*>(&f.startclockbutton),
-                                   static_cast<forms::Control*>(&f.pauseclockbutton),
-                                   static_cast<forms::Control*>(&f.revealbutton),
-                                   static_cast<forms::Control*>(&f.emailbutton),
-                                   static_cast<forms::Control*>(&f.printbutton),
-                                   static_cast<forms::Control*>(f.Label2[833])}) {
+    for (platform::forms::Control* hidden :
+         {static_cast<platform::forms::Control*>(&f.timetext),
+          static_cast<platform::forms::Control*>(&f.startclockbutton),
+          static_cast<platform::forms::Control*>(&f.pauseclockbutton),
+          static_cast<platform::forms::Control*>(&f.revealbutton),
+          static_cast<platform::forms::Control*>(&f.emailbutton),
+          static_cast<platform::forms::Control*>(&f.printbutton),
+          static_cast<platform::forms::Control*>(f.Label2[833])}) {
         EXPECT_FALSE(hidden->Visible()) << hidden->QualifiedName();
         EXPECT_FALSE(hidden->Enabled()) << hidden->QualifiedName();
     }

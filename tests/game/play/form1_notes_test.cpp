@@ -4,7 +4,7 @@
 
 #include "game/engine/cell_notes.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ using playtest::JUNIOR_SOLUTION;
 using playtest::JuniorRig;
 using playtest::MINI;
 
-void CtrlKey(playtest::PlayRig& rig, int keyCode, int shift = forms::CTRL_MASK) {
-    forms::KeyDown(rig.form(), keyCode, shift);
+void CtrlKey(playtest::PlayRig& rig, int keyCode, int shift = platform::forms::CTRL_MASK) {
+    platform::forms::KeyDown(rig.form(), keyCode, shift);
 }
 
 // Ctrl with the key of each value, in the cursor cell.
@@ -50,23 +50,37 @@ TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
     };
     // Numbers mode shows a blank before each digit, letters mode a blank after each letter.
     const Case cases[] = {
-        {"one note", false, 0, 1, {'3'}, forms::CTRL_MASK, 0b0100, " 3"},
-        {"two, shown in order", false, 0, 1, {'3', '2'}, forms::CTRL_MASK, 0b0110, " 2 3"},
-        {"a second press takes it out", false, 0, 1, {'3', '3'}, forms::CTRL_MASK, 0, ""},
-        {"a given ignores it", false, 0, 0, {'2'}, forms::CTRL_MASK, 0, ""},
-        {"beyond the grid's symbols", false, 0, 1, {'5', '0'}, forms::CTRL_MASK, 0, ""},
-        {"a letter in numbers mode", false, 0, 1, {'B'}, forms::CTRL_MASK, 0, ""},
+        {"one note", false, 0, 1, {'3'}, platform::forms::CTRL_MASK, 0b0100, " 3"},
+        {"two, shown in order",
+         false,
+         0,
+         1,
+         {'3', '2'},
+         platform::forms::CTRL_MASK,
+         0b0110,
+         " 2 3"},
+        {"a second press takes it out", false, 0, 1, {'3', '3'}, platform::forms::CTRL_MASK, 0, ""},
+        {"a given ignores it", false, 0, 0, {'2'}, platform::forms::CTRL_MASK, 0, ""},
+        {"beyond the grid's symbols", false, 0, 1, {'5', '0'}, platform::forms::CTRL_MASK, 0, ""},
+        {"a letter in numbers mode", false, 0, 1, {'B'}, platform::forms::CTRL_MASK, 0, ""},
         {"without Ctrl nothing", false, 0, 1, {'2'}, 0, 0, ""},
         {"Ctrl with Alt is no command",
          false,
          0,
          1,
          {'2'},
-         forms::CTRL_MASK | forms::ALT_MASK,
+         platform::forms::CTRL_MASK | platform::forms::ALT_MASK,
          0,
          ""},
-        {"letters mode takes letters", true, 0, 1, {'D', 'B'}, forms::CTRL_MASK, 0b1010, "B D "},
-        {"and digits by their value", true, 0, 1, {'2'}, forms::CTRL_MASK, 0b0010, "B "},
+        {"letters mode takes letters",
+         true,
+         0,
+         1,
+         {'D', 'B'},
+         platform::forms::CTRL_MASK,
+         0b1010,
+         "B D "},
+        {"and digits by their value", true, 0, 1, {'2'}, platform::forms::CTRL_MASK, 0b0010, "B "},
     };
     for (const Case& c : cases) {
         auto rig = JuniorRig();
@@ -206,10 +220,10 @@ TEST(Form1Notes, ClearPencilMarksKeepsTheNotesAndClearMyNotesTakesThemInOneUndoS
     rig->RightClick(*rig->play.Label1[LayoutIndex(1, 0)]);
     EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
     // Unanswered, the question keeps its default: No.
-    CtrlKey(*rig, forms::KEY_F1 + 7, 0);
+    CtrlKey(*rig, platform::forms::KEY_F1 + 7, 0);
     EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
     rig->dialogs.QueueAnswer(MessageAnswer::Yes);
-    CtrlKey(*rig, forms::KEY_F1 + 7, 0);
+    CtrlKey(*rig, platform::forms::KEY_F1 + 7, 0);
     EXPECT_EQ(PencilAt(*rig, 1, 0), "");
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
     EXPECT_EQ(PencilAt(*rig, 3, 2), " 3 4");
@@ -218,7 +232,7 @@ TEST(Form1Notes, ClearPencilMarksKeepsTheNotesAndClearMyNotesTakesThemInOneUndoS
     rig->ClickAnswering(rig->play.clearnotes, MessageAnswer::No);
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
     rig->dialogs.QueueAnswer(MessageAnswer::Yes);
-    CtrlKey(*rig, forms::KEY_F1 + 7, forms::SHIFT_MASK);
+    CtrlKey(*rig, platform::forms::KEY_F1 + 7, platform::forms::SHIFT_MASK);
     EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0);
     EXPECT_EQ(PencilAt(*rig, 3, 2), "");
@@ -294,7 +308,7 @@ TEST(Form1Notes, TheOptionIsTheMenuCommandsCaptionAndTurnsBackOn) {
     rig->play.SetRemoveNotesOnEntry(false);
     EXPECT_FALSE(rig->play.removenotes.Checked());
     // Its key turns it on again.
-    CtrlKey(*rig, 'N', forms::CTRL_MASK | forms::SHIFT_MASK);
+    CtrlKey(*rig, 'N', platform::forms::CTRL_MASK | platform::forms::SHIFT_MASK);
     EXPECT_TRUE(rig->play.RemoveNotesOnEntry());
     EXPECT_TRUE(rig->play.removenotes.Checked());
 }

@@ -2,7 +2,7 @@
 // runs again; and the remembered error-highlighting choice with its check mark.
 
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,11 @@ using platform::MessageAnswer;
 using playtest::JuniorRig;
 using playtest::MakeRig;
 
-constexpr int F3 = forms::KEY_F1 + 2;
-constexpr int F4 = forms::KEY_F1 + 3;
+constexpr int F3 = platform::forms::KEY_F1 + 2;
+constexpr int F4 = platform::forms::KEY_F1 + 3;
 
-bool Covers(const forms::VisualControl& outer, const forms::VisualControl& inner) {
+bool Covers(const platform::forms::VisualControl& outer,
+            const platform::forms::VisualControl& inner) {
     return outer.Left() <= inner.Left() && outer.Top() <= inner.Top() &&
            outer.Left() + outer.Width() >= inner.Left() + inner.Width() &&
            outer.Top() + outer.Height() >= inner.Top() + inner.Height();
@@ -45,7 +46,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     // Not paused yet: a clock that has not been started hides nothing.
     EXPECT_FALSE(f.pausedpanel.Visible());
     rig->TypeAt(0, 1, '2');
-    forms::KeyDown(rig->form(), '3', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), '3', platform::forms::CTRL_MASK);
     rig->KeyDown(F4);
     rig->Tick(3);
     rig->KeyDown(F3);
@@ -62,15 +63,15 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     // Typing, erasing, notes, cursor moves by key and by click, reveal, undo, the pencil commands
     // and the hint: none of them reaches the grid.
     rig->Press('3');
-    rig->KeyDown(forms::KEY_DELETE);
-    rig->KeyDown(forms::KEY_ARROW_DOWN);
-    forms::KeyDown(rig->form(), '4', forms::CTRL_MASK);
+    rig->KeyDown(platform::forms::KEY_DELETE);
+    rig->KeyDown(platform::forms::KEY_ARROW_DOWN);
+    platform::forms::KeyDown(rig->form(), '4', platform::forms::CTRL_MASK);
     rig->MoveTo(2, 2);
     rig->RightClick(*f.Label1[LayoutIndex(1, 0)]);
     rig->Click(f.revealbutton);
     rig->Click(f.undobutton);
     rig->Click(f.pencilbutton);
-    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     EXPECT_EQ(rig->Cells(), cells);
     EXPECT_EQ(rig->grid.Notes, notes);
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 1));

@@ -3,8 +3,8 @@
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
-#include "tests/play/play_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/play/play_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAccessible>
@@ -52,7 +52,7 @@ std::unique_ptr<playtest::PlayRig> ClassicOnWideScreen(const testsupport::TempDi
 }
 
 // The centre of a control, in pixels.
-QPoint Centre(const forms::VisualControl& control) {
+QPoint Centre(const platform::forms::VisualControl& control) {
     return {(control.Left() + control.Width() / 2) / 15,
             (control.Top() + control.Height() / 2) / 15};
 }
@@ -85,7 +85,7 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
 
     // A given's symbol leaves dark ink inside its label; the entered 5 is drawn in the entered
     // colour (0xC04040 is RGB 64, 64, 192).
-    auto inkIn = [&](const forms::Label& label, auto matches) {
+    auto inkIn = [&](const platform::forms::Label& label, auto matches) {
         const int left = label.Left() / 15, top = label.Top() / 15;
         for (int y = top; y < top + label.Height() / 15; ++y) {
             for (int x = left; x < left + label.Width() / 15; ++x) {
@@ -244,7 +244,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
     const testsupport::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
     gridlark::Form1& f = rig->play;
-    const forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
+    const platform::forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
     ASSERT_EQ(cell.Left(), 10878);
     ASSERT_EQ(cell.Top(), 8328);
     ASSERT_EQ(cell.Width(), 896);
@@ -433,7 +433,7 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
     EXPECT_EQ(back(image, 2, 0), QColor(255, 255, 255));
 
     rig->Click(f.shadeunits);
-    forms::KeyDown(rig->form(), 'H', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     image = shot("form1-hint.png");
     EXPECT_EQ(back(image, 5, 2), QColor(190, 240, 190));
     // The sentence is drawn in the label below the grid, clear of the logo at the right.
@@ -457,14 +457,14 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
     rig->OpenWithGivens(playtest::CLASSIC, 40);
     gridlark::Form1& f = rig->play;
     rig->Click(f.hidepaused);
-    rig->KeyDown(forms::KEY_F1 + 2);
+    rig->KeyDown(platform::forms::KEY_F1 + 2);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.SyncNow();
     const QImage shot = window.clientArea()->grab().toImage();
     shot.save("form1-paused.png");
     // Inside a cell, clear of the lines where its borders were.
-    const auto darkIn = [&](const forms::VisualControl& cell) {
+    const auto darkIn = [&](const platform::forms::VisualControl& cell) {
         int dark = 0;
         for (int y = cell.Top() / 15 + 3; y < (cell.Top() + cell.Height()) / 15 - 3; ++y) {
             for (int x = cell.Left() / 15 + 3; x < (cell.Left() + cell.Width()) / 15 - 3; ++x) {
@@ -478,7 +478,7 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
         EXPECT_EQ(darkIn(*f.Label1[LayoutIndex(0, c)]), 0) << c;
     }
     EXPECT_GT(darkIn(*f.Label1[LayoutIndex(4, 4)]), 0);
-    rig->KeyDown(forms::KEY_F1 + 3);
+    rig->KeyDown(platform::forms::KEY_F1 + 3);
     window.SyncNow();
     const QImage running = window.clientArea()->grab().toImage();
     EXPECT_NE(running, shot);
@@ -494,9 +494,10 @@ TEST(Form1Window, CaptionsAreDrawnInTheScreenFont) {
     window.resize(1024, 768);
     window.SyncNow();
     gridlark::Form1& f = rig->play;
-    const forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)], f.Label1[LayoutIndex(1, 1)],
-                                           &f.Puzzletitle, &f.hintlabel, &f.timetext};
-    for (const forms::VisualControl* control : drawn) {
+    const platform::forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)],
+                                                     f.Label1[LayoutIndex(1, 1)], &f.Puzzletitle,
+                                                     &f.hintlabel, &f.timetext};
+    for (const platform::forms::VisualControl* control : drawn) {
         EXPECT_EQ(QFontInfo(window.WidgetOf(*control)->font()).family(), "DejaVu Sans")
             << control->QualifiedName();
     }
@@ -586,7 +587,7 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     window.show();
     window.SyncNow();
 
-    const std::pair<forms::VisualControl*, const char*> commands[] = {
+    const std::pair<platform::forms::VisualControl*, const char*> commands[] = {
         {&f.undobutton, "Undo"},
         {&f.newpuzzlebutton, "Select a New Puzzle"},
         {&f.pencilbutton, "Generate pencil marks automatically"},

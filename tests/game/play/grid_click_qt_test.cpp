@@ -3,8 +3,8 @@
 
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
-#include "tests/play/grid_click_sweep.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/play/grid_click_sweep.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <QMenuBar>
 #include <QTest>

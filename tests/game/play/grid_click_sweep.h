@@ -2,7 +2,7 @@
 
 #include "game/engine/grid_geometry.h"
 #include "game/play/play_geometry.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <set>
 #include <vector>

@@ -1,7 +1,7 @@
 // A click on the grid selects the cell whose square holds it, whichever label is drawn on top
 // there: swept along every border of a Classic grid, in the forms' own model.
 
-#include "tests/play/grid_click_sweep.h"
+#include "tests/game/play/grid_click_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
         int mismatches = 0;
         for (const playtest::SweepPoint& point : playtest::BorderSweep(f.geometry(), 5)) {
             rig->grid.CurrentCell = point.away;
-            forms::ClickAt(rig->form(), forms::LEFT_BUTTON, point.x, point.y);
+            platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, point.x, point.y);
             const int seen = SeenLabelAt(f, point.x, point.y);
             const int expected = seen >= 0 && seen < gridlark::LAYOUT_CELLS &&
                                          rig->grid.CellRoles[seen] == gridlark::CellRole::Cell
@@ -61,9 +61,9 @@ TEST(GridClick, TheLeftNeighboursSymbolDoesNotTakeAClickOnTheCell) {
     gridlark::Form1& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(0, 1)]->Left(), 2076);
     ASSERT_EQ(f.Label2[LayoutIndex(0, 0)]->Left() + f.Label2[LayoutIndex(0, 0)]->Width(), 2149);
-    forms::ClickAt(rig->form(), forms::LEFT_BUTTON, 2100, 1200 + 438);
+    platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2100, 1200 + 438);
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 1));
-    forms::ClickAt(rig->form(), forms::LEFT_BUTTON, 2075, 1200 + 438);
+    platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2075, 1200 + 438);
     EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 0));
 }
 

@@ -5,8 +5,8 @@
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
-#include "tests/play/play_fixture.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/game/play/play_fixture.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -44,10 +44,10 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
     // A note of 7 in (7, 4), of 1 and 9 in (7, 6); (7, 0) keeps its computed marks: the cells
     // above it hold 1, 4, 7, 2, 5, 8 and 3, which leaves 6 and 9.
     rig->MoveTo(7, 4);
-    forms::KeyDown(rig->form(), '7', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), '7', platform::forms::CTRL_MASK);
     rig->MoveTo(7, 6);
-    forms::KeyDown(rig->form(), '1', forms::CTRL_MASK);
-    forms::KeyDown(rig->form(), '9', forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), '1', platform::forms::CTRL_MASK);
+    platform::forms::KeyDown(rig->form(), '9', platform::forms::CTRL_MASK);
     rig->MoveTo(0, 0);
     gridlark::Form1& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(7, 4)]->Caption(), " 7");

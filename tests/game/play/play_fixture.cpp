@@ -1,4 +1,4 @@
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include "tests/support/source_paths.h"
 

@@ -11,7 +11,7 @@
 #include "platform/headless/recording_mail.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/system/key_store.h"
-#include "tests/engine/grid_shapes.h"
+#include "tests/game/engine/grid_shapes.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -80,7 +80,7 @@ struct PlayRig {
         gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
         menu};
 
-    forms::Form& form() { return play.form(); }
+    platform::forms::Form& form() { return play.form(); }
 
     // Opens a puzzle the way the loader leaves it: `problem` holds the givens of `solution` and
     // '.' for the cells to solve, `progress` (optional) the player's entries over them.
@@ -90,29 +90,31 @@ struct PlayRig {
     // A puzzle with every cell to solve but the first `givens` of the solution.
     void OpenWithGivens(Shape shape, int givens);
 
-    void Press(int keyAscii) { forms::PressKey(form(), keyAscii); }
-    void KeyDown(int keyCode) { forms::KeyDown(form(), keyCode, 0); }
+    void Press(int keyAscii) { platform::forms::PressKey(form(), keyAscii); }
+    void KeyDown(int keyCode) { platform::forms::KeyDown(form(), keyCode, 0); }
     // A control clicked with the left button; a menu item chosen.
-    void Click(forms::Control& control) {
-        if (control.kind() == forms::ControlKind::Menu) {
-            forms::ChooseMenu(static_cast<forms::Menu&>(control));
+    void Click(platform::forms::Control& control) {
+        if (control.kind() == platform::forms::ControlKind::Menu) {
+            platform::forms::ChooseMenu(static_cast<platform::forms::Menu&>(control));
             return;
         }
-        auto& visual = static_cast<forms::VisualControl&>(control);
-        forms::ClickControl(visual, forms::LEFT_BUTTON, visual.Left(), visual.Top());
+        auto& visual = static_cast<platform::forms::VisualControl&>(control);
+        platform::forms::ClickControl(visual, platform::forms::LEFT_BUTTON, visual.Left(),
+                                      visual.Top());
     }
-    void RightClick(forms::Control& control) {
-        auto& visual = static_cast<forms::VisualControl&>(control);
-        forms::ClickControl(visual, forms::RIGHT_BUTTON, visual.Left(), visual.Top());
+    void RightClick(platform::forms::Control& control) {
+        auto& visual = static_cast<platform::forms::VisualControl&>(control);
+        platform::forms::ClickControl(visual, platform::forms::RIGHT_BUTTON, visual.Left(),
+                                      visual.Top());
     }
     // Clicks a command answering its question.
-    void ClickAnswering(forms::Control& control, platform::MessageAnswer answer) {
+    void ClickAnswering(platform::forms::Control& control, platform::MessageAnswer answer) {
         dialogs.QueueAnswer(answer);
         Click(control);
     }
     void Tick(int times = 1) {
         for (int i = 0; i < times; ++i) {
-            forms::TickTimers(form());
+            platform::forms::TickTimers(form());
         }
     }
     void MoveTo(int row, int column) { Click(*play.Label1[gridlark::LayoutIndex(row, column)]); }

@@ -3,7 +3,7 @@
 
 #include "game/play/cell_shading.h"
 #include "platform/forms/keys.h"
-#include "tests/play/play_fixture.h"
+#include "tests/game/play/play_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ const std::string EIGHT_ANSWERS = Emptied({{1, 5},
                                            {9, 5}});
 
 void Ctrl(playtest::PlayRig& rig, char key) {
-    forms::KeyDown(rig.form(), key, forms::CTRL_MASK);
+    platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
 std::unique_ptr<playtest::PlayRig> SolverWith(const std::string& line) {

@@ -4,7 +4,7 @@
 
 #include "game/print/puzzle_mailer.h"
 #include "platform/headless/recording_mail.h"
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/tiny_file_system.h"
 

@@ -1,6 +1,6 @@
-#include "tests/print/page_marks.h"
+#include "tests/game/print/page_marks.h"
 
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 #include "tests/support/temp_dir.h"
 
 #include <algorithm>

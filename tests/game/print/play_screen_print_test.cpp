@@ -3,8 +3,8 @@
 
 #include "game/print/puzzle_mailer.h"
 #include "game/print/puzzle_printer.h"
-#include "tests/print/print_rig.h"
-#include "tests/screens/menu_fixture.h"
+#include "tests/game/menu/menu_fixture.h"
+#include "tests/game/print/print_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class PlayScreenPrint : public ::testing::Test {
         return fixture.game().play();
     }
 
-    void ClickAnswering(forms::PictureBox& button, MessageAnswer answer) {
+    void ClickAnswering(platform::forms::PictureBox& button, MessageAnswer answer) {
         fixture.dialogs.QueueAnswer(answer);
         fixture.Click(button);
     }

@@ -1,4 +1,4 @@
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 
 #include "platform/com/inproc_server.h"
 #include "platform/system/process.h"
@@ -10,10 +10,10 @@ namespace printtest {
 
 platform::KeyStore RegisterControl(const std::filesystem::path& configHome) {
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    auto library = com::ServerLibrary::Load(FOLIVEX_LIBRARY);
+    auto library = platform::com::ServerLibrary::Load(FOLIVEX_LIBRARY);
     EXPECT_TRUE(library.has_value()) << FOLIVEX_LIBRARY;
     if (library) {
-        EXPECT_EQ(library->RegisterServer(), com::S_OK);
+        EXPECT_EQ(library->RegisterServer(), platform::com::S_OK);
     }
     return platform::KeyStore::Default();
 }

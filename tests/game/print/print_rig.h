@@ -3,7 +3,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/print/puzzle_printer.h"
 #include "platform/system/key_store.h"
-#include "tests/content/content_fixture.h"
+#include "tests/game/content/content_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>

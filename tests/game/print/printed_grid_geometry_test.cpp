@@ -3,8 +3,8 @@
 // ACROSSBOX) right of the grid's reference point and row j sits c * (YSIZE - 1 - j) - 3 * (j div
 // DOWNBOX) above it, so a 3-point gap follows every ACROSSBOX columns and every DOWNBOX rows.
 
-#include "tests/print/page_marks.h"
-#include "tests/print/print_rig.h"
+#include "tests/game/print/page_marks.h"
+#include "tests/game/print/print_rig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

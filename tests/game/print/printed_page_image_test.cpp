@@ -1,4 +1,4 @@
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

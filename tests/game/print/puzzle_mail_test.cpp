@@ -1,16 +1,16 @@
-#include "game/print/mapi_controls.h"
 #include "game/print/puzzle_mailer.h"
+#include "platform/com/mapi_controls.h"
 #include "platform/headless/recording_mail.h"
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 
 #include <gtest/gtest.h>
 
 namespace printtest {
 namespace {
 
-using com::Variant;
 using platform::MailResult;
 using platform::MessageAnswer;
+using platform::com::Variant;
 
 const char* const EMAIL_PROBLEMS_QUORRIN =
     "Problems sending email, your system may not be compatible with the email functionality of "
@@ -23,9 +23,10 @@ struct MailRig {
         : rig(edition, "Book1"),
           mailer(rig.content.tree, rig.store, mail, rig.printer, std::move(version)) {}
 
-    Variant SessionProperty(com::DispId id) {
+    Variant SessionProperty(platform::com::DispId id) {
         Variant value;
-        EXPECT_EQ(mailer.session().Invoke(id, com::PropertyGet, {}, &value, nullptr), com::S_OK);
+        EXPECT_EQ(mailer.session().Invoke(id, platform::com::PropertyGet, {}, &value, nullptr),
+                  platform::com::S_OK);
         return value;
     }
     const std::vector<platform::RecordingDialogs::Message>& messages() {
@@ -62,10 +63,10 @@ TEST_P(MailSetUp, SignsOnWithTheDefaultProfileOfTheNtFamily) {
 
     EXPECT_TRUE(mail.mailer.SetUp());
 
-    EXPECT_EQ(mail.SessionProperty(gridlark::DISPID_MAPISession_UserName).bstr(), c.userName);
-    EXPECT_FALSE(mail.SessionProperty(gridlark::DISPID_MAPISession_DownloadMail).boolean());
-    EXPECT_FALSE(mail.SessionProperty(gridlark::DISPID_MAPISession_LogonUI).boolean());
-    EXPECT_NE(mail.SessionProperty(gridlark::DISPID_MAPISession_SessionID).i4(), 0);
+    EXPECT_EQ(mail.SessionProperty(platform::com::DISPID_MAPISession_UserName).bstr(), c.userName);
+    EXPECT_FALSE(mail.SessionProperty(platform::com::DISPID_MAPISession_DownloadMail).boolean());
+    EXPECT_FALSE(mail.SessionProperty(platform::com::DISPID_MAPISession_LogonUI).boolean());
+    EXPECT_NE(mail.SessionProperty(platform::com::DISPID_MAPISession_SessionID).i4(), 0);
     EXPECT_EQ(std::filesystem::current_path(), folder);
 }
 
@@ -84,7 +85,7 @@ TEST(MailSetUpWithoutClient, EndsTheSetUpWithoutASession) {
     mail.mail.SetAvailable(false);
     auto folder = std::filesystem::current_path();
     EXPECT_FALSE(mail.mailer.SetUp());
-    EXPECT_EQ(mail.SessionProperty(gridlark::DISPID_MAPISession_SessionID).i4(), 0);
+    EXPECT_EQ(mail.SessionProperty(platform::com::DISPID_MAPISession_SessionID).i4(), 0);
     EXPECT_EQ(std::filesystem::current_path(), folder);
     EXPECT_TRUE(mail.messages().empty());
 

@@ -1,6 +1,6 @@
 #include "game/print/puzzle_mailer.h"
 #include "platform/system/xdg_mail.h"
-#include "tests/print/print_rig.h"
+#include "tests/game/print/print_rig.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -21,14 +21,14 @@ library=$(find "$root" -name 'libfolivex.so.1')
 [ -f "$root/usr/include/folivex.h" ] || fail "no folivex.h installed"
 [ "$failures" -eq 0 ] || exit 1
 libdir=$(dirname "$library")
-font=$source/tests/pdfwriter/fuzz/corpus/truetype/dejavu-subset.ttf
+font=$source/tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf
 convert -size 4x4 xc:orange "$work/tile.png"
 
 # Only pkg-config's answers lead to the installed files: no other .pc folder, the root as sysroot.
 export PKG_CONFIG_LIBDIR="$(dirname "$pc")" PKG_CONFIG_SYSROOT_DIR="$root"
 check "the program builds against the installed header with -std=c99 -Wall -Werror" \
     cc -std=c99 -Wall -Werror $(pkg-config --cflags folivex) -o "$work/abi_program" \
-    "$source/tests/capi/abi_program.c" $(pkg-config --libs folivex) "$@"
+    "$source/tests/pdfwriter/capi/abi_program.c" $(pkg-config --libs folivex) "$@"
 # The pdfs are checked for what the program drew: its text and its page.
 run_and_check() {
     LD_LIBRARY_PATH=$libdir "$1" "$2" "$font" "$work/tile.png" || fail "$1 failed"
@@ -47,7 +47,7 @@ cat >"$work/cmake-project/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(AbiCheck LANGUAGES C)
 find_package(Folivex 1 REQUIRED)
-add_executable(abi_program $source/tests/capi/abi_program.c)
+add_executable(abi_program $source/tests/pdfwriter/capi/abi_program.c)
 target_compile_options(abi_program PRIVATE -std=c99 -Wall -Werror)
 target_link_libraries(abi_program PRIVATE Folivex::folivex)
 CMAKE

@@ -1,6 +1,6 @@
-#include "tests/capi/capi_fixture.h"
+#include "tests/pdfwriter/capi/capi_fixture.h"
 
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 
 std::string CapiTest::SavedBytes() {
     unsigned char* bytes = nullptr;

@@ -1,7 +1,7 @@
 // The document's life through the C library: what a saved document holds, and the calls it
 // refuses with their status and reason.
-#include "tests/capi/capi_fixture.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/capi/capi_fixture.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 // Documents written to their file as they are made: each page in the file when it ends, the file
 // in place only once finished, and an earlier file kept whole otherwise.
-#include "tests/capi/capi_fixture.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/capi/capi_fixture.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // Fonts by file and by family, text in the font's code page and its width, and images from files
 // and from memory, through the C library.
-#include "tests/capi/capi_fixture.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/capi/capi_fixture.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -11,7 +11,8 @@ namespace {
 
 // A DejaVu Sans subset with the glyphs "A", "B" and "a"; its "A" advances 1401 of 2048 units.
 std::string SubsetFont() {
-    return (testsupport::SourceDir() / "tests/pdfwriter/fuzz/corpus/truetype/dejavu-subset.ttf")
+    return (testsupport::SourceDir() /
+            "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf")
         .string();
 }
 

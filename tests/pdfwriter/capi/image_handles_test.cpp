@@ -1,8 +1,8 @@
 // Images loaded once and drawn by id through the C library: stored once in the file however often
 // they are drawn, JPEG files as they are, and what is refused with its reason.
-#include "tests/capi/capi_fixture.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/capi/capi_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 
 #include <png.h>
 

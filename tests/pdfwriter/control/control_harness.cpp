@@ -1,4 +1,4 @@
-#include "tests/control/control_harness.h"
+#include "tests/pdfwriter/control/control_harness.h"
 
 #include "platform/system/process.h"
 #include "tests/support/temp_dir.h"
@@ -8,7 +8,8 @@
 namespace controltest {
 
 Control::Control()
-    : object_(com::ComPtr<com::IDispatch>::Attach(new folivex::CFolivexCtrl(module_))) {}
+    : object_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
+          new folivex::CFolivexCtrl(module_))) {}
 
 Control::~Control() {
     native_.Reset();
@@ -18,35 +19,37 @@ Control::~Control() {
 folivex::IFolivexNative& Control::native() {
     if (!native_) {
         EXPECT_EQ(object_->QueryInterface(folivex::IID_IFolivexNative, native_.Receive()),
-                  com::S_OK);
+                  platform::com::S_OK);
     }
     return *native_;
 }
 
-com::DispId Control::Id(const std::string& name) {
-    std::vector<com::DispId> ids;
-    EXPECT_EQ(object_->GetIDsOfNames({name}, ids), com::S_OK) << name;
-    return ids.empty() ? com::DISPID_UNKNOWN : ids[0];
+platform::com::DispId Control::Id(const std::string& name) {
+    std::vector<platform::com::DispId> ids;
+    EXPECT_EQ(object_->GetIDsOfNames({name}, ids), platform::com::S_OK) << name;
+    return ids.empty() ? platform::com::DISPID_UNKNOWN : ids[0];
 }
 
-com::Variant Control::Call(const std::string& name, std::vector<com::Variant> args) {
-    com::Variant result;
-    com::HResult hr =
-        object_->Invoke(Id(name), com::Method | com::PropertyGet, args, &result, nullptr);
-    EXPECT_EQ(hr, com::S_OK) << name << ": " << com::DescribeHResult(hr);
+platform::com::Variant Control::Call(const std::string& name,
+                                     std::vector<platform::com::Variant> args) {
+    platform::com::Variant result;
+    platform::com::HResult hr = object_->Invoke(
+        Id(name), platform::com::Method | platform::com::PropertyGet, args, &result, nullptr);
+    EXPECT_EQ(hr, platform::com::S_OK) << name << ": " << platform::com::DescribeHResult(hr);
     return result;
 }
 
-void Control::Put(const std::string& name, const com::Variant& value) {
-    com::HResult hr = object_->Invoke(Id(name), com::PropertyPut, {value}, nullptr, nullptr);
-    EXPECT_EQ(hr, com::S_OK) << name << ": " << com::DescribeHResult(hr);
+void Control::Put(const std::string& name, const platform::com::Variant& value) {
+    platform::com::HResult hr =
+        object_->Invoke(Id(name), platform::com::PropertyPut, {value}, nullptr, nullptr);
+    EXPECT_EQ(hr, platform::com::S_OK) << name << ": " << platform::com::DescribeHResult(hr);
 }
 
-com::Variant Str(const std::string& text) {
-    return com::Variant::Bstr(text);
+platform::com::Variant Str(const std::string& text) {
+    return platform::com::Variant::Bstr(text);
 }
-com::Variant Num(double value) {
-    return com::Variant::R8(value);
+platform::com::Variant Num(double value) {
+    return platform::com::Variant::R8(value);
 }
 
 std::string UncompressedPdf(const std::filesystem::path& pdf) {

@@ -15,26 +15,27 @@ class Control {
     Control();
     ~Control();
 
-    com::IDispatch& dispatch() { return *object_; }
+    platform::com::IDispatch& dispatch() { return *object_; }
     folivex::IFolivexNative& native();
-    const com::ModuleLock& module() const { return module_; }
+    const platform::com::ModuleLock& module() const { return module_; }
 
     // The member's DISPID, found by name through GetIDsOfNames; the test fails when it is unknown.
-    com::DispId Id(const std::string& name);
+    platform::com::DispId Id(const std::string& name);
     // Calls a method (or reads a property when `args` is empty) and returns its result; the test
     // fails when Invoke does.
-    com::Variant Call(const std::string& name, std::vector<com::Variant> args = {});
-    void Put(const std::string& name, const com::Variant& value);
-    com::Variant Get(const std::string& name) { return Call(name); }
+    platform::com::Variant Call(const std::string& name,
+                                std::vector<platform::com::Variant> args = {});
+    void Put(const std::string& name, const platform::com::Variant& value);
+    platform::com::Variant Get(const std::string& name) { return Call(name); }
 
   private:
-    com::ModuleLock module_;
-    com::ComPtr<com::IDispatch> object_;
-    com::ComPtr<folivex::IFolivexNative> native_;
+    platform::com::ModuleLock module_;
+    platform::com::ComPtr<platform::com::IDispatch> object_;
+    platform::com::ComPtr<folivex::IFolivexNative> native_;
 };
 
-com::Variant Str(const std::string& text);
-com::Variant Num(double value);
+platform::com::Variant Str(const std::string& text);
+platform::com::Variant Num(double value);
 
 // The page content of a PDF with its streams uncompressed (qpdf --qdf), for looking at operators.
 std::string UncompressedPdf(const std::filesystem::path& pdf);

@@ -2,8 +2,8 @@
 
 #include "platform/system/process.h"
 #include "platform/system/regular_file.h"
-#include "tests/control/control_harness.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/control/control_harness.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,10 +13,10 @@
 
 namespace {
 
-using com::Variant;
 using controltest::Control;
 using controltest::Num;
 using controltest::Str;
+using platform::com::Variant;
 
 class ControlPdf : public testing::Test {
   protected:
@@ -28,7 +28,7 @@ class ControlPdf : public testing::Test {
     void Finish() { ASSERT_EQ(control_.Call("Close"), Variant::I4(0)); }
     int Font() {
         Variant id = control_.Call("InitFont", {Str("DejaVu Sans")});
-        EXPECT_EQ(id.type(), com::VarType::I4);
+        EXPECT_EQ(id.type(), platform::com::VarType::I4);
         EXPECT_GE(id.i4(), 0) << "DejaVu Sans is not installed";
         return id.i4();
     }

@@ -2,7 +2,7 @@
 #include "pdfwriter/control/folivex_members.h"
 #include "pdfwriter/control/folivex_typelib.h"
 #include "platform/headless/recording_dialogs.h"
-#include "tests/control/control_harness.h"
+#include "tests/pdfwriter/control/control_harness.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,19 @@
 
 namespace {
 
-using com::MemberKind;
-using com::Variant;
-using com::VarType;
 using controltest::Control;
 using controltest::Num;
 using controltest::Str;
+using platform::com::MemberKind;
+using platform::com::Variant;
+using platform::com::VarType;
 
 struct MemberCase {
     const char* name;
-    com::DispId id;
+    platform::com::DispId id;
     MemberKind kind;
     VarType type;
-    std::vector<com::ParamInfo> params;
+    std::vector<platform::com::ParamInfo> params;
 };
 
 const std::vector<MemberCase>& Members() {
@@ -96,7 +96,7 @@ const std::vector<MemberCase>& Members() {
 
 TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
     Control control;
-    const com::InterfaceInfo& info = control.dispatch().GetTypeInfo();
+    const platform::com::InterfaceInfo& info = control.dispatch().GetTypeInfo();
     EXPECT_EQ(info.name, "_DFolivex");
     EXPECT_EQ(info.iid, folivex::DIID__DFolivex);
     EXPECT_EQ(info.help, "Dispatch interface for Folivex Control");
@@ -104,7 +104,7 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
     for (const MemberCase& expected : Members()) {
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(control.Id(expected.name), expected.id);
-        const com::MemberInfo* member = info.FindById(expected.id);
+        const platform::com::MemberInfo* member = info.FindById(expected.id);
         ASSERT_NE(member, nullptr);
         EXPECT_EQ(member->name, expected.name);
         EXPECT_EQ(member->kind, expected.kind);
@@ -122,7 +122,7 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
 // A row with a DISPID or name already taken, a method without a body or a property claiming one
 // would only show when a client calls it; the table is checked whole here.
 TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
-    std::set<com::DispId> ids;
+    std::set<platform::com::DispId> ids;
     std::set<std::string> names;
     for (const folivex::ControlMember& member : folivex::FolivexMembers()) {
         SCOPED_TRACE(member.info.name);
@@ -141,7 +141,7 @@ TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
 }
 
 TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
-    const com::TypeLibInfo& lib = folivex::FolivexTypeLib();
+    const platform::com::TypeLibInfo& lib = folivex::FolivexTypeLib();
     EXPECT_EQ(lib.name, "FOLIVEXLib");
     EXPECT_EQ(lib.libid, folivex::LIBID_FOLIVEXLib);
     EXPECT_EQ(lib.majorVersion, 1);
@@ -149,7 +149,7 @@ TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
     EXPECT_EQ(lib.lcid, 1033u);
     EXPECT_EQ(lib.help, "Folivex ActiveX Control module");
     EXPECT_EQ(lib.helpFile, "folivex.hlp");
-    const com::InterfaceInfo* events = lib.FindInterface(folivex::DIID__DFolivexEvents);
+    const platform::com::InterfaceInfo* events = lib.FindInterface(folivex::DIID__DFolivexEvents);
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->help, "Event interface for Folivex Control");
     EXPECT_TRUE(events->members.empty());
@@ -161,18 +161,20 @@ TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
 
 TEST(ControlGetIDsOfNames, NamesIgnoreCaseAndParametersGetTheirPositions) {
     Control control;
-    std::vector<com::DispId> ids;
-    EXPECT_EQ(control.dispatch().GetIDsOfNames({"textoutxy", "TEXT", "x"}, ids), com::S_OK);
-    EXPECT_EQ(ids, (std::vector<com::DispId>{41, 2, 0}));
+    std::vector<platform::com::DispId> ids;
+    EXPECT_EQ(control.dispatch().GetIDsOfNames({"textoutxy", "TEXT", "x"}, ids),
+              platform::com::S_OK);
+    EXPECT_EQ(ids, (std::vector<platform::com::DispId>{41, 2, 0}));
     EXPECT_EQ(control.dispatch().GetIDsOfNames({"TextOutXY", "colour"}, ids),
-              com::DISP_E_UNKNOWNNAME);
-    EXPECT_EQ(ids, (std::vector<com::DispId>{41, com::DISPID_UNKNOWN}));
-    EXPECT_EQ(control.dispatch().GetIDsOfNames({"PrintPage"}, ids), com::DISP_E_UNKNOWNNAME);
-    EXPECT_EQ(ids, (std::vector<com::DispId>{com::DISPID_UNKNOWN}));
+              platform::com::DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(ids, (std::vector<platform::com::DispId>{41, platform::com::DISPID_UNKNOWN}));
+    EXPECT_EQ(control.dispatch().GetIDsOfNames({"PrintPage"}, ids),
+              platform::com::DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(ids, (std::vector<platform::com::DispId>{platform::com::DISPID_UNKNOWN}));
 }
 
 struct InitialValue {
-    com::DispId id;
+    platform::com::DispId id;
     Variant value;
 };
 
@@ -192,11 +194,13 @@ TEST(ControlProperties, ReadBackTheirInitialValuesByDispId) {
         {50, Variant::Bool(false)}, {51, Variant::Bool(false)},
     };
     Control control;
-    for (std::uint16_t flags : {std::uint16_t(com::PropertyGet), std::uint16_t(com::Method),
-                                std::uint16_t(com::Method | com::PropertyGet)}) {
+    for (std::uint16_t flags :
+         {std::uint16_t(platform::com::PropertyGet), std::uint16_t(platform::com::Method),
+          std::uint16_t(platform::com::Method | platform::com::PropertyGet)}) {
         for (const InitialValue& expected : initial) {
             Variant value;
-            EXPECT_EQ(control.dispatch().Invoke(expected.id, flags, {}, &value, nullptr), com::S_OK)
+            EXPECT_EQ(control.dispatch().Invoke(expected.id, flags, {}, &value, nullptr),
+                      platform::com::S_OK)
                 << "DISPID " << expected.id << " flags " << flags;
             EXPECT_EQ(value, expected.value) << "DISPID " << expected.id << " flags " << flags;
         }
@@ -229,9 +233,9 @@ TEST(ControlProperties, ReadBackWhatWasAssignedEvenWithoutADocument) {
         default:
             FAIL() << member.name;
         }
-        EXPECT_EQ(
-            control.dispatch().Invoke(member.id, com::PropertyPut, {assigned}, nullptr, nullptr),
-            com::S_OK);
+        EXPECT_EQ(control.dispatch().Invoke(member.id, platform::com::PropertyPut, {assigned},
+                                            nullptr, nullptr),
+                  platform::com::S_OK);
         EXPECT_EQ(control.Get(member.name), assigned) << member.name;
     }
     // Rejected values are still stored: the rule only keeps them from the document.
@@ -243,44 +247,84 @@ TEST(ControlProperties, ReadBackWhatWasAssignedEvenWithoutADocument) {
 
 struct BadCall {
     const char* what;
-    com::DispId id;
+    platform::com::DispId id;
     std::uint16_t flags;
     std::vector<Variant> args;
-    com::HResult hr;
+    platform::com::HResult hr;
     size_t badArgument;
 };
 
 TEST(ControlInvoke, WrongCallsGiveClearResultsAndChangeNothing) {
     const std::vector<BadCall> calls = {
-        {"unused DISPID 44", 44, com::Method, {}, com::DISP_E_MEMBERNOTFOUND, 99},
-        {"unknown DISPID", 1000, com::PropertyGet, {}, com::DISP_E_MEMBERNOTFOUND, 99},
-        {"too few", 33, com::Method, {Num(1)}, com::DISP_E_BADPARAMCOUNT, 99},
-        {"too many", 36, com::Method, {Num(1)}, com::DISP_E_BADPARAMCOUNT, 99},
+        {"unused DISPID 44",
+         44,
+         platform::com::Method,
+         {},
+         platform::com::DISP_E_MEMBERNOTFOUND,
+         99},
+        {"unknown DISPID",
+         1000,
+         platform::com::PropertyGet,
+         {},
+         platform::com::DISP_E_MEMBERNOTFOUND,
+         99},
+        {"too few", 33, platform::com::Method, {Num(1)}, platform::com::DISP_E_BADPARAMCOUNT, 99},
+        {"too many", 36, platform::com::Method, {Num(1)}, platform::com::DISP_E_BADPARAMCOUNT, 99},
         {"text for a number",
          41,
-         com::Method,
+         platform::com::Method,
          {Num(1), Str("2"), Str("x")},
-         com::DISP_E_TYPEMISMATCH,
+         platform::com::DISP_E_TYPEMISMATCH,
          1},
-        {"number for text", 30, com::Method, {Num(1)}, com::DISP_E_TYPEMISMATCH, 0},
-        {"colour out of range", 19, com::PropertyPut, {Variant::I4(-1)}, com::DISP_E_OVERFLOW, 0},
-        {"put without a value", 14, com::PropertyPut, {}, com::DISP_E_BADPARAMCOUNT, 99},
+        {"number for text",
+         30,
+         platform::com::Method,
+         {Num(1)},
+         platform::com::DISP_E_TYPEMISMATCH,
+         0},
+        {"colour out of range",
+         19,
+         platform::com::PropertyPut,
+         {Variant::I4(-1)},
+         platform::com::DISP_E_OVERFLOW,
+         0},
+        {"put without a value",
+         14,
+         platform::com::PropertyPut,
+         {},
+         platform::com::DISP_E_BADPARAMCOUNT,
+         99},
         {"put with two values",
          14,
-         com::PropertyPut,
+         platform::com::PropertyPut,
          {Num(1), Num(2)},
-         com::DISP_E_BADPARAMCOUNT,
+         platform::com::DISP_E_BADPARAMCOUNT,
          99},
-        {"get with an argument", 14, com::PropertyGet, {Num(1)}, com::DISP_E_BADPARAMCOUNT, 99},
-        {"put to a method", 28, com::PropertyPut, {Num(1)}, com::DISP_E_MEMBERNOTFOUND, 99},
+        {"get with an argument",
+         14,
+         platform::com::PropertyGet,
+         {Num(1)},
+         platform::com::DISP_E_BADPARAMCOUNT,
+         99},
+        {"put to a method",
+         28,
+         platform::com::PropertyPut,
+         {Num(1)},
+         platform::com::DISP_E_MEMBERNOTFOUND,
+         99},
         {"put to a read-only property",
          49,
-         com::PropertyPut,
+         platform::com::PropertyPut,
          {Str("x")},
-         com::DISP_E_MEMBERNOTFOUND,
+         platform::com::DISP_E_MEMBERNOTFOUND,
          99},
-        {"get of a method", 28, com::PropertyGet, {}, com::DISP_E_MEMBERNOTFOUND, 99},
-        {"no flags", 14, 0, {}, com::DISP_E_MEMBERNOTFOUND, 99},
+        {"get of a method",
+         28,
+         platform::com::PropertyGet,
+         {},
+         platform::com::DISP_E_MEMBERNOTFOUND,
+         99},
+        {"no flags", 14, 0, {}, platform::com::DISP_E_MEMBERNOTFOUND, 99},
     };
     Control control;
     for (const BadCall& call : calls) {
@@ -368,9 +412,9 @@ TEST(ControlPersistence, OnlyTheVersionIsSavedAndLoadingResetsToDefaults) {
     EXPECT_EQ(control.native().SaveVersion(), 0x00010000u);
     control.Put("FontSize", Num(33));
     control.Put("Title", Str("kept?"));
-    EXPECT_EQ(control.native().LoadVersion(0x00020000u), com::E_INVALIDARG);
+    EXPECT_EQ(control.native().LoadVersion(0x00020000u), platform::com::E_INVALIDARG);
     EXPECT_EQ(control.Get("FontSize"), Variant::R4(33));
-    EXPECT_EQ(control.native().LoadVersion(0x00010000u), com::S_OK);
+    EXPECT_EQ(control.native().LoadVersion(0x00010000u), platform::com::S_OK);
     EXPECT_EQ(control.Get("FontSize"), Variant::R4(10));
     EXPECT_EQ(control.Get("Title"), Variant::Bstr(""));
 }
@@ -388,8 +432,8 @@ TEST(ControlImageMemory, HandlesAreDistinctAndRemovable) {
 }
 
 TEST(ControlModuleLock, EachLiveObjectKeepsTheModuleInUse) {
-    com::ModuleLock module;
-    com::IDispatch* object = new folivex::CFolivexCtrl(module);
+    platform::com::ModuleLock module;
+    platform::com::IDispatch* object = new folivex::CFolivexCtrl(module);
     EXPECT_TRUE(module.InUse());
     EXPECT_EQ(object->AddRef(), 2u);
     EXPECT_EQ(object->Release(), 1u);

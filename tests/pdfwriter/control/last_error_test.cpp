@@ -1,8 +1,8 @@
 // LastError: why a call that draws, finds a font or encrypts did nothing, as a client reads it.
 
-#include "tests/control/control_harness.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/control/control_harness.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 
 namespace {
 
-using com::Variant;
 using controltest::Control;
 using controltest::Num;
 using controltest::Str;
+using platform::com::Variant;
 
 class LastError : public testing::Test {
   protected:

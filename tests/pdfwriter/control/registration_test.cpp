@@ -31,7 +31,7 @@ TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
     testsupport::TempDir dir;
     KeyStore store(dir.path());
     const std::filesystem::path library = "/opt/folivex/libfolivex.so";
-    ASSERT_EQ(folivex::RegisterFolivex(store, library), com::S_OK);
+    ASSERT_EQ(folivex::RegisterFolivex(store, library), platform::com::S_OK);
 
     EXPECT_EQ(Text(store, "FOLIVEX.FolivexCtrl.1\\CLSID"), folivex::CLSID_Folivex.ToString());
     EXPECT_EQ(Text(store, "FOLIVEX.FolivexPropPage.1\\CLSID"),
@@ -49,9 +49,10 @@ TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
     EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0"), "Folivex ActiveX Control module");
     EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0\\409\\linux"), library.string());
     EXPECT_EQ(Text(store, "Interface\\" + folivex::DIID__DFolivex.ToString()), "_DFolivex");
-    EXPECT_EQ(com::ClassIdFromProgId(store, "folivex.folivexctrl.1"), folivex::CLSID_Folivex);
+    EXPECT_EQ(platform::com::ClassIdFromProgId(store, "folivex.folivexctrl.1"),
+              folivex::CLSID_Folivex);
 
-    ASSERT_EQ(folivex::UnregisterFolivex(store, library), com::S_OK);
+    ASSERT_EQ(folivex::UnregisterFolivex(store, library), platform::com::S_OK);
     for (const std::string& key :
          {std::string("FOLIVEX.FolivexCtrl.1"), std::string("FOLIVEX.FolivexPropPage.1"),
           kControlKey, kPageKey, kTypeLibKey, "Interface\\" + folivex::DIID__DFolivex.ToString(),
@@ -59,14 +60,15 @@ TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
         EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, key)) << key;
     }
     // Removing what is not there is no failure.
-    EXPECT_EQ(folivex::UnregisterFolivex(store, library), com::S_OK);
+    EXPECT_EQ(folivex::UnregisterFolivex(store, library), platform::com::S_OK);
 }
 
 TEST(ControlRegistration, AStoreThatCannotBeWrittenGivesTheSelfRegistrationError) {
     testsupport::TempDir dir;
     testsupport::WriteFile(dir / "not-a-folder", "x");
     KeyStore store(dir / "not-a-folder");
-    EXPECT_EQ(folivex::RegisterFolivex(store, "/opt/libfolivex.so"), com::SELFREG_E_TYPELIB);
+    EXPECT_EQ(folivex::RegisterFolivex(store, "/opt/libfolivex.so"),
+              platform::com::SELFREG_E_TYPELIB);
 }
 
 // The built library, loaded as a client loads it, with the user's key store pointed at a
@@ -75,7 +77,7 @@ class ControlLibrary : public testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        auto loaded = com::ServerLibrary::Load(BuiltLibrary(), &error);
+        auto loaded = platform::com::ServerLibrary::Load(BuiltLibrary(), &error);
         ASSERT_TRUE(loaded.has_value()) << error;
         library_.emplace(std::move(*loaded));
     }
@@ -83,96 +85,103 @@ class ControlLibrary : public testing::Test {
 
     testsupport::TempDir config_;
     testsupport::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.path().c_str()};
-    std::optional<com::ServerLibrary> library_;
+    std::optional<platform::com::ServerLibrary> library_;
 };
 
 TEST_F(ControlLibrary, DllRegisterServerWritesTheUsersStoreAndUnregisterEmptiesIt) {
-    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
+    ASSERT_EQ(library_->RegisterServer(), platform::com::S_OK);
     KeyStore store = Store();
     ASSERT_EQ(store.folder().string().rfind(config_.path().string(), 0), 0u);
     EXPECT_EQ(std::filesystem::path(Text(store, kControlKey + "\\InprocServer32")),
               std::filesystem::absolute(BuiltLibrary()));
-    ASSERT_EQ(library_->UnregisterServer(), com::S_OK);
+    ASSERT_EQ(library_->UnregisterServer(), platform::com::S_OK);
     EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, kControlKey));
-    EXPECT_FALSE(com::ClassIdFromProgId(store, folivex::CONTROL_PROG_ID).has_value());
+    EXPECT_FALSE(platform::com::ClassIdFromProgId(store, folivex::CONTROL_PROG_ID).has_value());
 }
 
 TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
-    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
-    com::ComPtr<com::IDispatch> control;
-    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::CONTROL_PROG_ID, com::IID_IDispatch,
-                                          control.Receive()),
-              com::S_OK);
-    EXPECT_EQ(library_->CanUnloadNow(), com::S_FALSE);
+    ASSERT_EQ(library_->RegisterServer(), platform::com::S_OK);
+    platform::com::ComPtr<platform::com::IDispatch> control;
+    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), folivex::CONTROL_PROG_ID,
+                                                    platform::com::IID_IDispatch,
+                                                    control.Receive()),
+              platform::com::S_OK);
+    EXPECT_EQ(library_->CanUnloadNow(), platform::com::S_FALSE);
 
-    std::vector<com::DispId> ids;
-    ASSERT_EQ(control->GetIDsOfNames({"PaperHeight"}, ids), com::S_OK);
+    std::vector<platform::com::DispId> ids;
+    ASSERT_EQ(control->GetIDsOfNames({"PaperHeight"}, ids), platform::com::S_OK);
     EXPECT_EQ(ids[0], folivex::DISPID_PaperHeight);
-    com::Variant height;
-    ASSERT_EQ(control->Invoke(ids[0], com::PropertyGet, {}, &height, nullptr), com::S_OK);
-    EXPECT_EQ(height, com::Variant::R4(842));
+    platform::com::Variant height;
+    ASSERT_EQ(control->Invoke(ids[0], platform::com::PropertyGet, {}, &height, nullptr),
+              platform::com::S_OK);
+    EXPECT_EQ(height, platform::com::Variant::R4(842));
 
-    com::ComPtr<com::IUnknown> sameObject;
-    EXPECT_EQ(control->QueryInterface(folivex::DIID__DFolivex, sameObject.Receive()), com::S_OK);
+    platform::com::ComPtr<platform::com::IUnknown> sameObject;
+    EXPECT_EQ(control->QueryInterface(folivex::DIID__DFolivex, sameObject.Receive()),
+              platform::com::S_OK);
     sameObject.Reset();
     control.Reset();
-    EXPECT_EQ(library_->CanUnloadNow(), com::S_OK);
+    EXPECT_EQ(library_->CanUnloadNow(), platform::com::S_OK);
 }
 
 TEST_F(ControlLibrary, ThePropertyPageIsCreatedByItsProgIdWithItsCaption) {
-    ASSERT_EQ(library_->RegisterServer(), com::S_OK);
-    com::ComPtr<com::IPropertyPage> page;
-    ASSERT_EQ(com::CreateInstanceByProgId(Store(), folivex::PROP_PAGE_PROG_ID,
-                                          com::IID_IPropertyPage, page.Receive()),
-              com::S_OK);
-    com::PropertyPageInfo info;
-    ASSERT_EQ(page->GetPageInfo(info), com::S_OK);
+    ASSERT_EQ(library_->RegisterServer(), platform::com::S_OK);
+    platform::com::ComPtr<platform::com::IPropertyPage> page;
+    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), folivex::PROP_PAGE_PROG_ID,
+                                                    platform::com::IID_IPropertyPage,
+                                                    page.Receive()),
+              platform::com::S_OK);
+    platform::com::PropertyPageInfo info;
+    ASSERT_EQ(page->GetPageInfo(info), platform::com::S_OK);
     EXPECT_EQ(info.title, "General");
     EXPECT_TRUE(info.controls.empty());
-    EXPECT_EQ(page->IsPageDirty(), com::S_FALSE);
-    EXPECT_EQ(page->Apply(), com::S_OK);
+    EXPECT_EQ(page->IsPageDirty(), platform::com::S_FALSE);
+    EXPECT_EQ(page->Apply(), platform::com::S_OK);
 }
 
 TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
-    com::ComPtr<com::IClassFactory> factory;
-    EXPECT_EQ(library_->GetClassObject(folivex::LIBID_FOLIVEXLib, com::IID_IClassFactory,
+    platform::com::ComPtr<platform::com::IClassFactory> factory;
+    EXPECT_EQ(library_->GetClassObject(folivex::LIBID_FOLIVEXLib, platform::com::IID_IClassFactory,
                                        factory.Receive()),
-              com::CLASS_E_CLASSNOTAVAILABLE);
-    ASSERT_EQ(
-        library_->GetClassObject(folivex::CLSID_Folivex, com::IID_IClassFactory, factory.Receive()),
-        com::S_OK);
-    com::ComPtr<com::IUnknown> object;
-    EXPECT_EQ(factory->CreateInstance(factory.Get(), com::IID_IDispatch, object.Receive()),
-              com::CLASS_E_NOAGGREGATION);
-    EXPECT_EQ(factory->CreateInstance(nullptr, com::IID_IClassFactory, object.Receive()),
-              com::E_NOINTERFACE);
+              platform::com::CLASS_E_CLASSNOTAVAILABLE);
+    ASSERT_EQ(library_->GetClassObject(folivex::CLSID_Folivex, platform::com::IID_IClassFactory,
+                                       factory.Receive()),
+              platform::com::S_OK);
+    platform::com::ComPtr<platform::com::IUnknown> object;
+    EXPECT_EQ(
+        factory->CreateInstance(factory.Get(), platform::com::IID_IDispatch, object.Receive()),
+        platform::com::CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, platform::com::IID_IClassFactory, object.Receive()),
+              platform::com::E_NOINTERFACE);
     EXPECT_FALSE(object);
-    EXPECT_EQ(factory->LockServer(true), com::S_OK);
+    EXPECT_EQ(factory->LockServer(true), platform::com::S_OK);
     factory.Reset();
-    EXPECT_EQ(library_->CanUnloadNow(), com::S_FALSE); // locked
-    ASSERT_EQ(
-        library_->GetClassObject(folivex::CLSID_Folivex, com::IID_IClassFactory, factory.Receive()),
-        com::S_OK);
-    EXPECT_EQ(factory->LockServer(false), com::S_OK);
+    EXPECT_EQ(library_->CanUnloadNow(), platform::com::S_FALSE); // locked
+    ASSERT_EQ(library_->GetClassObject(folivex::CLSID_Folivex, platform::com::IID_IClassFactory,
+                                       factory.Receive()),
+              platform::com::S_OK);
+    EXPECT_EQ(factory->LockServer(false), platform::com::S_OK);
     factory.Reset();
-    EXPECT_EQ(library_->CanUnloadNow(), com::S_OK);
+    EXPECT_EQ(library_->CanUnloadNow(), platform::com::S_OK);
 }
 
 TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
     KeyStore store = Store();
-    com::ComPtr<com::IDispatch> control;
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
-                                          control.Receive()),
-              com::CO_E_CLASSSTRING);
-    EXPECT_EQ(com::CreateInstanceByProgId(store, "CLSID\\x", com::IID_IDispatch, control.Receive()),
-              com::CO_E_CLASSSTRING);
-    EXPECT_EQ(
-        com::CreateInstance(store, folivex::CLSID_Folivex, com::IID_IDispatch, control.Receive()),
-        com::REGDB_E_CLASSNOTREG);
-    ASSERT_EQ(folivex::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"), com::S_OK);
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
-                                          control.Receive()),
-              com::CO_E_DLLNOTFOUND);
+    platform::com::ComPtr<platform::com::IDispatch> control;
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(
+                  store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive()),
+              platform::com::CO_E_CLASSSTRING);
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, "CLSID\\x", platform::com::IID_IDispatch,
+                                                    control.Receive()),
+              platform::com::CO_E_CLASSSTRING);
+    EXPECT_EQ(platform::com::CreateInstance(store, folivex::CLSID_Folivex,
+                                            platform::com::IID_IDispatch, control.Receive()),
+              platform::com::REGDB_E_CLASSNOTREG);
+    ASSERT_EQ(folivex::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"),
+              platform::com::S_OK);
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(
+                  store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive()),
+              platform::com::CO_E_DLLNOTFOUND);
     EXPECT_FALSE(control);
 }
 
@@ -191,28 +200,30 @@ TEST(MachineRegistration, ALibraryOthersCouldChangeIsNotLoaded) {
     const auto library = open / "libfolivex.so";
     std::filesystem::copy_file(BuiltLibrary(), library);
     KeyStore machine(dir / "machine");
-    ASSERT_EQ(folivex::RegisterFolivex(machine, library), com::S_OK);
+    ASSERT_EQ(folivex::RegisterFolivex(machine, library), platform::com::S_OK);
     // The store itself as a package leaves it, so that it is read at all.
     std::filesystem::permissions(dir / "machine", std::filesystem::perms(0755));
     std::filesystem::permissions(dir / "machine/classes_root.hive", std::filesystem::perms(0644));
 
     KeyStore store(dir / "user", dir / "machine");
-    com::ComPtr<com::IDispatch> control;
+    platform::com::ComPtr<platform::com::IDispatch> control;
     std::string refusal;
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
-                                          control.Receive(), &refusal),
-              com::E_ACCESSDENIED);
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
+                                                    platform::com::IID_IDispatch, control.Receive(),
+                                                    &refusal),
+              platform::com::E_ACCESSDENIED);
     EXPECT_EQ(refusal, "the library " + library.string() +
                            " registered for every user is not loaded: " + open.string() +
                            " is writable by other users");
     EXPECT_FALSE(control);
 
     KeyStore own(dir / "user");
-    ASSERT_EQ(folivex::RegisterFolivex(own, BuiltLibrary()), com::S_OK);
+    ASSERT_EQ(folivex::RegisterFolivex(own, BuiltLibrary()), platform::com::S_OK);
     refusal.clear();
-    EXPECT_EQ(com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID, com::IID_IDispatch,
-                                          control.Receive(), &refusal),
-              com::S_OK);
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
+                                                    platform::com::IID_IDispatch, control.Receive(),
+                                                    &refusal),
+              platform::com::S_OK);
     EXPECT_TRUE(control);
     EXPECT_EQ(refusal, "");
 }

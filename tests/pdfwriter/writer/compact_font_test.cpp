@@ -2,7 +2,7 @@
 // by poppler and mupdf alike, or refused with a reason: never named as embedded while missing.
 #include "pdfwriter/writer/document_writer.h"
 #include "platform/system/fontconfig_fonts.h"
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

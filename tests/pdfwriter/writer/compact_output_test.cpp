@@ -1,7 +1,7 @@
 // Compact output: the same pages in fewer bytes. Readers draw and read a compact document as they
 // do the default one; its streams' lengths stand in their dictionaries, each page has one content
 // stream, text moves with Td, and a page like the one before shares its resource dictionary.
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/pdf_strings.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 namespace {
 

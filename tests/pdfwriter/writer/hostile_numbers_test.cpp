@@ -1,6 +1,6 @@
 // Numbers no document can hold (NaN, the infinities) and numbers beyond what PDF 1.3 readers must
 // accept (magnitudes above 32767), as a caller of the writer may pass them.
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <cmath>
 #include <functional>

@@ -1,8 +1,8 @@
 // Images drawn again: the compressed samples are kept and written again as they are, so the
 // document is the one compressing them anew would give; shared, one XObject serves every page.
 #include "pdfwriter/writer/image_cache.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <iterator>
 #include <set>

@@ -1,8 +1,8 @@
 // Image files as ImageOut meets them in the wild: anything that is not a drawable image file
 // returns at once, draws nothing and leaves a valid document.
 #include "pdfwriter/writer/image_readers.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <functional>
 #include <png.h>

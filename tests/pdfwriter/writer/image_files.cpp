@@ -1,4 +1,4 @@
-#include "tests/pdfwriter/image_files.h"
+#include "tests/pdfwriter/writer/image_files.h"
 
 #include <algorithm>
 

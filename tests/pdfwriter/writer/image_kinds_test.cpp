@@ -1,7 +1,7 @@
 // The image files cameras, editors and older tools write, drawn on a page and read back with
 // pdfimages, against what ImageMagick makes of the same file.
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <cstdio>
 

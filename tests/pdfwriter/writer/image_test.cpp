@@ -1,6 +1,6 @@
 #include "pdfwriter/writer/image_readers.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
 // Images with an alpha channel drawn over a coloured rectangle: pixels less than half opaque let
 // the rectangle show, the others cover it, in the pixels poppler renders; opaque images carry no
 // mask at all.
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
 // JPEG files whatever segments come before their frame header, the colour-mapped and grey TGA
 // forms, and images stored in the smallest form that draws the same: each drawn on a page and read
 // back with pdfimages against what ImageMagick makes of the same file.
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <cstdio>
 #include <png.h>

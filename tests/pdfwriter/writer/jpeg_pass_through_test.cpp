@@ -1,6 +1,6 @@
 // JPEG files stored as they are (DCTDecode) when asked for and readers of the document's version
 // can decode them; decoded and compressed with Flate otherwise, as by default.
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 namespace {
 

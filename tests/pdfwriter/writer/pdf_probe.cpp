@@ -1,4 +1,4 @@
-#include "tests/pdfwriter/pdf_probe.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
 
 #include "platform/system/process.h"
 #include "tests/support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "tests/pdfwriter/sfnt_probe.h"
+#include "tests/pdfwriter/writer/sfnt_probe.h"
 
 #include <stdexcept>
 

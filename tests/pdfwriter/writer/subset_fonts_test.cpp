@@ -3,8 +3,8 @@
 // program cannot be reduced soundly travels whole.
 #include "pdfwriter/writer/document_writer.h"
 #include "platform/system/fontconfig_fonts.h"
-#include "tests/pdfwriter/pdf_probe.h"
-#include "tests/pdfwriter/sfnt_probe.h"
+#include "tests/pdfwriter/writer/pdf_probe.h"
+#include "tests/pdfwriter/writer/sfnt_probe.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and damaged programs, which are refused (the caller embeds them whole) and never crash or hang.
 #include "pdfwriter/writer/truetype_subset.h"
 #include "platform/system/fontconfig_fonts.h"
-#include "tests/pdfwriter/sfnt_probe.h"
+#include "tests/pdfwriter/writer/sfnt_probe.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +31,7 @@ std::string DejaVuSans() {
 // A DejaVu Sans reduced to 69 glyphs, with short loca offsets; glyph 36 is "A".
 std::string ShortLocaFont() {
     return testsupport::ReadFile(testsupport::SourceDir() /
-                                 "tests/pdfwriter/fuzz/corpus/truetype/dejavu-subset.ttf");
+                                 "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf");
 }
 
 std::optional<pdfwriter::ReducedProgram> Reduce(const std::string& program,

@@ -1,8 +1,8 @@
 // Inputs the writer once took wrongly: an OS/2 bitmap, an oversized header's reason, a damaged
 // JPEG stored as it was, and text shown in the middle of a path.
 #include "pdfwriter/writer/image_readers.h"
-#include "tests/pdfwriter/image_files.h"
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/image_files.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 namespace {
 

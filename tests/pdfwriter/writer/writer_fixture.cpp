@@ -1,3 +1,3 @@
-#include "tests/pdfwriter/writer_fixture.h"
+#include "tests/pdfwriter/writer/writer_fixture.h"
 
 platform::FontconfigFonts WriterTest::fonts;

@@ -1,25 +1,25 @@
-#include "game/print/mapi_controls.h"
+#include "platform/com/mapi_controls.h"
 #include "platform/headless/recording_mail.h"
 
 #include <gtest/gtest.h>
 
-namespace printtest {
+namespace comtest {
 namespace {
 
-using com::Variant;
-using namespace gridlark;
+using platform::com::Variant;
+using namespace platform::com;
 
 struct Call {
-    com::DispId id;
+    platform::com::DispId id;
     std::uint16_t flags;
     std::vector<Variant> args;
 };
 
-Call Put(com::DispId id, Variant value) {
-    return {id, com::PropertyPut, {std::move(value)}};
+Call Put(platform::com::DispId id, Variant value) {
+    return {id, platform::com::PropertyPut, {std::move(value)}};
 }
-Call Method(com::DispId id, std::vector<Variant> args = {}) {
-    return {id, com::Method, std::move(args)};
+Call Method(platform::com::DispId id, std::vector<Variant> args = {}) {
+    return {id, platform::com::Method, std::move(args)};
 }
 
 struct SequenceCase {
@@ -39,12 +39,12 @@ TEST_P(MessageSequence, RaisesTheErrorOfTheLastCall) {
     MapiMessages messages(mail);
     const auto& calls = GetParam().calls;
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        com::HResult hr =
+        platform::com::HResult hr =
             messages.Invoke(calls[i].id, calls[i].flags, calls[i].args, nullptr, nullptr);
         if (i + 1 < calls.size()) {
-            ASSERT_EQ(hr, com::S_OK) << "call " << i;
+            ASSERT_EQ(hr, platform::com::S_OK) << "call " << i;
         } else if (GetParam().error == 0) {
-            EXPECT_EQ(hr, com::S_OK);
+            EXPECT_EQ(hr, platform::com::S_OK);
         } else {
             EXPECT_EQ(hr, MapiErrorResult(GetParam().error));
             EXPECT_EQ(MapiErrorNumber(hr), GetParam().error);
@@ -91,7 +91,7 @@ TEST(MapiMessages, ComposeStartsAFreshMessage) {
                              Method(DISPID_MAPIMessages_Compose),
                              Put(DISPID_MAPIMessages_MsgNoteText, Variant::Bstr("second")),
                              Method(DISPID_MAPIMessages_Send, {Variant::Bool(true)})}) {
-        ASSERT_EQ(invoke(call), com::S_OK);
+        ASSERT_EQ(invoke(call), platform::com::S_OK);
     }
     ASSERT_EQ(mail.composed().size(), 2u);
     EXPECT_EQ(mail.composed()[0].subject, "first");
@@ -105,13 +105,15 @@ TEST(MapiSession, SignOnFailsWithoutAMailClient) {
     platform::RecordingMail mail;
     mail.SetAvailable(false);
     MapiSession session(mail);
-    com::HResult hr = session.Invoke(DISPID_MAPISession_SignOn, com::Method, {}, nullptr, nullptr);
+    platform::com::HResult hr =
+        session.Invoke(DISPID_MAPISession_SignOn, platform::com::Method, {}, nullptr, nullptr);
     EXPECT_EQ(MapiErrorNumber(hr), MAPI_LOGIN_FAILURE);
     Variant id;
-    ASSERT_EQ(session.Invoke(DISPID_MAPISession_SessionID, com::PropertyGet, {}, &id, nullptr),
-              com::S_OK);
+    ASSERT_EQ(
+        session.Invoke(DISPID_MAPISession_SessionID, platform::com::PropertyGet, {}, &id, nullptr),
+        platform::com::S_OK);
     EXPECT_EQ(id.i4(), 0);
 }
 
 } // namespace
-} // namespace printtest
+} // namespace comtest

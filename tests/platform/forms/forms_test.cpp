@@ -11,16 +11,16 @@
 
 namespace {
 
-struct CountingListener : forms::FormListener {
+struct CountingListener : platform::forms::FormListener {
     std::vector<std::string> changes;
-    void FormChanged(forms::Form& form, forms::Control* control) override {
+    void FormChanged(platform::forms::Form& form, platform::forms::Control* control) override {
         changes.push_back(control ? control->QualifiedName() : form.name());
     }
 };
 
 TEST(ScreensFormModel, WritingANewValueTellsTheListenerOnce) {
-    forms::Form form("MasterPage");
-    auto& label = form.Add<forms::Label>("Label1", 3);
+    platform::forms::Form form("MasterPage");
+    auto& label = form.Add<platform::forms::Label>("Label1", 3);
     CountingListener listener;
     form.SetListener(&listener);
     label.Caption = "Easy";
@@ -30,18 +30,18 @@ TEST(ScreensFormModel, WritingANewValueTellsTheListenerOnce) {
 }
 
 TEST(ScreensFormModel, PropertiesAreReadableByName) {
-    forms::Form form("MasterPage");
-    auto& label = form.Add<forms::Label>("Label3");
+    platform::forms::Form form("MasterPage");
+    auto& label = form.Add<platform::forms::Label>("Label3");
     label.Caption = "Welcome";
     label.Visible = false;
-    label.Alignment = forms::Alignment::Center;
-    auto& list = form.Add<forms::ListBox>("List1");
+    label.Alignment = platform::forms::Alignment::Center;
+    auto& list = form.Add<platform::forms::ListBox>("List1");
     list.AddItem("first");
     list.AddItem("second");
     list.ListIndex = 1;
 
     struct Case {
-        const forms::Element& element;
+        const platform::forms::Element& element;
         std::string property;
         std::optional<std::string> value;
     };
@@ -58,28 +58,29 @@ TEST(ScreensFormModel, PropertiesAreReadableByName) {
 }
 
 TEST(ScreensFormInput, PointerGoesToTheTopmostControlThatTakesIt) {
-    forms::Form form("MasterPage");
-    auto& back = form.Add<forms::PictureBox>("backpicture");
+    platform::forms::Form form("MasterPage");
+    auto& back = form.Add<platform::forms::PictureBox>("backpicture");
     back.Move(0, 0, 1000, 1000);
     back.on.Click = [] {};
-    auto& button = form.Add<forms::PictureBox>("loadbutton");
+    auto& button = form.Add<platform::forms::PictureBox>("loadbutton");
     button.Move(100, 100, 100, 100);
     button.on.Click = [] {};
-    auto& caption = form.Add<forms::Label>("Label3"); // no handlers: the pointer passes through
+    auto& caption =
+        form.Add<platform::forms::Label>("Label3"); // no handlers: the pointer passes through
     caption.Move(0, 0, 500, 500);
 
-    EXPECT_EQ(forms::ControlAt(form, 150, 150), &button);
-    EXPECT_EQ(forms::ControlAt(form, 199, 199), &button);
-    EXPECT_EQ(forms::ControlAt(form, 200, 150), &back) << "right edge is outside";
+    EXPECT_EQ(platform::forms::ControlAt(form, 150, 150), &button);
+    EXPECT_EQ(platform::forms::ControlAt(form, 199, 199), &button);
+    EXPECT_EQ(platform::forms::ControlAt(form, 200, 150), &back) << "right edge is outside";
     button.Enabled = false;
-    EXPECT_EQ(forms::ControlAt(form, 150, 150), &back);
+    EXPECT_EQ(platform::forms::ControlAt(form, 150, 150), &back);
     back.Visible = false;
-    EXPECT_EQ(forms::ControlAt(form, 150, 150), nullptr);
+    EXPECT_EQ(platform::forms::ControlAt(form, 150, 150), nullptr);
 }
 
 TEST(ScreensFormInput, ClickRaisesDownUpClickWithLocalPositionsAndFocusesLists) {
-    forms::Form form("MasterPage");
-    auto& list = form.Add<forms::ListBox>("List1");
+    platform::forms::Form form("MasterPage");
+    auto& list = form.Add<platform::forms::ListBox>("List1");
     list.Move(1000, 2000, 3000, 3000);
     std::vector<std::string> events;
     list.on.MouseDown = [&](int button, int, int x, int y) {
@@ -90,20 +91,21 @@ TEST(ScreensFormInput, ClickRaisesDownUpClickWithLocalPositionsAndFocusesLists) 
     list.on.Click = [&] { events.push_back("click"); };
     list.on.GotFocus = [&] { events.push_back("focus"); };
 
-    forms::ClickControl(list, forms::RIGHT_BUTTON, 1015, 2030);
-    forms::ClickControl(list, forms::LEFT_BUTTON, 1000, 2000);
+    platform::forms::ClickControl(list, platform::forms::RIGHT_BUTTON, 1015, 2030);
+    platform::forms::ClickControl(list, platform::forms::LEFT_BUTTON, 1000, 2000);
     EXPECT_EQ(events, (std::vector<std::string>{"focus", "down 2 15,30", "up", "click",
                                                 "down 1 0,0", "up", "click"}));
     EXPECT_EQ(form.focused(), &list);
 }
 
 TEST(ScreensFormInput, ClickGoesToTheControlThatTakesThePointerElseToTheForm) {
-    forms::Form form("Form1");
-    auto& button = form.Add<forms::PictureBox>("undobutton");
+    platform::forms::Form form("Form1");
+    auto& button = form.Add<platform::forms::PictureBox>("undobutton");
     button.Move(100, 100, 100, 100);
-    auto& caption = form.Add<forms::Label>("timetext"); // no handlers: the pointer passes through
+    auto& caption =
+        form.Add<platform::forms::Label>("timetext"); // no handlers: the pointer passes through
     caption.Move(300, 100, 100, 100);
-    auto& hidden = form.Add<forms::PictureBox>("redobutton");
+    auto& hidden = form.Add<platform::forms::PictureBox>("redobutton");
     hidden.Move(500, 100, 100, 100);
     hidden.Visible = false;
     std::vector<std::string> events;
@@ -122,27 +124,27 @@ TEST(ScreensFormInput, ClickGoesToTheControlThatTakesThePointerElseToTheForm) {
     };
     for (const Case& c : cases) {
         events.clear();
-        forms::ClickAt(form, forms::LEFT_BUTTON, c.x, c.y);
+        platform::forms::ClickAt(form, platform::forms::LEFT_BUTTON, c.x, c.y);
         EXPECT_EQ(events, std::vector<std::string>{c.clicked}) << c.x << "," << c.y;
     }
     form.on.Click = nullptr;
     events.clear();
-    forms::ClickAt(form, forms::LEFT_BUTTON, 0, 0);
+    platform::forms::ClickAt(form, platform::forms::LEFT_BUTTON, 0, 0);
     EXPECT_TRUE(events.empty()) << "a form without a Click handler ignores the click";
 }
 
 TEST(ScreensFormInput, MenuCommandRunsOnlyWhenItAndItsMenuAreAvailable) {
-    forms::Form form("Form1");
-    auto& options = form.Add<forms::Menu>("options");
-    auto& errorsoff = form.Add<forms::Menu>("errorsoff");
+    platform::forms::Form form("Form1");
+    auto& options = form.Add<platform::forms::Menu>("options");
+    auto& errorsoff = form.Add<platform::forms::Menu>("errorsoff");
     errorsoff.parent = "options";
-    auto& orphan = form.Add<forms::Menu>("orphan");
+    auto& orphan = form.Add<platform::forms::Menu>("orphan");
     orphan.parent = "nosuchmenu";
     int clicks = 0;
     errorsoff.on.Click = [&] { ++clicks; };
     orphan.on.Click = [&] { ++clicks; };
 
-    EXPECT_FALSE(forms::ChooseMenu(errorsoff)) << "the form is not shown";
+    EXPECT_FALSE(platform::forms::ChooseMenu(errorsoff)) << "the form is not shown";
     form.Show();
     struct Case {
         const char* what;
@@ -158,30 +160,30 @@ TEST(ScreensFormInput, MenuCommandRunsOnlyWhenItAndItsMenuAreAvailable) {
         {"form disabled", [&] { form.Enabled = false; }, false},
     };
     for (const Case& c : cases) {
-        for (forms::Menu* menu : {&options, &errorsoff}) {
+        for (platform::forms::Menu* menu : {&options, &errorsoff}) {
             menu->Enabled = true;
             menu->Visible = true;
         }
         form.Enabled = true;
         c.set();
         clicks = 0;
-        EXPECT_EQ(forms::ChooseMenu(errorsoff), c.chosen) << c.what;
+        EXPECT_EQ(platform::forms::ChooseMenu(errorsoff), c.chosen) << c.what;
         EXPECT_EQ(clicks, c.chosen ? 1 : 0) << c.what;
     }
-    EXPECT_FALSE(forms::ChooseMenu(orphan)) << "its menu does not exist";
+    EXPECT_FALSE(platform::forms::ChooseMenu(orphan)) << "its menu does not exist";
     EXPECT_EQ(clicks, 0);
 }
 
 TEST(ScreensFormInput, AHotAreaIsChosenOnlyWhenItAndItsPictureAreAvailable) {
-    forms::Form form("MasterPage");
-    auto& picture = form.Add<forms::PictureBox>("backpicture");
+    platform::forms::Form form("MasterPage");
+    auto& picture = form.Add<platform::forms::PictureBox>("backpicture");
     picture.HotAreas = {{15, 15, 150, 150, "Sudoku Classic", "nine by nine"},
                         {300, 15, 150, 150, "Quit", "leave"}};
     EXPECT_EQ(picture.PropertyValue("HotAreas"), "Sudoku Classic; Quit");
     std::vector<int> chosen;
     picture.on.AreaClick = [&](int area) { chosen.push_back(area); };
 
-    EXPECT_FALSE(forms::ChooseArea(picture, 0)) << "the form is not shown";
+    EXPECT_FALSE(platform::forms::ChooseArea(picture, 0)) << "the form is not shown";
     form.Show();
     struct Case {
         const char* what;
@@ -204,14 +206,14 @@ TEST(ScreensFormInput, AHotAreaIsChosenOnlyWhenItAndItsPictureAreAvailable) {
         form.Enabled = true;
         c.set();
         chosen.clear();
-        EXPECT_EQ(forms::ChooseArea(picture, c.area), c.taken) << c.what;
+        EXPECT_EQ(platform::forms::ChooseArea(picture, c.area), c.taken) << c.what;
         EXPECT_EQ(chosen, c.taken ? std::vector<int>{c.area} : std::vector<int>{}) << c.what;
     }
 }
 
 TEST(ScreensFormInput, KeyPressReachesTheTextAfterTheHandlers) {
-    forms::Form form("MasterPage");
-    auto& box = form.Add<forms::TextBox>("inputbox");
+    platform::forms::Form form("MasterPage");
+    auto& box = form.Add<platform::forms::TextBox>("inputbox");
     std::vector<int> seen;
     box.on.KeyPress = [&](int& key) {
         seen.push_back(key);
@@ -221,15 +223,15 @@ TEST(ScreensFormInput, KeyPressReachesTheTextAfterTheHandlers) {
     };
     box.SetFocus();
     for (int key : std::vector<int>{'a', '!', 'b', 8, 'c'}) {
-        forms::PressKey(form, key);
+        platform::forms::PressKey(form, key);
     }
     EXPECT_EQ(seen, (std::vector<int>{'a', '!', 'b', 8, 'c'}));
     EXPECT_EQ(box.Text(), "ac");
 }
 
 TEST(ScreensFormInput, FormSeesKeysFirstAndMaySwallowThem) {
-    forms::Form form("MasterPage");
-    auto& box = form.Add<forms::TextBox>("inputbox");
+    platform::forms::Form form("MasterPage");
+    auto& box = form.Add<platform::forms::TextBox>("inputbox");
     box.SetFocus();
     std::vector<std::string> events;
     form.on.KeyDown = [&](int& code, int) {
@@ -239,20 +241,20 @@ TEST(ScreensFormInput, FormSeesKeysFirstAndMaySwallowThem) {
         }
     };
     box.on.KeyDown = [&](int& code, int) { events.push_back("box " + std::to_string(code)); };
-    forms::KeyDown(form, 37, 0);
-    forms::KeyDown(form, 112, 0);
+    platform::forms::KeyDown(form, 37, 0);
+    platform::forms::KeyDown(form, 112, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"form 37", "box 37", "form 112"}));
 }
 
 // A struck key's character goes where the key went down, even when its KeyDown moved the focus.
 TEST(ScreensFormInput, AStruckKeyTypesIntoTheControlItWentDownOn) {
-    forms::Form form("MasterPage");
-    auto& list = form.Add<forms::ListBox>("List1");
-    auto& box = form.Add<forms::TextBox>("inputbox");
+    platform::forms::Form form("MasterPage");
+    auto& list = form.Add<platform::forms::ListBox>("List1");
+    auto& box = form.Add<platform::forms::TextBox>("inputbox");
     std::vector<std::string> events;
     list.on.KeyDown = [&](int& code, int) {
         events.push_back("list down " + std::to_string(code));
-        if (code == forms::KEY_RETURN) {
+        if (code == platform::forms::KEY_RETURN) {
             box.SetFocus();
         }
     };
@@ -261,10 +263,10 @@ TEST(ScreensFormInput, AStruckKeyTypesIntoTheControlItWentDownOn) {
     form.on.KeyPress = [&](int& key) { events.push_back("form press " + std::to_string(key)); };
 
     list.SetFocus();
-    forms::TypeKey(form, forms::KEY_RETURN, 0, 13);
+    platform::forms::TypeKey(form, platform::forms::KEY_RETURN, 0, 13);
     EXPECT_EQ(form.focused(), &box);
-    forms::TypeKey(form, 0, 0, 'K');
-    forms::TypeKey(form, forms::KEY_RETURN, 0, 13);
+    platform::forms::TypeKey(form, 0, 0, 'K');
+    platform::forms::TypeKey(form, platform::forms::KEY_RETURN, 0, 13);
     EXPECT_EQ(events, (std::vector<std::string>{"list down 13", "form press 13", "list press 13",
                                                 "form press 75", "box press 75", "form press 13",
                                                 "box press 13"}));
@@ -272,9 +274,9 @@ TEST(ScreensFormInput, AStruckKeyTypesIntoTheControlItWentDownOn) {
 }
 
 TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) {
-    forms::Form form("MasterPage");
-    auto& box = form.Add<forms::TextBox>("inputbox");
-    auto& list = form.Add<forms::ListBox>("List1");
+    platform::forms::Form form("MasterPage");
+    auto& box = form.Add<platform::forms::TextBox>("inputbox");
+    auto& list = form.Add<platform::forms::ListBox>("List1");
     int focusEvents = 0;
     box.on.GotFocus = [&] { ++focusEvents; };
     box.SetFocus();
@@ -288,14 +290,14 @@ TEST(ScreensFormModel, FocusIgnoresHiddenControlsAndRaisesGotFocusOnlyOnChange) 
 // A message box is a window of its own: it takes the focus from the controls of every watched
 // form, so giving it back afterwards raises GotFocus again.
 TEST(ScreensFormModel, AMessageBoxTakesTheFocusFromEveryForm) {
-    forms::Form menu("MasterPage");
-    forms::Form play("Form1");
-    auto& menuBox = menu.Add<forms::TextBox>("inputbox");
-    auto& playBox = play.Add<forms::TextBox>("inputbox");
+    platform::forms::Form menu("MasterPage");
+    platform::forms::Form play("Form1");
+    auto& menuBox = menu.Add<platform::forms::TextBox>("inputbox");
+    auto& playBox = play.Add<platform::forms::TextBox>("inputbox");
     int focusEvents = 0;
     playBox.on.GotFocus = [&] { ++focusEvents; };
     platform::RecordingDialogs boxes;
-    forms::ModalDialogs dialogs(boxes);
+    platform::forms::ModalDialogs dialogs(boxes);
     dialogs.Watch(menu);
     dialogs.Watch(play);
     menuBox.SetFocus();
@@ -319,26 +321,26 @@ TEST(ScreensFormModel, AMessageBoxTakesTheFocusFromEveryForm) {
 // After a box the next key gives the focus back to the control that lost it, which raises
 // GotFocus before it takes the key; a control given the focus meanwhile keeps it.
 TEST(ScreensFormModel, AKeyAfterAMessageBoxGoesBackToTheControlThatLostTheFocus) {
-    forms::Form form("Form1");
-    auto& box = form.Add<forms::TextBox>("inputbox");
-    auto& list = form.Add<forms::ListBox>("List1");
+    platform::forms::Form form("Form1");
+    auto& box = form.Add<platform::forms::TextBox>("inputbox");
+    auto& list = form.Add<platform::forms::ListBox>("List1");
     std::vector<std::string> events;
     box.on.GotFocus = [&] { events.push_back("focus"); };
     box.on.KeyPress = [&](int& key) { events.push_back("key " + std::to_string(key)); };
     box.SetFocus();
     form.LoseFocus();
-    forms::PressKey(form, '5');
+    platform::forms::PressKey(form, '5');
     EXPECT_EQ(events, (std::vector<std::string>{"focus", "focus", "key 53"}));
 
     form.LoseFocus();
     list.SetFocus();
-    forms::PressKey(form, '6');
+    platform::forms::PressKey(form, '6');
     EXPECT_EQ(form.focused(), &list);
     EXPECT_EQ(events.size(), 3u);
 }
 
 TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {
-    forms::Form form("MasterPage");
+    platform::forms::Form form("MasterPage");
     int loads = 0;
     int unloads = 0;
     int cancel = 1;
@@ -358,10 +360,10 @@ TEST(ScreensFormModel, QueryUnloadMayCancelAndUnloadRunsOnce) {
 }
 
 TEST(ScreensFormInput, TickRaisesOnlyRunningTimers) {
-    forms::Form form("MasterPage");
-    auto& running = form.Add<forms::Timer>("Timer1");
-    auto& stopped = form.Add<forms::Timer>("Timer2");
-    auto& noInterval = form.Add<forms::Timer>("Timer3");
+    platform::forms::Form form("MasterPage");
+    auto& running = form.Add<platform::forms::Timer>("Timer1");
+    auto& stopped = form.Add<platform::forms::Timer>("Timer2");
+    auto& noInterval = form.Add<platform::forms::Timer>("Timer3");
     running.Interval = 100;
     stopped.Interval = 100;
     stopped.Enabled = false;
@@ -369,8 +371,8 @@ TEST(ScreensFormInput, TickRaisesOnlyRunningTimers) {
     running.on.Timer = [&] { ++ticks[0]; };
     stopped.on.Timer = [&] { ++ticks[1]; };
     noInterval.on.Timer = [&] { ++ticks[2]; };
-    forms::TickTimers(form);
-    forms::TickTimers(form);
+    platform::forms::TickTimers(form);
+    platform::forms::TickTimers(form);
     EXPECT_EQ(ticks[0], 2);
     EXPECT_EQ(ticks[1], 0);
     EXPECT_EQ(ticks[2], 0);

@@ -6,7 +6,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 
 #include <QAction>
 #include <QFont>
@@ -64,16 +64,16 @@ class ChromeFont : public ::testing::Test {
 
     QFont saved_;
     platform::HeadlessScreen screen_{1024, 768};
-    forms::Form form_{"Form1"};
+    platform::forms::Form form_{"Form1"};
 };
 
 // At 1536 x 1300 the design area fits at min(1536 / 1024, 1300 / 768) = min(1.5, 1.69) = 1.5: the
 // menus, the tool-tips and the message box are at 10 * 1.5 = 15 points. At 800 x 600, min(0.78125,
 // 0.78125): 7.8125 points.
 TEST_F(ChromeFont, AScaledWindowsMenusToolTipsAndMessageBoxesAreScaledByItsFactor) {
-    auto& file = form_.Add<forms::Menu>("mnuFile");
+    auto& file = form_.Add<platform::forms::Menu>("mnuFile");
     file.Caption = "File";
-    auto& item = form_.Add<forms::Menu>("mnuNew");
+    auto& item = form_.Add<platform::forms::Menu>("mnuNew");
     item.Caption = "New puzzle";
     item.parent = "mnuFile";
     form_.Show();
@@ -99,7 +99,7 @@ TEST_F(ChromeFont, AScaledWindowsMenusToolTipsAndMessageBoxesAreScaledByItsFacto
 // A window without a design area keeps Qt's sizes, as does one whose mode does not scale them,
 // and a dialog service told of no windows.
 TEST_F(ChromeFont, AnUnscaledWindowKeepsTheApplicationsFont) {
-    auto& file = form_.Add<forms::Menu>("mnuFile");
+    auto& file = form_.Add<platform::forms::Menu>("mnuFile");
     file.Caption = "File";
     form_.Show();
     platform::WindowMode unscaled;

@@ -2,7 +2,7 @@
 // window shows, drawn at exactly twice its size, and the same drawing.
 
 #include "platform/qt/doubled_picture_path.h"
-#include "tests/screens/offscreen_gui_app.h"
+#include "tests/platform/qt/offscreen_gui_app.h"
 
 #include <QImage>
 #include <filesystem>

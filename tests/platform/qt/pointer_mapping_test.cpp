@@ -42,7 +42,7 @@ struct Case {
     const Layout& layout;
     QPointF at;
     QPoint twips;
-    forms::Point formPixel;
+    platform::forms::Point formPixel;
     std::string control; // empty: the form's own
 };
 
@@ -105,11 +105,11 @@ TEST(PointerMapping, ThePointerMapsBackThroughTheScaleToTwipsAndTheControlThere)
         platform::HeadlessScreen screen(l.formScreen.width(), l.formScreen.height());
         const int t = l.twipsPerPixel;
         screen.SetTwipsPerPixel(t, t);
-        forms::Form form("Form1");
-        auto& back = form.Add<forms::PictureBox>("backpicture");
+        platform::forms::Form form("Form1");
+        auto& back = form.Add<platform::forms::PictureBox>("backpicture");
         back.Move(l.formOrigin.x() * t, l.formOrigin.y() * t, 1024 * t, 768 * t);
         back.on.Click = [] {};
-        auto& button = form.Add<forms::PictureBox>("loadbutton");
+        auto& button = form.Add<platform::forms::PictureBox>("loadbutton");
         button.Move((l.formOrigin.x() + 100) * t, (l.formOrigin.y() + 100) * t, 40 * t, 30 * t);
         button.on.Click = [] {};
 
@@ -118,7 +118,7 @@ TEST(PointerMapping, ThePointerMapsBackThroughTheScaleToTwipsAndTheControlThere)
         EXPECT_EQ(hit.twips.x(), c.twips.x()) << where;
         EXPECT_EQ(hit.twips.y(), c.twips.y()) << where;
         EXPECT_EQ(hit.control ? hit.control->name() : "", c.control) << where;
-        const forms::Point pixel = platform::FormPixelAt(c.at, scale);
+        const platform::forms::Point pixel = platform::FormPixelAt(c.at, scale);
         EXPECT_EQ(pixel.x, c.formPixel.x) << where;
         EXPECT_EQ(pixel.y, c.formPixel.y) << where;
     }

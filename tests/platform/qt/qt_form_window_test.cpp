@@ -4,7 +4,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/window_mode.h"
-#include "tests/screens/offscreen_widget_app.h"
+#include "tests/platform/qt/offscreen_widget_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ class ScreensQtFormWindow : public ::testing::Test {
   protected:
     ScreensQtFormWindow() { App(); }
     platform::HeadlessScreen screen_{1024, 768};
-    forms::Form form_{"MasterPage"};
+    platform::forms::Form form_{"MasterPage"};
 };
 
 TEST_F(ScreensQtFormWindow, DrawsPicturesAndOpaqueLabelsAtTheirPlaceInPixels) {
@@ -45,12 +45,12 @@ TEST_F(ScreensQtFormWindow, DrawsPicturesAndOpaqueLabelsAtTheirPlaceInPixels) {
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 
     form_.BackColor = 0xFFFFFF;
-    auto& picture = form_.Add<forms::PictureBox>("backpicture");
+    auto& picture = form_.Add<platform::forms::PictureBox>("backpicture");
     picture.Move(10 * 15, 20 * 15, 40 * 15, 30 * 15);
     picture.Picture = path;
-    auto& label = form_.Add<forms::Label>("Label3");
+    auto& label = form_.Add<platform::forms::Label>("Label3");
     label.Move(100 * 15, 100 * 15, 20 * 15, 10 * 15);
-    label.BackStyle = forms::BackStyle::Opaque;
+    label.BackStyle = platform::forms::BackStyle::Opaque;
     label.BackColor = 0xFF0000; // blue
     form_.Show();
 
@@ -69,9 +69,9 @@ TEST_F(ScreensQtFormWindow, DrawsPicturesAndOpaqueLabelsAtTheirPlaceInPixels) {
 }
 
 TEST_F(ScreensQtFormWindow, PointerEventsReachTheControlUnderThePointer) {
-    auto& back = form_.Add<forms::PictureBox>("backpicture");
+    auto& back = form_.Add<platform::forms::PictureBox>("backpicture");
     back.Move(0, 0, 200 * 15, 200 * 15);
-    auto& button = form_.Add<forms::PictureBox>("loadbutton");
+    auto& button = form_.Add<platform::forms::PictureBox>("loadbutton");
     button.Move(50 * 15, 50 * 15, 20 * 15, 20 * 15);
     std::vector<std::string> events;
     back.on.Click = [&] { events.push_back("back click"); };
@@ -100,7 +100,7 @@ TEST_F(ScreensQtFormWindow, PointerEventsReachTheControlUnderThePointer) {
 }
 
 TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
-    auto& list = form_.Add<forms::ListBox>("List1");
+    auto& list = form_.Add<platform::forms::ListBox>("List1");
     list.Move(0, 0, 200 * 15, 100 * 15);
     for (const char* row : {"one", "two", "three"}) {
         list.AddItem(row);
@@ -108,7 +108,7 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
     list.ListIndex = 0;
     int clicks = 0;
     list.on.Click = [&] { ++clicks; };
-    auto& box = form_.Add<forms::TextBox>("inputbox");
+    auto& box = form_.Add<platform::forms::TextBox>("inputbox");
     std::string typed;
     box.on.KeyPress = [&](int& key) {
         typed += static_cast<char>(key);
@@ -140,7 +140,7 @@ TEST_F(ScreensQtFormWindow, ListSelectionAndTypedKeysGoBackIntoTheModel) {
 // F5): the form's KeyDown, the list's, then for a key that types, the form's KeyPress and the
 // list's.
 TEST_F(ScreensQtFormWindow, AKeyPressedInAListBoxReachesTheFormOnce) {
-    auto& list = form_.Add<forms::ListBox>("List1");
+    auto& list = form_.Add<platform::forms::ListBox>("List1");
     list.Move(0, 0, 200 * 15, 100 * 15);
     for (const char* row : {"one", "two", "three"}) {
         list.AddItem(row);
@@ -177,7 +177,7 @@ TEST_F(ScreensQtFormWindow, AKeyPressedInAListBoxReachesTheFormOnce) {
 }
 
 TEST_F(ScreensQtFormWindow, KeysHeldWithCtrlGoDownWithTheModifierAndTypeNothing) {
-    auto& box = form_.Add<forms::TextBox>("inputbox");
+    auto& box = form_.Add<platform::forms::TextBox>("inputbox");
     std::vector<std::pair<int, int>> down; // key code, shift
     std::string typed;
     box.on.KeyDown = [&](int& key, int shift) { down.emplace_back(key, shift); };
@@ -205,7 +205,7 @@ TEST_F(ScreensQtFormWindow, KeysHeldWithCtrlGoDownWithTheModifierAndTypeNothing)
 // A real message box takes the keyboard focus from the window, and the model is told; when the
 // box goes, the text box has the focus again and raises GotFocus, as after any message.
 TEST_F(ScreensQtFormWindow, AMessageBoxTakesTheFocusAndGivesItBack) {
-    auto& box = form_.Add<forms::TextBox>("inputbox");
+    auto& box = form_.Add<platform::forms::TextBox>("inputbox");
     box.Move(0, 0, 100 * 15, 20 * 15);
     int focusEvents = 0;
     box.on.GotFocus = [&] { ++focusEvents; };
@@ -267,11 +267,11 @@ TEST_F(ScreensQtFormWindow, WordColumnsSetTheCaptionOutInRowsThatFit) {
         double fontSize;
     };
     for (const Case c : {Case{10.95}, Case{40.0}}) {
-        forms::Form form("Form1");
-        auto& cell = form.Add<forms::Label>("Label1", 0);
+        platform::forms::Form form("Form1");
+        auto& cell = form.Add<platform::forms::Label>("Label1", 0);
         cell.Move(10 * 15, 10 * 15, 58 * 15, 58 * 15);
-        cell.BorderStyle = forms::BorderStyle::Single;
-        cell.BackStyle = forms::BackStyle::Opaque;
+        cell.BorderStyle = platform::forms::BorderStyle::Single;
+        cell.BackStyle = platform::forms::BackStyle::Opaque;
         cell.FontSize = c.fontSize;
         cell.WordColumns = 3;
         cell.Caption = " 1 2 3 4 5 6 7 8 9";
@@ -307,12 +307,12 @@ std::vector<std::string> Texts(const QList<QAction*>& actions) {
 }
 
 TEST_F(ScreensQtFormWindow, MenusMakeAMenuBarThatChoosesTheModelsCommands) {
-    auto& options = form_.Add<forms::Menu>("options");
+    auto& options = form_.Add<platform::forms::Menu>("options");
     options.Caption = "Options";
-    auto& errorson = form_.Add<forms::Menu>("errorson");
+    auto& errorson = form_.Add<platform::forms::Menu>("errorson");
     errorson.Caption = "Error highlights on";
     errorson.parent = "options";
-    auto& errorsoff = form_.Add<forms::Menu>("errorsoff");
+    auto& errorsoff = form_.Add<platform::forms::Menu>("errorsoff");
     errorsoff.Caption = "Error highlights off";
     errorsoff.parent = "options";
     errorsoff.Checked = true;
@@ -368,7 +368,7 @@ TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
     image.fill(QColor(200, 30, 40));
     std::string path = (dir / "picture.bmp").string();
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
-    auto& picture = form_.Add<forms::PictureBox>("undobutton");
+    auto& picture = form_.Add<platform::forms::PictureBox>("undobutton");
     picture.Move(10 * 15, 20 * 15, 40 * 15, 30 * 15);
     picture.Picture = path;
     std::vector<std::string> events;
@@ -377,7 +377,7 @@ TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
                          std::to_string(y / 15));
     };
     form_.on.Click = [&] { events.push_back("form click"); };
-    auto& options = form_.Add<forms::Menu>("options");
+    auto& options = form_.Add<platform::forms::Menu>("options");
     options.Caption = "Options";
     form_.Show();
     platform::QtFormWindow window(form_, screen_);
@@ -405,7 +405,7 @@ TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
     platform::QtScreen screen({1024, 768});
     screen.SetClientWindow(&window);
     QCursor::setPos(client->mapToGlobal(QPoint(30, 40)));
-    const forms::Point pointer = screen.PointerPosition();
+    const platform::forms::Point pointer = screen.PointerPosition();
     EXPECT_EQ(pointer.x, 30);
     EXPECT_EQ(pointer.y, 40);
 }
@@ -439,10 +439,10 @@ TEST_F(ScreensQtFormWindow, AScaledWindowDrawsPicturesFromTheirDoubledFilesWhenS
             image.fill(color);
             ASSERT_TRUE(image.save(QString::fromStdString((dir / name).string()), "BMP"));
         }
-        forms::Form form("Form1");
+        platform::forms::Form form("Form1");
         screen_.SetSize(c.formScreen.width(), c.formScreen.height());
         const int x0 = (c.formScreen.width() - 1024) / 2;
-        auto& picture = form.Add<forms::PictureBox>("publisherlogo1");
+        auto& picture = form.Add<platform::forms::PictureBox>("publisherlogo1");
         picture.Move((x0 + 100) * 15, 100 * 15, 40 * 15, 30 * 15);
         picture.Picture = (dir / "picture.bmp").string();
         form.Show();
@@ -463,7 +463,7 @@ TEST_F(ScreensQtFormWindow, AScaledWindowDrawsPicturesFromTheirDoubledFilesWhenS
 TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryWindow) {
     std::vector<int> keys;
     form_.on.KeyDown = [&](int& code, int) { keys.push_back(code); };
-    form_.WindowState = forms::WindowState::Maximized;
+    form_.WindowState = platform::forms::WindowState::Maximized;
     form_.Show();
     platform::WindowMode mode;
     platform::QtFormWindow window(form_, screen_, &mode);
@@ -478,14 +478,15 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
     EXPECT_EQ(window.geometry().size(), desktop.size() * 3 / 4);
     window.setGeometry(QRect(50, 40, 500, 300)); // as the player sizes it
     window.SyncNow();
-    form_.WindowState = forms::WindowState::Maximized; // as the menu's timer asks every tick
+    form_.WindowState =
+        platform::forms::WindowState::Maximized; // as the menu's timer asks every tick
     window.SyncNow();
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(window.geometry(), QRect(50, 40, 500, 300));
 
     // Another window of the program shows as the player left the first.
-    forms::Form other("Form1");
-    other.WindowState = forms::WindowState::Maximized;
+    platform::forms::Form other("Form1");
+    other.WindowState = platform::forms::WindowState::Maximized;
     other.Show();
     platform::QtFormWindow otherWindow(other, screen_, &mode);
     otherWindow.SyncNow();
@@ -499,7 +500,7 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
     EXPECT_EQ(window.geometry(), QRect(50, 40, 500, 300));
     EXPECT_TRUE(keys.empty());
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_EQ(keys, std::vector<int>{forms::KEY_ESCAPE});
+    EXPECT_EQ(keys, std::vector<int>{platform::forms::KEY_ESCAPE});
 }
 
 // The screen the game's forms are told of is never below the design area: the off-screen
@@ -522,7 +523,7 @@ TEST_F(ScreensQtFormWindow, TheGamesScreenIsInDesignPixelsAndSoIsThePointer) {
     window.SyncNow();
     screen.SetClientWindow(&window);
     QCursor::setPos(window.clientArea()->mapToGlobal(QPoint(409, 162)));
-    const forms::Point pointer = screen.PointerPosition();
+    const platform::forms::Point pointer = screen.PointerPosition();
     EXPECT_EQ(pointer.x, 290);
     EXPECT_EQ(pointer.y, 115);
 }

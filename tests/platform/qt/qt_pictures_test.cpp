@@ -3,7 +3,7 @@
 
 #include "platform/qt/doubled_picture_path.h"
 #include "platform/qt/qt_pictures.h"
-#include "tests/screens/offscreen_gui_app.h"
+#include "tests/platform/qt/offscreen_gui_app.h"
 #include "tests/support/temp_dir.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // accept.
 
 #include "platform/system/process.h"
-#include "tests/control/control_harness.h"
+#include "tests/pdfwriter/control/control_harness.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

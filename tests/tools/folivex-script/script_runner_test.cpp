@@ -1,5 +1,5 @@
 #include "platform/system/fontconfig_fonts.h"
-#include "tests/control/control_harness.h"
+#include "tests/pdfwriter/control/control_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tools/folivex-script/script_line.h"
 #include "tools/folivex-script/script_runner.h"
@@ -9,10 +9,10 @@
 
 namespace {
 
-using com::Variant;
 using folivexscript::ParseLine;
 using folivexscript::ScriptLine;
 using folivexscript::SyntaxError;
+using platform::com::Variant;
 
 struct ParseCase {
     const char* text;

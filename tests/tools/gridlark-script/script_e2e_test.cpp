@@ -12,16 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every script in tests/screens/scripts runs through gridlark-script in a fresh copy of the staged
-// installation; its output must match the .expected file beside it, and its exit status must be
-// 0 unless the script's name starts with "fails-". A folder <script>.content beside a script holds
-// content files laid over the installation's content tree first. The game finds the staged PDF
-// writer control in a key store of the test's own, and absolute paths under the installation read
-// as "ROOT".
+// Every script in tests/tools/gridlark-script/scripts runs through gridlark-script in a fresh copy
+// of the staged installation; its output must match the .expected file beside it, and its exit
+// status must be 0 unless the script's name starts with "fails-". A folder <script>.content beside
+// a script holds content files laid over the installation's content tree first. The game finds the
+// staged PDF writer control in a key store of the test's own, and absolute paths under the
+// installation read as "ROOT".
 std::vector<std::string> Scripts() {
     std::vector<std::string> names;
-    for (const auto& entry :
-         fs::directory_iterator(fs::path(GRIDLARK_SOURCE) / "tests/screens/scripts")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(GRIDLARK_SOURCE) /
+                                                    "tests/tools/gridlark-script/scripts")) {
         if (entry.path().extension() == ".gls") {
             names.push_back(entry.path().stem().string());
         }
@@ -33,7 +33,7 @@ std::vector<std::string> Scripts() {
 class ScreensScripts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
-    const fs::path scripts = fs::path(GRIDLARK_SOURCE) / "tests/screens/scripts";
+    const fs::path scripts = fs::path(GRIDLARK_SOURCE) / "tests/tools/gridlark-script/scripts";
     testsupport::TempDir dir;
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");

@@ -1,7 +1,7 @@
 // Decodes arbitrary bytes as a JPEG file; the reader must refuse or decode, never read outside.
 // The walk over the segments before the frame header, which sizes a file before it is read,
 // runs over the same bytes.
-#include "tests/pdfwriter/fuzz/decoded_image_check.h"
+#include "tests/pdfwriter/writer/fuzz/decoded_image_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pdfwriter::ImageFileLimit({data, size});

@@ -1,5 +1,5 @@
 // Decodes arbitrary bytes as a PNG file; the reader must refuse or decode, never read outside.
-#include "tests/pdfwriter/fuzz/decoded_image_check.h"
+#include "tests/pdfwriter/writer/fuzz/decoded_image_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckDecodedImage(pdfwriter::ReadPng({data, size}));
