@@ -126,7 +126,10 @@ int main(int argc, char** argv) {
             for (const Writer& writer : writers) {
                 if (document.name == std::string_view(argv[1]) &&
                     writer.name == std::string_view(argv[2])) {
-                    return writer.write(document, folder / "profiled.pdf") ? 0 : 1;
+                    return writer.write(document, folder / (std::string(document.name) + "-" +
+                                                            writer.name + ".pdf"))
+                               ? 0
+                               : 1;
                 }
             }
         }
