@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# libharu is the PDF benches' point of comparison.
-./scripts/install-deps.sh libhpdf-dev
+# libharu and cairo are the PDF writers' points of comparison.
+./scripts/install-deps.sh libhpdf-dev libcairo2-dev
 
 build=${GRIDLARK_BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDLARK_TESTS=OFF -DGRIDLARK_BENCH=ON
