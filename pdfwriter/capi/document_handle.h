@@ -41,6 +41,8 @@ struct folivex_document {
     // The writer's image of each image id handed out.
     std::unordered_map<int, int> images;
     int selectedFont = -1;
+    // How the page's fills and clips take a path's inside (folivex_path_set_fill_rule).
+    pdfwriter::FillRule fillRule = pdfwriter::FillRule::EvenOdd;
     bool pageOpen = false;
     bool hasPage = false;
     bool saved = false;

@@ -116,10 +116,12 @@ folivex_status folivex_page_begin(folivex_document* document, double width, doub
 /* Ends the open page. */
 folivex_status folivex_page_end(folivex_document* document);
 
-/* Paths, on the open page. A path is begun by a move or a rectangle, built on with lines, curves
- * and rectangles and then painted once; filling uses the even-odd rule. A line or curve with no
- * path begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are text and
- * images while a path is being built: paint it first. */
+/* Paths, on the open page. A path is begun by a move, a rectangle, an arc or an ellipse, built on
+ * with lines, curves and more of those and then painted or clipped to once; filling uses the
+ * even-odd rule unless folivex_path_set_fill_rule says otherwise. A line or curve with no path
+ * begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are painting and
+ * clipping with no path, and text, images, transforms and the graphics state while a path is
+ * being built: paint it first. */
 folivex_status folivex_path_move(folivex_document* document, double x, double y);
 folivex_status folivex_path_line(folivex_document* document, double x, double y);
 /* A Bezier curve from the current point to (x3, y3) with control points (x1, y1) and (x2, y2). */
@@ -127,21 +129,80 @@ folivex_status folivex_path_curve(folivex_document* document, double x1, double 
                                   double y2, double x3, double y3);
 folivex_status folivex_path_rectangle(folivex_document* document, double x, double y, double width,
                                       double height);
+/* Closes the current subpath with a straight line back to where it began. */
+folivex_status folivex_path_close(folivex_document* document);
+/* An arc of the circle centred on (x, y) with radius >= 0, from start_degrees to end_degrees,
+ * counter-clockwise from the positive x axis while end_degrees > start_degrees (clockwise when it
+ * is less), made of Bezier curves of at most 90 degrees each (off the true circle by less than
+ * 0.03 % of the radius). It goes on from the current point with a straight line to its start, or
+ * begins the path there. */
+folivex_status folivex_path_arc(folivex_document* document, double x, double y, double radius,
+                                double start_degrees, double end_degrees);
+/* A closed subpath round the circle or ellipse centred on (x, y), radii >= 0, begun at its
+ * rightmost point and made of four Bezier curves. */
+folivex_status folivex_path_circle(folivex_document* document, double x, double y, double radius);
+folivex_status folivex_path_ellipse(folivex_document* document, double x, double y, double radius_x,
+                                    double radius_y);
 folivex_status folivex_path_stroke(folivex_document* document);
 folivex_status folivex_path_fill(folivex_document* document);
 folivex_status folivex_path_fill_stroke(folivex_document* document);
+/* Intersects the clipping area with the inside of the path (by the fill rule) and ends the path
+ * unpainted. The clip holds until the graphics state saved before it is restored: save, clip,
+ * draw, restore. */
+folivex_status folivex_path_clip(folivex_document* document);
+
+typedef enum folivex_fill_rule {
+    FOLIVEX_FILL_EVEN_ODD = 0, /* inside: a ray from the point crosses the path an odd number of
+                                  times (the default) */
+    FOLIVEX_FILL_NONZERO = 1   /* inside: the path winds round the point other than zero times */
+} folivex_fill_rule;
+
+/* The rule (a FOLIVEX_FILL_ value) of the fills and clips that follow, on this page and the next
+ * ones, until changed. */
+folivex_status folivex_path_set_fill_rule(folivex_document* document, int rule);
+
+/* The graphics state on the open page: the transform, clip, colours, line settings and the text
+ * settings (spacing, leading, rise, scaling, render mode). A restore brings back the state of the
+ * matching save. At most nine states are saved at once; a page cannot end with a state saved. */
+folivex_status folivex_state_save(folivex_document* document);
+folivex_status folivex_state_restore(folivex_document* document);
+
+/* Transforms of user space on the open page, for everything drawn after them until the state is
+ * restored. concat multiplies the current transform by the matrix [a b c d e f]: a point (x, y)
+ * is drawn at (a x + c y + e, b x + d y + f) of the space before. A matrix with a b c d of
+ * determinant 0 (a scale of 0) is refused. */
+folivex_status folivex_transform_concat(folivex_document* document, double a, double b, double c,
+                                        double d, double e, double f);
+folivex_status folivex_transform_translate(folivex_document* document, double x, double y);
+folivex_status folivex_transform_scale(folivex_document* document, double x, double y);
+/* Turns user space counter-clockwise by degrees about its origin. */
+folivex_status folivex_transform_rotate(folivex_document* document, double degrees);
 
 /* Line settings for strokes on the open page. Width >= 0; cap and join 0, 1 or 2 (butt, round,
  * square cap; miter, round, bevel join). */
 folivex_status folivex_line_set_width(folivex_document* document, double width);
 folivex_status folivex_line_set_cap(folivex_document* document, int cap);
 folivex_status folivex_line_set_join(folivex_document* document, int join);
+/* How far a miter join may reach, as a multiple of the line width (>= 1; 10 by default); a sharper
+ * corner is bevelled. */
+folivex_status folivex_line_set_miter_limit(folivex_document* document, double limit);
+/* Dashes: count lengths (0 to 16, >= 0, not all 0) of dash, gap, dash... repeated, starting
+ * phase (>= 0) into the pattern; count 0 draws solid lines again. */
+folivex_status folivex_line_set_dash(folivex_document* document, const double* lengths, int count,
+                                     double phase);
 
-/* Colours on the open page, components 0 to 1. The fill colour is also the text colour. */
+/* Colours on the open page, components 0 to 1, in RGB, grey (0 black, 1 white) or CMYK (the
+ * device's inks: 0 none, 1 full). The fill colour is also the text colour. */
 folivex_status folivex_color_set_fill(folivex_document* document, double red, double green,
                                       double blue);
 folivex_status folivex_color_set_stroke(folivex_document* document, double red, double green,
                                         double blue);
+folivex_status folivex_color_set_fill_grey(folivex_document* document, double grey);
+folivex_status folivex_color_set_stroke_grey(folivex_document* document, double grey);
+folivex_status folivex_color_set_fill_cmyk(folivex_document* document, double cyan, double magenta,
+                                           double yellow, double black);
+folivex_status folivex_color_set_stroke_cmyk(folivex_document* document, double cyan,
+                                             double magenta, double yellow, double black);
 
 /* Fonts. A font is added once per document and gets an id; adding the same one again gives the
  * same id. embed is 0 (the font is named only, the reader supplies it) or 1 (the font program

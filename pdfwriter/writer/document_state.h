@@ -16,10 +16,15 @@
 
 namespace pdfwriter {
 
+// A colour in DeviceGray (1 component), DeviceRGB (3) or DeviceCMYK (4); no components is the page
+// default, black, written as RGB.
 struct ColorSlot {
-    bool rgb = false; // false: the page default, gray 0 (black)
-    std::array<float, 3> rgbValue{};
+    int components = 0;
+    std::array<float, 4> value{};
 };
+
+// The operator setting `slot` as the fill (g, rg, k) or stroke (G, RG, K) colour.
+void WriteColor(PdfOutput& out, const ColorSlot& slot, bool stroke);
 
 // Everything one save level holds: graphics, colour and text state, and the lazily emitted
 // settings still owed to the stream (a restore brings back what the stream had at the save).
@@ -29,12 +34,15 @@ struct StateLevel {
     float lineWidth = 1;
     int lineCap = 0, lineJoin = 0;
     float miterLimit = 10;
+    // The dash array and phase as written ("[3 2] 0"); empty for a solid line.
+    std::string dash;
 
     ColorSlot fill, stroke;
     bool textColorPending = true, fillColorPending = true, strokeColorPending = true;
     bool lineWidthPending = true;
 
     float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
+    int renderMode = 0;
     int fontId = -1;
     float fontSize = 0;
     // The font and size the content stream has in effect (Tf is saved and restored with the

@@ -21,6 +21,10 @@ struct DocumentState;
 // Header version of the file; the control always writes 1.3.
 enum class PdfVersion { V12 = 12, V13 = 13, V14 = 14 };
 
+// Which points a fill or clip takes as inside: those a ray from them crosses the path an odd number
+// of times, or those the path winds round a number of times other than zero.
+enum class FillRule { EvenOdd, NonZero };
+
 // The five standard entries of the document information dictionary.
 enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
 
@@ -82,24 +86,46 @@ class DocumentWriter {
     void LineTo(float x, float y);
     void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
     void Rectangle(float x, float y, float width, float height);
+    // Closes the current subpath with a line back to its start; nothing without a path.
+    void ClosePath();
+    // An arc of the ellipse centred on (cx, cy) with radii rx and ry, from the angle `startDegrees`
+    // to `endDegrees` (counter-clockwise from the x axis while end > start), as Bezier curves of at
+    // most 90 degrees each. It goes on from the current point with a line to its start, or begins
+    // the path there. Nothing when a value is not finite.
+    void Arc(float cx, float cy, float rx, float ry, float startDegrees, float endDegrees);
+    // A closed subpath round the whole ellipse, begun at (cx + rx, cy).
+    void Ellipse(float cx, float cy, float rx, float ry);
     void Stroke();
-    void Fill();
-    void StrokeAndFill();
+    void Fill(FillRule rule = FillRule::EvenOdd);
+    void StrokeAndFill(FillRule rule = FillRule::EvenOdd);
+    // Intersects the clipping path with the path being built and ends it unpainted; it holds until
+    // the graphics state saved before is restored.
+    void Clip(FillRule rule);
     // Whether a path is being built on the open page: it has a current point and is not painted.
     bool BuildingPath() const;
 
     // Colours, components 0..1 (clamped). The fill colour is also the text colour.
     void SetFillColor(float r, float g, float b);
     void SetStrokeColor(float r, float g, float b);
+    void SetFillGrey(float grey);
+    void SetStrokeGrey(float grey);
+    void SetFillCmyk(float c, float m, float y, float k);
+    void SetStrokeCmyk(float c, float m, float y, float k);
 
     // Line settings; out-of-range or unchanged values are ignored.
     void SetLineWidth(float width);
     void SetLineCap(int cap);
     void SetLineJoin(int join);
     void SetMiterLimit(float limit);
+    // Dashes and gaps of the given lengths, repeated, starting `phase` into the pattern; no lengths
+    // for a solid line. False (nothing changes) for a length or phase negative or not finite, or
+    // lengths that are all 0.
+    bool SetDash(std::span<const float> lengths, float phase);
 
     // Graphics state. SaveState is refused (false) beyond nine saved levels.
     bool SaveState();
+    // The number of graphics states saved and not yet restored on the open page.
+    int SavedStates() const;
     void RestoreState();
     void ConcatMatrix(float a, float b, float c, float d, float e, float f);
 
@@ -123,12 +149,19 @@ class DocumentWriter {
     void SetRise(float rise);
     void SetRotation(float degrees);
     void SetUnderline(bool on);
+    // The width of the glyphs in percent of their normal width (100).
+    void SetHorizontalScaling(float percent);
+    // How glyphs are painted: 0 fill, 1 stroke, 2 both, 3 neither, 4 to 7 the same and added to the
+    // clipping path; other values are ignored.
+    void SetRenderMode(int mode);
 
     // Text output in the current font; nothing while no font is selected.
     void TextOutXY(float x, float y, std::string_view text);
     void TextOut(std::string_view text);
     // Advance width in points including spacing and the text matrix scale; 0 without a font.
     float StringWidth(std::string_view text) const;
+    // The same along the baseline, not turned by the text's rotation.
+    float AdvanceWidth(std::string_view text) const;
 
     // Images, lower-left corner at (x, y), one point per pixel times the scales. ImageOut reads a
     // BMP, TGA, JPEG or PNG file; false (nothing drawn) when it cannot be read. ImageOutMem takes

@@ -36,8 +36,7 @@ void DocumentState::BeginTextObject() {
 void DocumentState::WriteTextColor() {
     StateLevel& s = cur();
     if (s.textColorPending) {
-        const auto& c = s.fill.rgbValue;
-        out.Format("%f %f %f rg\n", {c[0], c[1], c[2]});
+        WriteColor(out, s.fill, false);
         s.textColorPending = false;
     }
 }
@@ -117,7 +116,7 @@ void DrawUnderline(DocumentWriter& writer, const StateLevel& s, const FontRecord
 
 } // namespace
 
-float DocumentWriter::StringWidth(std::string_view text) const {
+float DocumentWriter::AdvanceWidth(std::string_view text) const {
     const DocumentState& doc = *state_;
     const StateLevel& s = doc.cur();
     if (text.empty() || s.fontId < 0) {
@@ -126,7 +125,11 @@ float DocumentWriter::StringWidth(std::string_view text) const {
     TextMeasure measure = MeasureText(doc.fonts[s.fontId], text);
     double width = measure.units * s.fontSize * 0.001 + measure.characters * s.charSpacing +
                    measure.spaces * s.wordSpacing;
-    return static_cast<float>(width * s.tm[0] * s.scaling);
+    return static_cast<float>(width * s.scaling);
+}
+
+float DocumentWriter::StringWidth(std::string_view text) const {
+    return AdvanceWidth(text) * state_->cur().tm[0];
 }
 
 void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
@@ -255,6 +258,34 @@ void DocumentWriter::SetRotation(float degrees) {
     if (doc.Drawing()) {
         doc.BeginTextObject();
         doc.WriteTextState();
+    }
+}
+
+void DocumentWriter::SetHorizontalScaling(float percent) {
+    DocumentState& doc = *state_;
+    if (!std::isfinite(percent)) {
+        return;
+    }
+    const float scaling = ClampReal(percent) / 100;
+    if (scaling == doc.cur().scaling) {
+        return;
+    }
+    doc.cur().scaling = scaling;
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.out.Format("%f Tz\n", {scaling * 100});
+    }
+}
+
+void DocumentWriter::SetRenderMode(int mode) {
+    DocumentState& doc = *state_;
+    if (mode < 0 || mode > 7 || mode == doc.cur().renderMode) {
+        return;
+    }
+    doc.cur().renderMode = mode;
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.out.Format("%d Tr\n", {mode});
     }
 }
 
