@@ -66,6 +66,10 @@ folivex_status NeedDocument(const folivex_document* document);
 // A status for a call that draws on the open page; FOLIVEX_OK when there is one.
 folivex_status NeedPage(const folivex_document* document);
 
+// The text in the code page of the selected font in `bytes`, when a page is open and a font
+// selected and the code page has every character of the UTF-8 text.
+folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes);
+
 // The status of a call the writer refused: `what` failed, followed by the writer's own reason when
 // it gave one ("image not drawn: not recognised").
 folivex_status WriterRefused(const folivex_document& document, const std::string& what);

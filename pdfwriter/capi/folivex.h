@@ -217,12 +217,86 @@ folivex_status folivex_font_add_file(folivex_document* document, const char* pat
 /* Selects an added font and its size in points for the text that follows on the open page. */
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size);
 
+/* A font's measures in 1/1000 of its size (a 12-point font's ascent of 760 is 9.12 points): how
+ * far it reaches above the baseline (ascent) and below it (descent, negative), the height of its
+ * capital letters and of its small x, and the box round all its glyphs (x min, y min, x max,
+ * y max). */
+typedef struct folivex_font_metrics {
+    double ascent;
+    double descent;
+    double cap_height;
+    double x_height;
+    double bbox[4];
+} folivex_font_metrics;
+
+folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
+                                        folivex_font_metrics* metrics);
+/* The advance width in points of text in the font at size points, without the text settings
+ * below; no page is needed, so a layout can be worked out before drawing. */
+folivex_status folivex_font_measure(folivex_document* document, int font_id, double size,
+                                    const char* text, double* width);
+
 /* Text, in the selected font, on the open page. */
 
-/* Shows text with its baseline starting at (x, y). */
+/* Shows text with its baseline starting at (x, y), turned by the text rotation about that point. */
 folivex_status folivex_text_show(folivex_document* document, double x, double y, const char* text);
-/* The advance width of text in the selected font, in points. */
+/* The advance width of text in the selected font, in points, with the text settings below (times
+ * the cosine of the rotation: the distance along x). */
 folivex_status folivex_text_measure(folivex_document* document, const char* text, double* width);
+
+typedef enum folivex_align {
+    FOLIVEX_ALIGN_LEFT = 0,
+    FOLIVEX_ALIGN_RIGHT = 1,
+    FOLIVEX_ALIGN_CENTER = 2,
+    FOLIVEX_ALIGN_JUSTIFY = 3 /* both edges, but a paragraph's last line at the left */
+} folivex_align;
+
+/* Sets text in the box of width x height points whose lower-left corner is (x, y), line by line
+ * from the top: the first baseline the font's ascent below the top edge, each next one the leading
+ * below the one before, as many lines as have the font's descent within the box. Lines break at
+ * spaces, which are kept between the words of a line and left out at its ends, and at line breaks
+ * ("\n"), which end a paragraph; a word wider than the box is broken between characters. align
+ * is a FOLIVEX_ALIGN_ value; a justified line is stretched by the room between its words. The text
+ * settings apply; the rotation must be 0 (turn a box with folivex_transform_rotate).
+ *
+ * *next is what did not fit: the byte offset in text of the first character not set, after the
+ * spaces or the line break that ended the last line set; strlen(text) when all of it was set. */
+folivex_status folivex_text_show_box(folivex_document* document, double x, double y, double width,
+                                     double height, int align, const char* text, size_t* next);
+
+/* Text settings on the open page, kept with the graphics state (save and restore). Distances are
+ * in points of unscaled text. */
+
+/* Space added after every character; may be negative. */
+folivex_status folivex_text_set_char_spacing(folivex_document* document, double spacing);
+/* Space added after every space (byte 32) of a Latin font; East Asian fonts' text has none. */
+folivex_status folivex_text_set_word_spacing(folivex_document* document, double spacing);
+/* The distance between the baselines of folivex_text_show_box's lines; selecting a font sets it to
+ * the font's size. */
+folivex_status folivex_text_set_leading(folivex_document* document, double leading);
+/* The baseline raised by rise points (lowered when negative), for superscripts and subscripts. */
+folivex_status folivex_text_set_rise(folivex_document* document, double rise);
+/* The glyphs' widths in percent of their own (> 0; 100 by default). */
+folivex_status folivex_text_set_horizontal_scaling(folivex_document* document, double percent);
+/* Text turned counter-clockwise by degrees about the start of each text shown. */
+folivex_status folivex_text_set_rotation(folivex_document* document, double degrees);
+
+typedef enum folivex_text_mode {
+    FOLIVEX_TEXT_FILL = 0, /* the default */
+    FOLIVEX_TEXT_STROKE = 1,
+    FOLIVEX_TEXT_FILL_STROKE = 2,
+    FOLIVEX_TEXT_INVISIBLE = 3,
+    /* The same, and the glyphs' outlines added to the clipping area when the text is shown: until
+     * the state is restored, drawing shows only inside them. */
+    FOLIVEX_TEXT_FILL_CLIP = 4,
+    FOLIVEX_TEXT_STROKE_CLIP = 5,
+    FOLIVEX_TEXT_FILL_STROKE_CLIP = 6,
+    FOLIVEX_TEXT_CLIP = 7
+} folivex_text_mode;
+
+/* How the glyphs are painted: a FOLIVEX_TEXT_ value. Stroked text uses the stroke colour and the
+ * line width. */
+folivex_status folivex_text_set_render_mode(folivex_document* document, int mode);
 
 /* Images. An image is loaded once and drawn any number of times, on any page, at any place and
  * size: the file holds it once, written there the first time it is drawn. PNG, BMP and TGA pixels

@@ -24,26 +24,6 @@ folivex_status AddFace(folivex_document& document, const std::string& name, bool
     return Succeed();
 }
 
-// The text in the code page of the selected font, when a page is open and a font selected.
-folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes) {
-    if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
-        return status;
-    }
-    if (document->selectedFont < 0) {
-        return Fail(FOLIVEX_ERROR_STATE, "no font is selected on this page");
-    }
-    if (text == nullptr) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is NULL");
-    }
-    auto converted = ToCodePage(text, document->charsetOfFont.at(document->selectedFont));
-    if (!converted) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT,
-                    "the text is not UTF-8 or has a character the font's code page lacks");
-    }
-    bytes = std::move(*converted);
-    return FOLIVEX_OK;
-}
-
 } // namespace
 
 folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
@@ -131,6 +111,49 @@ folivex_status folivex_text_measure(folivex_document* document, const char* text
             return status;
         }
         *width = document->writer->StringWidth(bytes);
+        return Succeed();
+    });
+}
+
+folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
+                                        folivex_font_metrics* metrics) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        pdfwriter::FontMetrics found;
+        if (metrics == nullptr || !document->writer || !document->writer->Metrics(font_id, found)) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, or metrics is NULL");
+        }
+        metrics->ascent = found.ascent;
+        metrics->descent = found.descent;
+        metrics->cap_height = found.capHeight;
+        metrics->x_height = found.xHeight;
+        for (int i = 0; i < 4; ++i) {
+            metrics->bbox[i] = found.bbox[i];
+        }
+        return Succeed();
+    });
+}
+
+folivex_status folivex_font_measure(folivex_document* document, int font_id, double size,
+                                    const char* text, double* width) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        auto points = Real(size);
+        if (document->charsetOfFont.count(font_id) == 0 || !points || *points <= 0 ||
+            text == nullptr || width == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, the size is not positive, "
+                                                "or the text or the place for the width is NULL");
+        }
+        auto bytes = ToCodePage(text, document->charsetOfFont.at(font_id));
+        if (!bytes) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the text is not UTF-8 or has a character the font's code page lacks");
+        }
+        *width = document->writer->FontAdvance(font_id, *points, *bytes);
         return Succeed();
     });
 }

@@ -67,6 +67,8 @@ folivex_status folivex_state_restore(folivex_document* document) {
             return Fail(FOLIVEX_ERROR_STATE, "no graphics state is saved on this page");
         }
         document->writer->RestoreState();
+        // The font selected since the save is no longer, and text follows the restored one.
+        document->selectedFont = document->writer->CurrentText().fontId;
         return Succeed();
     });
 }

@@ -40,6 +40,9 @@ struct StateLevel {
     ColorSlot fill, stroke;
     bool textColorPending = true, fillColorPending = true, strokeColorPending = true;
     bool lineWidthPending = true;
+    // Whether the stream has the leading, word and character spacing of this level: a restore
+    // brings back what it had at the save.
+    bool lineSettingsWritten = false;
 
     float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
     int renderMode = 0;
@@ -103,7 +106,6 @@ struct DocumentState {
     std::vector<FontRecord> fonts;
     bool subsetFonts = false;   // embedded simple fonts carry only the glyphs shown
     bool longFaceNames = false; // face names up to 63 bytes (SetLongFaceNames)
-    bool lineSettingsWritten = false;
     bool underline = false;
 
     struct XObject {
@@ -169,6 +171,9 @@ struct DocumentState {
     void BeginContentStream();
     void EndContentStream();
     void WriteGatheredContent();
+
+    // The stroke colour and line width, when they are owed: before a stroke, of a path or of text.
+    void WriteStrokeSettings();
 
     // Text objects and state (text.cpp).
     void BeginTextObject();

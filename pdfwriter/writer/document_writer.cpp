@@ -415,7 +415,6 @@ bool DocumentWriter::NewPage(float width, float height) {
     doc.mode = Mode::None;
     doc.procImageB = doc.procImageC = doc.procImageI = doc.procText = false;
     doc.ResetPageState();
-    doc.lineSettingsWritten = false;
     doc.pageState = PageState::PageOpen;
     doc.BeginContentStream();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,13 @@ enum class PdfVersion { V12 = 12, V13 = 13, V14 = 14 };
 // Which points a fill or clip takes as inside: those a ray from them crosses the path an odd number
 // of times, or those the path winds round a number of times other than zero.
 enum class FillRule { EvenOdd, NonZero };
+
+// A font's vertical measures and the box round all its glyphs (x min, y min, x max, y max), in
+// 1/1000 em as its descriptor gives them; the descent is below the baseline, so negative.
+struct FontMetrics {
+    int ascent = 0, descent = 0, capHeight = 0, xHeight = 0;
+    std::array<int, 4> bbox{};
+};
 
 // The five standard entries of the document information dictionary.
 enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
@@ -136,6 +144,18 @@ class DocumentWriter {
     // Face names for AddFont: false (the default) refuses those longer than 31 bytes; true takes
     // them up to 63 bytes ("Noto Sans Inscriptional Parthian").
     void SetLongFaceNames(bool longNames);
+    // What text shown now is set with: the font selected on the open page (-1 for none), its
+    // size, the leading and the rotation in degrees (-180 to 180).
+    struct TextSettings {
+        int fontId = -1;
+        float fontSize = 0, leading = 0, rotation = 0;
+    };
+    TextSettings CurrentText() const;
+    // The measures of font `fontId`; false for an unknown id.
+    bool Metrics(int fontId, FontMetrics& metrics) const;
+    // The advance width of `text` in font `fontId` at `size` points, without spacing or scaling;
+    // 0 for an unknown id.
+    float FontAdvance(int fontId, float size, std::string_view text) const;
     // Selects (creating when needed) the bold and/or italic variant of the current font.
     void SelectStyle(bool bold, int italicAngle);
     // Embedded simple fonts: false (the default) embeds the whole font program; true embeds it

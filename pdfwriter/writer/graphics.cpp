@@ -30,18 +30,6 @@ void EndPath(DocumentState& doc) {
     doc.cur().x = doc.cur().y = 0;
 }
 
-void StrokeSettings(DocumentState& doc) {
-    StateLevel& s = doc.cur();
-    if (s.strokeColorPending) {
-        WriteColor(doc.out, s.stroke, true);
-        s.strokeColorPending = false;
-    }
-    if (s.lineWidthPending) {
-        doc.out.Format("%f w\n", {s.lineWidth});
-        s.lineWidthPending = false;
-    }
-}
-
 void FillSettings(DocumentState& doc) {
     StateLevel& s = doc.cur();
     if (s.fillColorPending) {
@@ -87,6 +75,18 @@ RuleOperators OperatorsOf(FillRule rule) {
 }
 
 } // namespace
+
+void DocumentState::WriteStrokeSettings() {
+    StateLevel& s = cur();
+    if (s.strokeColorPending) {
+        WriteColor(out, s.stroke, true);
+        s.strokeColorPending = false;
+    }
+    if (s.lineWidthPending) {
+        out.Format("%f w\n", {s.lineWidth});
+        s.lineWidthPending = false;
+    }
+}
 
 void WriteColor(PdfOutput& out, const ColorSlot& slot, bool stroke) {
     const auto& c = slot.value;
@@ -165,7 +165,7 @@ void DocumentWriter::Stroke() {
         return;
     }
     doc.EndTextObject(); // painting operators never go inside a text object
-    StrokeSettings(doc);
+    doc.WriteStrokeSettings();
     doc.out.Write("S\n");
     EndPath(doc);
 }
@@ -187,7 +187,7 @@ void DocumentWriter::StrokeAndFill(FillRule rule) {
         return;
     }
     doc.EndTextObject();
-    StrokeSettings(doc);
+    doc.WriteStrokeSettings();
     FillSettings(doc);
     doc.out.Write(OperatorsOf(rule).fillStroke);
     EndPath(doc);

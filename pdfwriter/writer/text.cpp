@@ -128,6 +128,21 @@ float DocumentWriter::AdvanceWidth(std::string_view text) const {
     return static_cast<float>(width * s.scaling);
 }
 
+float DocumentWriter::FontAdvance(int fontId, float size, std::string_view text) const {
+    const DocumentState& doc = *state_;
+    if (fontId < 0 || static_cast<size_t>(fontId) >= doc.fonts.size()) {
+        return 0;
+    }
+    return static_cast<float>(MeasureText(doc.fonts[fontId], text).units * size * 0.001);
+}
+
+DocumentWriter::TextSettings DocumentWriter::CurrentText() const {
+    const StateLevel& s = state_->cur();
+    const auto& m = s.tm;
+    return {s.fontId, s.fontSize, s.leading,
+            static_cast<float>(std::atan2(m[1], m[0]) * 180 / std::numbers::pi)};
+}
+
 float DocumentWriter::StringWidth(std::string_view text) const {
     return AdvanceWidth(text) * state_->cur().tm[0];
 }
@@ -167,8 +182,12 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
     doc.BeginTextObject();
     // A colour chosen while the text object was already open applies to this text too.
     doc.WriteTextColor();
+    // Modes 1, 2, 5 and 6 stroke the glyphs' outlines.
+    if (s.renderMode % 4 == 1 || s.renderMode % 4 == 2) {
+        doc.WriteStrokeSettings();
+    }
     doc.WriteTextState();
-    if (!doc.lineSettingsWritten) {
+    if (!doc.cur().lineSettingsWritten) {
         // The writer never moves by the leading (T*, ' or "), so compact output leaves it out.
         if (!doc.compactOutput) {
             doc.out.Format("%f TL\n", {s.leading});
@@ -179,7 +198,7 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
         if (s.charSpacing != 0) {
             doc.out.Format("%f Tc\n", {s.charSpacing});
         }
-        doc.lineSettingsWritten = true;
+        doc.cur().lineSettingsWritten = true;
     }
     std::string literal;
     AppendLiteralString(literal, ShownBytes(font, text));
@@ -199,7 +218,7 @@ void DocumentWriter::SetCharSpacing(float spacing) {
         doc.out.Write("0 Tc\n");
     }
     doc.cur().charSpacing = spacing;
-    doc.lineSettingsWritten = false;
+    doc.cur().lineSettingsWritten = false;
 }
 
 void DocumentWriter::SetWordSpacing(float spacing) {
@@ -213,7 +232,7 @@ void DocumentWriter::SetWordSpacing(float spacing) {
         doc.out.Write("0 Tw\n");
     }
     doc.cur().wordSpacing = spacing;
-    doc.lineSettingsWritten = false;
+    doc.cur().lineSettingsWritten = false;
 }
 
 void DocumentWriter::SetLeading(float leading) {
@@ -224,7 +243,7 @@ void DocumentWriter::SetLeading(float leading) {
     leading = ClampReal(leading);
     if (leading != doc.cur().leading) {
         doc.cur().leading = leading;
-        doc.lineSettingsWritten = false;
+        doc.cur().lineSettingsWritten = false;
     }
 }
 
