@@ -204,16 +204,38 @@ folivex_status folivex_color_set_fill_cmyk(folivex_document* document, double cy
 folivex_status folivex_color_set_stroke_cmyk(folivex_document* document, double cyan,
                                              double magenta, double yellow, double black);
 
-/* Fonts. A font is added once per document and gets an id; adding the same one again gives the
- * same id. embed is 0 (the font is named only, the reader supplies it) or 1 (the font program
- * travels in the document, with only the glyphs of the text shown). */
+/* Fonts. A font is added once per document and gets an id; adding the same face again gives the
+ * same id, with the embedding it was added with first. A font is embedded in one of three ways:
+ * not at all (the font is named only and the reader supplies it: Latin fonts only, since readers
+ * have no standard font of an East Asian code page and would draw other glyphs at other widths,
+ * so such a font is refused with FOLIVEX_ERROR_WRITER), as a subset (the font program travels
+ * with only the glyphs of the text shown; the default) or whole. */
+
+typedef enum folivex_embedding {
+    FOLIVEX_EMBED_NONE = 0,
+    FOLIVEX_EMBED_SUBSET = 1,
+    FOLIVEX_EMBED_WHOLE = 2
+} folivex_embedding;
 
 /* A font found by family name (at most 63 bytes) among the system's fonts (fontconfig), e.g.
- * "DejaVu Sans". */
+ * "DejaVu Sans", its regular face; embed is 0 (FOLIVEX_EMBED_NONE) or 1 (FOLIVEX_EMBED_SUBSET). */
 folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
                                 int* font_id);
-/* The first font of a TrueType file (.ttf, or .ttc collection); it is always embedded. */
+/* A face of a family in a style: style is words of weight, slant and width as fonts name them
+ * ("Bold", "Italic", "Bold Oblique", "Light Condensed"; "Normal" asks for nothing), in any case.
+ * With style NULL, family is a fontconfig pattern ("DejaVu Sans:bold:italic",
+ * "DejaVu Serif:weight=200"). The face must be the family's own (or one fontconfig declares
+ * metric-compatible with it) and have the weight, slant and width asked for: no other face
+ * stands in for a missing one (FOLIVEX_ERROR_WRITER); italic and oblique answer each other.
+ * embedding is a FOLIVEX_EMBED_ value. The font is known by its full name ("DejaVu Sans Bold"). */
+folivex_status folivex_font_add_styled(folivex_document* document, const char* family,
+                                       const char* style, int embedding, int* font_id);
+/* The first font of a TrueType file (.ttf, or .ttc collection), embedded as a subset. */
 folivex_status folivex_font_add_file(folivex_document* document, const char* path, int* font_id);
+/* Face index (0 for a single font; 0 up to one less than the faces of a .ttc collection) of a
+ * TrueType file, embedded as a subset or whole (FOLIVEX_EMBED_SUBSET or FOLIVEX_EMBED_WHOLE). */
+folivex_status folivex_font_add_file_face(folivex_document* document, const char* path, int index,
+                                          int embedding, int* font_id);
 /* Selects an added font and its size in points for the text that follows on the open page. */
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size);
 

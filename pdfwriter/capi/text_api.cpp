@@ -1,70 +1,10 @@
-// Fonts by family or file, and text shown and measured in them.
+// Fonts selected, their metrics, and text shown and measured in them.
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/code_page_text.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
 
 using namespace folivex_capi;
-
-namespace {
-
-// Adds the face the document's fonts find by `name` to the writer and gives its id; `asked` is
-// what the caller named, for the reason of a refusal.
-folivex_status AddFace(folivex_document& document, const std::string& name, bool embed,
-                       const std::string& asked, int* fontId) {
-    if (folivex_status status = NeedWriter(document); status != FOLIVEX_OK) {
-        return status;
-    }
-    const int id = document.writer->AddFont(name, embed);
-    if (id < 0) {
-        return WriterRefused(document, "font not added: " + asked);
-    }
-    document.charsetOfFont[id] = document.fonts.CharsetOf(name);
-    *fontId = id;
-    return Succeed();
-}
-
-} // namespace
-
-folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
-                                int* font_id) {
-    return Guarded([&] {
-        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
-            return status;
-        }
-        if (family == nullptr || *family == '\0' || font_id == nullptr ||
-            (embed != 0 && embed != 1)) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the family is NULL or empty, embed is not 0 or 1, or font_id is NULL");
-        }
-        return AddFace(*document, family, embed == 1, family, font_id);
-    });
-}
-
-folivex_status folivex_font_add_file(folivex_document* document, const char* path, int* font_id) {
-    return Guarded([&] {
-        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
-            return status;
-        }
-        if (path == nullptr || *path == '\0' || font_id == nullptr) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the file name is NULL or empty, or font_id is NULL");
-        }
-        if (document->saved) {
-            return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
-        }
-        platform::ReadResult read = platform::ReadResult::Read;
-        auto name = document->fonts.AddFile(path, read);
-        if (read != platform::ReadResult::Read) {
-            return Fail(FOLIVEX_ERROR_FILE, "cannot read the font file " + std::string(path) +
-                                                ": it is missing, not a regular file or too large");
-        }
-        if (!name) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT, "not a font file: " + std::string(path));
-        }
-        return AddFace(*document, *name, true, path, font_id);
-    });
-}
 
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size) {
     return Guarded([&] {

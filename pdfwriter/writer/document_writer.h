@@ -161,6 +161,8 @@ class DocumentWriter {
     // Embedded simple fonts: false (the default) embeds the whole font program; true embeds it
     // with only the glyphs of the codes shown, its name tagged as a subset. Read at Close.
     void SetSubsetFonts(bool subset);
+    // The same for font `fontId` alone, whatever the document's choice; ignored for an unknown id.
+    void SetFontSubset(int fontId, bool subset);
 
     // Text state.
     void SetCharSpacing(float spacing);

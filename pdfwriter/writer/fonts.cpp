@@ -161,6 +161,13 @@ void DocumentWriter::SetSubsetFonts(bool subset) {
     state_->subsetFonts = subset;
 }
 
+void DocumentWriter::SetFontSubset(int fontId, bool subset) {
+    DocumentState& doc = *state_;
+    if (fontId >= 0 && static_cast<size_t>(fontId) < doc.fonts.size()) {
+        doc.fonts[fontId].subset = subset;
+    }
+}
+
 void DocumentWriter::SetLongFaceNames(bool longNames) {
     state_->longFaceNames = longNames;
 }
