@@ -6,13 +6,16 @@
 
 namespace folivex_capi {
 
-std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
-    iconv_t cd = iconv_open(platform::CodePageName(charset), "UTF-8");
+namespace {
+
+std::optional<std::string> Converted(std::string_view utf8, const char* target) {
+    iconv_t cd = iconv_open(target, "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }
     std::string in(utf8);
-    // Every code page here takes at most two bytes for what UTF-8 writes in one or more.
+    // Every code page here, and UTF-16, takes at most two bytes for what UTF-8 writes in one or
+    // more.
     std::string chunk(2 * in.size() + 16, '\0');
     char* inAt = in.data();
     size_t inLeft = in.size();
@@ -29,6 +32,16 @@ std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
     }
     chunk.resize(static_cast<size_t>(outAt - chunk.data()));
     return chunk;
+}
+
+} // namespace
+
+std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
+    return Converted(utf8, platform::CodePageName(charset));
+}
+
+std::optional<std::string> ToUtf16(std::string_view utf8) {
+    return Converted(utf8, "UTF-16BE");
 }
 
 } // namespace folivex_capi

@@ -108,13 +108,43 @@ folivex_status folivex_document_save_memory(folivex_document* document, unsigned
 /* Releases bytes given by folivex_document_save_memory. NULL is accepted and does nothing. */
 folivex_status folivex_memory_free(void* bytes);
 
+/* The dates of the document information: when it was made (by default the time it was
+ * created) and when it was last changed (by default none). */
+typedef enum folivex_date { FOLIVEX_DATE_CREATED = 0, FOLIVEX_DATE_MODIFIED = 1 } folivex_date;
+
+/* Sets date which (a FOLIVEX_DATE_ value) to seconds since 1970-01-01 00:00 UTC (a time_t),
+ * written as the local time utc_offset_minutes from UTC (-840 to 840: +60 for Central European
+ * Time). Years 1 to 9999. */
+folivex_status folivex_document_set_date(folivex_document* document, int which, long long seconds,
+                                         int utc_offset_minutes);
+
 /* Pages. A document needs at least one page to be saved. */
 
-/* Begins a page of width x height points (3 to 14400; 72 to 3240 for PDF 1.2). No page may be
- * open. */
+/* Begins a page of width x height points (3 to 14400; 72 to 3240 for PDF 1.2); each page has its
+ * own size. No page may be open. */
 folivex_status folivex_page_begin(folivex_document* document, double width, double height);
 /* Ends the open page. */
 folivex_status folivex_page_end(folivex_document* document);
+/* The open page shown turned clockwise by degrees, a multiple of 90; its content is drawn as ever
+ * and turned as a whole by the reader. */
+folivex_status folivex_page_set_rotation(folivex_document* document, int degrees);
+
+/* Links on the open page: a click in the rectangle of width x height points (> 0) with its
+ * lower-left corner at (x, y) of the page (transforms do not move it) opens an address or goes to
+ * a page. The address is 7-bit text without spaces ("https://example.org/a%20b"). page_number
+ * counts from 1 and may be a page not yet begun; a link to a page the document never gets goes
+ * nowhere. top is the height on that page the reader shows at the top of its window. */
+folivex_status folivex_link_add_uri(folivex_document* document, double x, double y, double width,
+                                    double height, const char* uri);
+folivex_status folivex_link_add_page(folivex_document* document, double x, double y, double width,
+                                     double height, int page_number, double top);
+
+/* The outline (bookmarks) readers show beside the pages: an entry titled in UTF-8 (at most 4096
+ * bytes) going to page_number at top as a page link does, under the entry of id parent (0 for
+ * the top level) after the entries added there before. Its id, from 1, in *outline_id. Readers
+ * open the document with the outline shown. */
+folivex_status folivex_outline_add(folivex_document* document, int parent, const char* title,
+                                   int page_number, double top, int* outline_id);
 
 /* Paths, on the open page. A path is begun by a move, a rectangle, an arc or an ellipse, built on
  * with lines, curves and more of those and then painted or clipped to once; filling uses the

@@ -102,6 +102,28 @@ struct DocumentState {
     std::optional<std::array<int64_t, 2>> writtenLineStart;
 
     std::array<std::optional<std::string>, 5> infoEntries;
+    // The modification date as written after "D:", when one was set.
+    std::optional<std::string> modificationTime;
+
+    // Navigation (navigation.cpp). The open page's rotation and the objects of its links; every
+    // link and outline entry, written when the document closes and every page is known.
+    int pageRotation = 0;
+    std::vector<int64_t> pageAnnotations;
+    struct Link {
+        int64_t object = 0;
+        std::array<float, 4> rect{}; // x1 y1 x2 y2
+        std::string uri;             // or, when empty, the page below
+        int page = -1;
+        float top = 0;
+    };
+    std::vector<Link> links;
+    struct OutlineEntry {
+        std::string title; // UTF-16BE
+        int parent = -1;   // index of the parent entry; -1 at the top
+        int page = -1;
+        float top = 0;
+    };
+    std::vector<OutlineEntry> outline;
 
     std::vector<FontRecord> fonts;
     bool subsetFonts = false;   // embedded simple fonts carry only the glyphs shown
@@ -187,6 +209,10 @@ struct DocumentState {
 // Parts of the writer kept in their own files.
 void WriteFonts(DocumentState& doc);
 void WriteInfoValue(DocumentState& doc, std::string_view value);
+// The page object's /Rotate and /Annots entries for the page ending, which then has none.
+std::string PageNavigation(DocumentState& doc);
+// The link annotations and the outline; the outline's object number, 0 when there is none.
+int64_t WriteNavigation(DocumentState& doc);
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);
 
 } // namespace pdfwriter

@@ -220,6 +220,24 @@ class DocumentWriter {
     // number that is not finite.
     bool DrawImage(int image, float x, float y, float width, float height);
 
+    // Navigation. The open page shown turned clockwise by 0, 90, 180 or 270 degrees (any multiple
+    // of 90); false for other angles or without an open page.
+    bool SetPageRotation(int degrees);
+    // A link over the rectangle of the open page (default user space, not moved by ConcatMatrix):
+    // to the 7-bit `uri` when it is not empty, else to the page of index `page` (0 the first),
+    // shown from `top` down; a page the document does not have when it closes leaves the link
+    // going nowhere. False without an open page or for a number that is not finite.
+    bool AddLink(float x, float y, float width, float height, std::string_view uri, int page,
+                 float top);
+    // An outline entry ("bookmark") under entry `parent` (-1 at the top), after those added
+    // before it there, titled in UTF-16BE, going to page `page` at `top` as links do. Its index,
+    // or -1 for an unknown parent.
+    int AddOutlineEntry(int parent, std::string_view titleUtf16, int page, float top);
+    // The creation and modification dates of the document information, each as written after
+    // "D:" ("20261214093000+01'00'"); an empty one keeps the earlier value (for the creation
+    // date, the time the document was opened).
+    void SetDates(std::string_view creation, std::string_view modification);
+
     // Smaller files that readers render the same: false (the default) writes the document as it
     // always has; true writes every stream's lengths as numbers in its dictionary instead of
     // objects of their own, each page's content as one stream, text positions as Td moves where
