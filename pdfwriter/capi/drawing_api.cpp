@@ -362,3 +362,26 @@ folivex_status folivex_color_set_stroke_cmyk(folivex_document* document, double 
                         writer.SetStrokeCmyk(c[0], c[1], c[2], c[3]);
                     });
 }
+
+folivex_status folivex_color_set_alpha(folivex_document* document, double fill, double stroke) {
+    return Guarded([&] {
+        if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (document->version < pdfwriter::PdfVersion::V14) {
+            return Fail(FOLIVEX_ERROR_STATE,
+                        "transparency needs PDF 1.4: choose it with folivex_document_set_version "
+                        "before the first page");
+        }
+        if (!(fill >= 0 && fill <= 1 && stroke >= 0 && stroke <= 1)) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "an opacity is not between 0 and 1");
+        }
+        if (document->writer->BuildingPath()) {
+            return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
+        }
+        if (!document->writer->SetAlpha(static_cast<float>(fill), static_cast<float>(stroke))) {
+            return WriterRefused(*document, "opacity not set");
+        }
+        return Succeed();
+    });
+}

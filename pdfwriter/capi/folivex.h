@@ -233,6 +233,10 @@ folivex_status folivex_color_set_fill_cmyk(folivex_document* document, double cy
                                            double yellow, double black);
 folivex_status folivex_color_set_stroke_cmyk(folivex_document* document, double cyan,
                                              double magenta, double yellow, double black);
+/* The opacity of what is filled (text too) and of what is stroked, 0 (transparent) to 1 (opaque),
+ * until the state is restored. Transparency came with PDF 1.4: in a document of an earlier version
+ * it is refused (FOLIVEX_ERROR_STATE) rather than left out. */
+folivex_status folivex_color_set_alpha(folivex_document* document, double fill, double stroke);
 
 /* Fonts. A font is added once per document and gets an id; adding the same face again gives the
  * same id, with the embedding it was added with first. A font is embedded in one of three ways:

@@ -135,6 +135,14 @@ struct DocumentState {
         bool usedOnPage = false;
     };
     std::vector<XObject> xobjects;
+    // Opacities (PDF 1.4) in graphics state parameter dictionaries, each written when the document
+    // closes and named in the resources of the pages that use it.
+    struct AlphaState {
+        int64_t objectNumber = 0;
+        float fill = 1, stroke = 1;
+        bool usedOnPage = false;
+    };
+    std::vector<AlphaState> alphaStates;
     ImageCache imageCache;
     // Images loaded to be drawn by id: prepared until first drawn, then only their XObject entry.
     struct LoadedImage {
@@ -211,6 +219,8 @@ void WriteFonts(DocumentState& doc);
 void WriteInfoValue(DocumentState& doc, std::string_view value);
 // The page object's /Rotate and /Annots entries for the page ending, which then has none.
 std::string PageNavigation(DocumentState& doc);
+// The graphics state parameter dictionaries of the opacities used (graphics.cpp).
+void WriteAlphaStates(DocumentState& doc);
 // The link annotations and the outline; the outline's object number, 0 when there is none.
 int64_t WriteNavigation(DocumentState& doc);
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);

@@ -381,6 +381,7 @@ bool DocumentWriter::Close() {
     }
     WriteInfo(doc);
     WriteFonts(doc);
+    WriteAlphaStates(doc);
     const int64_t outline = WriteNavigation(doc);
     size_t nextBottom = 0;
     int64_t root = WriteTree(doc, 0, doc.pages.size(), 0, nextBottom);
@@ -494,6 +495,7 @@ std::string PageResources(DocumentState& doc) {
     text += "]\n";
     AppendUsedRecords(text, "/Font<<\n", "/F%d %ld 0 R\n", doc.fonts);
     AppendUsedRecords(text, "/XObject<<\n", "/I%d %ld 0 R\n", doc.xobjects);
+    AppendUsedRecords(text, "/ExtGState<<\n", "/GS%d %ld 0 R\n", doc.alphaStates);
     text += ">>\n";
     return text;
 }

@@ -130,6 +130,12 @@ class DocumentWriter {
     // lengths that are all 0.
     bool SetDash(std::span<const float> lengths, float phase);
 
+    // The opacity of what is filled (text too) and of what is stroked, 0 (transparent) to 1, for
+    // what follows until the state is restored. Transparency came with PDF 1.4: false, with the
+    // reason for LastError, in an older document, without an open page or for a value out of
+    // range.
+    bool SetAlpha(float fill, float stroke);
+
     // Graphics state. SaveState is refused (false) beyond nine saved levels.
     bool SaveState();
     // The number of graphics states saved and not yet restored on the open page.
@@ -253,8 +259,8 @@ class DocumentWriter {
     // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
 
-    // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont or Encrypt
-    // failed, a short English text ("not recognised"); empty when it succeeded.
+    // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont, SetAlpha or
+    // Encrypt failed, a short English text ("not recognised"); empty when it succeeded.
     const std::string& LastError() const;
 
   private:

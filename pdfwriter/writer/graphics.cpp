@@ -304,6 +304,35 @@ bool DocumentWriter::SetDash(std::span<const float> lengths, float phase) {
     return true;
 }
 
+bool DocumentWriter::SetAlpha(float fill, float stroke) {
+    DocumentState& doc = *state_;
+    if (doc.version < PdfVersion::V14) {
+        return doc.Refuse("transparency needs PDF 1.4");
+    }
+    if (!doc.Drawing() || !(fill >= 0 && fill <= 1 && stroke >= 0 && stroke <= 1)) {
+        return doc.Refuse("no page is open or an opacity is not 0 to 1");
+    }
+    auto& states = doc.alphaStates;
+    auto found = std::find_if(states.begin(), states.end(), [&](const auto& state) {
+        return state.fill == fill && state.stroke == stroke;
+    });
+    if (found == states.end()) {
+        found = states.insert(states.end(), {doc.Reserve(), fill, stroke, false});
+    }
+    found->usedOnPage = true;
+    doc.out.Format("/GS%d gs\n", {static_cast<int>(found - states.begin())});
+    doc.lastError.clear();
+    return true;
+}
+
+void WriteAlphaStates(DocumentState& doc) {
+    for (const auto& state : doc.alphaStates) {
+        doc.BeginObject(state.objectNumber);
+        doc.out.Format("<<\n/Type /ExtGState\n/ca %f\n/CA %f\n>>\nendobj\n",
+                       {state.fill, state.stroke});
+    }
+}
+
 int DocumentWriter::SavedStates() const {
     return state_->level;
 }

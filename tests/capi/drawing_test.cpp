@@ -280,11 +280,51 @@ TEST_F(CapiTest, GreyAndCmykAreWrittenInTheirOwnColourSpaces) {
     EXPECT_NE(content.find("1 0.5 0 0.125 K\n"), std::string::npos) << content;
 }
 
+TEST_F(CapiTest, HalfOpaqueRedOverWhiteIsPinkInAPdf14) {
+    ASSERT_EQ(folivex_document_set_version(doc, 14), FOLIVEX_OK);
+    ASSERT_EQ(folivex_page_begin(doc, 100, 100), FOLIVEX_OK);
+    Ok(folivex_state_save(doc));
+    Ok(folivex_color_set_alpha(doc, 0.5, 1));
+    Ok(folivex_color_set_fill(doc, 1, 0, 0));
+    FillRectangle(doc, 0, 0, 50, 100);
+    Ok(folivex_state_restore(doc));
+    Ok(folivex_color_set_fill(doc, 1, 0, 0));
+    FillRectangle(doc, 50, 0, 50, 100);
+    const std::string file = SavedFile();
+    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
+        const pdftest::Raster page = pdftest::RenderPage(file, 72, renderer);
+        // Half of red and half of the white beneath: 255, 127.5, 127.5.
+        const auto half = page.At(25, 50);
+        EXPECT_NEAR(half[0], 255, 3);
+        EXPECT_NEAR(half[1], 128, 3);
+        EXPECT_NEAR(half[2], 128, 3);
+        // After the restore, opaque again.
+        const auto whole = page.At(75, 50);
+        EXPECT_NEAR(whole[1], 0, 3);
+    }
+}
+
 folivex_status OnPage(folivex_document* d) {
     return folivex_page_begin(d, 200, 200);
 }
 
 const Refusal DRAWING_REFUSALS[] = {
+    {"transparency in a PDF 1.3 document",
+     [](folivex_document* d) {
+         OnPage(d);
+         return folivex_color_set_alpha(d, 0.5, 0.5);
+     },
+     FOLIVEX_ERROR_STATE,
+     "transparency needs PDF 1.4: choose it with folivex_document_set_version before the first "
+     "page"},
+    {"an opacity above 1",
+     [](folivex_document* d) {
+         folivex_document_set_version(d, 14);
+         OnPage(d);
+         return folivex_color_set_alpha(d, 1.5, 0.5);
+     },
+     FOLIVEX_ERROR_ARGUMENT, "an opacity is not between 0 and 1"},
     {"painting with no path",
      [](folivex_document* d) {
          OnPage(d);
