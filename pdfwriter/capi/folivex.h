@@ -1,6 +1,7 @@
-/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts embedded as
- * subsets of the glyphs shown, lines, curves, rectangles, colours, images and the standard security
- * handler.
+/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts found by family
+ * and style and embedded whole or as subsets of the glyphs shown, text set in boxes, paths of
+ * lines, curves, arcs and ellipses painted and clipped under transforms, grey, RGB and CMYK
+ * colours, images, links, outlines and the standard security handler.
  *
  * Every name starts with folivex_ and reads folivex_<object>_<verb>. Every call returns a
  * folivex_status; FOLIVEX_OK means it did what it says. After any call, folivex_last_error()

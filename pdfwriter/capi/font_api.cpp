@@ -29,6 +29,7 @@ folivex_status AddFace(folivex_document& document, const std::string& name, int 
     // Readers have no standard font for an East Asian code page: they draw its text in another
     // font at other widths, or as other characters.
     if (embedding == FOLIVEX_EMBED_NONE && IsEastAsian(document.fonts.CharsetOf(name))) {
+        document.fonts.Release(name);
         return Fail(FOLIVEX_ERROR_WRITER,
                     "font not added: " + asked +
                         ": an East Asian font is drawn right only when embedded: add it with "
