@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -26,6 +27,11 @@ struct Drawing {
     std::function<void(folivex_document*)> draw;
     std::vector<Probe> probes;
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Drawing& value, std::ostream* out) {
+    *out << value.what;
+}
 
 // Every channel within this of the expected value: anti-aliasing and colour conversion differ a
 // little between readers.

@@ -5,6 +5,7 @@
 #include "tests/support/source_paths.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,11 @@ struct Style {
     const char* name;
     double widthOfA;
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Style& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CapiFontStyleTest : public CapiTest, public ::testing::WithParamInterface<Style> {};
 
@@ -71,6 +77,11 @@ struct Embedding {
     const char* name;
     const char* listed;
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Embedding& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CapiEmbeddingTest : public CapiTest, public ::testing::WithParamInterface<Embedding> {};
 

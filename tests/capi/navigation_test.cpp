@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,11 @@ struct Rotation {
     int width, height;
     int squareX, squareY;
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Rotation& value, std::ostream* out) {
+    *out << value.degrees;
+}
 
 class CapiRotationTest : public CapiTest, public ::testing::WithParamInterface<Rotation> {};
 

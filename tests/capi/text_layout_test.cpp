@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -71,6 +72,11 @@ struct BoxCase {
     std::vector<capitest::PlacedWord> words;
     std::function<void(folivex_document*)> before = {};
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const BoxCase& value, std::ostream* out) {
+    *out << value.what;
+}
 
 class CapiTextBoxTest : public CapiTextTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -221,6 +227,11 @@ struct Setting {
     std::vector<capitest::PlacedWord> characters;
 };
 
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Setting& value, std::ostream* out) {
+    *out << value.what;
+}
+
 class CapiTextSettingTest : public CapiTextTest, public ::testing::WithParamInterface<Setting> {};
 
 TEST_P(CapiTextSettingTest, MovesTheCharactersAsWorkedOut) {
@@ -303,6 +314,11 @@ struct Painting {
     int mode;
     bool black, red, blue, cornerWhite;
 };
+
+// Parameters print as their case, not as their bytes.
+void PrintTo(const Painting& value, std::ostream* out) {
+    *out << value.what;
+}
 
 class CapiTextModeTest : public CapiTextTest, public ::testing::WithParamInterface<Painting> {};
 
