@@ -191,6 +191,44 @@ TEST_F(CapiTest, AnEmbeddedEastAsianFontShowsItsTextAtItsWidthInBothReaders) {
     EXPECT_NE(structured.find("x=\"120\""), std::string::npos) << structured;
 }
 
+// Ideographs have no spaces between them: a box breaks their text between characters.
+TEST_F(CapiTest, EastAsianTextInABoxBreaksBetweenCharacters) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "WenQuanYi Micro Hei", 1, &font), FOLIVEX_OK);
+    folivex_font_metrics metrics{};
+    ASSERT_EQ(folivex_font_get_metrics(doc, font, &metrics), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 20), FOLIVEX_OK);
+    // Six ideographs of 20 points in a box 45 wide: two a line. A box as high as one line and
+    // half the leading of 20 more holds one line; what is left starts at the third character,
+    // byte 6.
+    const std::string text = std::string(CHINESE) + CHINESE + CHINESE;
+    const double oneLine = (metrics.ascent - metrics.descent) * 20 / 1000 + 10;
+    size_t next = 0;
+    ASSERT_EQ(
+        folivex_text_show_box(doc, 100, 500, 45, oneLine, FOLIVEX_ALIGN_LEFT, text.c_str(), &next),
+        FOLIVEX_OK)
+        << folivex_last_error();
+    EXPECT_EQ(next, 6u);
+    ASSERT_EQ(
+        folivex_text_show_box(doc, 100, 100, 45, 300, FOLIVEX_ALIGN_LEFT, text.c_str(), &next),
+        FOLIVEX_OK);
+    EXPECT_EQ(next, text.size());
+    const std::string file = SavedFile();
+    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    // Four lines in all, each of the two characters, each starting at the box's left edge.
+    const std::string words = pdftest::Run("pdftotext", {"-bbox", file, "-"});
+    size_t lines = 0;
+    for (size_t at = words.find("<word "); at != std::string::npos;
+         at = words.find("<word ", at + 1), ++lines) {
+        const std::string start = "<word xMin=\"100.000000\" ";
+        EXPECT_EQ(words.compare(at, start.size(), start), 0) << words;
+        const size_t close = words.find('>', at);
+        EXPECT_EQ(words.substr(close + 1, 6), CHINESE) << words;
+    }
+    EXPECT_EQ(lines, 4u) << words;
+}
+
 folivex_status AddStyled(folivex_document* d, const char* family, const char* style,
                          int embedding = FOLIVEX_EMBED_SUBSET) {
     int font = -1;
