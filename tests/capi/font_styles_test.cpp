@@ -41,8 +41,14 @@ TEST_P(CapiFontStyleTest, FindsTheFaceOfTheFamilyInThatStyle) {
     const std::string file = SavedFile();
     EXPECT_TRUE(pdftest::QpdfChecks(file));
     const std::string fonts = pdftest::Run("pdffonts", {file});
-    EXPECT_EQ(pdftest::SubsetTag(fonts, style.name).size(), 6u) << style.name << "\n" << fonts;
+    const std::string tag = pdftest::SubsetTag(fonts, style.name);
+    EXPECT_EQ(tag.size(), 6u) << style.name << "\n" << fonts;
     EXPECT_NE(TextOf(file).find("Styled"), std::string::npos);
+    // mupdf finds the same face under the same name.
+    const std::string info = pdftest::Run("mutool", {"info", "-F", file});
+    EXPECT_NE(info.find("TrueType '" + tag + "+" + style.name + "' WinAnsiEncoding"),
+              std::string::npos)
+        << info;
 }
 
 const Style STYLES[] = {

@@ -225,6 +225,8 @@ struct Setting {
     const char* what;
     std::function<folivex_status(folivex_document*)> set;
     std::vector<capitest::PlacedWord> characters;
+    // poppler's word boxes say where the words "ab" and "c" begin when they stand upright.
+    bool upright = true;
 };
 
 // Parameters print as their case, not as their bytes.
@@ -252,6 +254,18 @@ TEST_P(CapiTextSettingTest, MovesTheCharactersAsWorkedOut) {
         EXPECT_NEAR(characters[i].y, setting.characters[i].y, NEAR)
             << setting.what << ", character " << i;
     }
+    if (setting.upright) {
+        const auto words = capitest::PopplerWords(file, DESCENT);
+        ASSERT_EQ(words.size(), 2u) << setting.what;
+        const capitest::PlacedWord& a = setting.characters.front();
+        const capitest::PlacedWord& c = setting.characters.back();
+        EXPECT_EQ(words[0].text, "ab");
+        EXPECT_NEAR(words[0].x, a.x, NEAR) << setting.what;
+        EXPECT_NEAR(words[0].y, a.y, NEAR) << setting.what;
+        EXPECT_EQ(words[1].text, "c");
+        EXPECT_NEAR(words[1].x, c.x, NEAR) << setting.what;
+        EXPECT_NEAR(words[1].y, c.y, NEAR) << setting.what;
+    }
 }
 
 const Setting SETTINGS[] = {
@@ -269,7 +283,8 @@ const Setting SETTINGS[] = {
      {{"a", 10, 100}, {"b", 13.01, 100}, {"c", 19.03, 100}}},
     {"a rotation of 90 runs the text up the page",
      [](folivex_document* d) { return folivex_text_set_rotation(d, 90); },
-     {{"a", 10, 100}, {"b", 10, 93.98}, {"c", 10, 81.94}}},
+     {{"a", 10, 100}, {"b", 10, 93.98}, {"c", 10, 81.94}},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, CapiTextSettingTest, ::testing::ValuesIn(SETTINGS));
