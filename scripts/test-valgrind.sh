@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-valgrind}
-examples=(hello grid sealed_image letterhead contact_sheet)
+examples=(hello grid sealed_image letterhead contact_sheet photo_album certificate puzzle_pack)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLARK_SANITIZE=OFF \
   -DGRIDLARK_TESTS=ON >/dev/null
@@ -17,6 +17,7 @@ corpus=$PWD/tests/pdfwriter/writer/fuzz/corpus
 declare -A arguments=(
   [letterhead]="$corpus/png/rgba8.png"
   [contact_sheet]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp $corpus/tga/rle24.tga"
+  [photo_album]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp"
 )
 work=$(mktemp -d "${TMPDIR:-/tmp}/folivex-valgrind.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,5 @@
 #include "pdfwriter/capi/document_fonts.h"
 
-#include "platform/system/fontconfig_fonts.h"
 #include "platform/system/sfnt_program.h"
 
 #include <cctype>
@@ -29,15 +28,22 @@ std::string NameFromStem(const std::string& stem) {
 
 } // namespace
 
+platform::FontconfigFonts& DocumentFonts::System() {
+    if (!system_) {
+        system_ = std::make_unique<platform::FontconfigFonts>();
+    }
+    return *system_;
+}
+
 std::optional<platform::FontFace> DocumentFonts::FindFace(const std::string& faceName) {
     std::optional<platform::FontFace> face;
     if (auto file = fileFaces_.find(faceName); file != fileFaces_.end()) {
         face = file->second;
+    } else if (auto found = found_.find(faceName); found != found_.end()) {
+        face = std::move(found->second);
+        found_.erase(found);
     } else {
-        if (!system_) {
-            system_ = std::make_unique<platform::FontconfigFonts>();
-        }
-        face = system_->FindFace(faceName);
+        face = System().FindFace(faceName);
     }
     if (face) {
         charsets_[faceName] = face->charset;
@@ -45,9 +51,33 @@ std::optional<platform::FontFace> DocumentFonts::FindFace(const std::string& fac
     return face;
 }
 
-std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& path,
+std::optional<std::string> DocumentFonts::AddPattern(const std::string& pattern) {
+    std::string fullName;
+    auto face = System().FindPattern(pattern, fullName);
+    if (!face) {
+        return std::nullopt;
+    }
+    // A face without a full name is known by what found it, which names it well enough.
+    std::string name = fullName.empty() ? pattern : fullName;
+    charsets_[name] = face->charset;
+    found_[name] = std::move(*face);
+    return name;
+}
+
+std::optional<int> DocumentFonts::LookUp(const std::string& family) {
+    auto face = System().FindFace(family);
+    if (!face) {
+        return std::nullopt;
+    }
+    const int charset = face->charset;
+    charsets_[family] = charset;
+    found_[family] = std::move(*face);
+    return charset;
+}
+
+std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& path, unsigned index,
                                                   platform::ReadResult& why) {
-    if (auto known = nameOfFile_.find(path); known != nameOfFile_.end()) {
+    if (auto known = nameOfFile_.find({path, index}); known != nameOfFile_.end()) {
         why = platform::ReadResult::Read;
         return known->second;
     }
@@ -56,8 +86,12 @@ std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& p
     if (why != platform::ReadResult::Read) {
         return std::nullopt;
     }
+    // A single font has face 0 only; a collection says how many it has.
+    if (index > 0 && text.rfind("ttcf", 0) != 0) {
+        return std::nullopt;
+    }
     auto program = platform::StandaloneFontProgram(
-        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, 0);
+        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, index);
     std::string().swap(text); // a font file is large: one copy at a time
     if (!program) {
         return std::nullopt;
@@ -67,7 +101,7 @@ std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& p
     face.program = std::move(*program);
     std::string name = UnusedName(path);
     fileFaces_.emplace(name, std::move(face));
-    nameOfFile_.emplace(path, name);
+    nameOfFile_.emplace(std::pair{path, index}, name);
     return name;
 }
 

@@ -41,6 +41,8 @@ struct folivex_document {
     // The writer's image of each image id handed out.
     std::unordered_map<int, int> images;
     int selectedFont = -1;
+    // How the page's fills and clips take a path's inside (folivex_path_set_fill_rule).
+    pdfwriter::FillRule fillRule = pdfwriter::FillRule::EvenOdd;
     bool pageOpen = false;
     bool hasPage = false;
     bool saved = false;
@@ -63,6 +65,10 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes);
 folivex_status NeedDocument(const folivex_document* document);
 // A status for a call that draws on the open page; FOLIVEX_OK when there is one.
 folivex_status NeedPage(const folivex_document* document);
+
+// The text in the code page of the selected font in `bytes`, when a page is open and a font
+// selected and the code page has every character of the UTF-8 text.
+folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes);
 
 // The status of a call the writer refused: `what` failed, followed by the writer's own reason when
 // it gave one ("image not drawn: not recognised").

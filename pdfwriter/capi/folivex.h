@@ -1,6 +1,7 @@
-/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts embedded as
- * subsets of the glyphs shown, lines, curves, rectangles, colours, images and the standard security
- * handler.
+/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts found by family
+ * and style and embedded whole or as subsets of the glyphs shown, text set in boxes, paths of
+ * lines, curves, arcs and ellipses painted and clipped under transforms, grey, RGB and CMYK
+ * colours, images, links, outlines and the standard security handler.
  *
  * Every name starts with folivex_ and reads folivex_<object>_<verb>. Every call returns a
  * folivex_status; FOLIVEX_OK means it did what it says. After any call, folivex_last_error()
@@ -108,18 +109,50 @@ folivex_status folivex_document_save_memory(folivex_document* document, unsigned
 /* Releases bytes given by folivex_document_save_memory. NULL is accepted and does nothing. */
 folivex_status folivex_memory_free(void* bytes);
 
+/* The dates of the document information: when it was made (by default the time it was
+ * created) and when it was last changed (by default none). */
+typedef enum folivex_date { FOLIVEX_DATE_CREATED = 0, FOLIVEX_DATE_MODIFIED = 1 } folivex_date;
+
+/* Sets date which (a FOLIVEX_DATE_ value) to seconds since 1970-01-01 00:00 UTC (a time_t),
+ * written as the local time utc_offset_minutes from UTC (-840 to 840: +60 for Central European
+ * Time). Years 1 to 9999. */
+folivex_status folivex_document_set_date(folivex_document* document, int which, long long seconds,
+                                         int utc_offset_minutes);
+
 /* Pages. A document needs at least one page to be saved. */
 
-/* Begins a page of width x height points (3 to 14400; 72 to 3240 for PDF 1.2). No page may be
- * open. */
+/* Begins a page of width x height points (3 to 14400; 72 to 3240 for PDF 1.2); each page has its
+ * own size. No page may be open. */
 folivex_status folivex_page_begin(folivex_document* document, double width, double height);
 /* Ends the open page. */
 folivex_status folivex_page_end(folivex_document* document);
+/* The open page shown turned clockwise by degrees, a multiple of 90; its content is drawn as ever
+ * and turned as a whole by the reader. */
+folivex_status folivex_page_set_rotation(folivex_document* document, int degrees);
 
-/* Paths, on the open page. A path is begun by a move or a rectangle, built on with lines, curves
- * and rectangles and then painted once; filling uses the even-odd rule. A line or curve with no
- * path begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are text and
- * images while a path is being built: paint it first. */
+/* Links on the open page: a click in the rectangle of width x height points (> 0) with its
+ * lower-left corner at (x, y) of the page (transforms do not move it) opens an address or goes to
+ * a page. The address is 7-bit text without spaces ("https://example.org/a%20b"). page_number
+ * counts from 1 and may be a page not yet begun; a link to a page the document never gets goes
+ * nowhere. top is the height on that page the reader shows at the top of its window. */
+folivex_status folivex_link_add_uri(folivex_document* document, double x, double y, double width,
+                                    double height, const char* uri);
+folivex_status folivex_link_add_page(folivex_document* document, double x, double y, double width,
+                                     double height, int page_number, double top);
+
+/* The outline (bookmarks) readers show beside the pages: an entry titled in UTF-8 (at most 4096
+ * bytes) going to page_number at top as a page link does, under the entry of id parent (0 for
+ * the top level) after the entries added there before. Its id, from 1, in *outline_id. Readers
+ * open the document with the outline shown. */
+folivex_status folivex_outline_add(folivex_document* document, int parent, const char* title,
+                                   int page_number, double top, int* outline_id);
+
+/* Paths, on the open page. A path is begun by a move, a rectangle, an arc or an ellipse, built on
+ * with lines, curves and more of those and then painted or clipped to once; filling uses the
+ * even-odd rule unless folivex_path_set_fill_rule says otherwise. A line or curve with no path
+ * begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are painting and
+ * clipping with no path, and text, images, transforms and the graphics state while a path is
+ * being built: paint it first. */
 folivex_status folivex_path_move(folivex_document* document, double x, double y);
 folivex_status folivex_path_line(folivex_document* document, double x, double y);
 /* A Bezier curve from the current point to (x3, y3) with control points (x1, y1) and (x2, y2). */
@@ -127,41 +160,200 @@ folivex_status folivex_path_curve(folivex_document* document, double x1, double 
                                   double y2, double x3, double y3);
 folivex_status folivex_path_rectangle(folivex_document* document, double x, double y, double width,
                                       double height);
+/* Closes the current subpath with a straight line back to where it began. */
+folivex_status folivex_path_close(folivex_document* document);
+/* An arc of the circle centred on (x, y) with radius >= 0, from start_degrees to end_degrees,
+ * counter-clockwise from the positive x axis while end_degrees > start_degrees (clockwise when it
+ * is less), made of Bezier curves of at most 90 degrees each (off the true circle by less than
+ * 0.03 % of the radius). It goes on from the current point with a straight line to its start, or
+ * begins the path there. */
+folivex_status folivex_path_arc(folivex_document* document, double x, double y, double radius,
+                                double start_degrees, double end_degrees);
+/* A closed subpath round the circle or ellipse centred on (x, y), radii >= 0, begun at its
+ * rightmost point and made of four Bezier curves. */
+folivex_status folivex_path_circle(folivex_document* document, double x, double y, double radius);
+folivex_status folivex_path_ellipse(folivex_document* document, double x, double y, double radius_x,
+                                    double radius_y);
 folivex_status folivex_path_stroke(folivex_document* document);
 folivex_status folivex_path_fill(folivex_document* document);
 folivex_status folivex_path_fill_stroke(folivex_document* document);
+/* Intersects the clipping area with the inside of the path (by the fill rule) and ends the path
+ * unpainted. The clip holds until the graphics state saved before it is restored: save, clip,
+ * draw, restore. */
+folivex_status folivex_path_clip(folivex_document* document);
+
+typedef enum folivex_fill_rule {
+    FOLIVEX_FILL_EVEN_ODD = 0, /* inside: a ray from the point crosses the path an odd number of
+                                  times (the default) */
+    FOLIVEX_FILL_NONZERO = 1   /* inside: the path winds round the point other than zero times */
+} folivex_fill_rule;
+
+/* The rule (a FOLIVEX_FILL_ value) of the fills and clips that follow, on this page and the next
+ * ones, until changed. */
+folivex_status folivex_path_set_fill_rule(folivex_document* document, int rule);
+
+/* The graphics state on the open page: the transform, clip, colours, line settings and the text
+ * settings (spacing, leading, rise, scaling, render mode). A restore brings back the state of the
+ * matching save. At most nine states are saved at once; a page cannot end with a state saved. */
+folivex_status folivex_state_save(folivex_document* document);
+folivex_status folivex_state_restore(folivex_document* document);
+
+/* Transforms of user space on the open page, for everything drawn after them until the state is
+ * restored. concat multiplies the current transform by the matrix [a b c d e f]: a point (x, y)
+ * is drawn at (a x + c y + e, b x + d y + f) of the space before. A matrix with a b c d of
+ * determinant 0 (a scale of 0) is refused. */
+folivex_status folivex_transform_concat(folivex_document* document, double a, double b, double c,
+                                        double d, double e, double f);
+folivex_status folivex_transform_translate(folivex_document* document, double x, double y);
+folivex_status folivex_transform_scale(folivex_document* document, double x, double y);
+/* Turns user space counter-clockwise by degrees about its origin. */
+folivex_status folivex_transform_rotate(folivex_document* document, double degrees);
 
 /* Line settings for strokes on the open page. Width >= 0; cap and join 0, 1 or 2 (butt, round,
  * square cap; miter, round, bevel join). */
 folivex_status folivex_line_set_width(folivex_document* document, double width);
 folivex_status folivex_line_set_cap(folivex_document* document, int cap);
 folivex_status folivex_line_set_join(folivex_document* document, int join);
+/* How far a miter join may reach, as a multiple of the line width (>= 1; 10 by default); a sharper
+ * corner is bevelled. */
+folivex_status folivex_line_set_miter_limit(folivex_document* document, double limit);
+/* Dashes: count lengths (0 to 16, >= 0, not all 0) of dash, gap, dash... repeated, starting
+ * phase (>= 0) into the pattern; count 0 draws solid lines again. */
+folivex_status folivex_line_set_dash(folivex_document* document, const double* lengths, int count,
+                                     double phase);
 
-/* Colours on the open page, components 0 to 1. The fill colour is also the text colour. */
+/* Colours on the open page, components 0 to 1, in RGB, grey (0 black, 1 white) or CMYK (the
+ * device's inks: 0 none, 1 full). The fill colour is also the text colour. */
 folivex_status folivex_color_set_fill(folivex_document* document, double red, double green,
                                       double blue);
 folivex_status folivex_color_set_stroke(folivex_document* document, double red, double green,
                                         double blue);
+folivex_status folivex_color_set_fill_grey(folivex_document* document, double grey);
+folivex_status folivex_color_set_stroke_grey(folivex_document* document, double grey);
+folivex_status folivex_color_set_fill_cmyk(folivex_document* document, double cyan, double magenta,
+                                           double yellow, double black);
+folivex_status folivex_color_set_stroke_cmyk(folivex_document* document, double cyan,
+                                             double magenta, double yellow, double black);
+/* The opacity of what is filled (text too) and of what is stroked, 0 (transparent) to 1 (opaque),
+ * until the state is restored. Transparency came with PDF 1.4: in a document of an earlier version
+ * it is refused (FOLIVEX_ERROR_STATE) rather than left out. */
+folivex_status folivex_color_set_alpha(folivex_document* document, double fill, double stroke);
 
-/* Fonts. A font is added once per document and gets an id; adding the same one again gives the
- * same id. embed is 0 (the font is named only, the reader supplies it) or 1 (the font program
- * travels in the document, with only the glyphs of the text shown). */
+/* Fonts. A font is added once per document and gets an id; adding the same face again gives the
+ * same id, with the embedding it was added with first. A font is embedded in one of three ways:
+ * not at all (the font is named only and the reader supplies it: Latin fonts only, since readers
+ * have no standard font of an East Asian code page and would draw other glyphs at other widths,
+ * so such a font is refused with FOLIVEX_ERROR_WRITER), as a subset (the font program travels
+ * with only the glyphs of the text shown; the default) or whole. */
+
+typedef enum folivex_embedding {
+    FOLIVEX_EMBED_NONE = 0,
+    FOLIVEX_EMBED_SUBSET = 1,
+    FOLIVEX_EMBED_WHOLE = 2
+} folivex_embedding;
 
 /* A font found by family name (at most 63 bytes) among the system's fonts (fontconfig), e.g.
- * "DejaVu Sans". */
+ * "DejaVu Sans", its regular face; embed is 0 (FOLIVEX_EMBED_NONE) or 1 (FOLIVEX_EMBED_SUBSET). */
 folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
                                 int* font_id);
-/* The first font of a TrueType file (.ttf, or .ttc collection); it is always embedded. */
+/* A face of a family in a style: style is words of weight, slant and width as fonts name them
+ * ("Bold", "Italic", "Bold Oblique", "Light Condensed"; "Normal" asks for nothing), in any case.
+ * With style NULL, family is a fontconfig pattern ("DejaVu Sans:bold:italic",
+ * "DejaVu Serif:weight=200"). The face must be the family's own (or one fontconfig declares
+ * metric-compatible with it) and have the weight, slant and width asked for: no other face
+ * stands in for a missing one (FOLIVEX_ERROR_WRITER); italic and oblique answer each other.
+ * embedding is a FOLIVEX_EMBED_ value. The font is known by its full name ("DejaVu Sans Bold"). */
+folivex_status folivex_font_add_styled(folivex_document* document, const char* family,
+                                       const char* style, int embedding, int* font_id);
+/* The first font of a TrueType file (.ttf, or .ttc collection), embedded as a subset. */
 folivex_status folivex_font_add_file(folivex_document* document, const char* path, int* font_id);
+/* Face index (0 for a single font; 0 up to one less than the faces of a .ttc collection) of a
+ * TrueType file, embedded as a subset or whole (FOLIVEX_EMBED_SUBSET or FOLIVEX_EMBED_WHOLE). */
+folivex_status folivex_font_add_file_face(folivex_document* document, const char* path, int index,
+                                          int embedding, int* font_id);
 /* Selects an added font and its size in points for the text that follows on the open page. */
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size);
 
+/* A font's measures in 1/1000 of its size (a 12-point font's ascent of 760 is 9.12 points): how
+ * far it reaches above the baseline (ascent) and below it (descent, negative), the height of its
+ * capital letters and of its small x, and the box round all its glyphs (x min, y min, x max,
+ * y max). */
+typedef struct folivex_font_metrics {
+    double ascent;
+    double descent;
+    double cap_height;
+    double x_height;
+    double bbox[4];
+} folivex_font_metrics;
+
+folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
+                                        folivex_font_metrics* metrics);
+/* The advance width in points of text in the font at size points, without the text settings
+ * below; no page is needed, so a layout can be worked out before drawing. */
+folivex_status folivex_font_measure(folivex_document* document, int font_id, double size,
+                                    const char* text, double* width);
+
 /* Text, in the selected font, on the open page. */
 
-/* Shows text with its baseline starting at (x, y). */
+/* Shows text with its baseline starting at (x, y), turned by the text rotation about that point. */
 folivex_status folivex_text_show(folivex_document* document, double x, double y, const char* text);
-/* The advance width of text in the selected font, in points. */
+/* The advance width of text in the selected font, in points, with the text settings below (times
+ * the cosine of the rotation: the distance along x). */
 folivex_status folivex_text_measure(folivex_document* document, const char* text, double* width);
+
+typedef enum folivex_align {
+    FOLIVEX_ALIGN_LEFT = 0,
+    FOLIVEX_ALIGN_RIGHT = 1,
+    FOLIVEX_ALIGN_CENTER = 2,
+    FOLIVEX_ALIGN_JUSTIFY = 3 /* both edges, but a paragraph's last line at the left */
+} folivex_align;
+
+/* Sets text in the box of width x height points whose lower-left corner is (x, y), line by line
+ * from the top: the first baseline the font's ascent below the top edge, each next one the leading
+ * below the one before, as many lines as have the font's descent within the box. Lines break at
+ * spaces, which are kept between the words of a line and left out at its ends, and at line breaks
+ * ("\n"), which end a paragraph; a word wider than the box is broken between characters. align
+ * is a FOLIVEX_ALIGN_ value; a justified line is stretched by the room between its words. The text
+ * settings apply; the rotation must be 0 (turn a box with folivex_transform_rotate).
+ *
+ * *next is what did not fit: the byte offset in text of the first character not set, after the
+ * spaces or the line break that ended the last line set; strlen(text) when all of it was set. */
+folivex_status folivex_text_show_box(folivex_document* document, double x, double y, double width,
+                                     double height, int align, const char* text, size_t* next);
+
+/* Text settings on the open page, kept with the graphics state (save and restore). Distances are
+ * in points of unscaled text. */
+
+/* Space added after every character; may be negative. */
+folivex_status folivex_text_set_char_spacing(folivex_document* document, double spacing);
+/* Space added after every space (byte 32) of a Latin font; East Asian fonts' text has none. */
+folivex_status folivex_text_set_word_spacing(folivex_document* document, double spacing);
+/* The distance between the baselines of folivex_text_show_box's lines; selecting a font sets it to
+ * the font's size. */
+folivex_status folivex_text_set_leading(folivex_document* document, double leading);
+/* The baseline raised by rise points (lowered when negative), for superscripts and subscripts. */
+folivex_status folivex_text_set_rise(folivex_document* document, double rise);
+/* The glyphs' widths in percent of their own (> 0; 100 by default). */
+folivex_status folivex_text_set_horizontal_scaling(folivex_document* document, double percent);
+/* Text turned counter-clockwise by degrees about the start of each text shown. */
+folivex_status folivex_text_set_rotation(folivex_document* document, double degrees);
+
+typedef enum folivex_text_mode {
+    FOLIVEX_TEXT_FILL = 0, /* the default */
+    FOLIVEX_TEXT_STROKE = 1,
+    FOLIVEX_TEXT_FILL_STROKE = 2,
+    FOLIVEX_TEXT_INVISIBLE = 3,
+    /* The same, and the glyphs' outlines added to the clipping area when the text is shown: until
+     * the state is restored, drawing shows only inside them. */
+    FOLIVEX_TEXT_FILL_CLIP = 4,
+    FOLIVEX_TEXT_STROKE_CLIP = 5,
+    FOLIVEX_TEXT_FILL_STROKE_CLIP = 6,
+    FOLIVEX_TEXT_CLIP = 7
+} folivex_text_mode;
+
+/* How the glyphs are painted: a FOLIVEX_TEXT_ value. Stroked text uses the stroke colour and the
+ * line width. */
+folivex_status folivex_text_set_render_mode(folivex_document* document, int mode);
 
 /* Images. An image is loaded once and drawn any number of times, on any page, at any place and
  * size: the file holds it once, written there the first time it is drawn. PNG, BMP and TGA pixels

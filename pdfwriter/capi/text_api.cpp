@@ -1,90 +1,10 @@
-// Fonts by family or file, and text shown and measured in them.
+// Fonts selected, their metrics, and text shown and measured in them.
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
 #include "platform/system/code_page_text.h"
 
 using namespace folivex_capi;
-
-namespace {
-
-// Adds the face the document's fonts find by `name` to the writer and gives its id; `asked` is
-// what the caller named, for the reason of a refusal.
-folivex_status AddFace(folivex_document& document, const std::string& name, bool embed,
-                       const std::string& asked, int* fontId) {
-    if (folivex_status status = NeedWriter(document); status != FOLIVEX_OK) {
-        return status;
-    }
-    const int id = document.writer->AddFont(name, embed);
-    if (id < 0) {
-        return WriterRefused(document, "font not added: " + asked);
-    }
-    document.charsetOfFont[id] = document.fonts.CharsetOf(name);
-    *fontId = id;
-    return Succeed();
-}
-
-// The text in the code page of the selected font, when a page is open and a font selected.
-folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes) {
-    if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
-        return status;
-    }
-    if (document->selectedFont < 0) {
-        return Fail(FOLIVEX_ERROR_STATE, "no font is selected on this page");
-    }
-    if (text == nullptr) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is NULL");
-    }
-    auto converted = platform::ToCodePage(text, document->charsetOfFont.at(document->selectedFont));
-    if (!converted) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT,
-                    "the text is not UTF-8 or has a character the font's code page lacks");
-    }
-    bytes = std::move(*converted);
-    return FOLIVEX_OK;
-}
-
-} // namespace
-
-folivex_status folivex_font_add(folivex_document* document, const char* family, int embed,
-                                int* font_id) {
-    return Guarded([&] {
-        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
-            return status;
-        }
-        if (family == nullptr || *family == '\0' || font_id == nullptr ||
-            (embed != 0 && embed != 1)) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the family is NULL or empty, embed is not 0 or 1, or font_id is NULL");
-        }
-        return AddFace(*document, family, embed == 1, family, font_id);
-    });
-}
-
-folivex_status folivex_font_add_file(folivex_document* document, const char* path, int* font_id) {
-    return Guarded([&] {
-        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
-            return status;
-        }
-        if (path == nullptr || *path == '\0' || font_id == nullptr) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the file name is NULL or empty, or font_id is NULL");
-        }
-        if (document->saved) {
-            return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
-        }
-        platform::ReadResult read = platform::ReadResult::Read;
-        auto name = document->fonts.AddFile(path, read);
-        if (read != platform::ReadResult::Read) {
-            return Fail(FOLIVEX_ERROR_FILE, "cannot read the font file " + std::string(path) +
-                                                ": it is missing, not a regular file or too large");
-        }
-        if (!name) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT, "not a font file: " + std::string(path));
-        }
-        return AddFace(*document, *name, true, path, font_id);
-    });
-}
 
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size) {
     return Guarded([&] {
@@ -131,6 +51,49 @@ folivex_status folivex_text_measure(folivex_document* document, const char* text
             return status;
         }
         *width = document->writer->StringWidth(bytes);
+        return Succeed();
+    });
+}
+
+folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
+                                        folivex_font_metrics* metrics) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        pdfwriter::FontMetrics found;
+        if (metrics == nullptr || !document->writer || !document->writer->Metrics(font_id, found)) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, or metrics is NULL");
+        }
+        metrics->ascent = found.ascent;
+        metrics->descent = found.descent;
+        metrics->cap_height = found.capHeight;
+        metrics->x_height = found.xHeight;
+        for (int i = 0; i < 4; ++i) {
+            metrics->bbox[i] = found.bbox[i];
+        }
+        return Succeed();
+    });
+}
+
+folivex_status folivex_font_measure(folivex_document* document, int font_id, double size,
+                                    const char* text, double* width) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        auto points = Real(size);
+        if (document->charsetOfFont.count(font_id) == 0 || !points || *points <= 0 ||
+            text == nullptr || width == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, the size is not positive, "
+                                                "or the text or the place for the width is NULL");
+        }
+        auto bytes = platform::ToCodePage(text, document->charsetOfFont.at(font_id));
+        if (!bytes) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the text is not UTF-8 or has a character the font's code page lacks");
+        }
+        *width = document->writer->FontAdvance(font_id, *points, *bytes);
         return Succeed();
     });
 }

@@ -16,10 +16,15 @@
 
 namespace pdfwriter {
 
+// A colour in DeviceGray (1 component), DeviceRGB (3) or DeviceCMYK (4); no components is the page
+// default, black, written as RGB.
 struct ColorSlot {
-    bool rgb = false; // false: the page default, gray 0 (black)
-    std::array<float, 3> rgbValue{};
+    int components = 0;
+    std::array<float, 4> value{};
 };
+
+// The operator setting `slot` as the fill (g, rg, k) or stroke (G, RG, K) colour.
+void WriteColor(PdfOutput& out, const ColorSlot& slot, bool stroke);
 
 // Everything one save level holds: graphics, colour and text state, and the lazily emitted
 // settings still owed to the stream (a restore brings back what the stream had at the save).
@@ -29,12 +34,18 @@ struct StateLevel {
     float lineWidth = 1;
     int lineCap = 0, lineJoin = 0;
     float miterLimit = 10;
+    // The dash array and phase as written ("[3 2] 0"); empty for a solid line.
+    std::string dash;
 
     ColorSlot fill, stroke;
     bool textColorPending = true, fillColorPending = true, strokeColorPending = true;
     bool lineWidthPending = true;
+    // Whether the stream has the leading, word and character spacing of this level: a restore
+    // brings back what it had at the save.
+    bool lineSettingsWritten = false;
 
     float charSpacing = 0, wordSpacing = 0, scaling = 1, leading = 0;
+    int renderMode = 0;
     int fontId = -1;
     float fontSize = 0;
     // The font and size the content stream has in effect (Tf is saved and restored with the
@@ -91,11 +102,32 @@ struct DocumentState {
     std::optional<std::array<int64_t, 2>> writtenLineStart;
 
     std::array<std::optional<std::string>, 5> infoEntries;
+    // The modification date as written after "D:", when one was set.
+    std::optional<std::string> modificationTime;
+
+    // Navigation (navigation.cpp). The open page's rotation and the objects of its links; every
+    // link and outline entry, written when the document closes and every page is known.
+    int pageRotation = 0;
+    std::vector<int64_t> pageAnnotations;
+    struct Link {
+        int64_t object = 0;
+        std::array<float, 4> rect{}; // x1 y1 x2 y2
+        std::string uri;             // or, when empty, the page below
+        int page = -1;
+        float top = 0;
+    };
+    std::vector<Link> links;
+    struct OutlineEntry {
+        std::string title; // UTF-16BE
+        int parent = -1;   // index of the parent entry; -1 at the top
+        int page = -1;
+        float top = 0;
+    };
+    std::vector<OutlineEntry> outline;
 
     std::vector<FontRecord> fonts;
     bool subsetFonts = false;   // embedded simple fonts carry only the glyphs shown
     bool longFaceNames = false; // face names up to 63 bytes (SetLongFaceNames)
-    bool lineSettingsWritten = false;
     bool underline = false;
 
     struct XObject {
@@ -103,6 +135,14 @@ struct DocumentState {
         bool usedOnPage = false;
     };
     std::vector<XObject> xobjects;
+    // Opacities (PDF 1.4) in graphics state parameter dictionaries, each written when the document
+    // closes and named in the resources of the pages that use it.
+    struct AlphaState {
+        int64_t objectNumber = 0;
+        float fill = 1, stroke = 1;
+        bool usedOnPage = false;
+    };
+    std::vector<AlphaState> alphaStates;
     ImageCache imageCache;
     // Images loaded to be drawn by id: prepared until first drawn, then only their XObject entry.
     struct LoadedImage {
@@ -162,6 +202,9 @@ struct DocumentState {
     void EndContentStream();
     void WriteGatheredContent();
 
+    // The stroke colour and line width, when they are owed: before a stroke, of a path or of text.
+    void WriteStrokeSettings();
+
     // Text objects and state (text.cpp).
     void BeginTextObject();
     // The fill colour as text colour, when it is owed.
@@ -174,6 +217,12 @@ struct DocumentState {
 // Parts of the writer kept in their own files.
 void WriteFonts(DocumentState& doc);
 void WriteInfoValue(DocumentState& doc, std::string_view value);
+// The page object's /Rotate and /Annots entries for the page ending, which then has none.
+std::string PageNavigation(DocumentState& doc);
+// The graphics state parameter dictionaries of the opacities used (graphics.cpp).
+void WriteAlphaStates(DocumentState& doc);
+// The link annotations and the outline; the outline's object number, 0 when there is none.
+int64_t WriteNavigation(DocumentState& doc);
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);
 
 } // namespace pdfwriter

@@ -78,6 +78,10 @@ void WriteInfo(DocumentState& doc) {
     }
     doc.out.Write("/CreationDate ");
     WriteInfoValue(doc, "D:" + doc.creationTime);
+    if (doc.modificationTime) {
+        doc.out.Write("\n/ModDate ");
+        WriteInfoValue(doc, "D:" + *doc.modificationTime);
+    }
     doc.out.Write("\n/Producer ");
     WriteInfoValue(doc, "Corvantis PDF Generator");
     doc.out.Write("\n>>\nendobj\n");
@@ -377,10 +381,16 @@ bool DocumentWriter::Close() {
     }
     WriteInfo(doc);
     WriteFonts(doc);
+    WriteAlphaStates(doc);
+    const int64_t outline = WriteNavigation(doc);
     size_t nextBottom = 0;
     int64_t root = WriteTree(doc, 0, doc.pages.size(), 0, nextBottom);
     doc.BeginObject(doc.catalog);
-    doc.out.Format("<<\n/Type /Catalog\n/Pages %ld 0 R\n>>\nendobj\n", {root});
+    doc.out.Format("<<\n/Type /Catalog\n/Pages %ld 0 R\n", {root});
+    if (outline != 0) {
+        doc.out.Format("/Outlines %ld 0 R\n/PageMode /UseOutlines\n", {outline});
+    }
+    doc.out.Write(">>\nendobj\n");
     for (size_t number = 1; number < doc.objects.size(); ++number) {
         if (doc.objects[number] == -1) {
             doc.BeginObject(static_cast<int64_t>(number));
@@ -415,7 +425,7 @@ bool DocumentWriter::NewPage(float width, float height) {
     doc.mode = Mode::None;
     doc.procImageB = doc.procImageC = doc.procImageI = doc.procText = false;
     doc.ResetPageState();
-    doc.lineSettingsWritten = false;
+    doc.pageRotation = 0;
     doc.pageState = PageState::PageOpen;
     doc.BeginContentStream();
     return true;
@@ -439,6 +449,7 @@ void WritePageObject(DocumentState& doc, int64_t resources) {
         }
         doc.out.Write("]\n");
     }
+    doc.out.Write(PageNavigation(doc));
     doc.out.Write(">>\nendobj\n");
 }
 
@@ -484,6 +495,7 @@ std::string PageResources(DocumentState& doc) {
     text += "]\n";
     AppendUsedRecords(text, "/Font<<\n", "/F%d %ld 0 R\n", doc.fonts);
     AppendUsedRecords(text, "/XObject<<\n", "/I%d %ld 0 R\n", doc.xobjects);
+    AppendUsedRecords(text, "/ExtGState<<\n", "/GS%d %ld 0 R\n", doc.alphaStates);
     text += ">>\n";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,17 @@ struct DocumentState;
 
 // Header version of the file; the control always writes 1.3.
 enum class PdfVersion { V12 = 12, V13 = 13, V14 = 14 };
+
+// Which points a fill or clip takes as inside: those a ray from them crosses the path an odd number
+// of times, or those the path winds round a number of times other than zero.
+enum class FillRule { EvenOdd, NonZero };
+
+// A font's vertical measures and the box round all its glyphs (x min, y min, x max, y max), in
+// 1/1000 em as its descriptor gives them; the descent is below the baseline, so negative.
+struct FontMetrics {
+    int ascent = 0, descent = 0, capHeight = 0, xHeight = 0;
+    std::array<int, 4> bbox{};
+};
 
 // The five standard entries of the document information dictionary.
 enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
@@ -82,24 +94,52 @@ class DocumentWriter {
     void LineTo(float x, float y);
     void CurveTo(float x1, float y1, float x2, float y2, float x3, float y3);
     void Rectangle(float x, float y, float width, float height);
+    // Closes the current subpath with a line back to its start; nothing without a path.
+    void ClosePath();
+    // An arc of the ellipse centred on (cx, cy) with radii rx and ry, from the angle `startDegrees`
+    // to `endDegrees` (counter-clockwise from the x axis while end > start), as Bezier curves of at
+    // most 90 degrees each. It goes on from the current point with a line to its start, or begins
+    // the path there. Nothing when a value is not finite.
+    void Arc(float cx, float cy, float rx, float ry, float startDegrees, float endDegrees);
+    // A closed subpath round the whole ellipse, begun at (cx + rx, cy).
+    void Ellipse(float cx, float cy, float rx, float ry);
     void Stroke();
-    void Fill();
-    void StrokeAndFill();
+    void Fill(FillRule rule = FillRule::EvenOdd);
+    void StrokeAndFill(FillRule rule = FillRule::EvenOdd);
+    // Intersects the clipping path with the path being built and ends it unpainted; it holds until
+    // the graphics state saved before is restored.
+    void Clip(FillRule rule);
     // Whether a path is being built on the open page: it has a current point and is not painted.
     bool BuildingPath() const;
 
     // Colours, components 0..1 (clamped). The fill colour is also the text colour.
     void SetFillColor(float r, float g, float b);
     void SetStrokeColor(float r, float g, float b);
+    void SetFillGrey(float grey);
+    void SetStrokeGrey(float grey);
+    void SetFillCmyk(float c, float m, float y, float k);
+    void SetStrokeCmyk(float c, float m, float y, float k);
 
     // Line settings; out-of-range or unchanged values are ignored.
     void SetLineWidth(float width);
     void SetLineCap(int cap);
     void SetLineJoin(int join);
     void SetMiterLimit(float limit);
+    // Dashes and gaps of the given lengths, repeated, starting `phase` into the pattern; no lengths
+    // for a solid line. False (nothing changes) for a length or phase negative or not finite, or
+    // lengths that are all 0.
+    bool SetDash(std::span<const float> lengths, float phase);
+
+    // The opacity of what is filled (text too) and of what is stroked, 0 (transparent) to 1, for
+    // what follows until the state is restored. Transparency came with PDF 1.4: false, with the
+    // reason for LastError, in an older document, without an open page or for a value out of
+    // range.
+    bool SetAlpha(float fill, float stroke);
 
     // Graphics state. SaveState is refused (false) beyond nine saved levels.
     bool SaveState();
+    // The number of graphics states saved and not yet restored on the open page.
+    int SavedStates() const;
     void RestoreState();
     void ConcatMatrix(float a, float b, float c, float d, float e, float f);
 
@@ -110,11 +150,25 @@ class DocumentWriter {
     // Face names for AddFont: false (the default) refuses those longer than 31 bytes; true takes
     // them up to 63 bytes ("Noto Sans Inscriptional Parthian").
     void SetLongFaceNames(bool longNames);
+    // What text shown now is set with: the font selected on the open page (-1 for none), its
+    // size, the leading and the rotation in degrees (-180 to 180).
+    struct TextSettings {
+        int fontId = -1;
+        float fontSize = 0, leading = 0, rotation = 0;
+    };
+    TextSettings CurrentText() const;
+    // The measures of font `fontId`; false for an unknown id.
+    bool Metrics(int fontId, FontMetrics& metrics) const;
+    // The advance width of `text` in font `fontId` at `size` points, without spacing or scaling;
+    // 0 for an unknown id.
+    float FontAdvance(int fontId, float size, std::string_view text) const;
     // Selects (creating when needed) the bold and/or italic variant of the current font.
     void SelectStyle(bool bold, int italicAngle);
     // Embedded simple fonts: false (the default) embeds the whole font program; true embeds it
     // with only the glyphs of the codes shown, its name tagged as a subset. Read at Close.
     void SetSubsetFonts(bool subset);
+    // The same for font `fontId` alone, whatever the document's choice; ignored for an unknown id.
+    void SetFontSubset(int fontId, bool subset);
 
     // Text state.
     void SetCharSpacing(float spacing);
@@ -123,12 +177,19 @@ class DocumentWriter {
     void SetRise(float rise);
     void SetRotation(float degrees);
     void SetUnderline(bool on);
+    // The width of the glyphs in percent of their normal width (100).
+    void SetHorizontalScaling(float percent);
+    // How glyphs are painted: 0 fill, 1 stroke, 2 both, 3 neither, 4 to 7 the same and added to the
+    // clipping path; other values are ignored.
+    void SetRenderMode(int mode);
 
     // Text output in the current font; nothing while no font is selected.
     void TextOutXY(float x, float y, std::string_view text);
     void TextOut(std::string_view text);
     // Advance width in points including spacing and the text matrix scale; 0 without a font.
     float StringWidth(std::string_view text) const;
+    // The same along the baseline, not turned by the text's rotation.
+    float AdvanceWidth(std::string_view text) const;
 
     // Images, lower-left corner at (x, y), one point per pixel times the scales. ImageOut reads a
     // BMP, TGA, JPEG or PNG file; false (nothing drawn) when it cannot be read. ImageOutMem takes
@@ -165,6 +226,24 @@ class DocumentWriter {
     // number that is not finite.
     bool DrawImage(int image, float x, float y, float width, float height);
 
+    // Navigation. The open page shown turned clockwise by 0, 90, 180 or 270 degrees (any multiple
+    // of 90); false for other angles or without an open page.
+    bool SetPageRotation(int degrees);
+    // A link over the rectangle of the open page (default user space, not moved by ConcatMatrix):
+    // to the 7-bit `uri` when it is not empty, else to the page of index `page` (0 the first),
+    // shown from `top` down; a page the document does not have when it closes leaves the link
+    // going nowhere. False without an open page or for a number that is not finite.
+    bool AddLink(float x, float y, float width, float height, std::string_view uri, int page,
+                 float top);
+    // An outline entry ("bookmark") under entry `parent` (-1 at the top), after those added
+    // before it there, titled in UTF-16BE, going to page `page` at `top` as links do. Its index,
+    // or -1 for an unknown parent.
+    int AddOutlineEntry(int parent, std::string_view titleUtf16, int page, float top);
+    // The creation and modification dates of the document information, each as written after
+    // "D:" ("20261214093000+01'00'"); an empty one keeps the earlier value (for the creation
+    // date, the time the document was opened).
+    void SetDates(std::string_view creation, std::string_view modification);
+
     // Smaller files that readers render the same: false (the default) writes the document as it
     // always has; true writes every stream's lengths as numbers in its dictionary instead of
     // objects of their own, each page's content as one stream, text positions as Td moves where
@@ -180,8 +259,8 @@ class DocumentWriter {
     // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
 
-    // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont or Encrypt
-    // failed, a short English text ("not recognised"); empty when it succeeded.
+    // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont, SetAlpha or
+    // Encrypt failed, a short English text ("not recognised"); empty when it succeeded.
     const std::string& LastError() const;
 
   private:

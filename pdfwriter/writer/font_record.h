@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct FontRecord {
     int64_t objectNumber = 0;
     std::string faceName;
     bool embed = false;
+    // An embedded font's program reduced to the glyphs shown (true) or whole (false); unset, the
+    // document's choice (SetSubsetFonts) for simple fonts and reduced for composite ones.
+    std::optional<bool> subset;
     bool usedOnPage = false;
     int charset = 0;
     bool composite = false;

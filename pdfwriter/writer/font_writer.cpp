@@ -69,7 +69,7 @@ std::string CompactEncoding(const CompactFontProgram& compact) {
 // glyphs all of them reach are kept, so each reader draws from the subset what it drew from the
 // whole font.
 std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const FontRecord& font) {
-    if (!font.embed || !doc.subsetFonts || font.compact) {
+    if (!font.embed || !font.subset.value_or(doc.subsetFonts) || font.compact) {
         return std::nullopt;
     }
     auto names = FreeTypeFace::Open(font.font->shared_program());
@@ -98,7 +98,7 @@ std::optional<ReducedProgram> ReduceSimpleFont(const DocumentState& doc, const F
 // which keeps their numbers and the names readers find them by; nothing when the font is not to
 // be reduced or the subsetter fails, and it is embedded whole.
 std::optional<ReducedProgram> ReduceCompactFont(const DocumentState& doc, const FontRecord& font) {
-    if (!font.embed || !doc.subsetFonts || !font.compact) {
+    if (!font.embed || !font.subset.value_or(doc.subsetFonts) || !font.compact) {
         return std::nullopt;
     }
     std::map<uint16_t, uint32_t> glyphs{{0, 0}};
@@ -266,8 +266,13 @@ void WriteToUnicode(DocumentState& doc, int64_t number, const FontRecord& font,
 
 void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& font) {
     std::string name = Name(font.faceName);
-    std::vector<uint8_t> subset = SubsetFontProgram(font.font->program(), font.usedGlyphs);
+    // Composite fonts are reduced to their glyphs shown unless asked to travel whole.
+    std::vector<uint8_t> subset = font.subset.value_or(true)
+                                      ? SubsetFontProgram(font.font->program(), font.usedGlyphs)
+                                      : std::vector<uint8_t>();
     const std::vector<uint8_t>& program = subset.empty() ? font.font->program() : subset;
+    // Only a subset's name carries the tag.
+    const char* tag = font.subset.value_or(true) ? SUBSET_TAG : "";
 
     doc.BeginObject(font.objectNumber);
     int64_t descendant = doc.Reserve();
@@ -275,7 +280,7 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
     doc.out.Format("<<\n/Type /Font\n/Subtype /Type0\n/Name /F%d\n/BaseFont /%s%s"
                    "/DescendantFonts [%d 0 R]\n/Encoding /Identity-H\n/ToUnicode %d 0 R\n>>\n"
                    "endobj\n",
-                   {id, SUBSET_TAG, name, descendant, toUnicode});
+                   {id, tag, name, descendant, toUnicode});
 
     doc.BeginObject(descendant);
     int64_t descriptor = doc.Reserve();
@@ -287,13 +292,13 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
     doc.out.Format("<<\n/Type /Font\n/Subtype /CIDFontType2\n/BaseFont /%s%s"
                    "/FontDescriptor %d 0 R\n/CIDSystemInfo\n<<\n/Registry (Adobe)\n"
                    "/Ordering (Identity)\n/Supplement 0\n>>\n/DW 1000\n%s>>\nendobj\n",
-                   {SUBSET_TAG, name, descriptor, widths});
+                   {tag, name, descriptor, widths});
 
     doc.BeginObject(descriptor);
     int64_t fontFile = doc.Reserve();
     doc.out.Format("<<\n/Type /FontDescriptor\n/FontName /%s%s/Flags %ld\n"
                    "/FontBBox [%d %d %d %d]\n/MissingWidth 500\n/ItalicAngle %d\n",
-                   {SUBSET_TAG, name, FLAG_SYMBOLIC, font.bbox[0], font.bbox[1], font.bbox[2],
+                   {tag, name, FLAG_SYMBOLIC, font.bbox[0], font.bbox[1], font.bbox[2],
                     font.bbox[3], font.italicAngle});
     if (font.stemV > 0) {
         doc.out.Format("/StemV %d\n", {font.stemV});

@@ -147,8 +147,25 @@ int DocumentWriter::SelectFont(int fontId, float size) {
     return 0;
 }
 
+bool DocumentWriter::Metrics(int fontId, FontMetrics& metrics) const {
+    const DocumentState& doc = *state_;
+    if (fontId < 0 || static_cast<size_t>(fontId) >= doc.fonts.size()) {
+        return false;
+    }
+    const FontRecord& font = doc.fonts[fontId];
+    metrics = {font.ascent, font.descent, font.capHeight, font.xHeight, font.bbox};
+    return true;
+}
+
 void DocumentWriter::SetSubsetFonts(bool subset) {
     state_->subsetFonts = subset;
+}
+
+void DocumentWriter::SetFontSubset(int fontId, bool subset) {
+    DocumentState& doc = *state_;
+    if (fontId >= 0 && static_cast<size_t>(fontId) < doc.fonts.size()) {
+        doc.fonts[fontId].subset = subset;
+    }
 }
 
 void DocumentWriter::SetLongFaceNames(bool longNames) {

@@ -1,7 +1,9 @@
 // Paths, painting, colours, line settings, save/restore and matrices.
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/real_limits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pdfwriter {
@@ -28,43 +30,77 @@ void EndPath(DocumentState& doc) {
     doc.cur().x = doc.cur().y = 0;
 }
 
-void WriteColor(DocumentState& doc, const ColorSlot& slot, const char* op) {
-    const auto& c = slot.rgbValue;
-    doc.out.Format(op, {c[0], c[1], c[2]});
-}
-
-void StrokeSettings(DocumentState& doc) {
-    StateLevel& s = doc.cur();
-    if (s.strokeColorPending) {
-        WriteColor(doc, s.stroke, "%f %f %f RG\n");
-        s.strokeColorPending = false;
-    }
-    if (s.lineWidthPending) {
-        doc.out.Format("%f w\n", {s.lineWidth});
-        s.lineWidthPending = false;
-    }
-}
-
 void FillSettings(DocumentState& doc) {
     StateLevel& s = doc.cur();
     if (s.fillColorPending) {
-        WriteColor(doc, s.fill, "%f %f %f rg\n");
+        WriteColor(doc.out, s.fill, false);
         s.fillColorPending = false;
     }
 }
 
-// Stores an RGB colour in `slot`; false when it already holds it.
-bool StoreColor(ColorSlot& slot, float r, float g, float b) {
-    std::array<float, 3> value{Clamp(r), Clamp(g), Clamp(b)};
-    if (slot.rgb && slot.rgbValue == value) {
+// Stores a colour of 1, 3 or 4 components in `slot`; false when it already holds it.
+bool StoreColor(ColorSlot& slot, std::initializer_list<float> components) {
+    ColorSlot color;
+    color.components = static_cast<int>(components.size());
+    std::transform(components.begin(), components.end(), color.value.begin(), Clamp);
+    if (slot.components == color.components && slot.value == color.value) {
         return false;
     }
-    slot.rgb = true;
-    slot.rgbValue = value;
+    slot = color;
     return true;
 }
 
+void StoreFill(StateLevel& s, std::initializer_list<float> components) {
+    if (StoreColor(s.fill, components)) {
+        s.textColorPending = s.fillColorPending = true;
+    }
+}
+
+void StoreStroke(StateLevel& s, std::initializer_list<float> components) {
+    if (StoreColor(s.stroke, components)) {
+        s.strokeColorPending = true;
+    }
+}
+
+// The operators of the fill rules: painting the fill, both, and clipping.
+struct RuleOperators {
+    const char* fill;
+    const char* fillStroke;
+    const char* clip;
+};
+
+RuleOperators OperatorsOf(FillRule rule) {
+    return rule == FillRule::EvenOdd ? RuleOperators{"f*\n", "B*\n", "W* n\n"}
+                                     : RuleOperators{"f\n", "B\n", "W n\n"};
+}
+
 } // namespace
+
+void DocumentState::WriteStrokeSettings() {
+    StateLevel& s = cur();
+    if (s.strokeColorPending) {
+        WriteColor(out, s.stroke, true);
+        s.strokeColorPending = false;
+    }
+    if (s.lineWidthPending) {
+        out.Format("%f w\n", {s.lineWidth});
+        s.lineWidthPending = false;
+    }
+}
+
+void WriteColor(PdfOutput& out, const ColorSlot& slot, bool stroke) {
+    const auto& c = slot.value;
+    switch (slot.components) {
+    case 1:
+        out.Format(stroke ? "%f G\n" : "%f g\n", {c[0]});
+        break;
+    case 4:
+        out.Format(stroke ? "%f %f %f %f K\n" : "%f %f %f %f k\n", {c[0], c[1], c[2], c[3]});
+        break;
+    default:
+        out.Format(stroke ? "%f %f %f RG\n" : "%f %f %f rg\n", {c[0], c[1], c[2]});
+    }
+}
 
 void DocumentWriter::MoveTo(float x, float y) {
     DocumentState& doc = *state_;
@@ -129,46 +165,75 @@ void DocumentWriter::Stroke() {
         return;
     }
     doc.EndTextObject(); // painting operators never go inside a text object
-    StrokeSettings(doc);
+    doc.WriteStrokeSettings();
     doc.out.Write("S\n");
     EndPath(doc);
 }
 
-void DocumentWriter::Fill() {
+void DocumentWriter::Fill(FillRule rule) {
     DocumentState& doc = *state_;
     if (!doc.Drawing()) {
         return;
     }
     doc.EndTextObject();
     FillSettings(doc);
-    doc.out.Write("f*\n");
+    doc.out.Write(OperatorsOf(rule).fill);
     EndPath(doc);
 }
 
-void DocumentWriter::StrokeAndFill() {
+void DocumentWriter::StrokeAndFill(FillRule rule) {
     DocumentState& doc = *state_;
     if (!doc.Drawing()) {
         return;
     }
     doc.EndTextObject();
-    StrokeSettings(doc);
+    doc.WriteStrokeSettings();
     FillSettings(doc);
-    doc.out.Write("B*\n");
+    doc.out.Write(OperatorsOf(rule).fillStroke);
     EndPath(doc);
+}
+
+void DocumentWriter::Clip(FillRule rule) {
+    DocumentState& doc = *state_;
+    if (!BuildingPath()) {
+        return;
+    }
+    doc.out.Write(OperatorsOf(rule).clip);
+    EndPath(doc);
+}
+
+void DocumentWriter::ClosePath() {
+    DocumentState& doc = *state_;
+    if (!BuildingPath()) {
+        return;
+    }
+    doc.out.Write("h\n");
+    doc.cur().x = doc.cur().subpathX;
+    doc.cur().y = doc.cur().subpathY;
 }
 
 void DocumentWriter::SetFillColor(float r, float g, float b) {
-    StateLevel& s = state_->cur();
-    if (StoreColor(s.fill, r, g, b)) {
-        s.textColorPending = s.fillColorPending = true;
-    }
+    StoreFill(state_->cur(), {r, g, b});
 }
 
 void DocumentWriter::SetStrokeColor(float r, float g, float b) {
-    StateLevel& s = state_->cur();
-    if (StoreColor(s.stroke, r, g, b)) {
-        s.strokeColorPending = true;
-    }
+    StoreStroke(state_->cur(), {r, g, b});
+}
+
+void DocumentWriter::SetFillGrey(float grey) {
+    StoreFill(state_->cur(), {grey});
+}
+
+void DocumentWriter::SetStrokeGrey(float grey) {
+    StoreStroke(state_->cur(), {grey});
+}
+
+void DocumentWriter::SetFillCmyk(float c, float m, float y, float k) {
+    StoreFill(state_->cur(), {c, m, y, k});
+}
+
+void DocumentWriter::SetStrokeCmyk(float c, float m, float y, float k) {
+    StoreStroke(state_->cur(), {c, m, y, k});
 }
 
 void DocumentWriter::SetLineWidth(float width) {
@@ -208,6 +273,68 @@ void DocumentWriter::SetMiterLimit(float limit) {
             doc.out.Format("%f M\n", {limit});
         }
     }
+}
+
+bool DocumentWriter::SetDash(std::span<const float> lengths, float phase) {
+    DocumentState& doc = *state_;
+    const bool allZero =
+        std::all_of(lengths.begin(), lengths.end(), [](float v) { return v == 0; });
+    if (!std::isfinite(phase) || phase < 0 || (!lengths.empty() && allZero) ||
+        std::any_of(lengths.begin(), lengths.end(),
+                    [](float v) { return !std::isfinite(v) || v < 0; })) {
+        return false;
+    }
+    std::string dash = "[";
+    for (float length : lengths) {
+        AppendReal(dash, ClampReal(length));
+        dash += ' ';
+    }
+    if (!lengths.empty()) {
+        dash.pop_back();
+    }
+    dash += "] ";
+    AppendReal(dash, lengths.empty() ? 0 : ClampReal(phase));
+    if (dash != doc.cur().dash && !(lengths.empty() && doc.cur().dash.empty())) {
+        doc.cur().dash = lengths.empty() ? std::string() : dash;
+        if (doc.Drawing()) {
+            doc.EndTextObject();
+            doc.out.Write(dash + " d\n");
+        }
+    }
+    return true;
+}
+
+bool DocumentWriter::SetAlpha(float fill, float stroke) {
+    DocumentState& doc = *state_;
+    if (doc.version < PdfVersion::V14) {
+        return doc.Refuse("transparency needs PDF 1.4");
+    }
+    if (!doc.Drawing() || !(fill >= 0 && fill <= 1 && stroke >= 0 && stroke <= 1)) {
+        return doc.Refuse("no page is open or an opacity is not 0 to 1");
+    }
+    auto& states = doc.alphaStates;
+    auto found = std::find_if(states.begin(), states.end(), [&](const auto& state) {
+        return state.fill == fill && state.stroke == stroke;
+    });
+    if (found == states.end()) {
+        found = states.insert(states.end(), {doc.Reserve(), fill, stroke, false});
+    }
+    found->usedOnPage = true;
+    doc.out.Format("/GS%d gs\n", {static_cast<int>(found - states.begin())});
+    doc.lastError.clear();
+    return true;
+}
+
+void WriteAlphaStates(DocumentState& doc) {
+    for (const auto& state : doc.alphaStates) {
+        doc.BeginObject(state.objectNumber);
+        doc.out.Format("<<\n/Type /ExtGState\n/ca %f\n/CA %f\n>>\nendobj\n",
+                       {state.fill, state.stroke});
+    }
+}
+
+int DocumentWriter::SavedStates() const {
+    return state_->level;
 }
 
 bool DocumentWriter::SaveState() {

@@ -36,8 +36,7 @@ void DocumentState::BeginTextObject() {
 void DocumentState::WriteTextColor() {
     StateLevel& s = cur();
     if (s.textColorPending) {
-        const auto& c = s.fill.rgbValue;
-        out.Format("%f %f %f rg\n", {c[0], c[1], c[2]});
+        WriteColor(out, s.fill, false);
         s.textColorPending = false;
     }
 }
@@ -117,7 +116,7 @@ void DrawUnderline(DocumentWriter& writer, const StateLevel& s, const FontRecord
 
 } // namespace
 
-float DocumentWriter::StringWidth(std::string_view text) const {
+float DocumentWriter::AdvanceWidth(std::string_view text) const {
     const DocumentState& doc = *state_;
     const StateLevel& s = doc.cur();
     if (text.empty() || s.fontId < 0) {
@@ -126,7 +125,26 @@ float DocumentWriter::StringWidth(std::string_view text) const {
     TextMeasure measure = MeasureText(doc.fonts[s.fontId], text);
     double width = measure.units * s.fontSize * 0.001 + measure.characters * s.charSpacing +
                    measure.spaces * s.wordSpacing;
-    return static_cast<float>(width * s.tm[0] * s.scaling);
+    return static_cast<float>(width * s.scaling);
+}
+
+float DocumentWriter::FontAdvance(int fontId, float size, std::string_view text) const {
+    const DocumentState& doc = *state_;
+    if (fontId < 0 || static_cast<size_t>(fontId) >= doc.fonts.size()) {
+        return 0;
+    }
+    return static_cast<float>(MeasureText(doc.fonts[fontId], text).units * size * 0.001);
+}
+
+DocumentWriter::TextSettings DocumentWriter::CurrentText() const {
+    const StateLevel& s = state_->cur();
+    const auto& m = s.tm;
+    return {s.fontId, s.fontSize, s.leading,
+            static_cast<float>(std::atan2(m[1], m[0]) * 180 / std::numbers::pi)};
+}
+
+float DocumentWriter::StringWidth(std::string_view text) const {
+    return AdvanceWidth(text) * state_->cur().tm[0];
 }
 
 void DocumentWriter::TextOutXY(float x, float y, std::string_view text) {
@@ -164,8 +182,12 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
     doc.BeginTextObject();
     // A colour chosen while the text object was already open applies to this text too.
     doc.WriteTextColor();
+    // Modes 1, 2, 5 and 6 stroke the glyphs' outlines.
+    if (s.renderMode % 4 == 1 || s.renderMode % 4 == 2) {
+        doc.WriteStrokeSettings();
+    }
     doc.WriteTextState();
-    if (!doc.lineSettingsWritten) {
+    if (!doc.cur().lineSettingsWritten) {
         // The writer never moves by the leading (T*, ' or "), so compact output leaves it out.
         if (!doc.compactOutput) {
             doc.out.Format("%f TL\n", {s.leading});
@@ -176,7 +198,7 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
         if (s.charSpacing != 0) {
             doc.out.Format("%f Tc\n", {s.charSpacing});
         }
-        doc.lineSettingsWritten = true;
+        doc.cur().lineSettingsWritten = true;
     }
     std::string literal;
     AppendLiteralString(literal, ShownBytes(font, text));
@@ -196,7 +218,7 @@ void DocumentWriter::SetCharSpacing(float spacing) {
         doc.out.Write("0 Tc\n");
     }
     doc.cur().charSpacing = spacing;
-    doc.lineSettingsWritten = false;
+    doc.cur().lineSettingsWritten = false;
 }
 
 void DocumentWriter::SetWordSpacing(float spacing) {
@@ -210,7 +232,7 @@ void DocumentWriter::SetWordSpacing(float spacing) {
         doc.out.Write("0 Tw\n");
     }
     doc.cur().wordSpacing = spacing;
-    doc.lineSettingsWritten = false;
+    doc.cur().lineSettingsWritten = false;
 }
 
 void DocumentWriter::SetLeading(float leading) {
@@ -221,7 +243,7 @@ void DocumentWriter::SetLeading(float leading) {
     leading = ClampReal(leading);
     if (leading != doc.cur().leading) {
         doc.cur().leading = leading;
-        doc.lineSettingsWritten = false;
+        doc.cur().lineSettingsWritten = false;
     }
 }
 
@@ -255,6 +277,34 @@ void DocumentWriter::SetRotation(float degrees) {
     if (doc.Drawing()) {
         doc.BeginTextObject();
         doc.WriteTextState();
+    }
+}
+
+void DocumentWriter::SetHorizontalScaling(float percent) {
+    DocumentState& doc = *state_;
+    if (!std::isfinite(percent)) {
+        return;
+    }
+    const float scaling = ClampReal(percent) / 100;
+    if (scaling == doc.cur().scaling) {
+        return;
+    }
+    doc.cur().scaling = scaling;
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.out.Format("%f Tz\n", {scaling * 100});
+    }
+}
+
+void DocumentWriter::SetRenderMode(int mode) {
+    DocumentState& doc = *state_;
+    if (mode < 0 || mode > 7 || mode == doc.cur().renderMode) {
+        return;
+    }
+    doc.cur().renderMode = mode;
+    if (doc.Drawing()) {
+        doc.BeginTextObject();
+        doc.out.Format("%d Tr\n", {mode});
     }
 }
 

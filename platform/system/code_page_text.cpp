@@ -58,16 +58,15 @@ iconv_t Converter(const char* to, const char* from) {
 
 } // namespace
 
-std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
-    if (IsAscii(utf8)) {
-        return std::string(utf8);
-    }
-    iconv_t cd = Converter(CodePageName(charset), "UTF-8");
+namespace {
+
+// UTF-8 text in `target`, which takes at most two bytes for what UTF-8 writes in one or more.
+std::optional<std::string> FromUtf8(std::string_view utf8, const char* target) {
+    iconv_t cd = Converter(target, "UTF-8");
     if (cd == NO_CONVERTER) {
         return std::nullopt;
     }
     std::string in(utf8);
-    // Every code page here takes at most two bytes for what UTF-8 writes in one or more.
     std::string out(2 * in.size() + 16, '\0');
     char* inAt = in.data();
     size_t inLeft = in.size();
@@ -80,6 +79,19 @@ std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
     }
     out.resize(static_cast<size_t>(outAt - out.data()));
     return out;
+}
+
+} // namespace
+
+std::optional<std::string> ToCodePage(std::string_view utf8, int charset) {
+    if (IsAscii(utf8)) {
+        return std::string(utf8);
+    }
+    return FromUtf8(utf8, CodePageName(charset));
+}
+
+std::optional<std::string> ToUtf16(std::string_view utf8) {
+    return FromUtf8(utf8, "UTF-16BE");
 }
 
 std::u32string FromCodePage(std::string_view bytes, int charset) {

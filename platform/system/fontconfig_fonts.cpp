@@ -6,6 +6,7 @@
 #include "platform/system/regular_file.h"
 #include "platform/system/sfnt_program.h"
 
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 #include <vector>
@@ -42,6 +43,25 @@ bool FamilyAccepted(FcPattern* font, const std::vector<std::string>& accepted) {
     return false;
 }
 
+// Whether the weight, slant and width `asked` names are those of `found`. Weights within 5 are
+// the same (book and regular, bold and extra bold, not bold and black); italic and oblique both
+// answer a slanted face.
+bool StyleAccepted(FcPattern* asked, FcPattern* found) {
+    const auto value = [](FcPattern* pattern, const char* object) {
+        int v = -1;
+        return FcPatternGetInteger(pattern, object, 0, &v) == FcResultMatch ? v : -1;
+    };
+    const int weight = value(asked, FC_WEIGHT), slant = value(asked, FC_SLANT),
+              width = value(asked, FC_WIDTH);
+    if (weight >= 0 && std::abs(weight - value(found, FC_WEIGHT)) > 5) {
+        return false;
+    }
+    if (slant >= 0 && (slant == FC_SLANT_ROMAN) != (value(found, FC_SLANT) == FC_SLANT_ROMAN)) {
+        return false;
+    }
+    return width < 0 || width == value(found, FC_WIDTH);
+}
+
 } // namespace
 
 FontconfigFonts::FontconfigFonts() : config_(FcInitLoadConfigAndFonts()) {}
@@ -58,24 +78,51 @@ std::optional<FontFace> FontconfigFonts::FindFace(const std::string& faceName) {
     }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
+    return Match(pattern, nullptr, [](FcPattern*, FcPattern*) { return true; });
+}
+
+std::optional<FontFace> FontconfigFonts::FindPattern(const std::string& pattern,
+                                                     std::string& fullName) {
+    if (config_ == nullptr || pattern.empty()) {
+        return std::nullopt;
+    }
+    FcPattern* parsed = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (parsed == nullptr) {
+        return std::nullopt;
+    }
+    return Match(parsed, &fullName, StyleAccepted);
+}
+
+std::optional<FontFace> FontconfigFonts::Match(FcPattern* pattern, std::string* fullName,
+                                               bool (*accepted)(FcPattern*, FcPattern*)) {
+    // What was asked, before fontconfig adds its defaults to it.
+    FcPattern* asked = FcPatternDuplicate(pattern);
     FcConfigSubstitute(config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    std::vector<std::string> accepted = AcceptedFamilies(pattern);
+    std::vector<std::string> families = AcceptedFamilies(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* font = FcFontMatch(config_, pattern, &result);
     FcPatternDestroy(pattern);
-    if (font == nullptr) {
-        return std::nullopt;
-    }
     std::string path;
     int index = 0;
     FcChar8* file = nullptr;
-    if (FamilyAccepted(font, accepted) &&
-        FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+    if (font != nullptr && asked != nullptr && FamilyAccepted(font, families) &&
+        accepted(asked, font) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
         path = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        FcChar8* name = nullptr;
+        if (fullName != nullptr) {
+            *fullName = FcPatternGetString(font, FC_FULLNAME, 0, &name) == FcResultMatch
+                            ? reinterpret_cast<const char*>(name)
+                            : std::string();
+        }
     }
-    FcPatternDestroy(font);
+    if (asked != nullptr) {
+        FcPatternDestroy(asked);
+    }
+    if (font != nullptr) {
+        FcPatternDestroy(font);
+    }
     if (path.empty()) {
         return std::nullopt;
     }

@@ -24,3 +24,13 @@ class CapiTest : public ::testing::Test {
     folivex_document* doc = nullptr;
     testsupport::TempDir dir;
 };
+
+// A call refused, with the status and reason the caller gets; each group of calls has its table.
+struct Refusal {
+    const char* what;
+    folivex_status (*call)(folivex_document*);
+    folivex_status status;
+    const char* reason;
+};
+
+class CapiRefusalTest : public CapiTest, public ::testing::WithParamInterface<Refusal> {};

@@ -76,16 +76,6 @@ TEST_F(CapiTest, EncryptedDocumentOpensWithItsPasswords) {
     EXPECT_EQ(testsupport::ReadFile(file).find("Locked away"), std::string::npos);
 }
 
-// A call refused, with the status and reason the caller gets.
-struct Refusal {
-    const char* what;
-    folivex_status (*call)(folivex_document*);
-    folivex_status status;
-    const char* reason;
-};
-
-class CapiRefusalTest : public CapiTest, public ::testing::WithParamInterface<Refusal> {};
-
 TEST_P(CapiRefusalTest, IsReportedWithItsReason) {
     const Refusal& refusal = GetParam();
     EXPECT_EQ(refusal.call(doc), refusal.status) << refusal.what;

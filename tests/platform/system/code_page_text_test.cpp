@@ -59,6 +59,13 @@ TEST(CodePageText, AsciiIsTheSameInEveryCodePage) {
     }
 }
 
+// UTF-16BE as a PDF text string holds it: no byte order mark, a surrogate pair beyond the BMP.
+TEST(CodePageText, ToUtf16WritesBigEndianWithoutAMark) {
+    EXPECT_EQ(platform::ToUtf16("A\xC3\xA9\xF0\x9F\x98\x80"),
+              std::string("\x00\x41\x00\xE9\xD8\x3D\xDE\x00", 8));
+    EXPECT_EQ(platform::ToUtf16("a\xFF"), std::nullopt);
+}
+
 TEST(CodePageText, FromCodePageSkipsBytesThatStartNoCharacter) {
     // 0x80 and 0xA0 are unassigned lead bytes in CP932; 0xB1 is the half-width katakana A.
     EXPECT_EQ(platform::FromCodePage("A\x80\x93\xFA\xA0\xB1", SHIFT_JIS_CHARSET), U"A\u65E5\uFF71");
