@@ -36,7 +36,8 @@ static const char* file_name(const char* path) {
     return slash != NULL ? slash + 1 : path;
 }
 
-/* A photo's page: the image as large as the page allows above a caption box of three lines. */
+/* A photo's page: the image as large as the page allows, a caption box of three lines just
+ * under it. */
 static int photo_page(folivex_document* doc, int font, int number, int image, const char* path) {
     char caption[512];
     int width = 0, height = 0;
@@ -54,8 +55,9 @@ static int photo_page(folivex_document* doc, int font, int number, int image, co
         failed(
             folivex_image_draw(doc, image, (PAGE_WIDTH - w) / 2, PAGE_HEIGHT - MARGIN - h, w, h)) ||
         failed(folivex_font_select(doc, font, 11)) || failed(folivex_text_set_leading(doc, 14)) ||
-        failed(folivex_text_show_box(doc, MARGIN, MARGIN, PAGE_WIDTH - 2 * MARGIN, 50,
-                                     FOLIVEX_ALIGN_JUSTIFY, caption, &next))) {
+        failed(folivex_text_show_box(doc, MARGIN, PAGE_HEIGHT - MARGIN - h - 60,
+                                     PAGE_WIDTH - 2 * MARGIN, 50, FOLIVEX_ALIGN_JUSTIFY, caption,
+                                     &next))) {
         return 0;
     }
     if (caption[next] != '\0') {
