@@ -174,7 +174,7 @@ struct DocumentState {
         return false;
     }
 
-    // Object numbers and objects.
+    // Object numbers and objects (document_state.cpp, with the streams below).
     int64_t Reserve();
     int64_t BeginObject(int64_t number = 0);
 
@@ -202,7 +202,8 @@ struct DocumentState {
     void EndContentStream();
     void WriteGatheredContent();
 
-    // The stroke colour and line width, when they are owed: before a stroke, of a path or of text.
+    // The stroke colour and line width, when they are owed: before a stroke, of a path or of text
+    // (graphics.cpp).
     void WriteStrokeSettings();
 
     // Text objects and state (text.cpp).
