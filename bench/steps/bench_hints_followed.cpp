@@ -9,7 +9,7 @@
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/technique_names.h"
+#include "game/engine/hints/technique_table.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/puzzle_types.h"
 #include "game/engine/seed_table.h"

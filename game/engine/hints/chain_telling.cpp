@@ -65,7 +65,7 @@ std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& 
     if (from.cell == to.cell) {
         return "it would be " + t.Symbol(from.value);
     }
-    return "it shares " + t.Unit(SharedUnit(t.board.geometry(), from.cell, to.cell)) + " with " +
+    return "it shares " + t.Unit(t.board.geometry().sharedUnit(from.cell, to.cell)) + " with " +
            t.Cell(from.cell);
 }
 
@@ -201,20 +201,6 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
 }
 
 } // namespace
-
-bool IsToldAsChain(Technique technique) {
-    switch (technique) {
-    case Technique::TurbotFish:
-    case Technique::XChain:
-    case Technique::SimpleColouring:
-    case Technique::XYChain:
-    case Technique::AlternatingChain:
-    case Technique::ForcingChain:
-        return true;
-    default:
-        return false;
-    }
-}
 
 ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
                        bool numbersMode) {

@@ -71,17 +71,6 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
     return std::nullopt;
 }
 
-// The first unit (rows, then columns, then boxes) holding both cells.
-int SharedUnit(const GridGeometry& geometry, int a, int b) {
-    if (geometry.rowOf(a) == geometry.rowOf(b)) {
-        return geometry.rowUnit(geometry.rowOf(a));
-    }
-    if (geometry.columnOf(a) == geometry.columnOf(b)) {
-        return geometry.columnUnit(geometry.columnOf(a));
-    }
-    return geometry.boxUnit(geometry.boxOf(a));
-}
-
 // Without a stored answer a wrong entry shows only as a repeat: the first cell in reading order
 // that shares a row, column or box with a later cell holding the same value.
 std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>& values,
@@ -92,7 +81,7 @@ std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>&
                 return Hint{Capitalised(CellName(geometry, cell)) + " and " +
                                 CellName(geometry, peer) + " both hold " +
                                 SymbolName(values[cell], numbersMode) + ", which " +
-                                UnitName(geometry, SharedUnit(geometry, cell, peer)) +
+                                UnitName(geometry, geometry.sharedUnit(cell, peer)) +
                                 " can hold only once.",
                             {LayoutOf(geometry, cell), LayoutOf(geometry, peer)}};
             }

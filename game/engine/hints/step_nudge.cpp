@@ -1,7 +1,7 @@
 #include "game/engine/hints/step_nudge.h"
 
 #include "game/engine/hints/hint_words.h"
-#include "game/engine/hints/technique_names.h"
+#include "game/engine/hints/technique_table.h"
 
 #include <algorithm>
 #include <bit>
