@@ -96,7 +96,7 @@ TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
         "Row 1 has 5 only in row 1, column 5 and row 1, column 1, row 7 only in row 7, column "
-        "1 and row 7, column 6; the middle two share column 1, so the first or the last is 5, "
+        "1 and row 7, column 6; the middle two share column 1, so the first or last is 5, "
         "and 5 can be removed from the 4 shaded cells that see both ends (skyscraper).");
     // Letters mode names the value as a letter.
     EXPECT_NE(HintOfStep(board, *step, false).Sentence.find("and E can be removed from"),
@@ -153,7 +153,7 @@ TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
               "Row 1 has 7 only in row 1, column 8 and row 1, column 2, column 1 only in row 3, "
-              "column 1 and row 7, column 1; the middle two share box 1, so the first or the last "
+              "column 1 and row 7, column 1; the middle two share box 1, so the first or last "
               "is 7, and 7 can be removed from row 7, column 8 (two-string kite).");
     EXPECT_FALSE(FindSkyscraper(board).has_value());
 }
@@ -474,9 +474,8 @@ TEST(FinnedFish, FinnedXWing9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(3)), (std::vector<int>{7, 25}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
               "Rows 2 and 6 can hold 3 only in columns 3 and 8, besides the fin in row 2, column "
-              "9; if the fin is not 3 this is an X-wing, and if it is, 3 leaves every cell it "
-              "sees, so 3 can be removed from row 1, column 8 and row 3, column 8 (finned "
-              "X-wing).");
+              "9; either the fin is 3 or this is an X-wing, so 3 can be removed from row 1, "
+              "column 8 and row 3, column 8 (finned X-wing).");
     EXPECT_FALSE(FindFish(board, 2).has_value());
 }
 
@@ -522,6 +521,52 @@ TEST(FinnedFish, FinnedXWingInColumns8x8) {
     EXPECT_EQ(step->units, (std::vector<int>{9, 14, 2, 6}));
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{25}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{16, 18, 19}));
+}
+
+// 9x9. r0c0 {1,2,4}, r0c1 {2,4}, r4c0 {1,2}; every other cell open. Almost locked sets, smallest
+// first: r0c1 {2,4} and r4c0 {1,2} (one cell, two values), then r0c0 with r0c1 (row 0, {1,2,4}) and
+// r0c0 with r4c0 (column 0, {1,2,4}). The first pair that works: r0c1 with column 0's set, whose
+// only 4 (r0c0) sees r0c1's. Were r0c1 not 4 it would be 2; were it 4, r0c0 would not be, and
+// r0c0 and r4c0 would hold 1 and 2. Either way 2 is in r0c1, r0c0 or r4c0, and r1c0 and r2c0 see
+// all three. No XY-chain or chain of single cells makes this: r0c0 has three values.
+Board AlsXz9() {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2, 4});
+    Candidates(board, 1, {2, 4});
+    Candidates(board, 36, {1, 2});
+    return board;
+}
+
+TEST(AlsXz, TwoSetsJoinedByAValueOnlyOneCanHold9x9) {
+    const Board board = AlsXz9();
+    EXPECT_FALSE(FindXYChain(board).has_value());
+    const std::optional<Step> step = FindAlsXz(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::AlsXz);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{1, 0, 36}));
+    EXPECT_EQ(step->firstSetSize, 1u);
+    EXPECT_EQ(step->units, (std::vector<int>{0, 9}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{9, 18}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1, column 2 can only hold 2 and 4, and column 1, rows 1 and 5 only 1, 2 and 4; "
+              "their 4s see each other, so one set would lack 4 and hold 2: 2 can be removed from "
+              "row 2, column 1 and row 3, column 1 (ALS-XZ).");
+}
+
+// Near misses, each one cell away from the step: r4c0's set moved to r4c1, where its 1 no longer
+// sees r0c0's and its 2 sees r0c1's but not r0c0's; and r0c1 given a third value, so that row 0's
+// pair holds four values and r0c1 alone three.
+TEST(AlsXz, NeedsAValueWhosePlacesAllSeeEachOther) {
+    Board moved = OpenBoard(SHAPE9);
+    Candidates(moved, 0, {1, 2, 4});
+    Candidates(moved, 1, {2, 4});
+    Candidates(moved, 37, {1, 2});
+    EXPECT_FALSE(FindAlsXz(moved).has_value());
+    Board wide = OpenBoard(SHAPE9);
+    Candidates(wide, 0, {1, 2, 4});
+    Candidates(wide, 1, {2, 4, 5});
+    Candidates(wide, 36, {1, 2});
+    EXPECT_FALSE(FindAlsXz(wide).has_value());
 }
 
 } // namespace

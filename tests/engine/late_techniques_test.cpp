@@ -49,8 +49,8 @@ const LateCase LATE_CASES[] = {
     {"UniqueRectangle9", SHAPE9, UR9_CELLS,
      "745382169631479285982156347156748932379261458428593671263815794514937826897624513",
      "Row 3, column 8, row 3, column 9 and row 6, column 8 can only hold 4 and 7; if row "
-     "6, column 9 held 4 or 7 too, the four corners of this two-box rectangle could swap "
-     "them, giving two answers, so 4 and 7 can be removed from row 6, column 9 (unique "
+     "6, column 9 held 4 or 7 too, the four cells, in two boxes, could swap them, "
+     "giving two answers, so 4 and 7 can be removed from row 6, column 9 (unique "
      "rectangle).",
      FindUniqueRectangle},
     // Boxes 4 wide, 2 high: r0c3, r0c6 and r1c6 are {2,6}, r1c3 {2,6,7}; rows 0 and 1 lie in
@@ -58,8 +58,8 @@ const LateCase LATE_CASES[] = {
     {"UniqueRectangle8", SHAPE8, "351.74.84...13.57...5612612587345...387117382546245.618.8..1425.",
      "3512746848671325738456126125873452463871173825462453618786714253",
      "Row 1, column 4, row 1, column 7 and row 2, column 7 can only hold 2 and 6; if row "
-     "2, column 4 held 2 or 6 too, the four corners of this two-box rectangle could swap "
-     "them, giving two answers, so 2 and 6 can be removed from row 2, column 4 (unique "
+     "2, column 4 held 2 or 6 too, the four cells, in two boxes, could swap them, "
+     "giving two answers, so 2 and 6 can be removed from row 2, column 4 (unique "
      "rectangle).",
      FindUniqueRectangle},
     // The rectangle's grid without a stored answer: no unique rectangle. The chain instead: r4c0

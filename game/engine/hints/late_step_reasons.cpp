@@ -14,8 +14,7 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
     const std::string high = SymbolName(16 - std::countl_zero(step.values), input.numbersMode);
     return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " can only hold " + low +
            " and " + high + "; if " + odd + " held " + low + " or " + high +
-           " too, the four corners of this two-box rectangle could swap them, giving two "
-           "answers, so " +
+           " too, the four cells, in two boxes, could swap them, giving two answers, so " +
            NamedRemoval(input);
 }
 
@@ -26,6 +25,51 @@ std::string BugPlusOneReason(const ReasonInput& input) {
            ": were it not, every empty cell would have two candidates and every symbol two places "
            "in each row, column and box, a pattern with no answer or with two, and this puzzle has "
            "only one";
+}
+
+// A set's cells by the line they share ("row 1, columns 2 and 5"), two cells of a box one by one,
+// more by their count ("the 3 cells of box 6"): the sets are shaded, and their values tell them.
+std::string SetCells(const GridGeometry& geometry, const std::vector<int>& cells, int unit) {
+    const bool box = geometry.unitKind(unit) == GridGeometry::UnitKind::Box;
+    if (cells.size() == 1 || (box && cells.size() == 2)) {
+        return CellList(geometry, cells);
+    }
+    if (box) {
+        return "the " + std::to_string(cells.size()) + " cells of " + UnitName(geometry, unit);
+    }
+    const bool row = geometry.unitKind(unit) == GridGeometry::UnitKind::Row;
+    std::vector<std::string> numbers;
+    for (int cell : cells) {
+        numbers.push_back(
+            std::to_string((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1));
+    }
+    return UnitName(geometry, unit) + (row ? ", columns " : ", rows ") + JoinedList(numbers);
+}
+
+std::string AlsXzReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const auto split = step.baseCells.begin() + static_cast<std::ptrdiff_t>(step.firstSetSize);
+    const std::vector<int> first(step.baseCells.begin(), split);
+    const std::vector<int> second(split, step.baseCells.end());
+    auto values = [&](const std::vector<int>& cells) {
+        ValueSet held = 0;
+        for (int cell : cells) {
+            held |= input.board.candidates(cell);
+        }
+        return ValueList(held, input.numbersMode);
+    };
+    ValueSet removedValues = 0;
+    for (const Elimination& elimination : step.eliminations) {
+        removedValues |= elimination.values;
+    }
+    const std::string x =
+        ValueList(step.values & static_cast<ValueSet>(~removedValues), input.numbersMode);
+    const std::string z = ValueList(removedValues, input.numbersMode);
+    return Capitalised(SetCells(geometry, first, step.units[0])) + " can only hold " +
+           values(first) + ", and " + SetCells(geometry, second, step.units[1]) + " only " +
+           values(second) + "; their " + x + "s see each other, so one set would lack " + x +
+           " and hold " + z + ": " + BriefRemoval(input, "see every " + z + " of both sets");
 }
 
 std::string BranchSearchReason(const ReasonInput& input) {

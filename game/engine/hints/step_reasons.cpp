@@ -47,22 +47,19 @@ std::string FirstUnit(const ReasonInput& input) {
     return UnitName(input.board.geometry(), input.step.units.front());
 }
 
-// What a later technique removes: the cells named when there are two at most, else counted as the
-// shaded cells they are, with what marks them out among the shaded ones (`which`: "see both
-// ends"), so the sentence stays short; the drawing and the walk name them all.
+} // namespace
+
+std::string NamedRemoval(const ReasonInput& input) {
+    return ValueList(RemovedValues(input.step), input.numbersMode) + " can be removed from " +
+           CellList(input.board.geometry(), ChangedCells(input.step));
+}
+
 std::string BriefRemoval(const ReasonInput& input, const std::string& which) {
     const std::vector<int> cells = ChangedCells(input.step);
     return ValueList(RemovedValues(input.step), input.numbersMode) + " can be removed from " +
            (cells.size() <= 2
                 ? CellList(input.board.geometry(), cells)
                 : "the " + std::to_string(cells.size()) + " shaded cells that " + which);
-}
-
-} // namespace
-
-std::string NamedRemoval(const ReasonInput& input) {
-    return ValueList(RemovedValues(input.step), input.numbersMode) + " can be removed from " +
-           CellList(input.board.geometry(), ChangedCells(input.step));
 }
 
 std::string NakedSingleReason(const ReasonInput& input) {
@@ -154,8 +151,8 @@ std::string TwoLinkReason(const ReasonInput& input) {
            CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", " +
            UnitName(geometry, step.units[1]) + " only in " + CellName(geometry, c[2]) + " and " +
            CellName(geometry, c[3]) + "; the middle two share " +
-           UnitName(geometry, step.units[2]) + ", so the first or the last is " + symbol +
-           ", and " + BriefRemoval(input, "see both ends");
+           UnitName(geometry, step.units[2]) + ", so the first or last is " + symbol + ", and " +
+           BriefRemoval(input, "see both ends");
 }
 
 std::string FinnedFishReason(const ReasonInput& input) {
@@ -177,9 +174,8 @@ std::string FinnedFishReason(const ReasonInput& input) {
                   UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
     const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
     return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbol + " only in " +
-           LineList(geometry, crossLines) + ", besides " + where + "; if " +
-           (one ? "the fin is not " : "no fin is ") + symbol + " this is " + fish + ", and if " +
-           (one ? "it is" : "one is") + ", " + symbol + " leaves every cell it sees, so " +
+           LineList(geometry, crossLines) + ", besides " + where + "; either " +
+           (one ? "the fin" : "a fin") + " is " + symbol + " or this is " + fish + ", so " +
            BriefRemoval(input, one ? "see the fin" : "see every fin");
 }
 

@@ -23,6 +23,10 @@ using StepReason = std::string (*)(const ReasonInput& input);
 
 // What the step removes, every cell named: "5 can be removed from row 1, column 2".
 std::string NamedRemoval(const ReasonInput& input);
+// The same, the cells named when there are two at most, else counted as the shaded cells they are,
+// with what marks them out among the shaded ones (`which`: "see both ends"), so the sentence stays
+// short; the drawing and the walk name them all.
+std::string BriefRemoval(const ReasonInput& input, const std::string& which);
 
 std::string NakedSingleReason(const ReasonInput& input);
 std::string HiddenSingleReason(const ReasonInput& input);
@@ -40,9 +44,10 @@ std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
 std::string ChainReason(const ReasonInput& input);
-// Unique rectangle, BUG+1 and the search of a branch, in late_step_sentence.cpp.
+// Unique rectangle, BUG+1, ALS-XZ and the search of a branch, in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
+std::string AlsXzReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);
 
 } // namespace gridlark

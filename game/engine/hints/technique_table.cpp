@@ -71,6 +71,7 @@ constexpr std::array TABLE = {
     TechniqueRow{UniqueRectangle, "unique rectangle", 3, FindUniqueRectangle, UniqueAnswer,
                  UniqueRectangleReason},
     TechniqueRow{BugPlusOne, "BUG+1", 3, FindBugPlusOne, UniqueAnswer, BugPlusOneReason},
+    TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason},
     TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingStep, Full, ChainReason},
