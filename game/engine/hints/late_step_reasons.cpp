@@ -13,9 +13,8 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
     const std::string low = SymbolName(std::countr_zero(step.values) + 1, input.numbersMode);
     const std::string high = SymbolName(16 - std::countl_zero(step.values), input.numbersMode);
     return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " can only hold " + low +
-           " and " + high + "; if " + odd + " held " + low + " or " + high +
-           " too, the four cells, in two boxes, could swap them, giving two answers, so " +
-           NamedRemoval(input);
+           " and " + high + "; if " + odd + " held one too, the four cells, in two boxes, could " +
+           "swap " + low + " and " + high + " for a second answer, so both can be removed from it";
 }
 
 std::string BugPlusOneReason(const ReasonInput& input) {
@@ -27,23 +26,15 @@ std::string BugPlusOneReason(const ReasonInput& input) {
            "only one";
 }
 
-// A set's cells by the line they share ("row 1, columns 2 and 5"), two cells of a box one by one,
-// more by their count ("the 3 cells of box 6"): the sets are shaded, and their values tell them.
+// A set's cells by the line they share ("row 1, columns 2 and 5"), or by their count in a box
+// ("the 2 cells of box 6") where they share no line: the sets are shaded, and their values tell
+// them.
 std::string SetCells(const GridGeometry& geometry, const std::vector<int>& cells, int unit) {
-    const bool box = geometry.unitKind(unit) == GridGeometry::UnitKind::Box;
-    if (cells.size() == 1 || (box && cells.size() == 2)) {
-        return CellList(geometry, cells);
-    }
-    if (box) {
+    if (cells.size() > 1 && geometry.unitKind(unit) == GridGeometry::UnitKind::Box &&
+        geometry.sharedUnit(cells[0], cells[1]) == unit) {
         return "the " + std::to_string(cells.size()) + " cells of " + UnitName(geometry, unit);
     }
-    const bool row = geometry.unitKind(unit) == GridGeometry::UnitKind::Row;
-    std::vector<std::string> numbers;
-    for (int cell : cells) {
-        numbers.push_back(
-            std::to_string((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1));
-    }
-    return UnitName(geometry, unit) + (row ? ", columns " : ", rows ") + JoinedList(numbers);
+    return CellList(geometry, cells);
 }
 
 std::string AlsXzReason(const ReasonInput& input) {
@@ -66,10 +57,11 @@ std::string AlsXzReason(const ReasonInput& input) {
     const std::string x =
         ValueList(step.values & static_cast<ValueSet>(~removedValues), input.numbersMode);
     const std::string z = ValueList(removedValues, input.numbersMode);
-    return Capitalised(SetCells(geometry, first, step.units[0])) + " can only hold " +
-           values(first) + ", and " + SetCells(geometry, second, step.units[1]) + " only " +
-           values(second) + "; their " + x + "s see each other, so one set would lack " + x +
-           " and hold " + z + ": " + BriefRemoval(input, "see every " + z + " of both sets");
+    return Capitalised(SetCells(geometry, first, step.units[0])) +
+           (first.size() == 1 ? " holds only " : " hold only ") + values(first) + ", " +
+           SetCells(geometry, second, step.units[1]) + " only " + values(second) + "; their " + x +
+           "s see each other, so one set lacks " + x + " and holds " + z + ": " +
+           BriefRemoval(input, "see all their " + z + "s");
 }
 
 std::string BranchSearchReason(const ReasonInput& input) {

@@ -39,6 +39,22 @@ std::string AnyOf(ValueSet values, bool numbersMode) {
     return last == std::string::npos ? text : text.replace(last, 5, " or ");
 }
 
+// Cells of one unit, named within it: "rows 2 and 8" in a column, "columns 1 and 7" in a row, each
+// cell in full in a box.
+std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
+    const GridGeometry::UnitKind kind = geometry.unitKind(unit);
+    if (kind == GridGeometry::UnitKind::Box) {
+        return CellList(geometry, cells);
+    }
+    const bool row = kind == GridGeometry::UnitKind::Row;
+    std::vector<std::string> numbers;
+    for (int cell : cells) {
+        numbers.push_back(
+            std::to_string((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1));
+    }
+    return (row ? "columns " : "rows ") + JoinedList(numbers);
+}
+
 std::string Symbols(const ReasonInput& input) {
     return ValueList(input.step.values, input.numbersMode);
 }
@@ -99,8 +115,9 @@ std::string HiddenSubsetReason(const ReasonInput& input) {
     const GridGeometry& geometry = input.board.geometry();
     const Step& step = input.step;
     const bool allChange = ChangedCells(step) == step.baseCells;
-    return Capitalised(FirstUnit(input)) + " has only " + CellList(geometry, step.baseCells) +
-           " for " + Symbols(input) + ", so every other symbol can be removed from " +
+    return Capitalised(FirstUnit(input)) + " has only " +
+           WithinUnit(geometry, step.units.front(), step.baseCells) + " for " + Symbols(input) +
+           ", so every other symbol can be removed from " +
            (allChange ? std::string("them") : CellList(geometry, ChangedCells(step)));
 }
 
@@ -121,11 +138,11 @@ std::string XYWingReason(const ReasonInput& input) {
     const bool numbersMode = input.numbersMode;
     const std::vector<int>& c = input.step.baseCells;
     const int pivot = c[0], a = c[1], b = c[2];
-    return Capitalised(CellName(geometry, pivot)) + " can only be " +
-           EitherOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) +
-           " only " + EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) +
-           " only " + EitherOf(board.candidates(b), numbersMode) + ", so one of the last two is " +
-           Symbols(input) + " and " + NamedRemoval(input);
+    return Capitalised(CellName(geometry, pivot)) + " is " +
+           EitherOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) + " is " +
+           EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) + " is " +
+           EitherOf(board.candidates(b), numbersMode) + ": one of the last two is " +
+           Symbols(input) + ", so " + NamedRemoval(input);
 }
 
 std::string XYZWingReason(const ReasonInput& input) {
@@ -134,9 +151,9 @@ std::string XYZWingReason(const ReasonInput& input) {
     const bool numbersMode = input.numbersMode;
     const std::vector<int>& c = input.step.baseCells;
     const int pivot = c[0], a = c[1], b = c[2];
-    return Capitalised(CellName(geometry, pivot)) + " can only be " +
-           AnyOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) + " only " +
-           EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) + " only " +
+    return Capitalised(CellName(geometry, pivot)) + " is " +
+           AnyOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) + " is " +
+           EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) + " is " +
            EitherOf(board.candidates(b), numbersMode) + ": one of the three is " + Symbols(input) +
            ", so " + BriefRemoval(input, "see all three");
 }
@@ -148,10 +165,10 @@ std::string TwoLinkReason(const ReasonInput& input) {
     const std::vector<int>& c = step.baseCells;
     const std::string symbol = Symbols(input);
     return Capitalised(UnitName(geometry, step.units[0])) + " has " + symbol + " only in " +
-           CellName(geometry, c[0]) + " and " + CellName(geometry, c[1]) + ", " +
-           UnitName(geometry, step.units[1]) + " only in " + CellName(geometry, c[2]) + " and " +
-           CellName(geometry, c[3]) + "; the middle two share " +
-           UnitName(geometry, step.units[2]) + ", so the first or last is " + symbol + ", and " +
+           WithinUnit(geometry, step.units[0], {c[0], c[1]}) + ", " +
+           UnitName(geometry, step.units[1]) + " only in " +
+           WithinUnit(geometry, step.units[1], {c[2], c[3]}) + "; the middle two share " +
+           UnitName(geometry, step.units[2]) + ", so one end is " + symbol + ": " +
            BriefRemoval(input, "see both ends");
 }
 
@@ -179,6 +196,8 @@ std::string FinnedFishReason(const ReasonInput& input) {
            BriefRemoval(input, one ? "see the fin" : "see every fin");
 }
 
+// Two cells of the same two values, x and y, and a unit whose only two places for x each see one
+// of them: were neither y, both would be x and leave the unit no x.
 std::string WWingReason(const ReasonInput& input) {
     const GridGeometry& geometry = input.board.geometry();
     const Step& step = input.step;
@@ -187,17 +206,26 @@ std::string WWingReason(const ReasonInput& input) {
     const std::string x =
         ValueList(step.values & static_cast<ValueSet>(~RemovedValues(step)), numbersMode);
     const std::string y = ValueList(RemovedValues(step), numbersMode);
-    return Capitalised(CellName(geometry, c[0])) + " and " + CellName(geometry, c[1]) +
-           " can only be " + EitherOf(step.values, numbersMode) + "; " + FirstUnit(input) +
-           " has " + x + " only in " + CellName(geometry, c[2]) + " and " +
-           CellName(geometry, c[3]) + ", which see one each: were neither " + y +
-           ", both would be " + x + ", so " + BriefRemoval(input, "see the first two");
+    return Capitalised(CellList(geometry, {c[0], c[1]})) + " can only be " +
+           EitherOf(step.values, numbersMode) + "; " + FirstUnit(input) + " has " + x +
+           " only in " + WithinUnit(geometry, step.units.front(), {c[2], c[3]}) +
+           ", one seen by each, so one of the pair is " + y + ": " +
+           BriefRemoval(input, "see both");
+}
+
+// What marks out the cells a chain step empties among the shaded ones.
+const char* ChainEnds(const Step& step) {
+    if (step.technique != Technique::SimpleColouring) {
+        return "see both ends";
+    }
+    // A colour wrap empties the cells of one colour, a trap those that see both colours.
+    return step.units.empty() ? "see both colours" : "are of that colour";
 }
 
 std::string ChainReason(const ReasonInput& input) {
-    input.chain =
-        TellChain(input.board, input.step,
-                  {NamedRemoval(input), BriefRemoval(input, "see both ends")}, input.numbersMode);
+    input.chain = TellChain(input.board, input.step,
+                            {NamedRemoval(input), BriefRemoval(input, ChainEnds(input.step))},
+                            input.numbersMode);
     return input.chain.summary;
 }
 
