@@ -101,8 +101,9 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "..51829.7.7..69.28....7461.7..83.2...4972...63..946.7.5...17.8..1..587.2..7.931..",
      true,
-     "Row 3, columns 4 and 9 can only hold 3 and 5 between them, so they leave the rest of row 3: "
-     "3 can be removed from row 3, columns 2 and 3 (naked pair).",
+     "Row 3, columns 4 and 9 hold only 3 and 5, so 3 can be removed from the rest of row 3: "
+     "columns "
+     "2 and 3 (naked pair).",
      {59, 60, 61, 66}},
     // Column 6: 3 and 8 are candidates only of r4c6 {3,4,7,8,9} and r5c6 {3,7,8,9}; those two
     // keep just 3 and 8.
@@ -119,8 +120,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "7.2..6...3.5..4...8.632..17569237.8.1784..362423168..9..19.3.4.9.4..2....37.419..",
      true,
-     "Column 9, rows 2, 7 and 9 can only hold 5, 6 and 8 between them, so they leave the rest of "
-     "column 9: 5, 6 and 8 can be removed from column 9, rows 1 and 8 (naked triple).",
+     "Column 9, rows 2, 7 and 9 hold only 5, 6 and 8 between them, so 5, 6 and 8 can be removed "
+     "from the rest of column 9: rows 1 and 8 (naked triple).",
      {8, 37, 182, 211, 240}},
     // Column 2: 3 fits r0c2 {3,7,8} and r1c2 {3,5,7}, 5 fits r1c2 and r6c2 {5,8}, 8 fits r0c2 and
     // r6c2: three values in three cells, so r0c2 and r1c2 lose 7.

@@ -364,9 +364,9 @@ TEST(WWing, PairsJoinedByAColumnLink9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{12}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(9)), (std::vector<int>{5, 36}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 1 and row 5, column 6 can only be 4 or 9; column 4 has 4 only in rows "
-              "1 and 5, one seen by each, so one of the pair is 9: 9 can be removed from row 1, "
-              "column 6 and row 5, column 1 (W-wing).");
+              "Row 1, column 1 and row 5, column 6 are 4 or 9; column 4 has 4 only in rows 1 and "
+              "5, one seen by each, so one is 9: 9 can be removed from row 1, column 6 and row 5, "
+              "column 1 (W-wing).");
 }
 
 // 6x6: r0c0 and r3c4 can only be 1 or 2 (boxes 0 and 3: no common unit); row 5 holds 1 only in
@@ -467,10 +467,10 @@ TEST(FinnedFish, FinnedXWing9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{1, 5, 11, 16}));
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{17}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(3)), (std::vector<int>{7, 25}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Rows 2 and 6 can hold 3 only in columns 3 and 8, besides the fin in row 2, column "
-              "9; either the fin is 3 or this is an X-wing, so 3 can be removed from column 8, "
-              "rows 1 and 3 (finned X-wing).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Rows 2 and 6 have 3 only in columns 3 and 8 and the fin, row 2, column 9: the fin is 3 or "
+        "this is an X-wing, so 3 can be removed from column 8, rows 1 and 3 (finned X-wing).");
     EXPECT_FALSE(FindFish(board, 2).has_value());
 }
 

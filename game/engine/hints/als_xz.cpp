@@ -9,6 +9,8 @@ namespace {
 
 // Larger sets make steps a player can hardly check; the forcing step covers what they would find.
 constexpr int MAX_SET_CELLS = 3;
+// Two sets of more cells take more words than a hint below the grid has room for.
+constexpr std::size_t MAX_PAIR_CELLS = 4;
 
 // Cells of one unit that hold between them one candidate more than they are many: were one value
 // taken from them, the rest would fill them.
@@ -92,7 +94,8 @@ std::optional<Step> FindAlsXz(const Board& board) {
         for (std::size_t j = i + 1; j < sets.size(); ++j) {
             const AlmostLockedSet& a = sets[i];
             const AlmostLockedSet& b = sets[j];
-            if (best && a.cells.size() + b.cells.size() >= best->baseCells.size()) {
+            if (a.cells.size() + b.cells.size() > MAX_PAIR_CELLS ||
+                (best && a.cells.size() + b.cells.size() >= best->baseCells.size())) {
                 continue;
             }
             const ValueSet common = a.values & b.values;

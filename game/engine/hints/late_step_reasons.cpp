@@ -3,6 +3,7 @@
 #include "game/engine/hints/hint_words.h"
 #include "game/engine/hints/step_reasons.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace gridlark {
@@ -12,9 +13,10 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
     const std::string odd = CellName(input.board.geometry(), step.eliminations.front().cell);
     const std::string low = SymbolName(std::countr_zero(step.values) + 1, input.numbersMode);
     const std::string high = SymbolName(16 - std::countl_zero(step.values), input.numbersMode);
-    return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " can only hold " + low +
-           " and " + high + "; if " + odd + " held one too, the four cells, in two boxes, could " +
-           "swap " + low + " and " + high + " for a second answer, so both can be removed from it";
+    return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " hold only " + low +
+           " and " + high + "; with either in " + odd +
+           " too, these four cells in two boxes could swap them for two answers, so both can be "
+           "removed from it";
 }
 
 std::string BugPlusOneReason(const ReasonInput& input) {
@@ -30,8 +32,13 @@ std::string BugPlusOneReason(const ReasonInput& input) {
 // ("the 2 cells of box 6") where they share no line: the sets are shaded, and their values tell
 // them.
 std::string SetCells(const GridGeometry& geometry, const std::vector<int>& cells, int unit) {
-    if (cells.size() > 1 && geometry.unitKind(unit) == GridGeometry::UnitKind::Box &&
-        geometry.sharedUnit(cells[0], cells[1]) == unit) {
+    auto all = [&](auto same) {
+        return std::all_of(cells.begin(), cells.end(), [&](int cell) { return same(cell); });
+    };
+    const bool oneLine =
+        all([&](int cell) { return geometry.rowOf(cell) == geometry.rowOf(cells[0]); }) ||
+        all([&](int cell) { return geometry.columnOf(cell) == geometry.columnOf(cells[0]); });
+    if (!oneLine && geometry.unitKind(unit) == GridGeometry::UnitKind::Box) {
         return "the " + std::to_string(cells.size()) + " cells of " + UnitName(geometry, unit);
     }
     return CellList(geometry, cells);

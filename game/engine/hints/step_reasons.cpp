@@ -105,10 +105,14 @@ std::string LockedCandidatesReason(const ReasonInput& input) {
            NamedRemoval(input);
 }
 
+// A pair's two cells each hold only its two values; larger subsets hold theirs between them.
 std::string NakedSubsetReason(const ReasonInput& input) {
-    return Capitalised(CellList(input.board.geometry(), input.step.baseCells)) + " can only hold " +
-           Symbols(input) + " between them, so they leave the rest of " + FirstUnit(input) + ": " +
-           NamedRemoval(input);
+    const Step& step = input.step;
+    return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " hold only " +
+           Symbols(input) + (step.baseCells.size() == 2 ? "" : " between them") + ", so " +
+           ValueList(RemovedValues(step), input.numbersMode) + " can be removed from the rest of " +
+           FirstUnit(input) + ": " +
+           WithinUnit(input.board.geometry(), step.units.front(), ChangedCells(step));
 }
 
 std::string HiddenSubsetReason(const ReasonInput& input) {
@@ -186,13 +190,13 @@ std::string FinnedFishReason(const ReasonInput& input) {
     const bool one = fins.size() == 1;
     // The fins share one box; more than one is counted there rather than named.
     const std::string where =
-        one ? "the fin in " + CellName(geometry, fins.front())
+        one ? "the fin, " + CellName(geometry, fins.front())
             : std::to_string(fins.size()) + " fins in " +
                   UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
     const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
-    return Capitalised(LineList(geometry, baseLines)) + " can hold " + symbol + " only in " +
-           LineList(geometry, crossLines) + ", besides " + where + "; either " +
-           (one ? "the fin" : "a fin") + " is " + symbol + " or this is " + fish + ", so " +
+    return Capitalised(LineList(geometry, baseLines)) + " have " + symbol + " only in " +
+           LineList(geometry, crossLines) + " and " + where + ": " + (one ? "the fin" : "a fin") +
+           " is " + symbol + " or this is " + fish + ", so " +
            BriefRemoval(input, one ? "see the fin" : "see every fin");
 }
 
@@ -206,10 +210,14 @@ std::string WWingReason(const ReasonInput& input) {
     const std::string x =
         ValueList(step.values & static_cast<ValueSet>(~RemovedValues(step)), numbersMode);
     const std::string y = ValueList(RemovedValues(step), numbersMode);
-    return Capitalised(CellList(geometry, {c[0], c[1]})) + " can only be " +
+    // The link's two cells in a box are shaded; in a line, their numbers name them.
+    const int unit = step.units.front();
+    const std::string places = geometry.unitKind(unit) == GridGeometry::UnitKind::Box
+                                   ? std::string("two cells")
+                                   : WithinUnit(geometry, unit, {c[2], c[3]});
+    return Capitalised(CellList(geometry, {c[0], c[1]})) + " are " +
            EitherOf(step.values, numbersMode) + "; " + FirstUnit(input) + " has " + x +
-           " only in " + WithinUnit(geometry, step.units.front(), {c[2], c[3]}) +
-           ", one seen by each, so one of the pair is " + y + ": " +
+           " only in " + places + ", one seen by each, so one is " + y + ": " +
            BriefRemoval(input, "see both");
 }
 
