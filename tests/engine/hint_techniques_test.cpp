@@ -542,10 +542,10 @@ TEST(AlsXz, TwoSetsJoinedByAValueOnlyOneCanHold9x9) {
     EXPECT_EQ(step->firstSetSize, 1u);
     EXPECT_EQ(step->units, (std::vector<int>{0, 9}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{9, 18}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 2 holds only 2 and 4, column 1, rows 1 and 5 only 1, 2 and 4; their "
-              "4s see each other, so one set lacks 4 and holds 2: 2 can be removed from column 1, "
-              "rows 2 and 3 (ALS-XZ).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, column 2 holds only 2 and 4, column 1, rows 1 and 5 only 1, 2 and 4; their 4s see "
+        "each other, so one holds 2: 2 can be removed from column 1, rows 2 and 3 (ALS-XZ).");
 }
 
 // Near misses, each one cell away from the step: r4c0's set moved to r4c1, where its 1 no longer

@@ -48,17 +48,19 @@ const LateCase LATE_CASES[] = {
     // 5. Were r5c8 4 or 7, the four cells could swap 4 and 7.
     {"UniqueRectangle9", SHAPE9, UR9_CELLS,
      "745382169631479285982156347156748932379261458428593671263815794514937826897624513",
-     "Row 3, columns 8 and 9 and row 6, column 8 hold only 4 and 7; with either in row 6, column 9 "
-     "too, these four cells in two boxes could swap them for two answers, so both can be removed "
-     "from it (unique rectangle).",
+     "Row 3, columns 8 and 9 and row 6, column 8 hold only 4 and 7; with either in row 6, column "
+     "9, "
+     "the four cells in two boxes allow two answers: both can be removed from it (unique "
+     "rectangle).",
      FindUniqueRectangle},
     // Boxes 4 wide, 2 high: r0c3, r0c6 and r1c6 are {2,6}, r1c3 {2,6,7}; rows 0 and 1 lie in
     // one band, columns 3 and 6 in two stacks, so the rectangle covers two boxes.
     {"UniqueRectangle8", SHAPE8, "351.74.84...13.57...5612612587345...387117382546245.618.8..1425.",
      "3512746848671325738456126125873452463871173825462453618786714253",
-     "Row 1, columns 4 and 7 and row 2, column 7 hold only 2 and 6; with either in row 2, column 4 "
-     "too, these four cells in two boxes could swap them for two answers, so both can be removed "
-     "from it (unique rectangle).",
+     "Row 1, columns 4 and 7 and row 2, column 7 hold only 2 and 6; with either in row 2, column "
+     "4, "
+     "the four cells in two boxes allow two answers: both can be removed from it (unique "
+     "rectangle).",
      FindUniqueRectangle},
     // The rectangle's grid without a stored answer: no unique rectangle. The chain instead: r4c0
     // {1,3,4} not 4 leaves column 0 only r5c0 {1,2,4} for 4; then r5c0 is not 1, so row 5 has 1

@@ -15,8 +15,7 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
     const std::string high = SymbolName(16 - std::countl_zero(step.values), input.numbersMode);
     return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " hold only " + low +
            " and " + high + "; with either in " + odd +
-           " too, these four cells in two boxes could swap them for two answers, so both can be "
-           "removed from it";
+           ", the four cells in two boxes allow two answers: both can be removed from it";
 }
 
 std::string BugPlusOneReason(const ReasonInput& input) {
@@ -67,7 +66,7 @@ std::string AlsXzReason(const ReasonInput& input) {
     return Capitalised(SetCells(geometry, first, step.units[0])) +
            (first.size() == 1 ? " holds only " : " hold only ") + values(first) + ", " +
            SetCells(geometry, second, step.units[1]) + " only " + values(second) + "; their " + x +
-           "s see each other, so one set lacks " + x + " and holds " + z + ": " +
+           "s see each other, so one holds " + z + ": " +
            BriefRemoval(input, "see all their " + z + "s");
 }
 
