@@ -56,10 +56,7 @@ std::string AlsXzReason(const ReasonInput& input) {
         }
         return ValueList(held, input.numbersMode);
     };
-    ValueSet removedValues = 0;
-    for (const Elimination& elimination : step.eliminations) {
-        removedValues |= elimination.values;
-    }
+    const ValueSet removedValues = RemovedValues(step);
     const std::string x =
         ValueList(step.values & static_cast<ValueSet>(~removedValues), input.numbersMode);
     const std::string z = ValueList(removedValues, input.numbersMode);

@@ -9,22 +9,6 @@
 namespace gridlark {
 namespace {
 
-std::vector<int> ChangedCells(const Step& step) {
-    std::vector<int> cells;
-    for (const Elimination& elimination : step.eliminations) {
-        cells.push_back(elimination.cell);
-    }
-    return cells;
-}
-
-ValueSet RemovedValues(const Step& step) {
-    ValueSet values = 0;
-    for (const Elimination& elimination : step.eliminations) {
-        values |= elimination.values;
-    }
-    return values;
-}
-
 // The two values of a pair cell, "2 or 5".
 std::string EitherOf(ValueSet values, bool numbersMode) {
     const int low = std::countr_zero(values) + 1;
@@ -64,6 +48,22 @@ std::string FirstUnit(const ReasonInput& input) {
 }
 
 } // namespace
+
+std::vector<int> ChangedCells(const Step& step) {
+    std::vector<int> cells;
+    for (const Elimination& elimination : step.eliminations) {
+        cells.push_back(elimination.cell);
+    }
+    return cells;
+}
+
+ValueSet RemovedValues(const Step& step) {
+    ValueSet values = 0;
+    for (const Elimination& elimination : step.eliminations) {
+        values |= elimination.values;
+    }
+    return values;
+}
 
 std::string NamedRemoval(const ReasonInput& input) {
     return ValueList(RemovedValues(input.step), input.numbersMode) + " can be removed from " +

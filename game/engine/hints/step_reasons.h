@@ -7,6 +7,7 @@
 #include "game/engine/hints/step.h"
 
 #include <string>
+#include <vector>
 
 namespace gridlark {
 
@@ -20,6 +21,10 @@ struct ReasonInput {
 };
 
 using StepReason = std::string (*)(const ReasonInput& input);
+
+// The cells a step takes candidates from, in its order, and the values it takes from any of them.
+std::vector<int> ChangedCells(const Step& step);
+ValueSet RemovedValues(const Step& step);
 
 // What the step removes, every cell named: "5 can be removed from row 1, column 2".
 std::string NamedRemoval(const ReasonInput& input);

@@ -1,22 +1,13 @@
+// A step as a hint: its technique's reason and name, its nudge, its chain, and its cells.
 #include "game/engine/hints/step_sentence.h"
 
 #include "game/engine/hints/step_nudge.h"
+#include "game/engine/hints/step_reasons.h"
 #include "game/engine/hints/technique_table.h"
 
 #include <algorithm>
 
 namespace gridlark {
-namespace {
-
-std::vector<int> ChangedCells(const Step& step) {
-    std::vector<int> cells;
-    for (const Elimination& elimination : step.eliminations) {
-        cells.push_back(elimination.cell);
-    }
-    return cells;
-}
-
-} // namespace
 
 Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     const GridGeometry& geometry = board.geometry();
