@@ -1,6 +1,7 @@
 // Following the hints to the end, as a player who does what each says: over the stored seed pack,
-// 300 fresh Devilish puzzles and a set of very hard 9 x 9 puzzles (well-known hard ones written out
-// here, and fresh puzzles of our own whose hints need a forcing step at least five times). At every
+// 300 fresh Devilish puzzles, 100 like other generators' expert puzzles (fresh Devilish ones whose
+// hints need a chain) and a set of very hard 9 x 9 puzzles (well-known hard ones written out here,
+// and fresh puzzles of our own whose hints need a forcing step at least five times). At every
 // grid met, FindHint is asked on the grid as the player has it (the placements typed, the
 // eliminations written into the notes) and timed; the step it speaks of is then taken. Printed per
 // set: the share of puzzles finished, the longest sentence shown, the share of sentences over 250
@@ -9,7 +10,7 @@
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/technique_names.h"
+#include "game/engine/hints/technique_table.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/puzzle_types.h"
 #include "game/engine/seed_table.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr StepSearch HINT_SEARCH{Repertoire::Full, /*uniqueAnswer=*/true};
 constexpr int FRESH_PUZZLES = 300;
 constexpr int MADE_HARD_PUZZLES = 40;
+constexpr int EXPERT_LIKE_PUZZLES = 100;
 // A made puzzle counts as very hard when its hints need a forcing step this often.
 constexpr int FORCING_STEPS_OF_A_HARD_PUZZLE = 5;
 constexpr std::size_t LONG_SENTENCE = 250;
@@ -75,6 +77,24 @@ GridState GridOf(const Board& board, const std::vector<int>& solution) {
     return grid;
 }
 
+// Steps that follow a chain of inferences: what other generators' expert level asks for beyond
+// the fish and wings.
+bool IsChain(Technique technique) {
+    switch (technique) {
+    case Technique::TurbotFish:
+    case Technique::XChain:
+    case Technique::SimpleColouring:
+    case Technique::XYChain:
+    case Technique::AlsXz:
+    case Technique::AlternatingChain:
+    case Technique::ForcingChain:
+    case Technique::BranchSearch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct Figures {
     int puzzles = 0;
     int finished = 0;
@@ -83,6 +103,7 @@ struct Figures {
     int longSentences = 0;
     int fallbacks = 0;
     int forcingSteps = 0;
+    int chainSteps = 0;
     std::map<Technique, std::string> longestOf; // the longest sentence of each technique
 };
 
@@ -120,6 +141,7 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
             step->technique == Technique::ForcingChain || step->technique == Technique::BranchSearch
                 ? 1
                 : 0;
+        figures.chainSteps += IsChain(step->technique) ? 1 : 0;
         ApplyStep(board, *step);
     }
 }
@@ -165,6 +187,28 @@ std::vector<Puzzle> FreshPuzzles(std::uint64_t seed, int count) {
     return puzzles;
 }
 
+// Fresh Devilish puzzles whose hints take a chain at least once, as other generators' expert
+// puzzles need more than singles, locked candidates and pairs, and often a guess.
+std::vector<Puzzle> ExpertLikePuzzles(std::uint64_t seed, int count) {
+    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    Random random(seed);
+    std::vector<Puzzle> puzzles;
+    while (static_cast<int>(puzzles.size()) < count) {
+        std::optional<FreshPuzzle> fresh =
+            SearchFreshPuzzle(geometry, Level::Devilish, random, 1000);
+        if (!fresh) {
+            continue;
+        }
+        const Puzzle puzzle{&geometry, fresh->clues, fresh->solution};
+        Figures trial;
+        Follow(puzzle, trial, false);
+        if (trial.chainSteps > 0) {
+            puzzles.push_back(puzzle);
+        }
+    }
+    return puzzles;
+}
+
 // The known hard puzzles that have one answer, and fresh Devilish puzzles whose hints need many
 // forcing steps.
 std::vector<Puzzle> VeryHardPuzzles() {
@@ -175,7 +219,9 @@ std::vector<Puzzle> VeryHardPuzzles() {
         for (const char* c = text; *c; ++c) {
             puzzle.clues.push_back(*c == '.' ? 0 : *c - '0');
         }
-        if (CountSolutions(geometry, puzzle.clues, 2, &puzzle.solution) == 1) {
+        if (static_cast<int>(puzzle.clues.size()) != geometry.cells()) {
+            std::printf("left out, not %d cells: %s\n", geometry.cells(), text);
+        } else if (CountSolutions(geometry, puzzle.clues, 2, &puzzle.solution) == 1) {
             puzzles.push_back(std::move(puzzle));
         } else {
             std::printf("left out, not one answer: %s\n", text);
@@ -249,9 +295,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::vector<Puzzle> stored = StoredPuzzles();
     const std::vector<Puzzle> fresh = FreshPuzzles(2024, FRESH_PUZZLES);
+    const std::vector<Puzzle> expertLike = ExpertLikePuzzles(4242, EXPERT_LIKE_PUZZLES);
     const std::vector<Puzzle> veryHard = VeryHardPuzzles();
     Register("stored", stored);
     Register("fresh-Devilish", fresh);
+    Register("expert-like", expertLike);
     Register("very-hard", veryHard);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -44,6 +44,16 @@ bool GridGeometry::Sees(int a, int b) const {
     return rowOf(a) == rowOf(b) || columnOf(a) == columnOf(b) || boxOf(a) == boxOf(b);
 }
 
+int GridGeometry::sharedUnit(int a, int b) const {
+    if (rowOf(a) == rowOf(b)) {
+        return rowUnit(rowOf(a));
+    }
+    if (columnOf(a) == columnOf(b)) {
+        return columnUnit(columnOf(a));
+    }
+    return boxOf(a) == boxOf(b) ? boxUnit(boxOf(a)) : -1;
+}
+
 int GridGeometry::cellOfLayout(int layout) const {
     if (layout < 0) {
         return -1;

@@ -43,6 +43,8 @@ class GridGeometry {
     int boxAt(int band, int stack) const { return band * stacks_ + stack; }
     int boxOf(int cell) const { return boxAt(bandOf(rowOf(cell)), stackOf(columnOf(cell))); }
     bool Sees(int a, int b) const;
+    // The first unit (rows, then columns, then boxes) holding both cells, or -1 for none.
+    int sharedUnit(int a, int b) const;
 
     // Layout index (LAYOUT_STRIDE x row + column) of a cell, and the cell at a layout index, or
     // -1 where the layout index lies outside the grid.

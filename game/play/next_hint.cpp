@@ -4,7 +4,7 @@
 #include "game/play/next_hint.h"
 
 #include "game/engine/grid_geometry.h"
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/hint_sentences.h"
 #include "game/engine/solution_count.h"
 #include "game/engine/symbols.h"
 
@@ -35,9 +35,7 @@ std::optional<Hint> SeveralAnswers(const GridState& grid) {
     const auto differ = std::mismatch(answers[0].begin(), answers[0].end(), answers[1].begin());
     const int cell = static_cast<int>(differ.first - answers[0].begin());
     const auto [low, high] = std::minmax(*differ.first, *differ.second);
-    return Hint{"This grid has more than one answer: " + CellName(geometry, cell) + " can be " +
-                    SymbolName(low, grid.NumbersMode) + " or " +
-                    SymbolName(high, grid.NumbersMode) + ".",
+    return Hint{SeveralAnswersSentence(geometry, cell, low, high, grid.NumbersMode),
                 {geometry.layoutOf(cell)}};
 }
 

@@ -2,6 +2,7 @@
 // the whole step with its chain drawn, and a chain's links one at a time on request.
 
 #include "game/engine/grid_geometry.h"
+#include "game/engine/hints/hint_sentences.h"
 #include "game/play/form1.h"
 #include "game/play/next_hint.h"
 
@@ -10,7 +11,7 @@ namespace gridlark {
 void Form1::ShowHintNudge() {
     hintStage_ = HintStage::Nudge;
     aids_.hintCells = hint_.NudgeCells;
-    hintlabel.Caption = hint_.Nudge + " Press " + showhint.ShortcutText() + " again for the step.";
+    hintlabel.Caption = hint_.Nudge + AgainForTheStep(showhint.ShortcutText());
     display_.RefreshGrid();
     FocusInput();
 }
@@ -23,8 +24,7 @@ void Form1::ShowWholeHint() {
     // it down; asking again writes it.
     hintlabel.Caption = hint_.NotesToWrite.empty()
                             ? hint_.Sentence
-                            : hint_.Sentence + " Press " + showhint.ShortcutText() +
-                                  " again to write it into your notes.";
+                            : hint_.Sentence + AgainToWrite(showhint.ShortcutText());
     chainOverlay_.Show(hint_.Chain, 0, Label1, grid_.NumbersMode);
     display_.RefreshGrid();
     FocusInput();
@@ -84,7 +84,7 @@ void Form1::WriteHintIntoNotes() {
         }
     }
     ForgetHint();
-    hintlabel.Caption = "The hint is written into your notes.";
+    hintlabel.Caption = WRITTEN_SENTENCE;
     display_.RefreshGrid();
     FocusInput();
 }

@@ -35,14 +35,15 @@ ChainMark MarkOf(const GridGeometry& geometry, const ChainLink& link, int number
 }
 
 // What a chain removes, value by value where its cells lose different values ("7 can be removed
-// from row 1, column 2 and 5 can be removed from row 5, column 5"): one list of both values would
-// name the chain's own ends.
+// from row 1, column 2 and 5 from row 5, column 5"): one list of both values would name the chain's
+// own ends.
 std::string RemovedByValue(const Teller& t, const Step& step, const std::string& removed) {
     for (const Elimination& elimination : step.eliminations) {
         if (elimination.values != step.eliminations.front().values) {
             std::vector<std::string> parts;
             for (const Elimination& each : step.eliminations) {
-                parts.push_back(ValueList(each.values, t.numbersMode) + " can be removed from " +
+                parts.push_back(ValueList(each.values, t.numbersMode) +
+                                (parts.empty() ? " can be removed from " : " from ") +
                                 t.Cell(each.cell));
             }
             return JoinedList(parts);
@@ -65,7 +66,7 @@ std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& 
     if (from.cell == to.cell) {
         return "it would be " + t.Symbol(from.value);
     }
-    return "it shares " + t.Unit(SharedUnit(t.board.geometry(), from.cell, to.cell)) + " with " +
+    return "it shares " + t.Unit(t.board.geometry().sharedUnit(from.cell, to.cell)) + " with " +
            t.Cell(from.cell);
 }
 
@@ -79,10 +80,11 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const Removal
     const ChainLink& last = chain.back();
     const std::string ends = t.Holding(first, "is") + " or " + t.Holding(last, "is") + ", and ";
     const std::string conclusion = ends + RemovedByValue(t, step, removed.named);
-    // The summary has just named both ends; with one value, it need not name them again.
-    const std::string briefEnds =
-        first.value == last.value ? "one of the two is " + t.Symbol(first.value) + ", and " : ends;
-    telling.summary = "If " + t.Holding(first, "were not") + ", a chain of " +
+    // The summary has just named both ends, so it need not name them again.
+    const std::string briefEnds = first.value == last.value
+                                      ? "one of the two is " + t.Symbol(first.value) + ", and "
+                                      : "one of the two holds, and ";
+    telling.summary = "If " + t.Holding(first, "were not") + ", " +
                       std::to_string(chain.size() - 1) + " links would put " +
                       t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + briefEnds +
                       RemovedByValue(t, step, removed.brief);
@@ -107,7 +109,7 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const Removal
 
 // The cluster retold from its first cell, supposed to hold the value: each cell is reached from an
 // earlier one of the other colour through a unit holding the value in those two cells only.
-ChainTelling ColouringTelling(const Teller& t, const Step& step, const std::string& removed) {
+ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
     const GridGeometry& geometry = t.board.geometry();
     const int value = step.chain.front().value;
     std::vector<ChainLink> order = {step.chain.front()};
@@ -131,10 +133,10 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const std::stri
         wrap ? "two cells of one colour share " + t.Unit(step.units.front()) +
                    ", so that colour holds no " + symbol + " and "
              : "every cell that loses " + symbol + " sees a cell of each colour, so ";
-    const std::string ending = reason + removed;
+    const std::string ending = reason + removed.named;
     telling.summary = "Units holding " + symbol + " in only two cells join " +
                       std::to_string(order.size()) + " cells in two alternating colours, one all " +
-                      symbol + "s; " + ending;
+                      symbol + "s; " + reason + removed.brief;
     telling.walk.push_back(t.Supposition(order.front()));
     telling.drawing.Marks.push_back(MarkOf(geometry, order.front(), 1));
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -202,26 +204,12 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
 
 } // namespace
 
-bool IsToldAsChain(Technique technique) {
-    switch (technique) {
-    case Technique::TurbotFish:
-    case Technique::XChain:
-    case Technique::SimpleColouring:
-    case Technique::XYChain:
-    case Technique::AlternatingChain:
-    case Technique::ForcingChain:
-        return true;
-    default:
-        return false;
-    }
-}
-
 ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
                        bool numbersMode) {
     const Teller teller{board, numbersMode};
     switch (step.technique) {
     case Technique::SimpleColouring:
-        return ColouringTelling(teller, step, removed.named);
+        return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
         return ForcingTelling(teller, step, removed.named);
     default:

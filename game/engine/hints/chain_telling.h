@@ -20,10 +20,6 @@ struct ChainTelling {
     std::vector<std::string> walk;
 };
 
-// X-chains and turbot fish, simple colouring, XY-chains, alternating inference chains and forcing
-// chains are told this way.
-bool IsToldAsChain(Technique technique);
-
 // What a chain step removes ("5 can be removed from row 1, column 2"): every cell named, for the
 // walk, and briefly, many cells counted as shaded, for the summary.
 struct RemovalWords {

@@ -1,7 +1,7 @@
 #include "game/engine/hints/hint.h"
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/hint_sentences.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/solution_count.h"
@@ -12,12 +12,6 @@
 
 namespace gridlark {
 namespace {
-
-const char* const NO_STEP = "No step can be found with the techniques this game knows.";
-const char* const COMPLETE_GRID = "The grid is complete.";
-const char* const NO_SOLUTION =
-    "The grid cannot be finished: no way of filling its empty cells keeps every row, column and "
-    "box free of repeats.";
 
 // Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
 bool UsableShape(const GridState& grid) {
@@ -61,25 +55,12 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
         const bool differs =
             grid.CellInk[layout] != Ink::Given && answers[cell] && answers[cell] != value;
         if (foreign || differs) {
-            return Hint{Capitalised(CellName(geometry, cell)) + " holds " +
-                            std::string(1, InMode(text.front(), grid.NumbersMode)) +
-                            (foreign ? ", which no cell of this grid can hold."
-                                     : ", which is not its answer."),
-                        {layout}};
+            return Hint{
+                WrongEntrySentence(geometry, cell, InMode(text.front(), grid.NumbersMode), foreign),
+                {layout}};
         }
     }
     return std::nullopt;
-}
-
-// The first unit (rows, then columns, then boxes) holding both cells.
-int SharedUnit(const GridGeometry& geometry, int a, int b) {
-    if (geometry.rowOf(a) == geometry.rowOf(b)) {
-        return geometry.rowUnit(geometry.rowOf(a));
-    }
-    if (geometry.columnOf(a) == geometry.columnOf(b)) {
-        return geometry.columnUnit(geometry.columnOf(a));
-    }
-    return geometry.boxUnit(geometry.boxOf(a));
 }
 
 // Without a stored answer a wrong entry shows only as a repeat: the first cell in reading order
@@ -89,11 +70,7 @@ std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>&
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         for (int peer : geometry.peers(cell)) {
             if (peer > cell && values[cell] && values[peer] == values[cell]) {
-                return Hint{Capitalised(CellName(geometry, cell)) + " and " +
-                                CellName(geometry, peer) + " both hold " +
-                                SymbolName(values[cell], numbersMode) + ", which " +
-                                UnitName(geometry, SharedUnit(geometry, cell, peer)) +
-                                " can hold only once.",
+                return Hint{RepeatSentence(geometry, cell, peer, values[cell], numbersMode),
                             {LayoutOf(geometry, cell), LayoutOf(geometry, peer)}};
             }
         }
@@ -106,9 +83,7 @@ std::optional<Hint> DeadEnd(const Board& board) {
     const GridGeometry& geometry = board.geometry();
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         if (!board.value(cell) && !board.candidates(cell)) {
-            return Hint{"No symbol fits " + CellName(geometry, cell) +
-                            ": its row, column and box already hold every symbol.",
-                        {LayoutOf(geometry, cell)}};
+            return Hint{DeadEndSentence(geometry, cell), {LayoutOf(geometry, cell)}};
         }
     }
     return std::nullopt;
@@ -130,7 +105,7 @@ void TakeTrustedNotes(const GridState& grid, const std::vector<int>& answers, Bo
 
 Hint FindHint(const GridState& grid) {
     if (!UsableShape(grid)) {
-        return {NO_STEP, {}};
+        return {NO_STEP_SENTENCE, {}};
     }
     const GridGeometry& geometry = GeometryOf(grid);
     std::vector<int> answers = StoredAnswers(grid, geometry);
@@ -149,7 +124,7 @@ Hint FindHint(const GridState& grid) {
     }
     Board board(geometry, values);
     if (board.Solved()) {
-        return {COMPLETE_GRID, {}};
+        return {COMPLETE_GRID_SENTENCE, {}};
     }
     if (std::optional<Hint> dead = DeadEnd(board)) {
         return *dead;
@@ -160,7 +135,7 @@ Hint FindHint(const GridState& grid) {
         std::vector<int> solution;
         const int solutions = CountSolutions(geometry, values, 2, &solution);
         if (solutions == 0) {
-            return {NO_SOLUTION, {}};
+            return {NO_SOLUTION_SENTENCE, {}};
         }
         if (solutions == 1) {
             answers = std::move(solution);
@@ -171,7 +146,7 @@ Hint FindHint(const GridState& grid) {
     const std::optional<Step> step =
         FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = uniqueAnswer});
     if (!step) {
-        return {NO_STEP, {}};
+        return {NO_STEP_SENTENCE, {}};
     }
     Hint hint = HintOfStep(board, *step, grid.NumbersMode);
     for (const Elimination& elimination : step->eliminations) {

@@ -31,9 +31,38 @@ std::string JoinedList(const std::vector<std::string>& items) {
 }
 
 std::string CellList(const GridGeometry& geometry, const std::vector<int>& cells) {
+    std::vector<bool> named(cells.size(), false);
     std::vector<std::string> names;
-    for (int cell : cells) {
-        names.push_back(CellName(geometry, cell));
+    for (std::size_t first = 0; first < cells.size(); ++first) {
+        if (named[first]) {
+            continue;
+        }
+        // The cells still to name in the first one's row, and in its column.
+        std::vector<std::size_t> inRow, inColumn;
+        for (std::size_t i = first; i < cells.size(); ++i) {
+            if (!named[i] && geometry.rowOf(cells[i]) == geometry.rowOf(cells[first])) {
+                inRow.push_back(i);
+            }
+            if (!named[i] && geometry.columnOf(cells[i]) == geometry.columnOf(cells[first])) {
+                inColumn.push_back(i);
+            }
+        }
+        const bool byRow = inRow.size() >= inColumn.size();
+        const std::vector<std::size_t>& group = byRow ? inRow : inColumn;
+        if (group.size() == 1) {
+            named[first] = true;
+            names.push_back(CellName(geometry, cells[first]));
+            continue;
+        }
+        std::vector<std::string> numbers;
+        for (std::size_t i : group) {
+            named[i] = true;
+            numbers.push_back(std::to_string(
+                (byRow ? geometry.columnOf(cells[i]) : geometry.rowOf(cells[i])) + 1));
+        }
+        const int line = byRow ? geometry.rowOf(cells[first]) : geometry.columnOf(cells[first]);
+        names.push_back((byRow ? "row " : "column ") + std::to_string(line + 1) +
+                        (byRow ? ", columns " : ", rows ") + JoinedList(numbers));
     }
     return JoinedList(names);
 }

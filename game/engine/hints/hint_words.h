@@ -17,6 +17,9 @@ std::string SymbolName(int value, bool numbersMode);
 
 // "a", "a and b", "a, b and c".
 std::string JoinedList(const std::vector<std::string>& items);
+// Cells that share a line are named together, so that a list stays short: "row 8, columns 1, 2
+// and 7", "column 2, rows 1, 2 and 3 and row 5, column 3". Each cell in turn, unless named
+// already, is named with the others of its row, or of its column where more of them are there.
 std::string CellList(const GridGeometry& geometry, const std::vector<int>& cells);
 std::string ValueList(ValueSet values, bool numbersMode);
 // Lines of one kind: "rows 2 and 6", "columns 1, 4 and 8".

@@ -66,7 +66,7 @@ std::optional<Step> FindSimpleColouring(const Board& board) {
                                     step.eliminations.push_back({cell, bit});
                                 }
                             }
-                            step.units = {SharedUnit(geometry, a, b)};
+                            step.units = {geometry.sharedUnit(a, b)};
                             return step;
                         }
                     }

@@ -41,16 +41,6 @@ std::vector<std::vector<int>> StrongPartners(const Board& board, ValueSet bit) {
     return partners;
 }
 
-int SharedUnit(const GridGeometry& geometry, int a, int b) {
-    for (int unit : geometry.unitsOf(a)) {
-        const std::array<int, 3> other = geometry.unitsOf(b);
-        if (std::find(other.begin(), other.end(), unit) != other.end()) {
-            return unit;
-        }
-    }
-    return -1;
-}
-
 std::vector<Elimination> SeeingBoth(const Board& board, int a, int b, ValueSet bit) {
     const GridGeometry& geometry = board.geometry();
     std::vector<Elimination> gone;

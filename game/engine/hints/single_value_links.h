@@ -28,9 +28,6 @@ std::vector<StrongLink> StrongLinksOf(const Board& board, ValueSet bit);
 // For each cell, the cells it shares a strong link on `bit` with.
 std::vector<std::vector<int>> StrongPartners(const Board& board, ValueSet bit);
 
-// The first unit (rows, then columns, then boxes) holding both cells, or -1.
-int SharedUnit(const GridGeometry& geometry, int a, int b);
-
 // The cells other than `a` and `b` that still have `bit` and see both: where one of `a` and `b`
 // holds the value, the value leaves them. Reading order.
 std::vector<Elimination> SeeingBoth(const Board& board, int a, int b, ValueSet bit);

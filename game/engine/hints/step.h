@@ -38,6 +38,7 @@ enum class Technique : std::uint8_t {
     // Steps that rest on the puzzle having one answer, chains, and the last resort, tried last.
     UniqueRectangle,
     BugPlusOne,
+    AlsXz, // two almost locked sets joined by a value only one of them can hold
     AlternatingChain,
     ForcingChain,
     BranchSearch, // a forcing step whose contradiction only a search of the branch finds
@@ -72,6 +73,9 @@ struct Step {
     ValueSet values = 0;
     // For chains and forcing steps: the links in the order the reasoning follows them.
     std::vector<ChainLink> chain;
+    // For a step on two sets of cells (almost locked sets): how many of the first baseCells make
+    // the first set, the rest the second.
+    std::size_t firstSetSize = 0;
 };
 
 } // namespace gridlark

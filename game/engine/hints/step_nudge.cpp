@@ -1,7 +1,7 @@
 #include "game/engine/hints/step_nudge.h"
 
 #include "game/engine/hints/hint_words.h"
-#include "game/engine/hints/technique_names.h"
+#include "game/engine/hints/technique_table.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@ const char* const COUNT_WORDS[] = {"", "one", "two", "three", "four"};
 // "an X-wing", "a swordfish": the technique with its article.
 std::string ATechnique(Technique technique) {
     const std::string name = TechniqueName(technique);
-    const bool vowel = name.front() == 'X' || name.front() == 'a';
+    const bool vowel = name.front() == 'X' || name.front() == 'a' || name.front() == 'A';
     return (vowel ? "an " : "a ") + name;
 }
 
@@ -115,6 +115,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
         return {"Look at " + CellName(geometry, step.placedCell) +
                     ": every other empty cell can hold only two symbols (BUG+1).",
                 {step.placedCell}};
+    case Technique::AlsXz:
+        return {"Look at the sets of cells that hold one symbol more than they are many: " +
+                    ATechnique(step.technique) + ".",
+                step.baseCells};
     case Technique::AlternatingChain:
         return {"Look at what would follow were " + CellName(geometry, step.chain.front().cell) +
                     " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +

@@ -36,6 +36,8 @@ std::optional<Step> FindXYChain(const Board& board);
 // Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
 std::optional<Step> FindUniqueRectangle(const Board& board);
 std::optional<Step> FindBugPlusOne(const Board& board);
+// Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
+std::optional<Step> FindAlsXz(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);

@@ -158,7 +158,7 @@ TEST(ChainDrawing, XChainNumbersItsLinksAndTellsStrongFromWeak) {
                   "5. Row 3, column 9 would not be 4: it shares column 9 with row 5, column 9.",
                   "6. Row 3, column 2 would be 4: the only other place for 4 in row 3.",
                   "So row 1, column 1 is 4 or row 3, column 2 is 4, and 4 can be removed from row "
-                  "2, column 1, row 2, column 2 and row 2, column 3.",
+                  "2, columns 1, 2 and 3.",
               }));
 }
 

@@ -150,3 +150,26 @@ TEST(GridGeometry, ShapesNoPuzzleHasStayInsideTheGrid) {
 }
 
 } // namespace
+
+// The unit two cells share is looked for among rows, then columns, then boxes; cells in no common
+// unit share none. Units: rows from 0, columns from the size, boxes from twice the size.
+TEST(GridGeometry, SharedUnitIsTheFirstUnitHoldingBoth) {
+    struct Case {
+        int size, boxWidth, boxHeight, a, b, unit;
+    };
+    const Case cases[] = {
+        {9, 3, 3, 0, 8, 0},   // row 1
+        {9, 3, 3, 1, 2, 0},   // row 1 and box 1: the row comes first
+        {9, 3, 3, 9, 0, 9},   // column 1 and box 1: the column comes first
+        {9, 3, 3, 0, 72, 9},  // column 1
+        {9, 3, 3, 0, 20, 18}, // row 3, column 3: box 1 only
+        {9, 3, 3, 0, 80, -1},
+        {6, 3, 2, 0, 8, 12}, // row 2, column 3 of the six-cell grid: its first box
+        {6, 3, 2, 0, 9, -1}, // row 2, column 4: the second box
+    };
+    for (const Case& c : cases) {
+        const GridGeometry& g = GeometryOf(c.size, c.boxWidth, c.boxHeight);
+        EXPECT_EQ(g.sharedUnit(c.a, c.b), c.unit) << c.a << " " << c.b;
+        EXPECT_EQ(g.sharedUnit(c.b, c.a), c.unit) << c.b << " " << c.a;
+    }
+}

@@ -9,10 +9,14 @@
 #include "tests/game/engine/hint_grid.h"
 #include "tests/game/engine/seed_answers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <sstream>
 
 using namespace gridlark;
 using namespace enginetest;
@@ -45,6 +49,69 @@ TEST(HintChain, EasySeedsAreSolvedByTypingWhatTheHintsSay) {
     }
 }
 
+// The cells a sentence names, as (row, column) from 1, read back from the ways hints name cells:
+// "row 2, column 5"; cells of one line together, "row 2, columns 5 and 7" and "column 5, rows 2, 3
+// and 8"; and cells named within the unit just named, "Row 3 has only columns 8 and 9".
+std::set<std::pair<int, int>> NamedCells(const std::string& sentence) {
+    // The words in lower case, without the punctuation around them.
+    std::vector<std::string> words;
+    std::istringstream in(sentence);
+    for (std::string word; in >> word;) {
+        std::erase_if(word,
+                      [](char c) { return std::string(",.:;()").find(c) != std::string::npos; });
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        words.push_back(word);
+    }
+    auto number = [&](std::size_t at) {
+        const bool digits = at < words.size() && !words[at].empty() &&
+                            std::all_of(words[at].begin(), words[at].end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+        return digits ? std::stoi(words[at]) : 0;
+    };
+    auto is = [&](std::size_t at, const char* word) {
+        return at < words.size() && words[at] == word;
+    };
+    std::set<std::pair<int, int>> cells;
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const bool row = is(i, "row"), column = is(i, "column");
+        const int line = number(i + 1);
+        if ((!row && !column) || line == 0) {
+            continue;
+        }
+        std::size_t at = i + 2;
+        if (row && is(at, "column") && number(at + 1)) {
+            cells.insert({line, number(at + 1)});
+            continue;
+        }
+        if (is(at, "has") && is(at + 1, "only")) {
+            at += 2;
+        }
+        if (!is(at, row ? "columns" : "rows")) {
+            continue;
+        }
+        // "4, 5 and 6": numbers, the last after "and".
+        for (++at; number(at) || (is(at, "and") && number(at + 1)); ++at) {
+            if (const int other = number(at)) {
+                cells.insert(row ? std::pair{line, other} : std::pair{other, line});
+            }
+        }
+    }
+    return cells;
+}
+
+TEST(HintChain, CellsAreReadBackFromEachWayOfNamingThem) {
+    using Cells = std::set<std::pair<int, int>>;
+    EXPECT_EQ(NamedCells("3 can be removed from row 2, column 5."), (Cells{{2, 5}}));
+    EXPECT_EQ(NamedCells("6 can be removed from column 1, rows 7, 8 and 9 and row 8, column 2."),
+              (Cells{{7, 1}, {8, 1}, {9, 1}, {8, 2}}));
+    EXPECT_EQ(NamedCells("Row 3, columns 4 and 9 can only hold 3 and 5"), (Cells{{3, 4}, {3, 9}}));
+    EXPECT_EQ(NamedCells("Row 3 has only columns 8 and 9 for 3 and 5"), (Cells{{3, 8}, {3, 9}}));
+    EXPECT_EQ(NamedCells("Column 7 has only rows 5 and 6 for 3 and 8"), (Cells{{5, 7}, {6, 7}}));
+    // A unit alone names no cell.
+    EXPECT_EQ(NamedCells("Box 6 can hold 5 only in column 9"), Cells{});
+}
+
 // Every technique: the steps are followed with their eliminations kept, as a player keeps them in
 // notes, until the grid is full; every step can be put in words naming the cells it changes.
 TEST(HintChain, MediumAndHardSeedsAreSolvedStepByStep) {
@@ -73,10 +140,9 @@ TEST(HintChain, MediumAndHardSeedsAreSolvedStepByStep) {
                     LayoutIndex(geometry.rowOf(gone.cell), geometry.columnOf(gone.cell));
                 EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(), layout),
                           hint.Cells.end());
-                EXPECT_NE(hint.Sentence.find(
-                              "row " + std::to_string(geometry.rowOf(gone.cell) + 1) + ", column " +
-                              std::to_string(geometry.columnOf(gone.cell) + 1)),
-                          std::string::npos)
+                EXPECT_TRUE(NamedCells(hint.Sentence)
+                                .contains({geometry.rowOf(gone.cell) + 1,
+                                           geometry.columnOf(gone.cell) + 1}))
                     << hint.Sentence;
             }
             eliminatingSteps += step->eliminations.empty() ? 0 : 1;

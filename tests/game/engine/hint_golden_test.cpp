@@ -74,8 +74,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE8,
      "41652.7.87321546.451..3..387...5.2..3....61...24.8.6.....5....87",
      true,
-     "Column 3 can hold 2 only in box 7, so 2 can be removed from row 7, column 1 and row 8, "
-     "column 1 (locked candidates, claiming).",
+     "Column 3 can hold 2 only in box 7, so 2 can be removed from column 1, rows 7 and 8 (locked "
+     "candidates, claiming).",
      {174, 176, 203, 205}},
     // Box 5 (rows 3-5, columns 6-8): r3c6 and r3c7 hold {2,4}, so 3 goes only in r4c8 {3,4,5} or
     // r5c8 {3,5}, both in column 8; column 8 above the box has 3 left only in r2c8 {3,5,9}.
@@ -92,8 +92,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "368194..27495261381257..694.84..1.25..1.52...5.24....1253....164976152838162.....",
      true,
-     "Column 4 can hold 3 only in box 5, so 3 can be removed from row 4, column 5, row 6, column "
-     "5 and row 6, column 6 (locked candidates, claiming).",
+     "Column 4 can hold 3 only in box 5, so 3 can be removed from column 5, rows 4 and 6 and row "
+     "6, column 6 (locked candidates, claiming).",
      {90, 91, 119, 149, 150}},
     // Row 2: r2c3 and r2c8 both hold {3,5}; the other open cells r2c0 {2,8,9}, r2c1 {2,3,8,9} and
     // r2c2 {2,3,8} have no 5, and the last two lose 3.
@@ -101,8 +101,9 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "..51829.7.7..69.28....7461.7..83.2...4972...63..946.7.5...17.8..1..587.2..7.931..",
      true,
-     "Row 3, column 4 and row 3, column 9 can only hold 3 and 5 between them, so they leave the "
-     "rest of row 3: 3 can be removed from row 3, column 2 and row 3, column 3 (naked pair).",
+     "Row 3, columns 4 and 9 hold only 3 and 5, so 3 can be removed from the rest of row 3: "
+     "columns "
+     "2 and 3 (naked pair).",
      {59, 60, 61, 66}},
     // Column 6: 3 and 8 are candidates only of r4c6 {3,4,7,8,9} and r5c6 {3,7,8,9}; those two
     // keep just 3 and 8.
@@ -110,8 +111,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "368194..27495261381257..694.843.1.25..1.52...5.24....1253....164976152838162.....",
      true,
-     "Column 7 has only row 5, column 7 and row 6, column 7 for 3 and 8, so every other symbol can "
-     "be removed from them (hidden pair).",
+     "Column 7 has only rows 5 and 6 for 3 and 8, so every other symbol can be removed from them "
+     "(hidden pair).",
      {122, 151}},
     // Column 8: r1c8 {6,8}, r6c8 {5,6,8}, r8c8 {5,6,8} hold three values between them; r0c8
     // {3,4,5,8} loses 5 and 8, r7c8 {1,3,5,6,8} loses 5, 6 and 8, r3c8 {1,4} nothing.
@@ -119,9 +120,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "7.2..6...3.5..4...8.632..17569237.8.1784..362423168..9..19.3.4.9.4..2....37.419..",
      true,
-     "Row 2, column 9, row 7, column 9 and row 9, column 9 can only hold 5, 6 and 8 between them, "
-     "so they leave the rest of column 9: 5, 6 and 8 can be removed from row 1, column 9 and row "
-     "8, column 9 (naked triple).",
+     "Column 9, rows 2, 7 and 9 hold only 5, 6 and 8 between them, so 5, 6 and 8 can be removed "
+     "from the rest of column 9: rows 1 and 8 (naked triple).",
      {8, 37, 182, 211, 240}},
     // Column 2: 3 fits r0c2 {3,7,8} and r1c2 {3,5,7}, 5 fits r1c2 and r6c2 {5,8}, 8 fits r0c2 and
     // r6c2: three values in three cells, so r0c2 and r1c2 lose 7.
@@ -129,8 +129,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      ".6.19.2452..46.891.1.58273618.32645...671438..3.85916..4.6719233912456786..938514",
      true,
-     "Column 3 has only row 1, column 3, row 2, column 3 and row 7, column 3 for 3, 5 and 8, so "
-     "every other symbol can be removed from row 1, column 3 and row 2, column 3 (hidden triple).",
+     "Column 3 has only rows 1, 2 and 7 for 3, 5 and 8, so every other symbol can be removed from "
+     "column 3, rows 1 and 2 (hidden triple).",
      {2, 31, 176}},
     // 6 in row 1 fits only r1c3 {3,6} and r1c7 {3,6}, in row 6 only r6c3 {1,6,9} and r6c7 {6,9}:
     // columns 3 and 7 get their 6 from these rows, so r0c3 {1,5,6,7} and r0c7 {1,4,5,6} lose 6.
@@ -139,8 +139,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "382.....9159.248.7647..8..2298..6..373148..26564.327.8873.5.2.49162473854258.3.71",
      true,
-     "Rows 2 and 7 can hold 6 only in columns 4 and 8, so 6 can be removed from row 1, column 4 "
-     "and row 1, column 8 (X-wing).",
+     "Rows 2 and 7 can hold 6 only in columns 4 and 8, so 6 can be removed from row 1, columns 4 "
+     "and 8 (X-wing).",
      {3, 7, 32, 36, 177, 181}},
     // Columns as the base lines: 4 in column 2 fits only r1c2 and r4c2 (both {4,5}), in column 5
     // only r1c5 {4,5,9} and r4c5 {4,5}; rows 1 and 4 get their 4 from these columns, so r1c4
@@ -159,8 +159,8 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      ".23715.4954798632191.3247.5..25914371348679527952431..2.1639.7447.15..933.947..1.",
      true,
-     "Rows 1, 4 and 7 can hold 8 only in columns 1, 2 and 7, so 8 can be removed from row 8, "
-     "column 7, row 9, column 2 and row 9, column 7 (swordfish).",
+     "Rows 1, 4 and 7 can hold 8 only in columns 1, 2 and 7, so 8 can be removed from column 7, "
+     "rows 8 and 9 and row 9, column 2 (swordfish).",
      {0, 6, 87, 88, 175, 180, 209, 233, 238}},
     // Pivot r4c2 {2,4} sees r0c2 {2,8} (column) and r3c0 {4,8} (box), which do not see each other:
     // whichever of 2 and 4 the pivot takes, one pincer is 8. r0c0 {6,8}, r2c0 {4,5,8} and r5c2
@@ -169,9 +169,9 @@ const HintGoldenCase GOLDEN_CASES[] = {
      SHAPE9,
      "...547.1....819.....1632.7..1976325.3..185.97...924..12453719861832967459764581..",
      true,
-     "Row 5, column 3 can only be 2 or 4, row 1, column 3 only 2 or 8 and row 4, column 1 only 4 "
-     "or 8, so one of the last two is 8 and 8 can be removed from row 1, column 1, row 3, column 1 "
-     "and row 6, column 3 (XY-wing).",
+     "Row 5, column 3 is 2 or 4, row 1, column 3 is 2 or 8 and row 4, column 1 is 4 or 8: one of "
+     "the last two is 8, so 8 can be removed from column 1, rows 1 and 3 and row 6, column 3 "
+     "(XY-wing).",
      {0, 2, 58, 87, 118, 147}},
 };
 

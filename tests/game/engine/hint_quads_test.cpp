@@ -48,11 +48,10 @@ TEST(HintQuads, ANakedQuadClearsTheRestOfItsRow) {
         EXPECT_EQ(step->eliminations[i].cell, 4 + i);
         EXPECT_EQ(step->eliminations[i].values, Values({1, 2, 3, 4}));
     }
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 1, row 1, column 2, row 1, column 3 and row 1, column 4 can only hold "
-              "1, 2, 3 and 4 between them, so they leave the rest of row 1: 1, 2, 3 and 4 can be "
-              "removed from row 1, column 5, row 1, column 6, row 1, column 7, row 1, column 8 and "
-              "row 1, column 9 (naked quad).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, columns 1, 2, 3 and 4 hold only 1, 2, 3 and 4 between them, so 1, 2, 3 and 4 can "
+        "be removed from the rest of row 1: columns 5, 6, 7, 8 and 9 (naked quad).");
 }
 
 // In row 0, 1 to 4 are taken from r0c4..r0c8, so those four values fit only r0c0..r0c3, whose

@@ -93,13 +93,12 @@ TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{14, 23, 67, 76}));
     EXPECT_EQ(ChainCells(*step), step->baseCells);
     EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(
-        HintOfStep(board, *step, true).Sentence,
-        "Row 1 has 5 only in row 1, column 5 and row 1, column 1, row 7 only in row 7, column "
-        "1 and row 7, column 6; the middle two share column 1, so the first or the last is 5, "
-        "and 5 can be removed from the 4 shaded cells that see both ends (skyscraper).");
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Row 1 has 5 only in columns 5 and 1, row 7 only in columns 1 and 6; the middle two "
+              "share column 1, so one end is 5: 5 can be removed from the 4 shaded cells that see "
+              "both ends (skyscraper).");
     // Letters mode names the value as a letter.
-    EXPECT_NE(HintOfStep(board, *step, false).Sentence.find("and E can be removed from"),
+    EXPECT_NE(HintOfStep(board, *step, false).Sentence.find(": E can be removed from"),
               std::string::npos);
     // Nor is it a kite: there is no column link.
     EXPECT_FALSE(FindTwoStringKite(board).has_value());
@@ -151,10 +150,10 @@ TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
     EXPECT_EQ(step->baseCells, (std::vector<int>{7, 1, 18, 54}));
     EXPECT_EQ(step->units, (std::vector<int>{0, 9, 18}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1 has 7 only in row 1, column 8 and row 1, column 2, column 1 only in row 3, "
-              "column 1 and row 7, column 1; the middle two share box 1, so the first or the last "
-              "is 7, and 7 can be removed from row 7, column 8 (two-string kite).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1 has 7 only in columns 8 and 2, column 1 only in rows 3 and 7; the middle two share "
+        "box 1, so one end is 7: 7 can be removed from row 7, column 8 (two-string kite).");
     EXPECT_FALSE(FindSkyscraper(board).has_value());
 }
 
@@ -212,9 +211,8 @@ TEST(XChain, ThreeStrongLinks9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{9, 10, 11}));
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
-        "If row 1, column 1 were not 4, a chain of 5 links would put 4 in row 3, column 2; so "
-        "one of the two is 4, and 4 can be removed from the 3 shaded cells that see both ends "
-        "(X-chain).");
+        "If row 1, column 1 were not 4, 5 links would put 4 in row 3, column 2; so one of the two "
+        "is 4, and 4 can be removed from the 3 shaded cells that see both ends (X-chain).");
 }
 
 // Near miss: the last link ends in r2c6 instead of r2c1; r0c0 and r2c6 share only their band,
@@ -242,10 +240,9 @@ TEST(XChain, TurbotFishThroughABox6x6) {
     EXPECT_EQ(step->technique, Technique::TurbotFish);
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 8, 11, 29}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{24}));
-    EXPECT_EQ(
-        HintOfStep(board, *step, true).Sentence,
-        "If row 1, column 1 were not 1, a chain of 3 links would put 1 in row 5, column 6; so "
-        "one of the two is 1, and 1 can be removed from row 5, column 1 (turbot fish).");
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "If row 1, column 1 were not 1, 3 links would put 1 in row 5, column 6; so one of "
+              "the two is 1, and 1 can be removed from row 5, column 1 (turbot fish).");
 }
 
 // ---- Simple colouring -------------------------------------------------------------------------
@@ -270,8 +267,7 @@ TEST(SimpleColouring, ColourWrap9x9) {
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
               "Units holding 6 in only two cells join 5 cells in two alternating colours, one all "
               "6s; two cells of one colour share box 1, so that colour holds no 6 and 6 can be "
-              "removed from row 1, column 1, row 2, column 2 and row 6, column 8 (simple "
-              "colouring).");
+              "removed from the 3 shaded cells that are of that colour (simple colouring).");
 }
 
 // 8x8, value 2: row 0 {r0c0, r0c5}, column 5 {r0c5, r3c5}, row 3 {r3c5, r3c2}. Colours: r0c0 and
@@ -324,10 +320,10 @@ TEST(XYZWing, PivotAndPincers9x9) {
     EXPECT_EQ(step->technique, Technique::XYZWing);
     EXPECT_EQ(step->baseCells, (std::vector<int>{0, 5, 10}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{1, 2}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 1 can only be 1, 2 or 7, row 1, column 6 only 2 or 7 and row 2, "
-              "column 2 only 1 or 7: one of the three is 7, so 7 can be removed from row 1, column "
-              "2 and row 1, column 3 (XYZ-wing).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, column 1 is 1, 2 or 7, row 1, column 6 is 2 or 7 and row 2, column 2 is 1 or 7: "
+        "one of the three is 7, so 7 can be removed from row 1, columns 2 and 3 (XYZ-wing).");
     EXPECT_FALSE(FindXYWing(board).has_value());
 }
 
@@ -368,9 +364,9 @@ TEST(WWing, PairsJoinedByAColumnLink9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{12}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(9)), (std::vector<int>{5, 36}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1, column 1 and row 5, column 6 can only be 4 or 9; column 4 has 4 only in row "
-              "1, column 4 and row 5, column 4, which see one each: were neither 9, both would be "
-              "4, so 9 can be removed from row 1, column 6 and row 5, column 1 (W-wing).");
+              "Row 1, column 1 and row 5, column 6 are 4 or 9; column 4 has 4 only in rows 1 and "
+              "5, one seen by each, so one is 9: 9 can be removed from row 1, column 6 and row 5, "
+              "column 1 (W-wing).");
 }
 
 // 6x6: r0c0 and r3c4 can only be 1 or 2 (boxes 0 and 3: no common unit); row 5 holds 1 only in
@@ -419,9 +415,8 @@ TEST(XYChain, FourCells9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{1, 10, 19, 27, 36, 45}));
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
-        "If row 1, column 1 were not 1, a chain of 7 links would put 1 in row 5, column 2; so "
-        "one of the two is 1, and 1 can be removed from the 6 shaded cells that see both ends "
-        "(XY-chain).");
+        "If row 1, column 1 were not 1, 7 links would put 1 in row 5, column 2; so one of the two "
+        "is 1, and 1 can be removed from the 6 shaded cells that see both ends (XY-chain).");
     EXPECT_FALSE(FindXYWing(board).has_value());
 }
 
@@ -472,11 +467,10 @@ TEST(FinnedFish, FinnedXWing9x9) {
     EXPECT_EQ(step->units, (std::vector<int>{1, 5, 11, 16}));
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{17}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(3)), (std::vector<int>{7, 25}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Rows 2 and 6 can hold 3 only in columns 3 and 8, besides the fin in row 2, column "
-              "9; if the fin is not 3 this is an X-wing, and if it is, 3 leaves every cell it "
-              "sees, so 3 can be removed from row 1, column 8 and row 3, column 8 (finned "
-              "X-wing).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Rows 2 and 6 have 3 only in columns 3 and 8 and the fin, row 2, column 9: the fin is 3 or "
+        "this is an X-wing, so 3 can be removed from column 8, rows 1 and 3 (finned X-wing).");
     EXPECT_FALSE(FindFish(board, 2).has_value());
 }
 
@@ -522,6 +516,52 @@ TEST(FinnedFish, FinnedXWingInColumns8x8) {
     EXPECT_EQ(step->units, (std::vector<int>{9, 14, 2, 6}));
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{25}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{16, 18, 19}));
+}
+
+// 9x9. r0c0 {1,2,4}, r0c1 {2,4}, r4c0 {1,2}; every other cell open. Almost locked sets, smallest
+// first: r0c1 {2,4} and r4c0 {1,2} (one cell, two values), then r0c0 with r0c1 (row 0, {1,2,4}) and
+// r0c0 with r4c0 (column 0, {1,2,4}). The first pair that works: r0c1 with column 0's set, whose
+// only 4 (r0c0) sees r0c1's. Were r0c1 not 4 it would be 2; were it 4, r0c0 would not be, and
+// r0c0 and r4c0 would hold 1 and 2. Either way 2 is in r0c1, r0c0 or r4c0, and r1c0 and r2c0 see
+// all three. No XY-chain or chain of single cells makes this: r0c0 has three values.
+Board AlsXz9() {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2, 4});
+    Candidates(board, 1, {2, 4});
+    Candidates(board, 36, {1, 2});
+    return board;
+}
+
+TEST(AlsXz, TwoSetsJoinedByAValueOnlyOneCanHold9x9) {
+    const Board board = AlsXz9();
+    EXPECT_FALSE(FindXYChain(board).has_value());
+    const std::optional<Step> step = FindAlsXz(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::AlsXz);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{1, 0, 36}));
+    EXPECT_EQ(step->firstSetSize, 1u);
+    EXPECT_EQ(step->units, (std::vector<int>{0, 9}));
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{9, 18}));
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Row 1, column 2 holds only 2 and 4, column 1, rows 1 and 5 only 1, 2 and 4; their 4s see "
+        "each other, so one holds 2: 2 can be removed from column 1, rows 2 and 3 (ALS-XZ).");
+}
+
+// Near misses, each one cell away from the step: r4c0's set moved to r4c1, where its 1 no longer
+// sees r0c0's and its 2 sees r0c1's but not r0c0's; and r0c1 given a third value, so that row 0's
+// pair holds four values and r0c1 alone three.
+TEST(AlsXz, NeedsAValueWhosePlacesAllSeeEachOther) {
+    Board moved = OpenBoard(SHAPE9);
+    Candidates(moved, 0, {1, 2, 4});
+    Candidates(moved, 1, {2, 4});
+    Candidates(moved, 37, {1, 2});
+    EXPECT_FALSE(FindAlsXz(moved).has_value());
+    Board wide = OpenBoard(SHAPE9);
+    Candidates(wide, 0, {1, 2, 4});
+    Candidates(wide, 1, {2, 4, 5});
+    Candidates(wide, 36, {1, 2});
+    EXPECT_FALSE(FindAlsXz(wide).has_value());
 }
 
 } // namespace

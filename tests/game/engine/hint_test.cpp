@@ -115,9 +115,8 @@ const char* const CLAIMING_CELLS =
     "41652.7.87321546.451..3..387...5.2..3....61...24.8.6.....5....87";
 const char* const CLAIMING_SOLUTION =
     "4165287387321546645172382387416572483651561387243876541215246387";
-const char* const CLAIMING_SENTENCE =
-    "Column 3 can hold 2 only in box 7, so 2 can be removed from row 7, column 1 and row 8, "
-    "column 1 (locked candidates, claiming).";
+const char* const CLAIMING_SENTENCE = "Column 3 can hold 2 only in box 7, so 2 can be removed from "
+                                      "column 1, rows 7 and 8 (locked candidates, claiming).";
 
 TEST(Hint, AnEliminationWrittenInTheNotesIsNotHintedAgain) {
     GridState grid = HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION);

@@ -48,18 +48,18 @@ const LateCase LATE_CASES[] = {
     // 5. Were r5c8 4 or 7, the four cells could swap 4 and 7.
     {"UniqueRectangle9", SHAPE9, UR9_CELLS,
      "745382169631479285982156347156748932379261458428593671263815794514937826897624513",
-     "Row 3, column 8, row 3, column 9 and row 6, column 8 can only hold 4 and 7; if row "
-     "6, column 9 held 4 or 7 too, the four corners of this two-box rectangle could swap "
-     "them, giving two answers, so 4 and 7 can be removed from row 6, column 9 (unique "
+     "Row 3, columns 8 and 9 and row 6, column 8 hold only 4 and 7; with either in row 6, column "
+     "9, "
+     "the four cells in two boxes allow two answers: both can be removed from it (unique "
      "rectangle).",
      FindUniqueRectangle},
     // Boxes 4 wide, 2 high: r0c3, r0c6 and r1c6 are {2,6}, r1c3 {2,6,7}; rows 0 and 1 lie in
     // one band, columns 3 and 6 in two stacks, so the rectangle covers two boxes.
     {"UniqueRectangle8", SHAPE8, "351.74.84...13.57...5612612587345...387117382546245.618.8..1425.",
      "3512746848671325738456126125873452463871173825462453618786714253",
-     "Row 1, column 4, row 1, column 7 and row 2, column 7 can only hold 2 and 6; if row "
-     "2, column 4 held 2 or 6 too, the four corners of this two-box rectangle could swap "
-     "them, giving two answers, so 2 and 6 can be removed from row 2, column 4 (unique "
+     "Row 1, columns 4 and 7 and row 2, column 7 hold only 2 and 6; with either in row 2, column "
+     "4, "
+     "the four cells in two boxes allow two answers: both can be removed from it (unique "
      "rectangle).",
      FindUniqueRectangle},
     // The rectangle's grid without a stored answer: no unique rectangle. The chain instead: r4c0
@@ -67,18 +67,16 @@ const LateCase LATE_CASES[] = {
     // only in r5c8 {1,2,4,7}; that sees r4c6 {1,4} (box 5), which is then 4. r4c8 {1,4,7,8} sees
     // r4c0 and r4c6 in row 4, and one of them is 4.
     {"AlternatingChain9", SHAPE9, UR9_CELLS, "",
-     "If row 5, column 1 were not 4, a chain of 5 links would put 4 in row 5, column 7; so "
-     "one of the two is 4, and 4 can be removed from row 5, column 9 (alternating "
-     "inference chain).",
+     "If row 5, column 1 were not 4, 5 links would put 4 in row 5, column 7; so one of the two is "
+     "4, and 4 can be removed from row 5, column 9 (alternating inference chain).",
      FindAlternatingChain},
     // Boxes 3 wide, 2 high. Row 2 has 4 only in r2c2 {4,6} and r2c4 {4,5,6}; r3c3 {4,6} sees r2c4
     // (box 3); column 3 has 4 only in r3c3 and r5c3 {4,6}. So r2c2 or r5c3 is 4, and r5c2 {4,6}
     // sees both.
     {"AlternatingChain6", SHAPE6, "..3124412536.3.2.12.1..31.53.232..15",
      "563124412536634251251643145362326415",
-     "If row 3, column 3 were not 4, a chain of 3 links would put 4 in row 6, column 4; so "
-     "one of the two is 4, and 4 can be removed from row 6, column 3 (alternating "
-     "inference chain).",
+     "If row 3, column 3 were not 4, 3 links would put 4 in row 6, column 4; so one of the two is "
+     "4, and 4 can be removed from row 6, column 3 (alternating inference chain).",
      FindAlternatingChain},
     // Boxes 3 wide, 2 high. Every empty cell is {x,y} but r2c0 {1,3,6}; in row 2, column 0 and box
     // 2 (r2c0, r2c1 {3,6}, r2c2 {1,6}) 6 has three places and every other value two.

@@ -19,9 +19,9 @@ using gridlark::LayoutIndex;
 // The forcing chain of the play screen's hint tests, worked by hand there; here only how it is
 // drawn is looked at.
 const char* const CHAIN_PROBLEM =
-    "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.";
+    "12.39...4359...1....4........54..2..6..97.........8.9...31..5.......9.7.....6...8";
 const char* const CHAIN_SOLUTION =
-    "764528913523194678189736245615473892397285164248619357436851729852967431971342586";
+    "126395784359847162874621953985416237631972845247538691763184529418259376592763418";
 
 struct ScreenCase {
     int width;

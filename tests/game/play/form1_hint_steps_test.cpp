@@ -108,16 +108,20 @@ TEST(Form1HintSteps, AWrongEntryIsSaidAtOnce) {
     EXPECT_EQ(rig->play.hintlabel.Caption(), "Row 3, column 1 holds 5, which is not its answer.");
 }
 
-// A forcing chain worked by hand (the engine's late-technique grid): r4c5 {4,5,7} as 4 makes
-// r1c5 9 and leaves column 3 only r7c3 for 4, and row 7 then has no place for 9.
+// A forcing chain worked by hand, on the 6s (cells rRcC, 0-based). 6 is placed in r4c0 and r8c4.
+// Were r0c5 6: column 2 would have only r7c2 for 6 (r0c2 in row 0, r5c2 in box 3, r4c2 and r8c2
+// in rows 4 and 8, the rest filled); column 3 only r5c3 (r1c3 and r2c3 in box 1, r7c3 in box 7,
+// r8c3 in row 8); then column 1 only r2c1 (r3c1 and r5c1 in box 3, r6c1 in box 6 and r7c1 in row
+// 7 beside r7c2, r4c1 and r8c1 in rows 4 and 8); and column 6 none: rows 0, 2, 4, 5, 7 and 8 hold
+// a 6, the rest are filled. Nothing simpler applies to the grid as given.
 const char* const FORCING_PROBLEM =
-    "7645.891.5231..6781897.6.45.1...38...9.28.1..2.8.........85...98...6...19..3.258.";
+    "12.39...4359...1....4........54..2..6..97.........8.9...31..5.......9.7.....6...8";
 const char* const FORCING_SOLUTION =
-    "764528913523194678189736245615473892397285164248619357436851729852967431971342586";
+    "126395784359847162874621953985416237631972845247538691763184529418259376592763418";
 const char* const FORCING_SENTENCE =
-    "If row 5, column 6 were 4, 2 placements follow, the last leaving no place for 9 in row 8, so "
-    "4 can be removed from row 5, column 6 (forcing chain). Press Ctrl+H again to write it into "
-    "your notes.";
+    "If row 1, column 6 were 6, 3 placements follow, the last leaving no place for 6 in column 7, "
+    "so 6 can be removed from row 1, column 6 (forcing chain). Press Ctrl+H again to write it "
+    "into your notes.";
 
 // The chain's tags on show, as "caption@row,column", in the order of the marks.
 std::vector<std::string> Tags(const PlayRig& rig) {
@@ -149,23 +153,26 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
     rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
-    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5", "2=9@1,5", "3=4@7,3"}));
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=6@0,5", "2=6@7,2", "3=6@5,3", "4=6@2,1"}));
     EXPECT_TRUE(EndFramed(*rig));
 
     CtrlKey(*rig, 'L');
-    EXPECT_EQ(rig->play.hintlabel.Caption(), "1. Suppose row 5, column 6 were 4.");
-    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=4@4,5"}));
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "1. Suppose row 1, column 6 were 6.");
+    EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=6@0,5"}));
     EXPECT_FALSE(EndFramed(*rig));
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
-              "2. Row 2, column 6 would be 9: the only symbol left there.");
+              "2. Row 8, column 3 would be 6: the only place for 6 in column 3.");
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
-              "3. Row 8, column 4 would be 4: the only place for 4 in column 4.");
+              "3. Row 6, column 4 would be 6: the only place for 6 in column 4.");
     EXPECT_EQ(Tags(*rig).size(), 3u);
     CtrlKey(*rig, 'L');
-    EXPECT_EQ(rig->play.hintlabel.Caption(), "Then row 8 would have no place for 9, so 4 can be "
-                                             "removed from row 5, column 6.");
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "4. Row 3, column 2 would be 6: the only place for 6 in column 2.");
+    CtrlKey(*rig, 'L');
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "Then column 7 would have no place for 6, so 6 can be "
+                                             "removed from row 1, column 6.");
     EXPECT_TRUE(EndFramed(*rig));
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);

@@ -1,0 +1,79 @@
+// The reasons of the steps that rest on the puzzle having one answer (unique rectangle, BUG+1) and
+// of the search of a branch.
+#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/step_reasons.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gridlark {
+
+std::string UniqueRectangleReason(const ReasonInput& input) {
+    const Step& step = input.step;
+    const std::string odd = CellName(input.board.geometry(), step.eliminations.front().cell);
+    const std::string low = SymbolName(std::countr_zero(step.values) + 1, input.numbersMode);
+    const std::string high = SymbolName(16 - std::countl_zero(step.values), input.numbersMode);
+    return Capitalised(CellList(input.board.geometry(), step.baseCells)) + " hold only " + low +
+           " and " + high + "; with either in " + odd +
+           ", the four cells in two boxes allow two answers: both can be removed from it";
+}
+
+std::string BugPlusOneReason(const ReasonInput& input) {
+    const Step& step = input.step;
+    return Capitalised(CellName(input.board.geometry(), step.placedCell)) + " must be " +
+           SymbolName(step.placedValue, input.numbersMode) +
+           ": were it not, every empty cell would have two candidates and every symbol two places "
+           "in each row, column and box, a pattern with no answer or with two, and this puzzle has "
+           "only one";
+}
+
+// A set's cells by the line they share ("row 1, columns 2 and 5"), or by their count in a box
+// ("the 2 cells of box 6") where they share no line: the sets are shaded, and their values tell
+// them.
+std::string SetCells(const GridGeometry& geometry, const std::vector<int>& cells, int unit) {
+    auto all = [&](auto same) {
+        return std::all_of(cells.begin(), cells.end(), [&](int cell) { return same(cell); });
+    };
+    const bool oneLine =
+        all([&](int cell) { return geometry.rowOf(cell) == geometry.rowOf(cells[0]); }) ||
+        all([&](int cell) { return geometry.columnOf(cell) == geometry.columnOf(cells[0]); });
+    if (!oneLine && geometry.unitKind(unit) == GridGeometry::UnitKind::Box) {
+        return "the " + std::to_string(cells.size()) + " cells of " + UnitName(geometry, unit);
+    }
+    return CellList(geometry, cells);
+}
+
+std::string AlsXzReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const auto split = step.baseCells.begin() + static_cast<std::ptrdiff_t>(step.firstSetSize);
+    const std::vector<int> first(step.baseCells.begin(), split);
+    const std::vector<int> second(split, step.baseCells.end());
+    auto values = [&](const std::vector<int>& cells) {
+        ValueSet held = 0;
+        for (int cell : cells) {
+            held |= input.board.candidates(cell);
+        }
+        return ValueList(held, input.numbersMode);
+    };
+    const ValueSet removedValues = RemovedValues(step);
+    const std::string x =
+        ValueList(step.values & static_cast<ValueSet>(~removedValues), input.numbersMode);
+    const std::string z = ValueList(removedValues, input.numbersMode);
+    return Capitalised(SetCells(geometry, first, step.units[0])) +
+           (first.size() == 1 ? " holds only " : " hold only ") + values(first) + ", " +
+           SetCells(geometry, second, step.units[1]) + " only " + values(second) + "; their " + x +
+           "s see each other, so one holds " + z + ": " +
+           BriefRemoval(input, "see all their " + z + "s");
+}
+
+std::string BranchSearchReason(const ReasonInput& input) {
+    const ChainLink& supposition = input.step.chain.front();
+    return "If " + CellName(input.board.geometry(), supposition.cell) + " were " +
+           SymbolName(supposition.value, input.numbersMode) +
+           ", a search through every way of filling the other cells would find none that works, "
+           "so " +
+           NamedRemoval(input);
+}
+
+} // namespace gridlark

@@ -1,0 +1,58 @@
+// What each technique's step does and why, the part of its sentence before the technique's name;
+// the technique table names which of these tells each technique.
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/chain_telling.h"
+#include "game/engine/hints/step.h"
+
+#include <string>
+#include <vector>
+
+namespace gridlark {
+
+// What a reason is told from: the board the step was found on, the step, the symbol style, and
+// where a chain step leaves its drawing and walk.
+struct ReasonInput {
+    const Board& board;
+    const Step& step;
+    bool numbersMode;
+    ChainTelling& chain;
+};
+
+using StepReason = std::string (*)(const ReasonInput& input);
+
+// The cells a step takes candidates from, in its order, and the values it takes from any of them.
+std::vector<int> ChangedCells(const Step& step);
+ValueSet RemovedValues(const Step& step);
+
+// What the step removes, every cell named: "5 can be removed from row 1, column 2".
+std::string NamedRemoval(const ReasonInput& input);
+// The same, the cells named when there are two at most, else counted as the shaded cells they are,
+// with what marks them out among the shaded ones (`which`: "see both ends"), so the sentence stays
+// short; the drawing and the walk name them all.
+std::string BriefRemoval(const ReasonInput& input, const std::string& which);
+
+std::string NakedSingleReason(const ReasonInput& input);
+std::string HiddenSingleReason(const ReasonInput& input);
+// Pointing and claiming.
+std::string LockedCandidatesReason(const ReasonInput& input);
+std::string NakedSubsetReason(const ReasonInput& input);
+std::string HiddenSubsetReason(const ReasonInput& input);
+// X-wing, swordfish and jellyfish.
+std::string FishReason(const ReasonInput& input);
+std::string XYWingReason(const ReasonInput& input);
+std::string XYZWingReason(const ReasonInput& input);
+// Skyscraper and two-string kite: two strong links joined at one end.
+std::string TwoLinkReason(const ReasonInput& input);
+std::string FinnedFishReason(const ReasonInput& input);
+std::string WWingReason(const ReasonInput& input);
+// Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
+std::string ChainReason(const ReasonInput& input);
+// Unique rectangle, BUG+1, ALS-XZ and the search of a branch, in late_step_reasons.cpp.
+std::string UniqueRectangleReason(const ReasonInput& input);
+std::string BugPlusOneReason(const ReasonInput& input);
+std::string AlsXzReason(const ReasonInput& input);
+std::string BranchSearchReason(const ReasonInput& input);
+
+} // namespace gridlark

@@ -1,0 +1,136 @@
+// The table of techniques, and the searches and names that read it.
+#include "game/engine/hints/technique_table.h"
+
+#include "game/engine/hints/techniques.h"
+
+#include <array>
+
+namespace gridlark {
+namespace {
+
+// Finders of one size each, so that the techniques of one size share one finder.
+std::optional<Step> FindPairs(const Board& board) {
+    return FindSubset(board, 2);
+}
+std::optional<Step> FindTriples(const Board& board) {
+    return FindSubset(board, 3);
+}
+std::optional<Step> FindQuads(const Board& board) {
+    return FindSubset(board, 4);
+}
+std::optional<Step> FindXWing(const Board& board) {
+    return FindFish(board, 2);
+}
+std::optional<Step> FindSwordfish(const Board& board) {
+    return FindFish(board, 3);
+}
+std::optional<Step> FindJellyfish(const Board& board) {
+    return FindFish(board, 4);
+}
+std::optional<Step> FindFinnedXWing(const Board& board) {
+    return FindFinnedFish(board, 2);
+}
+std::optional<Step> FindFinnedSwordfish(const Board& board) {
+    return FindFinnedFish(board, 3);
+}
+
+using enum Technique;
+using enum Reach;
+
+// Singles are tier 0; locked candidates and pairs 1; triples, quads, the fish up to the jellyfish
+// and the short wings 2; everything beyond 3. The classic techniques (up to the XY-wing) are those
+// the stored seeds and puzzles were graded with.
+constexpr std::array TABLE = {
+    TechniqueRow{NakedSingle, "naked single", 0, FindNakedSingle, Classic, NakedSingleReason},
+    TechniqueRow{HiddenSingle, "hidden single", 0, FindHiddenSingle, Classic, HiddenSingleReason},
+    TechniqueRow{Pointing, "locked candidates, pointing", 1, FindLockedCandidates, Classic,
+                 LockedCandidatesReason},
+    TechniqueRow{Claiming, "locked candidates, claiming", 1, FindLockedCandidates, Classic,
+                 LockedCandidatesReason},
+    TechniqueRow{NakedPair, "naked pair", 1, FindPairs, Classic, NakedSubsetReason},
+    TechniqueRow{HiddenPair, "hidden pair", 1, FindPairs, Classic, HiddenSubsetReason},
+    TechniqueRow{NakedTriple, "naked triple", 2, FindTriples, Classic, NakedSubsetReason},
+    TechniqueRow{HiddenTriple, "hidden triple", 2, FindTriples, Classic, HiddenSubsetReason},
+    TechniqueRow{XWing, "X-wing", 2, FindXWing, Classic, FishReason},
+    TechniqueRow{Swordfish, "swordfish", 2, FindSwordfish, Classic, FishReason},
+    TechniqueRow{XYWing, "XY-wing", 2, FindXYWing, Classic, XYWingReason},
+    TechniqueRow{NakedQuad, "naked quad", 2, FindQuads, Full, NakedSubsetReason},
+    TechniqueRow{HiddenQuad, "hidden quad", 2, FindQuads, Full, HiddenSubsetReason},
+    TechniqueRow{Jellyfish, "jellyfish", 2, FindJellyfish, Full, FishReason},
+    TechniqueRow{XYZWing, "XYZ-wing", 2, FindXYZWing, Full, XYZWingReason},
+    TechniqueRow{Skyscraper, "skyscraper", 2, FindSkyscraper, Full, TwoLinkReason},
+    TechniqueRow{TwoStringKite, "two-string kite", 2, FindTwoStringKite, Full, TwoLinkReason},
+    TechniqueRow{FinnedXWing, "finned X-wing", 2, FindFinnedXWing, Full, FinnedFishReason},
+    TechniqueRow{FinnedSwordfish, "finned swordfish", 3, FindFinnedSwordfish, Full,
+                 FinnedFishReason},
+    TechniqueRow{WWing, "W-wing", 3, FindWWing, Full, WWingReason},
+    TechniqueRow{TurbotFish, "turbot fish", 3, FindXChain, Full, ChainReason},
+    TechniqueRow{XChain, "X-chain", 3, FindXChain, Full, ChainReason},
+    TechniqueRow{SimpleColouring, "simple colouring", 3, FindSimpleColouring, Full, ChainReason},
+    TechniqueRow{XYChain, "XY-chain", 3, FindXYChain, Full, ChainReason},
+    TechniqueRow{UniqueRectangle, "unique rectangle", 3, FindUniqueRectangle, UniqueAnswer,
+                 UniqueRectangleReason},
+    TechniqueRow{BugPlusOne, "BUG+1", 3, FindBugPlusOne, UniqueAnswer, BugPlusOneReason},
+    TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
+    TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
+                 ChainReason},
+    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingStep, Full, ChainReason},
+    TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindForcingStep, Full,
+                 BranchSearchReason},
+};
+
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < TABLE.size(); ++i) {
+        if (static_cast<std::size_t>(TABLE[i].technique) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InEnumOrder(), "one row per technique, in the order of the enumeration");
+
+bool Reaches(Reach reach, const StepSearch& search) {
+    switch (reach) {
+    case Classic:
+        return true;
+    case Full:
+        return search.repertoire == Repertoire::Full;
+    case UniqueAnswer:
+        return search.repertoire == Repertoire::Full && search.uniqueAnswer;
+    }
+    return false;
+}
+
+} // namespace
+
+std::span<const TechniqueRow> TechniqueTable() {
+    return TABLE;
+}
+
+const TechniqueRow& RowOf(Technique technique) {
+    return TABLE[static_cast<std::size_t>(technique)];
+}
+
+const char* TechniqueName(Technique technique) {
+    return RowOf(technique).name;
+}
+
+int TechniqueTier(Technique technique) {
+    return RowOf(technique).tier;
+}
+
+std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search) {
+    StepFinder tried = nullptr;
+    for (const TechniqueRow& row : TABLE) {
+        if (row.find == tried || !Reaches(row.reach, search)) {
+            continue;
+        }
+        tried = row.find;
+        if (std::optional<Step> step = row.find(board)) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace gridlark
