@@ -1,3 +1,5 @@
+// UTF-8 decoded strictly and mapped to PDFDocEncoding, whose codes follow Latin-1 except in two
+// ranges.
 #include "pdfwriter/writer/pdf_doc_encoding.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Encryption of a document with a password and permissions.
 #pragma once
 
 #include "pdfwriter/writer/rc4_cipher.h"
