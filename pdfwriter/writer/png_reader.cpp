@@ -1,3 +1,5 @@
+// PNG files decoded from memory with libpng into 8-bit grey or RGB and an opacity channel, its
+// errors caught through a jump.
 #include "pdfwriter/writer/image_readers.h"
 
 #include <csetjmp>
