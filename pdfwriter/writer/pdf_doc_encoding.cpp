@@ -1,5 +1,5 @@
-// UTF-8 decoded strictly and mapped to PDFDocEncoding, whose codes follow Latin-1 except in two
-// ranges.
+// UTF-8 decoded strictly and mapped to PDFDocEncoding: Latin-1 but for codes 0x18..0x1F,
+// 0x80..0x9E and the euro sign at 0xA0.
 #include "pdfwriter/writer/pdf_doc_encoding.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Encryption of a document with a password and permissions.
+// Encryption of a document under owner and user passwords and permissions.
 #pragma once
 
 #include "pdfwriter/writer/rc4_cipher.h"
