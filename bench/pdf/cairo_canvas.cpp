@@ -1,3 +1,6 @@
+// Pack drawing on cairo: y flipped from PDF's bottom-up page space, JPEG files decoded by
+// libjpeg into image surfaces that keep the file attached so cairo can store it unchanged.
+
 #include "cairo_canvas.h"
 
 #include <cairo-ft.h>

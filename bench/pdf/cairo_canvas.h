@@ -1,3 +1,5 @@
+// The benchmark canvas that draws a pack through cairo's PDF surface, for comparison.
+
 #pragma once
 
 #include "puzzle_pack.h"

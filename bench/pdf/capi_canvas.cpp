@@ -1,3 +1,6 @@
+// Pack drawing through the C calls: every status checked, the first failure printed with the
+// library's last error and remembered for Finish.
+
 #include "capi_canvas.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The benchmark canvas that draws a pack through the writer's C interface.
+
 #pragma once
 
 #include "folivex.h"

@@ -1,3 +1,6 @@
+// Pack drawing as property puts and method calls on the control by DISPID, each failing call
+// reported on stderr and remembered for Finish.
+
 #include "control_canvas.h"
 
 #include "pdfwriter/control/folivex_ctrl.h"

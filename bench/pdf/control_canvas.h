@@ -1,3 +1,5 @@
+// The benchmark canvas that draws a pack through the control's dispatch interface.
+
 #pragma once
 
 #include "platform/com/class_factory.h"

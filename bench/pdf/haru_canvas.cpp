@@ -1,3 +1,6 @@
+// Pack drawing on libharu: a text object per string, images loaded once by path, errors caught
+// by the library's handler into a flag.
+
 #include "haru_canvas.h"
 
 #include <hpdf.h>

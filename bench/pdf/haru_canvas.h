@@ -1,3 +1,5 @@
+// The benchmark canvas that draws a pack through libharu, for comparison.
+
 #pragma once
 
 #include "puzzle_pack.h"

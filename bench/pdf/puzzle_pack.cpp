@@ -1,3 +1,6 @@
+// The benchmark documents drawn from a fixed seed so every writer gets the same pages, and
+// the logo and photographs made in memory through libjpeg.
+
 #include "puzzle_pack.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// The documents the PDF benchmarks write, and the canvas interface that lets the same pages go
+// to the writer and to its peer libraries.
+
 #pragma once
 
 #include "pdfwriter/writer/document_writer.h"

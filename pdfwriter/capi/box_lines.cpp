@@ -1,3 +1,5 @@
+// Line breaking for text boxes, in bytes of UTF-8: a word too wide for the box is cut only
+// between whole characters.
 #include "pdfwriter/capi/box_lines.h"
 
 namespace folivex_capi {

@@ -1,3 +1,5 @@
+// The last-error text, one per thread so that threads working on documents of their own do
+// not overwrite each other's reasons.
 #include "pdfwriter/capi/call_status.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// How every C call ends: a status returned, the reason kept for folivex_last_error, and no
+// C++ exception let through.
 #pragma once
 
 #include "pdfwriter/capi/folivex.h"

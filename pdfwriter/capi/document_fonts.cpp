@@ -1,3 +1,5 @@
+// Finding faces for a document: files read once and named after their file, system faces
+// looked up ahead so their character set is known before the writer takes them.
 #include "pdfwriter/capi/document_fonts.h"
 
 #include "platform/system/sfnt_program.h"

@@ -1,3 +1,5 @@
+// The font service the C library gives each document's writer: font files the caller
+// names and the system's fonts through fontconfig.
 #pragma once
 
 #include "platform/system/font_service.h"

@@ -1,3 +1,5 @@
+// The writer opened on first use with the C library's defaults, the document finished once,
+// and the argument and state checks every call makes first.
 #include "pdfwriter/capi/document_handle.h"
 
 #include "pdfwriter/capi/call_status.h"

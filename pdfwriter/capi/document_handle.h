@@ -1,3 +1,5 @@
+// What stands behind a folivex_document pointer, and the checks and conversions the C calls
+// share.
 #pragma once
 
 #include "pdfwriter/capi/document_fonts.h"

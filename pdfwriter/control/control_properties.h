@@ -1,3 +1,4 @@
+// The values behind the control's properties, kept whether or not a document is open.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The control's members as calls on the writer: properties read and stored through the member
+// table, methods that do nothing while no document is open, and pixel blocks kept by handle.
 #include "pdfwriter/control/folivex_ctrl.h"
 
 #include "pdfwriter/control/folivex_typelib.h"

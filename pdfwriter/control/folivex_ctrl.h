@@ -1,3 +1,5 @@
+// The control object: its dispatch members, its native interface for in-process clients, and
+// the writer it drives between Open and Close.
 #pragma once
 
 #include "pdfwriter/control/control_properties.h"

@@ -1,3 +1,4 @@
+// Class, interface and type library ids, ProgIDs and the DISPIDs of _DFolivex.
 #pragma once
 
 // The identity of the Folivex control, shared by the library and every client that creates it (the

@@ -1,3 +1,5 @@
+// The rows of the member table: each property with its field, declared type, help string and
+// effect on an open document, each method with its parameters and body.
 #include "pdfwriter/control/folivex_members.h"
 
 #include "pdfwriter/control/folivex_ctrl.h"

@@ -1,3 +1,5 @@
+// The member table of _DFolivex: one row per property or method, from which the type
+// information and the dispatching are both derived.
 #pragma once
 
 #include "pdfwriter/control/control_properties.h"

@@ -1,3 +1,5 @@
+// The control's interface for native callers in the same process, for what a dispatch
+// argument cannot carry.
 #pragma once
 
 #include "pdfwriter/control/folivex_ids.h"

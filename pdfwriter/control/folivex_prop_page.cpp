@@ -1,3 +1,4 @@
+// The property page's interface: an empty "General" page that ignores the objects it is given.
 #include "pdfwriter/control/folivex_prop_page.h"
 
 namespace folivex {

@@ -1,3 +1,4 @@
+// The property page class the control names in its registration.
 #pragma once
 
 #include "platform/com/class_factory.h"

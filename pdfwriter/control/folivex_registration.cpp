@@ -1,3 +1,5 @@
+// The key store records of the control, its property page and its type library, built from the
+// ids and the type library so that registering and removing write and erase the same entries.
 #include "pdfwriter/control/folivex_registration.h"
 
 #include "pdfwriter/control/folivex_ids.h"

@@ -1,3 +1,4 @@
+// Self-registration of the control: its type library and classes in the key store.
 #pragma once
 
 #include "platform/com/hresult.h"

@@ -1,3 +1,5 @@
+// The type library assembled from the member table on first use, so the declared interface
+// cannot drift from what the control answers.
 #include "pdfwriter/control/folivex_typelib.h"
 
 #include "pdfwriter/control/folivex_ids.h"

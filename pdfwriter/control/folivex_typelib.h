@@ -1,3 +1,4 @@
+// The control's type library as the dispatch layer and registration read it.
 #pragma once
 
 #include "platform/com/type_info.h"

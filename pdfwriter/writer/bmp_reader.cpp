@@ -1,3 +1,5 @@
+// Windows and OS/2 bitmaps decoded to RGB: 1- to 32-bit pixels, bit-field masks, RLE4 and RLE8,
+// rows bottom-up or top-down.
 #include "pdfwriter/writer/byte_reader.h"
 #include "pdfwriter/writer/image_readers.h"
 

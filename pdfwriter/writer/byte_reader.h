@@ -1,3 +1,4 @@
+// Bounds-checked reads of integers from font and image files, whose bytes are never trusted.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The checks a CFF font must pass to be embedded, and the glyph names its WinAnsi codes reach
+// it by where they differ from the standard ones.
 #include "pdfwriter/writer/compact_font.h"
 
 #include "pdfwriter/writer/freetype_face.h"

@@ -1,3 +1,4 @@
+// CFF-flavoured OpenType fonts made ready to embed in a PDF 1.3 document.
 #pragma once
 
 #include "pdfwriter/writer/font_record.h"

@@ -1,3 +1,5 @@
+// The state one document carries from Open to Close, shared by the writer's files: objects and
+// offsets, pages, save levels, fonts, images, navigation and encryption.
 #pragma once
 
 #include "pdfwriter/writer/document_writer.h"

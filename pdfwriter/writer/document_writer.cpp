@@ -1,3 +1,5 @@
+// Opening and closing a document and its pages: the page objects and their resources, the page
+// tree, the information dictionary, encryption, the cross-reference table and the trailer.
 #include "pdfwriter/writer/document_writer.h"
 
 #include "pdfwriter/writer/document_state.h"

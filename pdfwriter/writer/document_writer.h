@@ -1,3 +1,4 @@
+// The PDF writer's interface, on which the control and the C library are both built.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Everything the document keeps of a font from its addition to Close: descriptor values, widths,
+// the program, and the codes or glyphs the pages used.
 #pragma once
 
 #include "pdfwriter/writer/truetype_font.h"

@@ -1,3 +1,4 @@
+// The call into HarfBuzz's subsetter, glyph numbers kept.
 #include "pdfwriter/writer/font_subset.h"
 
 #include <hb-subset.h>

@@ -1,3 +1,5 @@
+// Reduction of composite fonts' programs to the glyphs shown, and why simple fonts are reduced
+// otherwise.
 #pragma once
 
 #include <cstdint>

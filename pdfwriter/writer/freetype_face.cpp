@@ -1,3 +1,5 @@
+// A FreeType library and face opened on a font program in memory, which the face keeps alive, and
+// the names and tables read from it.
 #include "pdfwriter/writer/freetype_face.h"
 
 #include <ft2build.h>

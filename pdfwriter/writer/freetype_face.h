@@ -1,3 +1,4 @@
+// The few things the writer asks FreeType of a font program.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Lookup by comparing whole sources, oldest-first dropping, and a JPEG file that went in unchanged
+// held only once.
 #include "pdfwriter/writer/image_cache.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Recently added images kept ready to be drawn again without decoding or compressing them again.
 #pragma once
 
 #include "pdfwriter/writer/prepared_image.h"

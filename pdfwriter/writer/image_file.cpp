@@ -1,3 +1,5 @@
+// An image file read in two steps: its head to learn its kind and how much of it can matter, then
+// no more than that.
 #include "pdfwriter/writer/image_file.h"
 
 #include "pdfwriter/writer/image_readers.h"

@@ -1,3 +1,4 @@
+// Reading image files for drawing, bounded by what their headers describe.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Image files recognised, bounded and decoded to pixels: the interface shared by the JPEG, PNG,
+// TGA and BMP readers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// What kind an image file is, from its first bytes, and the most of it that can matter, so a
+// file is never read further than its header can justify.
 #include "pdfwriter/writer/byte_reader.h"
 #include "pdfwriter/writer/image_readers.h"
 #include "pdfwriter/writer/number_format.h"

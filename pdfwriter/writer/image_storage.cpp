@@ -1,3 +1,5 @@
+// Greys, black-and-white and palettes found by looking at every pixel, and samples packed to 1, 2,
+// 4 or 8 bits.
 #include "pdfwriter/writer/image_storage.h"
 
 #include <algorithm>

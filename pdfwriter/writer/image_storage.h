@@ -1,3 +1,4 @@
+// The smallest sample form a decoded image can be stored in without changing a pixel.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// JPEG files decoded and checked with libjpeg, its errors turned into refusals through a jump
+// and its warnings counted rather than printed; CMYK turned into RGB.
 #include "pdfwriter/writer/image_readers.h"
 
 #include <csetjmp>

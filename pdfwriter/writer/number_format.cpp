@@ -1,3 +1,4 @@
+// Integers, rounded reals and the printf subset, each digit appended by hand.
 #include "pdfwriter/writer/number_format.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Numbers and text formatted for PDF operands by the writer itself, the same in every locale.
 #pragma once
 
 #include <cstdint>

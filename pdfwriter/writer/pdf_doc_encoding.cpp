@@ -1,3 +1,5 @@
+// UTF-8 decoded strictly and mapped to PDFDocEncoding: Latin-1 but for codes 0x18..0x1F,
+// 0x80..0x9E and the euro sign at 0xA0.
 #include "pdfwriter/writer/pdf_doc_encoding.h"
 
 #include <cstdint>

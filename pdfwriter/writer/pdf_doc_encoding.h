@@ -1,3 +1,4 @@
+// Conversion of passwords to the encoding the security handler hashes them in.
 #pragma once
 
 #include <optional>

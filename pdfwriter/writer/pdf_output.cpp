@@ -1,3 +1,5 @@
+// The output buffer that doubles as it fills, stream bytes pooled before each deflate call, and
+// write errors kept so that one short write fails the whole document.
 #include "pdfwriter/writer/pdf_output.h"
 
 #include "pdfwriter/writer/rc4_cipher.h"

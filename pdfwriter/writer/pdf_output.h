@@ -1,3 +1,5 @@
+// The byte stream of the PDF file: buffered, offset-counted, with streams compressed and
+// enciphered on their way in.
 #pragma once
 
 #include "pdfwriter/writer/number_format.h"

@@ -1,3 +1,4 @@
+// Byte-by-byte escaping for PDF strings and names.
 #include "pdfwriter/writer/pdf_strings.h"
 
 namespace pdfwriter {

@@ -1,3 +1,4 @@
+// The escaping of bytes written as PDF literal strings, names and hexadecimal strings.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// PNG files decoded from memory with libpng into 8-bit grey or RGB, any opacity split off into a
+// channel of its own, the library's errors caught through a jump.
 #include "pdfwriter/writer/image_readers.h"
 
 #include <csetjmp>

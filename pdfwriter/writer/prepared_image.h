@@ -1,3 +1,5 @@
+// Images turned into the samples an XObject holds, compressed once so that drawing them again
+// costs nothing more.
 #pragma once
 
 #include "pdfwriter/writer/image_storage.h"

@@ -1,3 +1,4 @@
+// RC4 over Nettle's arcfour, for the standard security handler's streams and strings.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The range of real numbers a document may hold, and the checks that keep caller values in it.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The O, U and key computations of the standard security handler, revision 3, on Nettle's MD5 and
+// RC4.
 #include "pdfwriter/writer/security.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Encryption of a document under owner and user passwords and permissions.
 #pragma once
 
 #include "pdfwriter/writer/rc4_cipher.h"

@@ -1,3 +1,5 @@
+// The code page tables (Windows-1252, Mac OS Roman, WinAnsiEncoding's glyph names) and the
+// bytes and widths of text in a font.
 #include "pdfwriter/writer/text_encoding.h"
 
 #include "platform/system/code_page_text.h"

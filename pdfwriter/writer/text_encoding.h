@@ -1,3 +1,5 @@
+// Character-to-glyph bookkeeping for text shown in a font: WinAnsi and Mac Roman codes, glyph
+// names, the bytes a text object shows, and measuring.
 #pragma once
 
 #include "pdfwriter/writer/font_record.h"

@@ -1,3 +1,5 @@
+// Truevision TGA files decoded to RGB or grey: colour-mapped, true-colour and grey images, plain
+// or run-length encoded, either row order.
 #include "pdfwriter/writer/byte_reader.h"
 #include "pdfwriter/writer/image_readers.h"
 

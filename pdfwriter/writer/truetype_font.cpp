@@ -1,3 +1,5 @@
+// The table directory, head, hhea, maxp, OS/2, post, hmtx and cmap read with every offset checked;
+// cmap formats 0, 4, 6 and 12 looked up the way readers look them up.
 #include "pdfwriter/writer/truetype_font.h"
 
 #include "pdfwriter/writer/byte_reader.h"

@@ -1,3 +1,4 @@
+// The writer's own reader of TrueType and OpenType tables, for metrics and cmap lookups.
 #pragma once
 
 #include <cstdint>

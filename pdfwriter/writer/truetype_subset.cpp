@@ -1,3 +1,5 @@
+// glyf and loca rebuilt with unreachable glyphs emptied, the kept tables copied as they are,
+// and the sfnt reassembled with fresh checksums.
 #include "pdfwriter/writer/truetype_subset.h"
 
 #include "pdfwriter/writer/byte_reader.h"

@@ -1,3 +1,4 @@
+// Reduction of simple TrueType fonts to the glyphs their codes can reach, glyph numbers kept.
 #pragma once
 
 #include <cstdint>
