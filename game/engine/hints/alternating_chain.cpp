@@ -1,3 +1,5 @@
+// Alternating inference chains over candidates, found breadth first from each candidate taken
+// false; the shortest chain that removes something wins, and longer ones are left to forcing.
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
 

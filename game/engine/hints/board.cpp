@@ -1,3 +1,4 @@
+// The board: placing a value clears it from its peers' candidates, removing takes candidates away.
 #include "game/engine/hints/board.h"
 
 namespace gridlark {

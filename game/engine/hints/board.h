@@ -1,3 +1,5 @@
+// The board the techniques work on, the placed values and each empty cell's candidates, and the
+// value sets (bit masks) they are kept in.
 #pragma once
 
 #include "game/engine/grid_geometry.h"

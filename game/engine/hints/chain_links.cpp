@@ -1,3 +1,5 @@
+// Strong links and single places looked up unit by unit, and branches followed by singles over
+// one bit-counting scan of the board, cheap enough to run once per placement.
 #include "game/engine/hints/chain_links.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// What the chain and forcing techniques ask of a board: strong links, singles, contradictions,
+// branches followed by singles, and a bounded count of answers.
 #pragma once
 
 #include "game/engine/hints/board.h"

@@ -1,3 +1,5 @@
+// Chains told link by link: alternating chains, simple colouring's cluster retold from its first
+// cell, and a forcing chain's placements up to its contradiction.
 #include "game/engine/hints/chain_telling.h"
 
 #include "game/engine/hints/chain_links.h"

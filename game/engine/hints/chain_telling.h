@@ -1,3 +1,5 @@
+// A chain step in words and on the grid: a summary for its sentence, the drawing, and a walk
+// through its links.
 #pragma once
 
 #include "game/engine/hints/board.h"

@@ -1,3 +1,4 @@
+// The combinations of k of n items, chosen recursively in lexicographic order.
 #include "game/engine/hints/combinations.h"
 
 namespace gridlark {

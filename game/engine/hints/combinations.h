@@ -1,3 +1,5 @@
+// Walking the k-item combinations of n items, for the subsets and fish, which pick cells or lines
+// in groups.
 #pragma once
 
 #include <functional>

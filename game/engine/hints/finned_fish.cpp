@@ -1,3 +1,5 @@
+// Finned X-wing and finned swordfish: a fish but for fins in one box, removing only from the
+// cells that see every fin.
 #include "game/engine/hints/combinations.h"
 #include "game/engine/hints/fish_lines.h"
 #include "game/engine/hints/techniques.h"

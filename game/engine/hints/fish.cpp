@@ -1,3 +1,4 @@
+// X-wing, swordfish and jellyfish: base lines whose places for a value cover as many cross lines.
 #include "game/engine/hints/combinations.h"
 #include "game/engine/hints/fish_lines.h"
 #include "game/engine/hints/techniques.h"

@@ -1,3 +1,4 @@
+// The lines of a fish read off the board, each line's places kept as a bit per cross line.
 #include "game/engine/hints/fish_lines.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The base lines a fish on one value is built from, shared by the plain and the finned fish.
 #pragma once
 
 #include "game/engine/hints/board.h"

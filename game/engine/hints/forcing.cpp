@@ -1,3 +1,5 @@
+// The last resort: a candidate whose supposition meets a contradiction, by the shortest chain of
+// singles, else by a budgeted search of its branch when the board has one answer.
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
 

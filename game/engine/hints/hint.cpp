@@ -1,3 +1,5 @@
+// Finding the hint for the grid as the player has it: a wrong entry, a repeat, a full grid or a
+// dead end first, then the simplest step on a board narrowed by the player's trusted notes.
 #include "game/engine/hints/hint.h"
 
 #include "game/engine/hints/board.h"

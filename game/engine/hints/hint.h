@@ -1,3 +1,5 @@
+// The hint the play screen shows: its sentence and cells, the notes that write it down, its nudge
+// and chain drawing, and the call that finds it for a grid.
 #pragma once
 
 #include "game/engine/grid_state.h"

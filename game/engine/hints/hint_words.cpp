@@ -1,3 +1,4 @@
+// Names of cells, units and symbols, and lists of them joined into plain English.
 #include "game/engine/hints/hint_words.h"
 
 #include "game/engine/symbols.h"

@@ -1,3 +1,4 @@
+// The words every hint sentence names things with: cells, units, symbols and lists of them.
 #pragma once
 
 #include "game/engine/grid_geometry.h"

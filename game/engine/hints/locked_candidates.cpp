@@ -1,3 +1,5 @@
+// Pointing and claiming: a value whose places in a box all lie in one line, or in a line all in
+// one box, leaves the rest of that line or box.
 #include "game/engine/hints/techniques.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Simple colouring on one value: a cluster of strong links in two colours, with colour wrap and
+// colour trap.
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 

@@ -1,3 +1,4 @@
+// Places of a value in a unit, its strong links, and the cells that see both ends of one.
 #include "game/engine/hints/single_value_links.h"
 
 #include <algorithm>

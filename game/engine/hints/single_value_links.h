@@ -1,3 +1,5 @@
+// The places and strong links of one value and the cells that see both ends of a link, shared by
+// the skyscraper and kite, the W-wing, X- and XY-chains, simple colouring and chain telling.
 #pragma once
 
 #include "game/engine/hints/board.h"

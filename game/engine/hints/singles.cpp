@@ -1,3 +1,5 @@
+// Naked and hidden singles: a cell with one candidate left, a value with one place left in a
+// unit.
 #include "game/engine/hints/techniques.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// Skyscraper and two-string kite: two strong links on one value whose joints see each other,
+// built into a step by one shared routine.
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 

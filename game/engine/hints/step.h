@@ -1,3 +1,5 @@
+// A step a technique found: the technique, what it places or removes, and the cells, units,
+// values and chain it rests on, so it can be applied and told.
 #pragma once
 
 #include "game/engine/hints/board.h"

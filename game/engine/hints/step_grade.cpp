@@ -1,3 +1,4 @@
+// Solving a clue grid step by step, noting the hardest tier it took.
 #include "game/engine/hints/step_grade.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Grading a puzzle by the techniques a person would need to solve it, and how far they get.
 #pragma once
 
 #include "game/engine/grid_geometry.h"

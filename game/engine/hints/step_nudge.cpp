@@ -1,3 +1,4 @@
+// The nudge for each technique: what to look at, and the row, column, box or cells to look in.
 #include "game/engine/hints/step_nudge.h"
 
 #include "game/engine/hints/hint_words.h"

@@ -1,3 +1,4 @@
+// The first, smaller hint of a step: where to look and what kind of step to look for.
 #pragma once
 
 #include "game/engine/hints/board.h"

@@ -1,3 +1,4 @@
+// Turning a step found on the board into the hint the player reads.
 #pragma once
 
 #include "game/engine/hints/board.h"

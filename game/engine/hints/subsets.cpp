@@ -1,3 +1,4 @@
+// Naked and hidden pairs, triples and quads, looked for unit by unit, naked first.
 #include "game/engine/hints/combinations.h"
 #include "game/engine/hints/techniques.h"
 

@@ -1,3 +1,5 @@
+// Every technique's finder, the search for the simplest step, technique tiers, and applying a
+// step to the board.
 #pragma once
 
 #include "game/engine/hints/board.h"

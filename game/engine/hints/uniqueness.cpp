@@ -1,3 +1,5 @@
+// Unique rectangle type 1 and BUG+1, the steps taken only when the puzzle is known to have one
+// answer.
 #include "game/engine/hints/techniques.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// W-wing: two matching two-value cells tied by a strong link on one of their values.
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 

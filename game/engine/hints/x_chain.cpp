@@ -1,3 +1,5 @@
+// X-chains on one value, searched breadth first for the fewest strong links; two links make a
+// turbot fish.
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 

@@ -1,3 +1,4 @@
+// XY-chains: two-value cells each seeing the next, searched breadth first for the fewest cells.
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 

@@ -1,3 +1,4 @@
+// XY-wing: a two-value pivot {x, y} whose pincers {x, z} and {y, z} leave z in one of them.
 #include "game/engine/hints/techniques.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// XYZ-wing: a three-value pivot and two two-value pincers, removing z where all three are seen.
 #include "game/engine/hints/techniques.h"
 
 #include <bit>
