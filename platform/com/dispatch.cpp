@@ -47,13 +47,24 @@ HResult DispatchObject::GetIDsOfNames(const std::vector<std::string>& names,
 
 namespace {
 
-// Coerces `args` to the types the member declares for them (`typeOf(i)` for the i-th), or reports
-// the first that does not fit.
+// Points `use` at the arguments as the member declares them (`typeOf(i)` the i-th's type): `args`
+// themselves when each has its type already, as calls mostly do, else their copies coerced into
+// `coerced`; or reports the first that does not fit.
 template <typename TypeOf>
 HResult CoerceArguments(const std::vector<Variant>& args, std::size_t declared, TypeOf typeOf,
-                        std::vector<Variant>& coerced, std::size_t* badArgument) {
+                        std::vector<Variant>& coerced, const std::vector<Variant>*& use,
+                        std::size_t* badArgument) {
     if (args.size() != declared) {
         return DISP_E_BADPARAMCOUNT;
+    }
+    use = &args;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].type() != typeOf(i)) {
+            use = &coerced;
+        }
+    }
+    if (use == &args) {
+        return S_OK;
     }
     coerced.resize(args.size());
     for (size_t i = 0; i < args.size(); ++i) {
@@ -90,17 +101,18 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
         return DISP_E_MEMBERNOTFOUND;
     }
     std::vector<Variant> coerced;
+    const std::vector<Variant>* use = nullptr;
     if (member->kind == MemberKind::Method) {
         if (!(flags & Method)) {
             return DISP_E_MEMBERNOTFOUND;
         }
         HResult hr = CoerceArguments(
             args, member->params.size(), [&](size_t i) { return member->params[i].type; }, coerced,
-            badArgument);
+            use, badArgument);
         if (Failed(hr)) {
             return hr;
         }
-        Variant value = CallMethod(*member, coerced);
+        Variant value = CallMethod(*member, *use);
         if (result) {
             *result = std::move(value);
         }
@@ -111,11 +123,11 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
             return DISP_E_MEMBERNOTFOUND; // as for a property without a put accessor
         }
         HResult hr = CoerceArguments(
-            args, 1, [&](size_t) { return member->type; }, coerced, badArgument);
+            args, 1, [&](size_t) { return member->type; }, coerced, use, badArgument);
         if (Failed(hr)) {
             return hr;
         }
-        PutProperty(*member, coerced[0]);
+        PutProperty(*member, (*use)[0]);
         return S_OK;
     }
     if (!(flags & (PropertyGet | Method))) {
