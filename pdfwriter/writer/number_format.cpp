@@ -8,19 +8,23 @@ namespace pdfwriter {
 
 namespace {
 
-void AppendUnsigned(std::string& out, uint64_t value, unsigned base, int width, char pad) {
-    char digits[24];
-    int count = 0;
+// The digits of `value` written backwards from `end`; where they start.
+char* DigitsBefore(char* end, uint64_t value, unsigned base) {
     do {
-        digits[count++] = "0123456789ABCDEF"[value % base];
+        *--end = "0123456789ABCDEF"[value % base];
         value /= base;
     } while (value != 0);
-    for (int i = count; i < width; ++i) {
-        out.push_back(pad);
+    return end;
+}
+
+void AppendUnsigned(std::string& out, uint64_t value, unsigned base, int width, char pad) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* start = DigitsBefore(end, value, base);
+    if (const int count = static_cast<int>(end - start); count < width) {
+        out.append(static_cast<size_t>(width - count), pad);
     }
-    while (count > 0) {
-        out.push_back(digits[--count]);
-    }
+    out.append(start, static_cast<size_t>(end - start));
 }
 
 void AppendInteger(std::string& out, int64_t value, unsigned base, int width, char pad) {
@@ -64,21 +68,23 @@ WrittenReal Written(double value) {
 
 void AppendReal(std::string& out, double value) {
     const WrittenReal written = Written(value);
+    // Sign, up to 19 integer digits, the point and four decimals, built whole and appended once:
+    // the writer writes millions of these.
+    char text[32];
+    char* const point = text + 24;
+    char* start = DigitsBefore(point, written.integer, 10);
     if (written.negative) {
-        out.push_back('-');
+        *--start = '-';
     }
-    AppendUnsigned(out, written.integer, 10, 0, '0');
-    if (const unsigned fraction = written.fraction; fraction != 0) {
-        char digits[5] = {
-            static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
-            static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10), 0};
-        int length = 4;
-        while (digits[length - 1] == '0') {
-            --length;
+    char* end = point;
+    if (unsigned fraction = written.fraction; fraction != 0) {
+        *end++ = '.';
+        for (unsigned unit = 1000; unit != 0 && fraction != 0; unit /= 10) {
+            *end++ = static_cast<char>('0' + fraction / unit);
+            fraction %= unit;
         }
-        out.push_back('.');
-        out.append(digits, length);
     }
+    out.append(start, static_cast<size_t>(end - start));
 }
 
 int64_t TenThousandths(double value) {
