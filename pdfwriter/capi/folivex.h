@@ -165,8 +165,8 @@ folivex_status folivex_path_close(folivex_document* document);
 /* An arc of the circle centred on (x, y) with radius >= 0, from start_degrees to end_degrees,
  * counter-clockwise from the positive x axis while end_degrees > start_degrees (clockwise when it
  * is less), made of Bezier curves of at most 90 degrees each (off the true circle by less than
- * 0.03 % of the radius). It goes on from the current point with a straight line to its start, or
- * begins the path there. */
+ * 0.03 % of the radius); an arc of more than a full turn is drawn as one full turn. It goes on
+ * from the current point with a straight line to its start, or begins the path there. */
 folivex_status folivex_path_arc(folivex_document* document, double x, double y, double radius,
                                 double start_degrees, double end_degrees);
 /* A closed subpath round the circle or ellipse centred on (x, y), radii >= 0, begun at its

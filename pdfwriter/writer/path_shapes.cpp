@@ -2,6 +2,7 @@
 #include "pdfwriter/writer/document_state.h"
 #include "pdfwriter/writer/real_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,7 +21,11 @@ void DocumentWriter::Arc(float cx, float cy, float rx, float ry, float startDegr
         return;
     }
     const double start = startDegrees * std::numbers::pi / 180;
-    const double sweep = (endDegrees - startDegrees) * std::numbers::pi / 180;
+    // Past a full turn an arc only goes over itself again: one turn draws it, in a few curves
+    // whatever angles a caller passes.
+    const double sweep =
+        std::clamp((static_cast<double>(endDegrees) - startDegrees) * std::numbers::pi / 180,
+                   -2 * std::numbers::pi, 2 * std::numbers::pi);
     const auto pointAt = [&](double angle) {
         return std::array<double, 2>{cx + rx * std::cos(angle), cy + ry * std::sin(angle)};
     };

@@ -275,6 +275,22 @@ const Drawing DRAWINGS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Features, CapiDrawingTest, ::testing::ValuesIn(DRAWINGS));
 
+// Angles far past a turn, as a caller's arithmetic can give them: one turn, four curves, at once.
+TEST_F(CapiTest, AnArcOfManyTurnsIsDrawnAsOneTurn) {
+    ASSERT_EQ(folivex_page_begin(doc, 100, 100), FOLIVEX_OK);
+    Ok(folivex_path_arc(doc, 50, 50, 30, 0, 1e9));
+    Ok(folivex_path_stroke(doc));
+    Ok(folivex_path_arc(doc, 50, 50, 30, 0, -3e38));
+    Ok(folivex_path_stroke(doc));
+    const std::string content = pdftest::PageContent(SavedBytes());
+    size_t curves = 0;
+    for (size_t at = content.find(" c\n"); at != std::string::npos;
+         at = content.find(" c\n", at + 1)) {
+        ++curves;
+    }
+    EXPECT_EQ(curves, 8u) << content;
+}
+
 TEST_F(CapiTest, GreyAndCmykAreWrittenInTheirOwnColourSpaces) {
     ASSERT_EQ(folivex_page_begin(doc, 100, 100), FOLIVEX_OK);
     Ok(folivex_color_set_fill_grey(doc, 0.25));
