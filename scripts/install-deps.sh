@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils poppler-data mupdf-tools imagemagick fonts-dejavu-core fonts-liberation2
   fonts-wqy-microhei fonts-adf-accanthis
+  # The oblique and italic DejaVu faces the C library's styled-font tests look up by family.
+  fonts-dejavu-extra
   xdg-utils dpkg-dev file valgrind
   # A second common font family: the screens' tests prove their look does not follow the desktop's
   # default face.
