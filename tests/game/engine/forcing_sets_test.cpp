@@ -113,6 +113,24 @@ const ForcingCase CASES[] = {
      3,
      0,
      ValueBit(8)},
+    // The same turned about the main diagonal, so the places lie in a column: column 0 holds 5
+    // only in r0c0 and r4c0; r0c4 {5,8} and r4c3 {5,8} become 8, and r0c3 sees both.
+    {"UnitRemovalInAColumn",
+     {{1, 0, ALL_BUT_5},
+      {2, 0, ALL_BUT_5},
+      {3, 0, ALL_BUT_5},
+      {5, 0, ALL_BUT_5},
+      {6, 0, ALL_BUT_5},
+      {7, 0, ALL_BUT_5},
+      {8, 0, ALL_BUT_5},
+      {0, 4, {5, 8}},
+      {4, 3, {5, 8}}},
+     FindUnitForcingChain,
+     "Wherever 5 goes in column 1 (rows 1 or 5), row 1, column 4 would not be 8, so 8 can be "
+     "removed from it (unit forcing chain).",
+     0,
+     3,
+     ValueBit(8)},
     // Without r3c4 narrowed, 5 in r0c4 places nothing more. Both branches take 5 from the rest of
     // row 0, which never held it: that is nothing new, so nothing is concluded.
     {"UnitNothingNew",
