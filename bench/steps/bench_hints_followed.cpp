@@ -88,6 +88,8 @@ bool IsChain(Technique technique) {
     case Technique::AlsXz:
     case Technique::AlternatingChain:
     case Technique::ForcingChain:
+    case Technique::CellForcingChain:
+    case Technique::UnitForcingChain:
     case Technique::BranchSearch:
         return true;
     default:
@@ -137,10 +139,7 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
             longestOfTechnique = hint.Sentence;
         }
         figures.fallbacks += hint.Sentence.ends_with(SEARCH_FALLBACK) ? 1 : 0;
-        figures.forcingSteps +=
-            step->technique == Technique::ForcingChain || step->technique == Technique::BranchSearch
-                ? 1
-                : 0;
+        figures.forcingSteps += step->technique >= Technique::ForcingChain ? 1 : 0;
         figures.chainSteps += IsChain(step->technique) ? 1 : 0;
         ApplyStep(board, *step);
     }

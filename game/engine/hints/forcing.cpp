@@ -1,5 +1,5 @@
-// The last resort: a candidate whose supposition meets a contradiction, by the shortest chain of
-// singles, else by a budgeted search of its branch when the board has one answer.
+// A candidate whose supposition meets a contradiction by the shortest chain of singles, and the
+// last resort: one whose branch a budgeted search shows empty when the board has one answer.
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
 
@@ -82,12 +82,8 @@ Step RemovalOf(const ChainLink& assumption, Technique technique) {
 
 } // namespace
 
-std::optional<Step> FindForcingStep(const Board& board) {
+std::optional<Step> FindForcingChain(const Board& board) {
     const std::vector<ChainLink> assumptions = Assumptions(board);
-    // A solved board has nothing left to assume, and nothing to remove.
-    if (assumptions.empty()) {
-        return std::nullopt;
-    }
     // Breadth first: the suppositions that meet a contradiction after the fewest waves of singles,
     // each cut down to the placements the contradiction needs; the shortest of those wins.
     struct Found {
@@ -130,11 +126,19 @@ std::optional<Step> FindForcingStep(const Board& board) {
         }
         return step;
     }
-    // No chain of singles is enough. Only a board with one answer is searched further: that
-    // answer says which candidates are wrong, and of those the first whose branch a search shows
-    // empty within a budget is taken, the budget growing from small so a short search wins. A board
-    // whose answers cannot be counted within a bound (one that typed entries made hopeless, say)
-    // gets no step rather than a long wait.
+    return std::nullopt;
+}
+
+std::optional<Step> FindBranchSearch(const Board& board) {
+    const std::vector<ChainLink> assumptions = Assumptions(board);
+    // A solved board has nothing left to assume, and nothing to remove.
+    if (assumptions.empty()) {
+        return std::nullopt;
+    }
+    // Only a board with one answer is searched: that answer says which candidates are wrong, and of
+    // those the first whose branch a search shows empty within a budget is taken, the budget
+    // growing from small so a short search wins. A board whose answers cannot be counted within a
+    // bound (one that typed entries made hopeless, say) gets no step rather than a long wait.
     long countBudget = ANSWER_COUNT_BUDGET;
     std::vector<int> answer;
     if (CountAnswers(board, 2, countBudget, &answer) != 1 || countBudget <= 0) {

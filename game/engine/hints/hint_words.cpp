@@ -20,11 +20,11 @@ std::string SymbolName(int value, bool numbersMode) {
     return std::string(1, SymbolOf(value, numbersMode));
 }
 
-std::string JoinedList(const std::vector<std::string>& items) {
+std::string JoinedList(const std::vector<std::string>& items, const char* last) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == items.size() ? " and " : ", ";
+            text += i + 1 == items.size() ? last : ", ";
         }
         text += items[i];
     }

@@ -16,8 +16,8 @@ std::string CellName(const GridGeometry& geometry, int cell);
 std::string UnitName(const GridGeometry& geometry, int unit);
 std::string SymbolName(int value, bool numbersMode);
 
-// "a", "a and b", "a, b and c".
-std::string JoinedList(const std::vector<std::string>& items);
+// "a", "a and b", "a, b and c"; or, with `last` " or ", "a, b or c".
+std::string JoinedList(const std::vector<std::string>& items, const char* last = " and ");
 // Cells that share a line are named together, so that a list stays short: "row 8, columns 1, 2
 // and 7", "column 2, rows 1, 2 and 3 and row 5, column 3". Each cell in turn, unless named
 // already, is named with the others of its row, or of its column where more of them are there.

@@ -125,6 +125,17 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +
                     ATechnique(step.technique) + ".",
                 {step.chain.front().cell}};
+    case Technique::CellForcingChain:
+        return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                    ": whichever symbol it holds leads to the same conclusion (" +
+                    TechniqueName(step.technique) + ").",
+                {step.chain.front().cell}};
+    case Technique::UnitForcingChain:
+        return {"Look at the places of " + SymbolName(step.chain.front().value, numbersMode) +
+                    " in " + UnitName(geometry, step.units.front()) +
+                    ": each of them leads to the same conclusion (" +
+                    TechniqueName(step.technique) + ").",
+                step.baseCells};
     case Technique::ForcingChain:
     case Technique::BranchSearch:
         break;

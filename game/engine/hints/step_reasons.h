@@ -49,10 +49,13 @@ std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
 std::string ChainReason(const ReasonInput& input);
-// Unique rectangle, BUG+1, ALS-XZ and the search of a branch, in late_step_reasons.cpp.
+// Unique rectangle, BUG+1, ALS-XZ, the cell and unit forcing chains and the search of a branch,
+// in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
+std::string CellForcingReason(const ReasonInput& input);
+std::string UnitForcingReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);
 
 } // namespace gridlark

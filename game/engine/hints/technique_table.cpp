@@ -74,8 +74,12 @@ constexpr std::array TABLE = {
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason},
-    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingStep, Full, ChainReason},
-    TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindForcingStep, Full,
+    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason},
+    TechniqueRow{CellForcingChain, "cell forcing chain", 3, FindCellForcingChain, Full,
+                 CellForcingReason},
+    TechniqueRow{UnitForcingChain, "unit forcing chain", 3, FindUnitForcingChain, Full,
+                 UnitForcingReason},
+    TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindBranchSearch, Full,
                  BranchSearchReason},
 };
 

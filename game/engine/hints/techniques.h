@@ -43,10 +43,15 @@ std::optional<Step> FindAlsXz(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);
-// The last resort: a candidate whose assumption runs into a contradiction, by singles alone where
-// that is enough (the shortest such chain), else by a search of the branch. Finds a step on every
+// A candidate whose assumption runs into a contradiction by singles alone, the shortest such chain.
+std::optional<Step> FindForcingChain(const Board& board);
+// Every candidate of one cell (cell forcing), or every place of one value in one unit (unit
+// forcing), leads by singles to the same placement or removal elsewhere; the fewest waves first.
+std::optional<Step> FindCellForcingChain(const Board& board);
+std::optional<Step> FindUnitForcingChain(const Board& board);
+// The last resort: a candidate whose branch a bounded search shows empty. Finds a step on every
 // board that has one answer and is not yet solved.
-std::optional<Step> FindForcingStep(const Board& board);
+std::optional<Step> FindBranchSearch(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
 // X-wing, swordfish, XY-wing), with which the stored seeds and puzzles were graded, or every

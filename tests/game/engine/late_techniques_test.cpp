@@ -103,7 +103,7 @@ const LateCase LATE_CASES[] = {
      "764528913523194678189736245615473892397285164248619357436851729852967431971342586",
      "If row 5, column 6 were 4, 2 placements follow, the last leaving no place for 9 in row 8, so "
      "4 can be removed from row 5, column 6 (forcing chain).",
-     FindForcingStep},
+     FindForcingChain},
 };
 
 class LateTechnique : public testing::TestWithParam<LateCase> {};
@@ -143,7 +143,7 @@ TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
     const GridGeometry geometry(8, 4, 2);
     const Board board(geometry,
                       ValuesOf("351.74.84...13.57...5612612587345...387117382546245.618.8..1425."));
-    const std::optional<Step> step = FindForcingStep(board);
+    const std::optional<Step> step = FindForcingChain(board);
     ASSERT_TRUE(step.has_value());
     const Hint hint = HintOfStep(board, *step, true);
     EXPECT_EQ(hint.Sentence, "If row 2, column 2 were 6, 2 placements follow, the last leaving no "
@@ -174,7 +174,8 @@ TEST(ForcingStep, ASolvedBoardHasNoStep) {
     }
     const Board board(GeometryOf(9, 3, 3), answer);
     ASSERT_TRUE(board.Solved());
-    EXPECT_FALSE(FindForcingStep(board).has_value());
+    EXPECT_FALSE(FindForcingChain(board).has_value());
+    EXPECT_FALSE(FindBranchSearch(board).has_value());
     EXPECT_FALSE(FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = true})
                      .has_value());
 }
