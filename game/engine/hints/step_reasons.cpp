@@ -136,30 +136,35 @@ std::string FishReason(const ReasonInput& input) {
            " only in " + LineList(geometry, crossLines) + ", so " + NamedRemoval(input);
 }
 
-std::string XYWingReason(const ReasonInput& input) {
+namespace {
+
+// A wing's three cells with their candidates ("Row 1, column 1 is 2 or 3, ... and ... is 3 or 4"),
+// then which of them holds the symbol, and the removal.
+std::string WingReason(const ReasonInput& input, const std::string& pivotValues, const char* holder,
+                       const std::string& removal) {
     const GridGeometry& geometry = input.board.geometry();
     const Board& board = input.board;
-    const bool numbersMode = input.numbersMode;
     const std::vector<int>& c = input.step.baseCells;
     const int pivot = c[0], a = c[1], b = c[2];
-    return Capitalised(CellName(geometry, pivot)) + " is " +
-           EitherOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) + " is " +
-           EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) + " is " +
-           EitherOf(board.candidates(b), numbersMode) + ": one of the last two is " +
-           Symbols(input) + ", so " + NamedRemoval(input);
+    return Capitalised(CellName(geometry, pivot)) + " is " + pivotValues + ", " +
+           CellName(geometry, a) + " is " + EitherOf(board.candidates(a), input.numbersMode) +
+           " and " + CellName(geometry, b) + " is " +
+           EitherOf(board.candidates(b), input.numbersMode) + ": one of " + holder + " is " +
+           Symbols(input) + ", so " + removal;
+}
+
+} // namespace
+
+std::string XYWingReason(const ReasonInput& input) {
+    const ValueSet pivot = input.board.candidates(input.step.baseCells[0]);
+    return WingReason(input, EitherOf(pivot, input.numbersMode), "the last two",
+                      NamedRemoval(input));
 }
 
 std::string XYZWingReason(const ReasonInput& input) {
-    const GridGeometry& geometry = input.board.geometry();
-    const Board& board = input.board;
-    const bool numbersMode = input.numbersMode;
-    const std::vector<int>& c = input.step.baseCells;
-    const int pivot = c[0], a = c[1], b = c[2];
-    return Capitalised(CellName(geometry, pivot)) + " is " +
-           AnyOf(board.candidates(pivot), numbersMode) + ", " + CellName(geometry, a) + " is " +
-           EitherOf(board.candidates(a), numbersMode) + " and " + CellName(geometry, b) + " is " +
-           EitherOf(board.candidates(b), numbersMode) + ": one of the three is " + Symbols(input) +
-           ", so " + BriefRemoval(input, "see all three");
+    const ValueSet pivot = input.board.candidates(input.step.baseCells[0]);
+    return WingReason(input, AnyOf(pivot, input.numbersMode), "the three",
+                      BriefRemoval(input, "see all three"));
 }
 
 // Cells end1, joint1, joint2, end2; units: the two links' units and the one the joints share.
