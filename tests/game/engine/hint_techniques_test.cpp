@@ -564,4 +564,21 @@ TEST(AlsXz, NeedsAValueWhosePlacesAllSeeEachOther) {
     EXPECT_FALSE(FindAlsXz(wide).has_value());
 }
 
+// Two sets of five cells in all are not told: their sentence would not fit three lines under the
+// grid. 9x9: row 1's r0c1 {2,5} and r0c2 {4,5} hold only 2, 4 and 5; column 1's r0c0 {1,2,4},
+// r4c0 {1,3} and r7c0 {2,3} only 1 to 4. Their 4s (r0c2, r0c0) see each other, and every 2 of the
+// five (r0c1, r0c0, r7c0) is seen by r1c0 and r2c0: an ALS-XZ removing 2 there. Every smaller
+// pair fails: the single cells share no value whose places all see each other but 5 and 3, with
+// nothing left over; r0c2 with column 1's three sees only its 4; r4c0 with row 1's three only
+// its 1; the pairs {r0c1, r0c2} and {r4c0, r7c0} share only a 2 that is not seen across.
+TEST(AlsXz, LeavesPairsOfMoreThanFourCells) {
+    Board board = OpenBoard(SHAPE9);
+    Candidates(board, 0, {1, 2, 4});
+    Candidates(board, 1, {2, 5});
+    Candidates(board, 2, {4, 5});
+    Candidates(board, 36, {1, 3});
+    Candidates(board, 63, {2, 3});
+    EXPECT_FALSE(FindAlsXz(board).has_value());
+}
+
 } // namespace
