@@ -21,3 +21,5 @@ if(NOT zipped EQUAL 0)
     message(FATAL_ERROR "cannot compress ${MAN_WORK}")
 endif()
 file(INSTALL "${MAN_WORK}.gz" DESTINATION "${CMAKE_INSTALL_PREFIX}/${MAN_MANDIR}/man${MAN_SECTION}")
+# Every install has its own folder: left behind, they would pile up in the build folder.
+file(REMOVE_RECURSE "${work_folder}/${destination}")
