@@ -37,11 +37,16 @@ ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int
     return sameSize ? entry : nullptr;
 }
 
-ImageCache::Entry* ImageCache::Add(Entry entry) {
-    if (entry.fromFile && entry.image.jpeg && entry.image.compressed == entry.source) {
+void ImageCache::HoldOnce(Entry& entry) {
+    if (entry.fromFile && entry.image.jpeg && !entry.source.empty() &&
+        entry.image.compressed == entry.source) {
         std::vector<uint8_t>().swap(entry.source);
         entry.sourceInImage = true;
     }
+}
+
+ImageCache::Entry* ImageCache::Add(Entry entry) {
+    HoldOnce(entry);
     bytes_ += Held(entry);
     entries_.push_back(std::move(entry));
     while (bytes_ > MAX_BYTES || entries_.size() > MAX_ENTRIES) {

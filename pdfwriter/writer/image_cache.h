@@ -32,8 +32,10 @@ class ImageCache {
 
     // Whether an entry holding `bytes` (its source and prepared image) may be kept at all.
     static bool Keeps(size_t bytes) { return bytes <= MAX_BYTES; }
-    // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it. A file
-    // that went into the document as it is is held once.
+    // A file that goes into the document as it is (a JPEG passed through) holds its bytes once,
+    // as its image: its source is let go. Done before asking Keeps, so the bound counts them once.
+    static void HoldOnce(Entry& entry);
+    // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it.
     Entry* Add(Entry entry);
 
     // What the entries may hold together: a logo on every page fits many times over, a page-sized

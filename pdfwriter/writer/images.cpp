@@ -115,6 +115,7 @@ bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& entry, float x, floa
 bool PlaceImage(DocumentState& doc, ImageCache::Entry entry, float x, float y, float scaleX,
                 float scaleY) {
     ImageCache::Entry* kept = nullptr;
+    ImageCache::HoldOnce(entry);
     if (ImageCache::Keeps(entry.source.size() + entry.image.HeldBytes())) {
         kept = doc.imageCache.Add(std::move(entry));
     }
