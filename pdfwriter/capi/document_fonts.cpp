@@ -28,6 +28,31 @@ std::string NameFromStem(const std::string& stem) {
     return name.empty() ? "Font" : name;
 }
 
+// Face `index` of the font file at `path` (0 for a single font); nothing when the file cannot be
+// read (`why` tells) or holds no such face.
+std::optional<platform::FontFace> ReadFileFace(const std::filesystem::path& path, unsigned index,
+                                               platform::ReadResult& why) {
+    std::string text;
+    why = platform::ReadRegularFile(path, FONT_FILE_LIMIT, text);
+    if (why != platform::ReadResult::Read) {
+        return std::nullopt;
+    }
+    // A single font has face 0 only; a collection says how many it has.
+    if (index > 0 && text.rfind("ttcf", 0) != 0) {
+        return std::nullopt;
+    }
+    auto program = platform::StandaloneFontProgram(
+        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, index);
+    std::string().swap(text); // a font file is large: one copy at a time
+    if (!program) {
+        return std::nullopt;
+    }
+    platform::FontFace face;
+    face.charset = platform::CharsetFromCodePages(*program);
+    face.program = std::move(*program);
+    return face;
+}
+
 } // namespace
 
 platform::FontconfigFonts& DocumentFonts::System() {
@@ -40,7 +65,14 @@ platform::FontconfigFonts& DocumentFonts::System() {
 std::optional<platform::FontFace> DocumentFonts::FindFace(const std::string& faceName) {
     std::optional<platform::FontFace> face;
     if (auto file = fileFaces_.find(faceName); file != fileFaces_.end()) {
-        face = file->second;
+        FileFace& read = file->second;
+        if (read.face.program.empty()) {
+            platform::ReadResult why;
+            face = ReadFileFace(read.path, read.index, why);
+        } else {
+            face = std::move(read.face);
+            read.face.program = {};
+        }
     } else if (auto found = found_.find(faceName); found != found_.end()) {
         face = std::move(found->second);
         found_.erase(found);
@@ -83,26 +115,12 @@ std::optional<std::string> DocumentFonts::AddFile(const std::filesystem::path& p
         why = platform::ReadResult::Read;
         return known->second;
     }
-    std::string text;
-    why = platform::ReadRegularFile(path, FONT_FILE_LIMIT, text);
-    if (why != platform::ReadResult::Read) {
+    auto face = ReadFileFace(path, index, why);
+    if (!face) {
         return std::nullopt;
     }
-    // A single font has face 0 only; a collection says how many it has.
-    if (index > 0 && text.rfind("ttcf", 0) != 0) {
-        return std::nullopt;
-    }
-    auto program = platform::StandaloneFontProgram(
-        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, index);
-    std::string().swap(text); // a font file is large: one copy at a time
-    if (!program) {
-        return std::nullopt;
-    }
-    platform::FontFace face;
-    face.charset = platform::CharsetFromCodePages(*program);
-    face.program = std::move(*program);
     std::string name = UnusedName(path);
-    fileFaces_.emplace(name, std::move(face));
+    fileFaces_.emplace(name, FileFace{path, index, std::move(*face)});
     nameOfFile_.emplace(std::pair{path, index}, name);
     return name;
 }

@@ -43,11 +43,19 @@ class DocumentFonts : public platform::FontService {
     int CharsetOf(const std::string& faceName) const;
 
   private:
+    // A face read from a file. Its program goes to the writer when the writer takes the face (a
+    // font file is large: one copy at a time), and is read again should the writer ask again.
+    struct FileFace {
+        std::filesystem::path path;
+        unsigned index = 0;
+        platform::FontFace face;
+    };
+
     std::string UnusedName(const std::filesystem::path& path) const;
 
     platform::FontconfigFonts& System();
 
-    std::map<std::string, platform::FontFace> fileFaces_;
+    std::map<std::string, FileFace> fileFaces_;
     std::map<std::pair<std::filesystem::path, unsigned>, std::string> nameOfFile_;
     // System faces found ahead of the writer, each until the writer takes it.
     std::map<std::string, platform::FontFace> found_;
