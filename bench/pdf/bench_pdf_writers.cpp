@@ -3,7 +3,8 @@
 // one run: each document in a child process, the writers taking turns, best wall time of five and
 // the smallest peak resident memory; sizes are the files'. Ratios are to libharu. The files are
 // left in the temporary folder for compare_writers.sh to check.
-// `bench_pdf_writers DOCUMENT WRITER` writes one document once, in this process, for a profiler.
+// `bench_pdf_writers DOCUMENT` measures that document alone; `bench_pdf_writers DOCUMENT WRITER`
+// writes one document once, in this process, for a profiler.
 #include "cairo_canvas.h"
 #include "capi_canvas.h"
 #include "control_canvas.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
     std::printf("%-14s %-8s %9s %10s %9s %7s %7s %7s\n", "document", "writer", "ms", "bytes",
                 "peak_kb", "time", "size", "memory");
     for (const Document& document : documents) {
+        if (argc == 2 && document.name != std::string_view(argv[1])) {
+            continue;
+        }
         Run best[std::size(writers)];
         for (int round = 0; round < REPEATS; ++round) {
             for (size_t w = 0; w < std::size(writers); ++w) {
