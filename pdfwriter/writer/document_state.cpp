@@ -61,7 +61,7 @@ void DocumentState::BeginStream(int64_t number, std::string_view extra,
 }
 
 void DocumentState::WriteStream(int64_t number, std::string_view extra,
-                                const std::vector<uint8_t>& compressed,
+                                std::span<const uint8_t> compressed,
                                 std::optional<int64_t> length1) {
     out.WriteCompressed(compressed, BeginStreamData(number, extra, length1,
                                                     static_cast<int64_t>(compressed.size())));

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ struct DocumentState {
     void BeginStream(int64_t number, std::string_view extra, std::optional<int64_t> length1 = {});
     void EndStream();
     // A whole stream of data compressed already (Compress), from /Length to the length objects.
-    void WriteStream(int64_t number, std::string_view extra, const std::vector<uint8_t>& compressed,
+    void WriteStream(int64_t number, std::string_view extra, std::span<const uint8_t> compressed,
                      std::optional<int64_t> length1 = {});
 
     // The stream entries and "stream" line; the cipher keyed for the stream's data, if any.

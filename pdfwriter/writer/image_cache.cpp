@@ -1,8 +1,10 @@
 // Lookup by comparing whole sources, oldest-first dropping, and a JPEG file that went in unchanged
-// held only once.
+// held as its digest.
 #include "pdfwriter/writer/image_cache.h"
 
 #include <algorithm>
+#include <nettle/sha2.h>
+#include <optional>
 
 namespace pdfwriter {
 
@@ -11,15 +13,36 @@ size_t Held(const ImageCache::Entry& entry) {
     return entry.source.size() + entry.image.HeldBytes();
 }
 
-std::span<const uint8_t> SourceOf(const ImageCache::Entry& entry) {
-    return entry.sourceInImage ? entry.image.compressed : entry.source;
+std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), bytes.data());
+    std::array<uint8_t, 32> digest;
+    sha256_digest(&context, digest.size(), digest.data());
+    return digest;
 }
 } // namespace
 
 ImageCache::Entry* ImageCache::Find(bool fromFile, std::span<const uint8_t> source) {
+    // Worked out only when an entry of the same length asks for it.
+    std::optional<std::array<uint8_t, 32>> digest;
     for (Entry& entry : entries_) {
-        if (entry.fromFile == fromFile && std::ranges::equal(SourceOf(entry), source)) {
-            return &entry;
+        if (entry.fromFile != fromFile) {
+            continue;
+        }
+        if (!entry.heldAsDigest) {
+            if (std::ranges::equal(entry.source, source)) {
+                return &entry;
+            }
+            continue;
+        }
+        if (entry.fileSize == source.size()) {
+            if (!digest) {
+                digest = Sha256(source);
+            }
+            if (*digest == entry.digest) {
+                return &entry;
+            }
         }
     }
     return nullptr;
@@ -37,16 +60,19 @@ ImageCache::Entry* ImageCache::FindSamples(std::span<const uint8_t> samples, int
     return sameSize ? entry : nullptr;
 }
 
-void ImageCache::HoldOnce(Entry& entry) {
+void ImageCache::HoldAsDigest(Entry& entry) {
     if (entry.fromFile && entry.image.jpeg && !entry.source.empty() &&
         entry.image.compressed == entry.source) {
+        entry.fileSize = entry.source.size();
+        entry.digest = Sha256(entry.source);
         std::vector<uint8_t>().swap(entry.source);
-        entry.sourceInImage = true;
+        entry.image.ReleaseData();
+        entry.heldAsDigest = true;
     }
 }
 
 ImageCache::Entry* ImageCache::Add(Entry entry) {
-    HoldOnce(entry);
+    HoldAsDigest(entry);
     bytes_ += Held(entry);
     entries_.push_back(std::move(entry));
     while (bytes_ > MAX_BYTES || entries_.size() > MAX_ENTRIES) {

@@ -3,6 +3,7 @@
 
 #include "pdfwriter/writer/prepared_image.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -13,7 +14,8 @@ namespace pdfwriter {
 
 // The compressed samples of the images a document added last, so that drawing one again neither
 // decodes nor compresses it again. Found by what the image came from, compared in full: a file's
-// bytes, or the samples handed over in memory. The oldest are dropped beyond a memory bound.
+// bytes, or the samples handed over in memory; a JPEG file that went in as it is, by its length
+// and SHA-256 digest. The oldest are dropped beyond a memory bound.
 class ImageCache {
   public:
     struct Entry {
@@ -21,8 +23,12 @@ class ImageCache {
         std::vector<uint8_t> source; // to know a repeat for certain; empty when `image` holds it
         int width = 0, height = 0, channels = 0; // of samples handed over
         PreparedImage image;
-        int xobject = -1;           // the XObject entry last written from it
-        bool sourceInImage = false; // a JPEG file passed through: `image.compressed` is `source`
+        int xobject = -1; // the XObject entry last written from it
+        // A JPEG file passed through: neither `source` nor `image.compressed` is held, for the
+        // file is read again to be drawn again and those bytes are what goes in. Known by these.
+        bool heldAsDigest = false;
+        size_t fileSize = 0;
+        std::array<uint8_t, 32> digest{};
     };
 
     // The entry made from exactly these file bytes, or null.
@@ -32,9 +38,9 @@ class ImageCache {
 
     // Whether an entry holding `bytes` (its source and prepared image) may be kept at all.
     static bool Keeps(size_t bytes) { return bytes <= MAX_BYTES; }
-    // A file that goes into the document as it is (a JPEG passed through) holds its bytes once,
-    // as its image: its source is let go. Done before asking Keeps, so the bound counts them once.
-    static void HoldOnce(Entry& entry);
+    // A file that goes into the document as it is (a JPEG passed through) is held as its length
+    // and digest alone, its bytes let go: the caller reads the file again to draw it again.
+    static void HoldAsDigest(Entry& entry);
     // Keeps `entry`, which Keeps allows, dropping the oldest beyond the bound; returns it.
     Entry* Add(Entry entry);
 

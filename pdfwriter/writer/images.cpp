@@ -27,10 +27,11 @@ void WriteFlateObject(DocumentState& doc, int64_t number, std::string_view entri
     doc.WriteStream(number, "", compressed);
 }
 
-// Writes the image XObject of `image` at once, between two content streams, followed by the
-// stencil that leaves its transparent pixels unpainted (its /Mask) and the colours of its indexes
-// (its palette), when it has them; its entry index.
-int WriteImageObject(DocumentState& doc, const PreparedImage& image) {
+// Writes the image XObject of `image`, its data `data`, at once, between two content streams,
+// followed by the stencil that leaves its transparent pixels unpainted (its /Mask) and the colours
+// of its indexes (its palette), when it has them; its entry index.
+int WriteImageObject(DocumentState& doc, const PreparedImage& image,
+                     std::span<const uint8_t> data) {
     doc.EndContentStream();
     int64_t number = doc.BeginObject();
     doc.xobjects.push_back({number, false});
@@ -50,7 +51,7 @@ int WriteImageObject(DocumentState& doc, const PreparedImage& image) {
         doc.out.Format("/Mask %ld 0 R\n", {mask});
     }
     doc.out.Format("/Filter[/%s]\n", {image.jpeg ? "DCTDecode" : "FlateDecode"});
-    doc.WriteStream(number, "", image.compressed);
+    doc.WriteStream(number, "", data);
     if (mask != 0) {
         std::string entries;
         AppendFormatted(entries,
@@ -95,12 +96,13 @@ bool CanPlace(DocumentState& doc, std::initializer_list<float> placement) {
     return true;
 }
 
-// Draws an image of the cache: with shared images the XObject written before from the same
-// source, otherwise a new one.
-bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& entry, float x, float y, float scaleX,
-                     float scaleY) {
+// Draws an image of the cache, `file` the bytes it was read from again if it came from a file:
+// with shared images the XObject written before from the same source, otherwise a new one.
+bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& entry, std::span<const uint8_t> file,
+                     float x, float y, float scaleX, float scaleY) {
     if (!doc.shareImages || entry.xobject < 0) {
-        entry.xobject = WriteImageObject(doc, entry.image);
+        entry.xobject =
+            WriteImageObject(doc, entry.image, entry.heldAsDigest ? file : entry.image.compressed);
     }
     if (std::fabs(scaleX) >= SMALLEST_SCALE && std::fabs(scaleY) >= SMALLEST_SCALE) {
         DrawXObject(doc, entry.image, entry.xobject, x, y,
@@ -111,15 +113,15 @@ bool PlaceKnownImage(DocumentState& doc, ImageCache::Entry& entry, float x, floa
     return true;
 }
 
-// Keeps `entry`, its image prepared, for a repeat when it fits the cache, and draws it.
+// Draws `entry`, its image prepared, and keeps it for a repeat when it fits the cache.
 bool PlaceImage(DocumentState& doc, ImageCache::Entry entry, float x, float y, float scaleX,
                 float scaleY) {
-    ImageCache::Entry* kept = nullptr;
-    ImageCache::HoldOnce(entry);
+    PlaceKnownImage(doc, entry, {}, x, y, scaleX, scaleY);
+    ImageCache::HoldAsDigest(entry);
     if (ImageCache::Keeps(entry.source.size() + entry.image.HeldBytes())) {
-        kept = doc.imageCache.Add(std::move(entry));
+        doc.imageCache.Add(std::move(entry));
     }
-    return PlaceKnownImage(doc, kept ? *kept : entry, x, y, scaleX, scaleY);
+    return true;
 }
 
 ImagePreparation Preparation(const DocumentState& doc) {
@@ -152,7 +154,7 @@ bool DocumentWriter::ImageOut(float x, float y, const std::filesystem::path& fil
             return doc.Refuse(refusal);
         }
         if (ImageCache::Entry* known = doc.imageCache.FindFile(*bytes)) {
-            return PlaceKnownImage(doc, *known, x, y, scaleX, scaleY);
+            return PlaceKnownImage(doc, *known, *bytes, x, y, scaleX, scaleY);
         }
         auto image = PrepareEncodedImage(*bytes, Preparation(doc), refusal);
         if (!image) {
@@ -181,7 +183,7 @@ bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width
     }
     std::span<const uint8_t> samples(rgb, static_cast<size_t>(width) * height * 3);
     if (ImageCache::Entry* known = doc.imageCache.FindSamples(samples, width, height, 3)) {
-        return PlaceKnownImage(doc, *known, x, y, scaleX, scaleY);
+        return PlaceKnownImage(doc, *known, {}, x, y, scaleX, scaleY);
     }
     // Samples handed over in memory are stored as they come.
     std::string refusal;
@@ -255,7 +257,7 @@ bool DocumentWriter::DrawImage(int image, float x, float y, float width, float h
     }
     DocumentState::LoadedImage& loaded = doc.loadedImages[image];
     if (loaded.xobject < 0) {
-        loaded.xobject = WriteImageObject(doc, loaded.image);
+        loaded.xobject = WriteImageObject(doc, loaded.image, loaded.image.compressed);
         // In the file now: only what drawing it again needs stays in memory.
         loaded.image.ReleaseData();
     }

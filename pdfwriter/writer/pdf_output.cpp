@@ -132,7 +132,7 @@ bool PdfOutput::BeginStream(Rc4Cipher* cipher) {
     return true;
 }
 
-void PdfOutput::WriteCompressed(const std::vector<uint8_t>& data, Rc4Cipher* cipher) {
+void PdfOutput::WriteCompressed(std::span<const uint8_t> data, Rc4Cipher* cipher) {
     size_t start = used_;
     Write(data.data(), data.size());
     if (cipher != nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ class PdfOutput {
     bool BeginStream(Rc4Cipher* cipher);
     // Stream data compressed already (by Compress): written as it is, enciphered when `cipher` is
     // given, between the "stream" and "endstream" lines of a stream begun without BeginStream.
-    void WriteCompressed(const std::vector<uint8_t>& data, Rc4Cipher* cipher);
+    void WriteCompressed(std::span<const uint8_t> data, Rc4Cipher* cipher);
     // Finishes the compressed data; the stream's bytes are then in the buffer.
     void EndStream();
 

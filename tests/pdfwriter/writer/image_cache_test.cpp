@@ -118,9 +118,9 @@ TEST(ImageCache, FindsOnlyTheSameSourceAndKeepsTheNewestWithinItsBound) {
     EXPECT_FALSE(ImageCache::Keeps(ImageCache::MAX_BYTES + 1));
 }
 
-// A JPEG file that goes into the document as it is is the same bytes as its source: kept once,
-// and still found by those bytes alone.
-TEST(ImageCache, AJpegPassedThroughIsHeldOnceAndFoundByItsBytes) {
+// A JPEG file that goes into the document as it is is read again whenever it is drawn again:
+// the cache holds none of its bytes, and knows it by those bytes alone.
+TEST(ImageCache, AJpegPassedThroughIsHeldAsItsDigestAndFoundByItsBytes) {
     ImageCache cache;
     const auto jpeg = Samples(500, 7);
     pdfwriter::PreparedImage passed;
@@ -128,16 +128,21 @@ TEST(ImageCache, AJpegPassedThroughIsHeldOnceAndFoundByItsBytes) {
     passed.compressed = jpeg;
     ImageCache::Entry* kept = cache.Add({true, jpeg, 0, 0, 0, passed, 0});
     EXPECT_TRUE(kept->source.empty());
+    EXPECT_TRUE(kept->image.compressed.empty());
     EXPECT_EQ(cache.FindFile(jpeg), kept);
     auto changed = jpeg;
     changed[0] ^= 1;
-    EXPECT_EQ(cache.FindFile(changed), nullptr);
+    EXPECT_EQ(cache.FindFile(changed), nullptr); // the same length, another digest
+    auto longer = jpeg;
+    longer.push_back(0);
+    EXPECT_EQ(cache.FindFile(longer), nullptr);
     // A JPEG decoded and stored otherwise keeps its source to be known by.
     pdfwriter::PreparedImage decoded;
     decoded.compressed = Samples(200, 9);
     ImageCache::Entry* other = cache.Add({true, changed, 0, 0, 0, decoded, 1});
     EXPECT_EQ(other->source, changed);
     EXPECT_EQ(cache.FindFile(changed), other);
+    EXPECT_EQ(cache.FindFile(jpeg), kept);
 }
 
 } // namespace

@@ -73,20 +73,30 @@ TEST_F(JpegPassThrough, StoresTheFileAsItIsOnlyWhereReadersCanDecodeIt) {
     }
 }
 
-TEST_F(JpegPassThrough, AFileDrawnAgainIsStoredOnceWhenImagesAreShared) {
+// Drawn again, a file is read again: the document holds it as it is, once when images are shared
+// and at every drawing when not.
+TEST_F(JpegPassThrough, AFileDrawnAgainIsStoredAsItIsOnceOrEveryTime) {
     std::string jpeg = pdftest::EncodeJpeg(40, 24, 3);
     testsupport::WriteFile(dir / "logo.jpg", jpeg);
-    writer->SetJpegPassThrough(true);
-    writer->SetShareImages(true);
-    for (int page = 0; page < 3; ++page) {
-        ASSERT_TRUE(writer->NewPage(60, 40));
-        ASSERT_TRUE(writer->ImageOut(10, 8, dir / "logo.jpg"));
-        writer->EndPage();
+    for (bool shared : {true, false}) {
+        writer = pdfwriter::DocumentWriter::Open(path(), fonts);
+        ASSERT_NE(writer, nullptr);
+        writer->SetJpegPassThrough(true);
+        writer->SetShareImages(shared);
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(writer->NewPage(60, 40));
+            ASSERT_TRUE(writer->ImageOut(10, 8, dir / "logo.jpg"));
+            ASSERT_TRUE(writer->ImageOut(30, 8, dir / "logo.jpg"));
+            writer->EndPage();
+        }
+        std::string pdf = Finish();
+        EXPECT_TRUE(pdftest::QpdfChecks(path()));
+        size_t copies = 0;
+        for (size_t at = pdf.find(jpeg); at != std::string::npos; at = pdf.find(jpeg, at + 1)) {
+            ++copies;
+        }
+        EXPECT_EQ(copies, shared ? 1u : 6u) << (shared ? "shared" : "not shared");
     }
-    std::string pdf = Finish();
-    size_t first = pdf.find(jpeg);
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(pdf.find(jpeg, first + 1), std::string::npos);
 }
 
 } // namespace
