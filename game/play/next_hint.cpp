@@ -4,7 +4,7 @@
 #include "game/play/next_hint.h"
 
 #include "game/engine/grid_geometry.h"
-#include "game/engine/hints/hint_sentences.h"
+#include "game/engine/hints/words/hint_sentences.h"
 #include "game/engine/solution_count.h"
 #include "game/engine/symbols.h"
 

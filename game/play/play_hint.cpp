@@ -2,7 +2,7 @@
 // the whole step with its chain drawn, and a chain's links one at a time on request.
 
 #include "game/engine/grid_geometry.h"
-#include "game/engine/hints/hint_sentences.h"
+#include "game/engine/hints/words/hint_sentences.h"
 #include "game/play/form1.h"
 #include "game/play/next_hint.h"
 

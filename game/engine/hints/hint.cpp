@@ -3,8 +3,8 @@
 #include "game/engine/hints/hint.h"
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/hint_sentences.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/hint_sentences.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/solution_count.h"
 #include "game/engine/symbols.h"

@@ -4,7 +4,7 @@
 
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/step.h"
-#include "game/engine/hints/step_reasons.h"
+#include "game/engine/hints/words/step_reasons.h"
 
 #include <optional>
 #include <span>

@@ -5,7 +5,7 @@
 // comments name them rRcC, 0-based, and sentences count from 1.
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "tests/game/engine/grid_shapes.h"
 

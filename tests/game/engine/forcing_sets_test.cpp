@@ -3,7 +3,7 @@
 // Every other cell keeps all nine candidates, so no single arises but those worked below.
 
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 
 #include <gtest/gtest.h>

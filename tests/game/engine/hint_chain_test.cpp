@@ -4,7 +4,7 @@
 
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "tests/game/engine/hint_grid.h"
 #include "tests/game/engine/seed_answers.h"

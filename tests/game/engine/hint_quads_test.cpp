@@ -3,7 +3,7 @@
 // pattern is the only one of its kind and no pair, triple, X-wing or swordfish hides inside it.
 
 #include "game/engine/grid_geometry.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // high).
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "tests/game/engine/grid_shapes.h"
 

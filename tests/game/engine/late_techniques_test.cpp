@@ -6,7 +6,7 @@
 
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
 #include "tests/game/engine/hint_grid.h"
 

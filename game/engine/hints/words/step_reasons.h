@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/chain_telling.h"
+#include "game/engine/hints/words/chain_telling.h"
 #include "game/engine/hints/step.h"
 
 #include <string>

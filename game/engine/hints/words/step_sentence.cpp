@@ -1,8 +1,8 @@
 // A step as a hint: its technique's reason and name, its nudge, its chain, and its cells.
-#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/words/step_sentence.h"
 
-#include "game/engine/hints/step_nudge.h"
-#include "game/engine/hints/step_reasons.h"
+#include "game/engine/hints/words/step_nudge.h"
+#include "game/engine/hints/words/step_reasons.h"
 #include "game/engine/hints/technique_table.h"
 
 #include <algorithm>

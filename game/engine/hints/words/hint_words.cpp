@@ -1,5 +1,5 @@
 // Names of cells, units and symbols, and lists of them joined into plain English.
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/words/hint_words.h"
 
 #include "game/engine/symbols.h"
 

@@ -1,8 +1,8 @@
 // The reasons of the techniques up to the chains: singles, locked candidates, subsets, fish, wings,
 // and the chains' summaries from TellChain.
-#include "game/engine/hints/step_reasons.h"
+#include "game/engine/hints/words/step_reasons.h"
 
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/words/hint_words.h"
 
 #include <bit>
 

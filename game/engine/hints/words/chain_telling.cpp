@@ -1,9 +1,9 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
 // cell, and a forcing chain's placements up to its contradiction.
-#include "game/engine/hints/chain_telling.h"
+#include "game/engine/hints/words/chain_telling.h"
 
 #include "game/engine/hints/chain_links.h"
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/single_value_links.h"
 
 namespace gridlark {

@@ -1,7 +1,7 @@
 // The reasons of the steps that rest on the puzzle having one answer (unique rectangle, BUG+1), of
 // ALS-XZ, of the cell and unit forcing chains and of the search of a branch.
-#include "game/engine/hints/hint_words.h"
-#include "game/engine/hints/step_reasons.h"
+#include "game/engine/hints/words/hint_words.h"
+#include "game/engine/hints/words/step_reasons.h"
 
 #include <algorithm>
 #include <bit>

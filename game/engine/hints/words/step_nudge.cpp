@@ -1,7 +1,7 @@
 // The nudge for each technique: what to look at, and the row, column, box or cells to look in.
-#include "game/engine/hints/step_nudge.h"
+#include "game/engine/hints/words/step_nudge.h"
 
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/technique_table.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The sentences about the grid and the prompts around a hint.
-#include "game/engine/hints/hint_sentences.h"
+#include "game/engine/hints/words/hint_sentences.h"
 
-#include "game/engine/hints/hint_words.h"
+#include "game/engine/hints/words/hint_words.h"
 
 namespace gridlark {
 
