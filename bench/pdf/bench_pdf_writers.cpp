@@ -1,7 +1,9 @@
 // Four documents written by the C library (folivex.h, streamed to its file, images loaded once),
 // by the control through its dispatch interface with every option on, by libharu and by cairo, in
-// one run: each document in a child process, the writers taking turns, best wall time of five and
-// the smallest peak resident memory; sizes are the files'. Ratios are to libharu. The files are
+// one run: each document in a child process, the writers taking turns, best wall time of five, the
+// least processor time (user and system: the wall time also waits on the disk, which the writers
+// that make sure their file reached it do and libharu does not) and the smallest peak resident
+// memory; sizes are the files'. Ratios are to libharu. The files are
 // left in the temporary folder for compare_writers.sh to check.
 // `bench_pdf_writers DOCUMENT` measures that document alone; `bench_pdf_writers DOCUMENT WRITER`
 // writes one document once, in this process, for a profiler.
@@ -29,9 +31,14 @@ constexpr int REPEATS = 5;
 const std::filesystem::path DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Run {
-    double ms = -1;  // wall time of the writing; negative when it failed
-    long peakKb = 0; // the child's peak resident memory
+    double ms = -1;    // wall time of the writing; negative when it failed
+    double cpuMs = -1; // the child's processor time, user and system
+    long peakKb = 0;   // the child's peak resident memory
 };
+
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+}
 
 // `writeDocument` run in a child process.
 Run InChild(const std::function<bool()>& writeDocument) {
@@ -58,6 +65,7 @@ Run InChild(const std::function<bool()>& writeDocument) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     run.peakKb = usage.ru_maxrss;
+    run.cpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         run.ms = -1;
     }
@@ -137,11 +145,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no document %s written by %s\n", argv[1], argv[2]);
         return 2;
     }
-    std::printf("best wall time of %d and smallest peak memory, writers taking turns; ratios to "
-                "libharu\n",
+    std::printf("best wall time of %d, least processor time and smallest peak memory, writers "
+                "taking turns; ratios to libharu\n",
                 REPEATS);
-    std::printf("%-14s %-8s %9s %10s %9s %7s %7s %7s\n", "document", "writer", "ms", "bytes",
-                "peak_kb", "time", "size", "memory");
+    std::printf("%-14s %-8s %9s %9s %10s %9s %7s %7s %7s %7s\n", "document", "writer", "ms",
+                "cpu_ms", "bytes", "peak_kb", "time", "cpu", "size", "memory");
     for (const Document& document : documents) {
         if (argc == 2 && document.name != std::string_view(argv[1])) {
             continue;
@@ -157,6 +165,7 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 best[w].ms = best[w].ms < 0 ? run.ms : std::min(best[w].ms, run.ms);
+                best[w].cpuMs = best[w].cpuMs < 0 ? run.cpuMs : std::min(best[w].cpuMs, run.cpuMs);
                 best[w].peakKb =
                     best[w].peakKb == 0 ? run.peakKb : std::min(best[w].peakKb, run.peakKb);
             }
@@ -167,9 +176,10 @@ int main(int argc, char** argv) {
                 folder / (std::string(document.name) + "-" + writers[w].name + ".pdf")));
         };
         for (size_t w = 0; w < std::size(writers); ++w) {
-            std::printf("%-14s %-8s %9.1f %10.0f %9ld %6.2fx %6.2fx %6.2fx\n", document.name,
-                        writers[w].name, best[w].ms, bytesOf(w), best[w].peakKb,
-                        best[w].ms / best[haru].ms, bytesOf(w) / bytesOf(haru),
+            std::printf("%-14s %-8s %9.1f %9.1f %10.0f %9ld %6.2fx %6.2fx %6.2fx %6.2fx\n",
+                        document.name, writers[w].name, best[w].ms, best[w].cpuMs, bytesOf(w),
+                        best[w].peakKb, best[w].ms / best[haru].ms,
+                        best[w].cpuMs / best[haru].cpuMs, bytesOf(w) / bytesOf(haru),
                         static_cast<double>(best[w].peakKb) /
                             static_cast<double>(best[haru].peakKb));
         }
