@@ -1,8 +1,9 @@
-// glyf and loca rebuilt with unreachable glyphs emptied, the kept tables copied as they are,
-// and the sfnt reassembled with fresh checksums.
+// glyf and loca rebuilt with unreachable glyphs emptied, their metrics and names cleared, the
+// other kept tables copied as they are, and the sfnt reassembled with fresh checksums.
 #include "pdfwriter/writer/truetype_subset.h"
 
 #include "pdfwriter/writer/byte_reader.h"
+#include "pdfwriter/writer/unkept_glyph_tables.h"
 
 #include <array>
 #include <string_view>
@@ -19,6 +20,7 @@ constexpr std::array<std::string_view, 14> KEPT_TABLES = {"OS/2", "cmap", "cvt "
 
 constexpr size_t HEAD_CHECKSUM_ADJUSTMENT = 8;
 constexpr size_t HEAD_INDEX_TO_LOC_FORMAT = 50;
+constexpr size_t HHEA_NUMBER_OF_H_METRICS = 34;
 
 // Composite glyph component flags.
 constexpr uint16_t ARG_1_AND_2_ARE_WORDS = 0x0001;
@@ -247,10 +249,16 @@ std::optional<ReducedProgram> ReduceToGlyphs(std::span<const uint8_t> program,
     longOffsets ? AppendU32(newLoca, static_cast<uint32_t>(newGlyf.size()))
                 : AppendU16(newLoca, static_cast<uint32_t>(newGlyf.size() / 2));
 
+    const Table* hhea = Find(*tables, "hhea");
+    const size_t longMetrics = hhea ? ByteReader(hhea->bytes).U16(HHEA_NUMBER_OF_H_METRICS) : 0;
     std::vector<std::pair<std::string_view, std::vector<uint8_t>>> out;
     for (const Table& table : *tables) {
         std::vector<uint8_t> bytes(table.bytes.begin(), table.bytes.end());
-        if (table.tag == "glyf") {
+        if (table.tag == "hmtx") {
+            bytes = ClearUnkeptMetrics(table.bytes, longMetrics, kept);
+        } else if (table.tag == "post") {
+            bytes = KeepNamesOfKeptGlyphs(table.bytes, kept);
+        } else if (table.tag == "glyf") {
             bytes = std::move(newGlyf);
         } else if (table.tag == "loca") {
             bytes = std::move(newLoca);

@@ -17,10 +17,11 @@ struct ReducedProgram {
 };
 
 // Keeps the outlines of `glyphs`, of glyph 0 and of every glyph their composite glyphs are built
-// from, and empties every other glyph. Glyph numbers stay as they are, so the font's own cmap,
-// hmtx and post tables map every code exactly as in the whole program and only glyf and loca are
-// rewritten; tables readers never use to draw a simple font (layout, kerning, signatures) are left
-// out and the checksums made anew. Nothing when the program is not one it can read soundly (a
+// from, and empties every other glyph. Glyph numbers stay as they are, so the font's own cmap
+// maps every code exactly as in the whole program and the kept glyphs keep their metrics (hmtx)
+// and names (post); the emptied glyphs' metrics are cleared and their names dropped. Tables
+// readers never use to draw a simple font (layout, kerning, signatures) are left out and the
+// checksums made anew. Nothing when the program is not one it can read soundly (a
 // table out of bounds, loca out of order or past glyf, a glyph number past the glyph count, a
 // truncated glyph): the caller then embeds the program whole.
 std::optional<ReducedProgram> ReduceToGlyphs(std::span<const uint8_t> program,

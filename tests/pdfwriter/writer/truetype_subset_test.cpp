@@ -1,5 +1,6 @@
 // Reducing a TrueType program to the glyphs shown: what is kept, what is emptied, the checksums,
 // and damaged programs, which are refused (the caller embeds them whole) and never crash or hang.
+#include "pdfwriter/writer/freetype_face.h"
 #include "pdfwriter/writer/truetype_subset.h"
 #include "platform/system/fontconfig_fonts.h"
 #include "tests/pdfwriter/writer/sfnt_probe.h"
@@ -70,11 +71,11 @@ TEST_F(TrueTypeSubset, KeptGlyphsKeepTheirOutlinesAndEveryOtherIsEmptied) {
                 EXPECT_EQ(font.Glyph(glyph), "") << glyph;
             }
         }
-        // Tables readers never use to draw a simple font go; cmap, hmtx and post stay as they
-        // were, so every code reaches the glyph it reached.
+        // Tables readers never use to draw a simple font go; cmap and the hinting tables stay as
+        // they were, so every code reaches the glyph it reached.
         EXPECT_FALSE(font.Has("GPOS"));
         EXPECT_FALSE(font.Has("GSUB"));
-        for (const char* tag : {"cmap", "hmtx", "post", "fpgm", "prep", "cvt "}) {
+        for (const char* tag : {"cmap", "fpgm", "prep", "cvt "}) {
             auto table = [&](const Sfnt& f) {
                 return f.bytes().substr(f.Table(tag), f.tables().at(tag).length);
             };
@@ -82,6 +83,61 @@ TEST_F(TrueTypeSubset, KeptGlyphsKeepTheirOutlinesAndEveryOtherIsEmptied) {
         }
         EXPECT_LT(reduced->program.size(), whole.size());
     }
+}
+
+// A glyph's horizontal metrics: its advance (the last long metric's for the glyphs past them) and
+// its left side bearing.
+std::pair<int, int> Metrics(const Sfnt& font, int glyph) {
+    const int longMetrics = font.U16(font.Table("hhea") + 34);
+    const uint32_t hmtx = font.Table("hmtx");
+    const int last = std::min(glyph, longMetrics - 1);
+    const size_t bearing = glyph < longMetrics ? hmtx + 4 * glyph + 2
+                                               : hmtx + 4 * longMetrics + 2 * (glyph - longMetrics);
+    return {font.U16(hmtx + 4 * last), font.U16(bearing)};
+}
+
+// The emptied glyphs lose their metrics and names, which no reader looks at for a glyph it never
+// draws; the kept ones keep theirs. DejaVu Sans has 6253 glyphs and 6238 long metrics, so glyph
+// 6237's advance is also the advance of the 15 glyphs after it, and stays; only their side bearings
+// are cleared.
+TEST_F(TrueTypeSubset, EmptiedGlyphsLoseTheirMetricsAndNamesAndKeptOnesKeepThem) {
+    constexpr int LAST_LONG_METRIC = 6237, PAST_THE_LONG_METRICS = 6240;
+    Sfnt original(DejaVuSans());
+    ASSERT_EQ(original.U16(original.Table("hhea") + 34), LAST_LONG_METRIC + 1);
+    auto reduced = Reduce(DejaVuSans(), {A, EACUTE, PAST_THE_LONG_METRICS});
+    ASSERT_TRUE(reduced.has_value());
+    Sfnt font(Text(reduced->program));
+    const std::string whole = DejaVuSans();
+    auto originalNames = pdfwriter::FreeTypeFace::Open(
+        std::make_shared<const std::vector<uint8_t>>(whole.begin(), whole.end()));
+    auto names = pdfwriter::FreeTypeFace::Open(
+        std::make_shared<const std::vector<uint8_t>>(reduced->program));
+    ASSERT_TRUE(originalNames && names);
+    for (int glyph = 0; glyph < font.NumGlyphs(); ++glyph) {
+        if (reduced->glyphs.count(static_cast<uint16_t>(glyph)) != 0) {
+            EXPECT_EQ(Metrics(font, glyph), Metrics(original, glyph)) << glyph;
+            EXPECT_EQ(names->GlyphName(glyph), originalNames->GlyphName(glyph)) << glyph;
+        } else if (glyph >= LAST_LONG_METRIC) { // the advance they share
+            EXPECT_EQ(Metrics(font, glyph), std::make_pair(Metrics(original, glyph).first, 0))
+                << glyph;
+        } else {
+            EXPECT_EQ(Metrics(font, glyph), std::make_pair(0, 0)) << glyph;
+            EXPECT_EQ(names->GlyphName(glyph), ".notdef") << glyph;
+        }
+    }
+    EXPECT_EQ(names->GlyphName(EACUTE), "eacute");
+    EXPECT_EQ(names->GlyphNamed("eacute"), EACUTE);
+    // Twelve names and the index of every glyph, from the 62 KB of every glyph's name.
+    EXPECT_LT(font.tables().at("post").length, original.tables().at("post").length / 4);
+    // A font without glyph names (post format 3) keeps its post as it was.
+    Sfnt shortLoca(ShortLocaFont());
+    auto noNames = Reduce(ShortLocaFont(), {A});
+    ASSERT_TRUE(noNames.has_value());
+    Sfnt reducedNoNames(Text(noNames->program));
+    EXPECT_EQ(
+        reducedNoNames.bytes().substr(reducedNoNames.Table("post"),
+                                      reducedNoNames.tables().at("post").length),
+        shortLoca.bytes().substr(shortLoca.Table("post"), shortLoca.tables().at("post").length));
 }
 
 TEST_F(TrueTypeSubset, ChecksumsFollowTheFormat) {
