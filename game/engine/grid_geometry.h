@@ -23,8 +23,6 @@ class GridGeometry {
   public:
     explicit GridGeometry(GridShape shape);
 
-    // The shape as built: its sides brought into range (see GeometryOf).
-    GridShape shape() const { return {size_, boxWidth_, boxHeight_}; }
     int size() const { return size_; }
     int boxWidth() const { return boxWidth_; }
     int boxHeight() const { return boxHeight_; }
