@@ -35,11 +35,12 @@ struct Game {
     PuzzleEngine engine{grid, view};
 
     // Lays out a seed-format puzzle (digits are clues) for the solver.
-    void Load(const std::string& seed, int size, int across, int down) {
+    void Load(const std::string& seed, GridShape shape) {
         engine.display.ClearGridModel();
+        const int size = shape.size;
         grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(size);
-        grid.ACROSSBOX = static_cast<std::int16_t>(across);
-        grid.DOWNBOX = static_cast<std::int16_t>(down);
+        grid.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
+        grid.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
         grid.PlayState = SOLUTION_SHOWN;
         for (int k = 0; k < size * size; ++k) {
             const int cell = LayoutIndex(k / size, k % size);
@@ -57,7 +58,7 @@ struct Game {
 
 void Keystroke(benchmark::State& state) {
     auto game = std::make_unique<Game>();
-    game->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], 9, 3, 3);
+    game->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], {9, 3, 3});
     game->grid.AutoPencil = true;
     game->grid.CurrentCell = LayoutIndex(4, 4);
     int i = 0;
@@ -79,10 +80,10 @@ void SolveSeeds(benchmark::State& state) {
     int limited = 0, puzzles = 0;
     for (auto _ : state) {
         for (int id = 0; id < SEED_LIST_COUNT; ++id) {
-            const SeedGeometry g = SeedListGeometry(SeedListId(id));
+            const GridShape shape = SeedListShape(SeedListId(id));
             for (int i = 0; i < StoredSeedTable()[id].count; ++i) {
                 auto game = std::make_unique<Game>();
-                game->Load(StoredSeedTable()[id].seeds[i], g.size, g.acrossBox, g.downBox);
+                game->Load(StoredSeedTable()[id].seeds[i], shape);
                 limited += game->Solve() ? 1 : 0;
                 ++puzzles;
             }
@@ -100,7 +101,7 @@ void SolveGrade(benchmark::State& state) {
     seedmaker::ToolRandom random(99);
     std::vector<std::string> seeds;
     for (int i = 0; i < 100; ++i) {
-        const seedmaker::Puzzle p = seedmaker::MakePuzzle(GeometryOf(9, 3, 3), grade, 0, random);
+        const seedmaker::Puzzle p = seedmaker::MakePuzzle(GeometryOf({9, 3, 3}), grade, 0, random);
         seeds.push_back(seedmaker::SeedString(p.solution, p.clues));
     }
     int limited = 0;
@@ -108,7 +109,7 @@ void SolveGrade(benchmark::State& state) {
         limited = 0;
         for (const std::string& seed : seeds) {
             auto game = std::make_unique<Game>();
-            game->Load(seed, 9, 3, 3);
+            game->Load(seed, {9, 3, 3});
             limited += game->Solve() ? 1 : 0;
         }
     }

@@ -31,8 +31,7 @@ struct Kind {
 };
 
 void MakeOne(benchmark::State& state, Kind& kind) {
-    const GridGeometry& geometry =
-        GeometryOf(kind.type->size, kind.type->acrossBox, kind.type->downBox);
+    const GridGeometry& geometry = GeometryOf(kind.type->shape);
     for (auto _ : state) {
         const std::optional<FreshPuzzle> puzzle = SearchFreshPuzzle(
             geometry, kind.level, kind.random, FreshGenerator::GRIDS_PER_PUZZLE, &kind.tally);

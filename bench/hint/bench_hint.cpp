@@ -69,7 +69,7 @@ void Walk(const GridGeometry& geometry, const seedmaker::Puzzle& puzzle, HintFig
 } // namespace
 
 int main() {
-    const GridGeometry geometry(9, 3, 3);
+    const GridGeometry geometry({9, 3, 3});
     seedmaker::ToolRandom random(2024);
     const seedmaker::Grade grades[] = {seedmaker::Grade::Easy, seedmaker::Grade::Medium,
                                        seedmaker::Grade::Hard, seedmaker::Grade::Devilish};

@@ -157,8 +157,7 @@ std::vector<Puzzle> StoredPuzzles() {
     std::vector<Puzzle> puzzles;
     const SeedTable& table = StoredSeedTable();
     for (int id = 0; id < SEED_LIST_COUNT; ++id) {
-        const SeedGeometry shape = SeedListGeometry(static_cast<SeedListId>(id));
-        const GridGeometry& geometry = GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+        const GridGeometry& geometry = GeometryOf(SeedListShape(static_cast<SeedListId>(id)));
         for (int i = 0; i < table[id].count; ++i) {
             Puzzle puzzle{&geometry, {}, {}};
             for (int cell = 0; cell < geometry.cells(); ++cell) {
@@ -174,7 +173,7 @@ std::vector<Puzzle> StoredPuzzles() {
 }
 
 std::vector<Puzzle> FreshPuzzles(std::uint64_t seed, int count) {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     Random random(seed);
     std::vector<Puzzle> puzzles;
     while (static_cast<int>(puzzles.size()) < count) {
@@ -189,7 +188,7 @@ std::vector<Puzzle> FreshPuzzles(std::uint64_t seed, int count) {
 // Fresh Devilish puzzles whose hints take a chain at least once, as other generators' expert
 // puzzles need more than singles, locked candidates and pairs, and often a guess.
 std::vector<Puzzle> ExpertLikePuzzles(std::uint64_t seed, int count) {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     Random random(seed);
     std::vector<Puzzle> puzzles;
     while (static_cast<int>(puzzles.size()) < count) {
@@ -211,7 +210,7 @@ std::vector<Puzzle> ExpertLikePuzzles(std::uint64_t seed, int count) {
 // The known hard puzzles that have one answer, and fresh Devilish puzzles whose hints need many
 // forcing steps.
 std::vector<Puzzle> VeryHardPuzzles() {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     std::vector<Puzzle> puzzles;
     for (const char* text : KNOWN_HARD) {
         Puzzle puzzle{&geometry, {}, {}};

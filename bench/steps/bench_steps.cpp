@@ -63,8 +63,7 @@ Pack StoredPack() {
     Pack pack;
     const SeedTable& table = StoredSeedTable();
     for (int id = 0; id < SEED_LIST_COUNT; ++id) {
-        const SeedGeometry shape = SeedListGeometry(static_cast<SeedListId>(id));
-        const GridGeometry& geometry = GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+        const GridGeometry& geometry = GeometryOf(SeedListShape(static_cast<SeedListId>(id)));
         for (int i = 0; i < table[id].count; ++i) {
             std::vector<int> clues, solution;
             for (int cell = 0; cell < geometry.cells(); ++cell) {
@@ -80,7 +79,7 @@ Pack StoredPack() {
 }
 
 Pack FreshPack(Level& level) {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     Random random(2024);
     // The hardest level the search reaches on this engine.
     level = Level::Devilish;

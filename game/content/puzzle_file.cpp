@@ -76,6 +76,14 @@ std::optional<std::int16_t> ReadSize(TextBuffer& buffer, const char* key, int mo
     return value;
 }
 
+// The grid's shape fields, as the puzzle file names them, from a shape the scan accepted.
+void StoreShape(GridShape shape, GridState& grid) {
+    grid.XSIZE = static_cast<std::int16_t>(shape.size);
+    grid.YSIZE = static_cast<std::int16_t>(shape.size);
+    grid.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
+    grid.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
+}
+
 char SolutionSymbol(std::uint16_t code) {
     return static_cast<char>(code >= 'a' ? code - 48 : code);
 }
@@ -132,15 +140,13 @@ std::optional<PuzzleFileLayout> ScanPuzzleFile(TextBuffer& buffer, std::string& 
         return std::nullopt;
     }
     // Only the four shapes are played: anything else would not fit the engine's tables.
-    if (!PuzzleTypeOfShape(*x, *y, *across, *down)) {
+    const GridShape shape{*x, *across, *down};
+    if (*y != *x || !PuzzleTypeOfShape(shape)) {
         error = "the grid is not 9x9 in 3x3 boxes, 8x8 in 4x2, 6x6 in 3x2 or 4x4 in 2x2";
         return std::nullopt;
     }
-    layout.xsize = *x;
-    layout.ysize = *y;
-    layout.acrossBox = *across;
-    layout.downBox = *down;
-    const auto cells = static_cast<std::size_t>(*x * *y);
+    layout.shape = shape;
+    const auto cells = static_cast<std::size_t>(shape.cells());
 
     if (!ScanCellValues(buffer, "*SOLUTION=", cells, layout.solution, error) ||
         !ScanCellValues(buffer, "*PROBLEM=", cells, layout.problem, error) ||
@@ -234,15 +240,11 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     if (!layout) {
         return tree.BadPuzzleFile(templatePath, error);
     }
-    if (PuzzleTypeOfShape(layout->xsize, layout->ysize, layout->acrossBox, layout->downBox) !=
-        &type) {
+    if (PuzzleTypeOfShape(layout->shape) != &type) {
         return tree.BadPuzzleFile(templatePath,
                                   "its grid is not the shape of " + type.name + " puzzles");
     }
-    grid.XSIZE = layout->xsize;
-    grid.YSIZE = layout->ysize;
-    grid.ACROSSBOX = layout->acrossBox;
-    grid.DOWNBOX = layout->downBox;
+    StoreShape(layout->shape, grid);
     WorkGrid work{};
     generator.GeneratePuzzle(std::string(1, levelLetter), folder, grid, work);
 
@@ -250,7 +252,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     std::string solution(cells, ' ');
     std::string givens(cells, '*');
     for (std::size_t i = 0; i < cells; ++i) {
-        if (!IsWorkCell(work[i], layout->xsize)) {
+        if (!IsWorkCell(work[i], layout->shape.size)) {
             return false; // a generator fault; nothing is written
         }
         solution[i] = SolutionSymbol(work[i]);
@@ -328,7 +330,7 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
     current.path.replace_extension();
     current.serialNumber = layout->serialNumber;
     current.level = LevelOfLetter(layout->serialNumber[3]);
-    current.targetTime = TargetTime(current.level, layout->xsize);
+    current.targetTime = TargetTime(current.level, layout->shape.size);
     current.savedClock = layout->saveClockValue == NO_SAVED_CLOCK ? 0 : layout->saveClockValue;
     current.bestTime = layout->bestTimeValue;
     ReadPuzzleGrid(file, *layout, grid);
@@ -338,17 +340,14 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
 }
 
 void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid) {
-    grid.XSIZE = layout.xsize;
-    grid.YSIZE = layout.ysize;
-    grid.ACROSSBOX = layout.acrossBox;
-    grid.DOWNBOX = layout.downBox;
+    StoreShape(layout.shape, grid);
     grid.CellText.fill("");
     grid.SolutionText.fill("");
     grid.CellInk.fill(Ink::Entered);
     grid.NumbersMode = true;
     std::size_t k = 0;
-    for (int row = 0; row < layout.ysize; ++row) {
-        for (int column = 0; column < layout.xsize; ++column, ++k) {
+    for (int row = 0; row < layout.shape.size; ++row) {
+        for (int column = 0; column < layout.shape.size; ++column, ++k) {
             const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
             grid.SolutionText[cell] = std::string(1, file.At(layout.solution[k]));
             const char progress = file.At(layout.progress[k]);
@@ -373,15 +372,15 @@ SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
     TextBuffer& file = current.file;
     std::string error;
     auto layout = ScanPuzzleFile(file, error);
-    if (!layout || layout->xsize != grid.XSIZE || layout->ysize != grid.YSIZE) {
+    if (!layout || layout->shape.size != grid.XSIZE || layout->shape.size != grid.YSIZE) {
         return SaveResult{ANSWERS_SAVED, current.DatPath(), layout ? "another grid" : error};
     }
     const std::size_t cells = layout->progress.size();
     std::string progress(cells, '*');
     std::string string(cells, '*');
     std::size_t k = 0;
-    for (int row = 0; row < layout->ysize; ++row) {
-        for (int column = 0; column < layout->xsize; ++column, ++k) {
+    for (int row = 0; row < layout->shape.size; ++row) {
+        for (int column = 0; column < layout->shape.size; ++column, ++k) {
             const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
             progress[k] = SavedSymbol(grid.CellText[cell]);
             char solution = SavedSymbol(grid.SolutionText[cell]);

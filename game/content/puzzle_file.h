@@ -5,6 +5,7 @@
 #include "game/content/content_tree.h"
 #include "game/content/replace_file.h"
 #include "game/content/text_buffer.h"
+#include "game/engine/grid_shape.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/puzzle_generator.h"
 #include "game/engine/puzzle_types.h"
@@ -43,10 +44,7 @@ inline constexpr const char* NEW_PUZZLE_SAVED = "new puzzle";
 struct PuzzleFileLayout {
     std::string serialNumber;
     std::size_t serialStart = 0; // first of the name's ten characters
-    std::int16_t xsize = 0;
-    std::int16_t ysize = 0;
-    std::int16_t acrossBox = 0;
-    std::int16_t downBox = 0;
+    GridShape shape{};           // from *XSIZE= (also *YSIZE=), *ACROSSBOX= and *DOWNBOX=
     // The byte inside the quotes of each cell's value, in compact order.
     std::vector<std::size_t> solution;
     std::vector<std::size_t> problem;

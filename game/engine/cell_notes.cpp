@@ -15,7 +15,7 @@ bool ToggleNote(GridState& grid, int row, int column, int value) {
 }
 
 void RemoveNoteAround(GridState& grid, int row, int column, int value) {
-    const GridGeometry& geometry = GeometryOf(grid);
+    const GridGeometry& geometry = GeometryOf(grid.shape());
     const NoteMask keep = static_cast<NoteMask>(~NoteBit(value));
     for (int peer : geometry.peers(geometry.cellAt(row, column))) {
         grid.Notes[peer] &= keep;

@@ -26,7 +26,7 @@ Level OfferedLevel(const PuzzleType& type, char levelLetter) {
 void FreshGenerator::GeneratePuzzle(const std::string& levelCode, const std::string& folder,
                                     const GridState& grid, WorkGrid& work) {
     const PuzzleType& type = PuzzleTypeOfFolder(folder);
-    const GridGeometry& geometry = GeometryOf(type.size, type.acrossBox, type.downBox);
+    const GridGeometry& geometry = GeometryOf(type.shape);
     const Level level = OfferedLevel(type, levelCode.empty() ? 'E' : levelCode[0]);
     const std::optional<FreshPuzzle> puzzle =
         SearchFreshPuzzle(geometry, level, random_, gridsPerPuzzle_);

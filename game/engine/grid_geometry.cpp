@@ -19,9 +19,9 @@ int CeilDiv(int a, int b) {
 
 } // namespace
 
-GridGeometry::GridGeometry(int size, int boxWidth, int boxHeight)
-    : size_(std::clamp(size, 1, MAX_SIDE)), boxWidth_(std::clamp(boxWidth, 1, size_)),
-      boxHeight_(std::clamp(boxHeight, 1, size_)), bands_(CeilDiv(size_, boxHeight_)),
+GridGeometry::GridGeometry(GridShape shape)
+    : size_(std::clamp(shape.size, 1, MAX_SIDE)), boxWidth_(std::clamp(shape.boxWidth, 1, size_)),
+      boxHeight_(std::clamp(shape.boxHeight, 1, size_)), bands_(CeilDiv(size_, boxHeight_)),
       stacks_(CeilDiv(size_, boxWidth_)), units_(2 * size_ + bands_ * stacks_),
       peers_(size_ * size_) {
     for (int cell = 0; cell < cells(); ++cell) {
@@ -63,19 +63,15 @@ int GridGeometry::cellOfLayout(int layout) const {
     return row < size_ && column < size_ ? cellAt(row, column) : -1;
 }
 
-const GridGeometry& GeometryOf(int size, int boxWidth, int boxHeight) {
+const GridGeometry& GeometryOf(GridShape shape) {
     static std::mutex guard;
     static std::map<std::tuple<int, int, int>, std::unique_ptr<GridGeometry>> shapes;
     const std::lock_guard<std::mutex> lock(guard);
-    std::unique_ptr<GridGeometry>& geometry = shapes[{size, boxWidth, boxHeight}];
+    std::unique_ptr<GridGeometry>& geometry = shapes[{shape.size, shape.boxWidth, shape.boxHeight}];
     if (!geometry) {
-        geometry = std::make_unique<GridGeometry>(size, boxWidth, boxHeight);
+        geometry = std::make_unique<GridGeometry>(shape);
     }
     return *geometry;
-}
-
-const GridGeometry& GeometryOf(const GridState& grid) {
-    return GeometryOf(grid.XSIZE, grid.ACROSSBOX, grid.DOWNBOX);
 }
 
 } // namespace gridlark

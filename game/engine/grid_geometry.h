@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "game/engine/grid_shape.h"
 #include "game/engine/grid_state.h"
 
 #include <array>
@@ -15,12 +16,12 @@ inline int BoxesBefore(int index, int boxSide) {
     return index / boxSide;
 }
 
-// The one place that knows which cells form a row, a column and a box of a square grid of `size`
-// cells a side with boxes `boxWidth` x `boxHeight`, which cells see each other, and how a cell's
-// compact index (row-major, 0..size*size-1) relates to its layout index on the play screen.
+// The one place that knows which cells form a row, a column and a box of a grid's shape, which
+// cells see each other, and how a cell's compact index (row-major, 0..size*size-1) relates to its
+// layout index on the play screen.
 class GridGeometry {
   public:
-    GridGeometry(int size, int boxWidth, int boxHeight);
+    explicit GridGeometry(GridShape shape);
 
     int size() const { return size_; }
     int boxWidth() const { return boxWidth_; }
@@ -84,11 +85,10 @@ class GridGeometry {
     std::vector<std::vector<int>> peers_;
 };
 
-// The geometry of a grid's shape (XSIZE, ACROSSBOX, DOWNBOX), built once per shape and kept for
-// the whole run. The loaders only ever make square grids whose boxes tile them; any other shape
-// is read with its sizes brought into 1..16 and the last band and stack cut short, so no caller
-// indexes outside its arrays.
-const GridGeometry& GeometryOf(const GridState& grid);
-const GridGeometry& GeometryOf(int size, int boxWidth, int boxHeight);
+// The geometry of a grid's shape, built once per shape and kept for the whole run. The loaders
+// only ever make square grids whose boxes tile them; any other shape is read with its sizes
+// brought into 1..16 and the last band and stack cut short, so no caller indexes outside its
+// arrays.
+const GridGeometry& GeometryOf(GridShape shape);
 
 } // namespace gridlark

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "game/engine/grid_shape.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,6 +75,9 @@ struct GridState {
     std::int16_t YSIZE = 9;     // rows
     std::int16_t ACROSSBOX = 3; // box width in columns
     std::int16_t DOWNBOX = 3;   // box height in rows
+    // The fields above kept as the puzzle file names them; the grids played are square, so
+    // YSIZE is XSIZE.
+    GridShape shape() const { return {XSIZE, ACROSSBOX, DOWNBOX}; }
 
     std::array<std::string, LAYOUT_CELLS> CellText;     // empty, or one symbol
     std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell

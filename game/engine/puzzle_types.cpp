@@ -47,9 +47,7 @@ const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
          .name = "Sudoku Classic",
          .folder = "Book1",
          .sizeDigit = '9',
-         .size = 9,
-         .acrossBox = 3,
-         .downBox = 3,
+         .shape = {9, 3, 3},
          .seedLists = {CLASSIC_EASY, CLASSIC_MEDIUM, CLASSIC_HARD, CLASSIC_DEVILISH},
          .targetTimes = {5400, 7200, HARD_TARGET, DEVILISH_TARGET},
          .newRows = {{"New Classic: Easy", 'E'},
@@ -62,9 +60,7 @@ const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
          .name = "Sudoku Eight",
          .folder = "Book2",
          .sizeDigit = '8',
-         .size = 8,
-         .acrossBox = 4,
-         .downBox = 2,
+         .shape = {8, 4, 2},
          .seedLists = {EIGHT_EASY, EIGHT_MEDIUM, EIGHT_EASY, EIGHT_EASY},
          .targetTimes = {4200, 5400, HARD_TARGET, DEVILISH_TARGET},
          .newRows = {{"New Sudoku Eight: Easy", 'E'}, {"New Sudoku Eight: Medium", 'M'}},
@@ -74,9 +70,7 @@ const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
          .name = "Sudoku Mini",
          .folder = "Book3",
          .sizeDigit = '6',
-         .size = 6,
-         .acrossBox = 3,
-         .downBox = 2,
+         .shape = {6, 3, 2},
          .seedLists = {MINI_EASY, MINI_MEDIUM, MINI_EASY, MINI_EASY},
          .targetTimes = {2400, 4200, HARD_TARGET, DEVILISH_TARGET},
          .newRows = {{"New Sudoku Mini: Easy", 'E'}, {"New Sudoku Mini: Medium", 'M'}},
@@ -86,9 +80,7 @@ const std::array<PuzzleType, PUZZLE_TYPE_COUNT>& PuzzleTypes() {
          .name = "Sudoku Junior",
          .folder = "Book4",
          .sizeDigit = '4',
-         .size = 4,
-         .acrossBox = 2,
-         .downBox = 2,
+         .shape = {4, 2, 2},
          .seedLists = {JUNIOR, JUNIOR, JUNIOR, JUNIOR},
          .targetTimes = {1800, OTHER_TARGET, HARD_TARGET, DEVILISH_TARGET},
          .newRows = {{"New Sudoku Junior", 'E'}},
@@ -114,10 +106,9 @@ const PuzzleType& PuzzleTypeOfFolder(std::string_view folder) {
     return PuzzleTypes()[0];
 }
 
-const PuzzleType* PuzzleTypeOfShape(int xsize, int ysize, int acrossBox, int downBox) {
+const PuzzleType* PuzzleTypeOfShape(GridShape shape) {
     for (const auto& type : PuzzleTypes()) {
-        if (type.size == xsize && type.size == ysize && type.acrossBox == acrossBox &&
-            type.downBox == downBox) {
+        if (type.shape == shape) {
             return &type;
         }
     }
@@ -126,7 +117,7 @@ const PuzzleType* PuzzleTypeOfShape(int xsize, int ysize, int acrossBox, int dow
 
 std::int16_t TargetTime(Level level, int size) {
     for (const auto& type : PuzzleTypes()) {
-        if (type.size == size) {
+        if (type.shape.size == size) {
             return type.targetTimes[static_cast<std::size_t>(level)];
         }
     }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "game/engine/grid_shape.h"
 #include "game/engine/seed_table.h"
 
 #include <array>
@@ -43,9 +44,7 @@ struct PuzzleType {
     std::string name;   // "Sudoku Classic" ...: list rows, puzzle titles and messages
     std::string folder; // "Book1".."Book4" below the content folder
     char sizeDigit;     // third character of its puzzle names
-    int size;           // XSIZE and YSIZE
-    int acrossBox;      // box width in columns
-    int downBox;        // box height in rows
+    GridShape shape;    // the shape of its grids
     // The seed list a new puzzle of each level is disguised from; a level the type does not offer
     // uses its Easy list.
     std::array<SeedListId, LEVEL_COUNT> seedLists;
@@ -67,7 +66,7 @@ const PuzzleType* PuzzleTypeByNumber(int number);
 const PuzzleType& PuzzleTypeOfFolder(std::string_view folder);
 
 // The type whose grid has this shape, or nullptr: only these shapes are played.
-const PuzzleType* PuzzleTypeOfShape(int xsize, int ysize, int acrossBox, int downBox);
+const PuzzleType* PuzzleTypeOfShape(GridShape shape);
 
 // Target time in tenths of a second for a level and grid size; a size no type has gets the
 // targets every type shares for Hard and Devilish and 18000 otherwise.

@@ -42,7 +42,7 @@ void SeedGenerator::GeneratePuzzle(const std::string& levelCode, const std::stri
                                    const GridState&, WorkGrid& work) {
     const SeedListId listId = SeedListFor(levelCode, folder);
     const SeedList& list = seeds_[listId];
-    const SeedGeometry shape = SeedListGeometry(listId);
+    const GridShape shape = SeedListShape(listId);
     const int size = shape.size;
     const int cells = size * size;
 
@@ -60,7 +60,7 @@ void SeedGenerator::GeneratePuzzle(const std::string& levelCode, const std::stri
     }
     Relabel(work, cells, perm);
 
-    const GridGeometry& geometry = GeometryOf(size, shape.acrossBox, shape.downBox);
+    const GridGeometry& geometry = GeometryOf(shape);
     const int height = geometry.boxHeight();
     const int width = geometry.boxWidth();
     for (int i = 0; i < 11; ++i) {

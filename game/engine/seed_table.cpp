@@ -11,16 +11,15 @@ SeedListId SeedListFor(const std::string& levelCode, const std::string& folder) 
     return PuzzleTypeOfFolder(folder).seedLists[static_cast<std::size_t>(level)];
 }
 
-SeedGeometry SeedListGeometry(SeedListId list) {
+GridShape SeedListShape(SeedListId list) {
     for (const auto& type : PuzzleTypes()) {
         for (SeedListId used : type.seedLists) {
             if (used == list) {
-                return {type.size, type.acrossBox, type.downBox};
+                return type.shape;
             }
         }
     }
-    const PuzzleType& classic = PuzzleTypes()[0];
-    return {classic.size, classic.acrossBox, classic.downBox};
+    return PuzzleTypes()[0].shape;
 }
 
 } // namespace gridlark

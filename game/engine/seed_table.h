@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "game/engine/grid_shape.h"
+
 #include <array>
 #include <string>
 
@@ -40,11 +42,6 @@ const SeedTable& StoredSeedTable();
 SeedListId SeedListFor(const std::string& levelCode, const std::string& folder);
 
 // Shape of the grids of a list.
-struct SeedGeometry {
-    int size;
-    int acrossBox;
-    int downBox;
-};
-SeedGeometry SeedListGeometry(SeedListId list);
+GridShape SeedListShape(SeedListId list);
 
 } // namespace gridlark

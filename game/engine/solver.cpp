@@ -59,7 +59,7 @@ void Solver::Place(int row, int column, int value) {
 // One pass of each kind: single candidates, then values with one place in a row, a column, a box.
 // Boxes are visited stack by stack, top to bottom. Returns whether anything was placed.
 bool Solver::Propagate() {
-    const GridGeometry& geometry = GeometryOf(grid_);
+    const GridGeometry& geometry = GeometryOf(grid_.shape());
     const int size = geometry.size();
     int changed = 0;
     auto place = [&](int cell, int value) {
@@ -121,7 +121,7 @@ void Solver::ShowSolvedCells(const Snapshot& before) {
 }
 
 Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cycleChecked) {
-    const GridGeometry& geometry = GeometryOf(grid_);
+    const GridGeometry& geometry = GeometryOf(grid_.shape());
     const int xsize = geometry.size();
     const int cells = geometry.cells();
     const Snapshot entry = TakeSnapshot();

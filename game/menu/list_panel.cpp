@@ -174,7 +174,7 @@ void MasterPage::OpenSelectedSolver() {
     }
     context_.current.iconIndex = SOLVER_MODE;
     openedRowValue_.clear();
-    play_.OpenSolver(type->size, type->acrossBox, type->downBox);
+    play_.OpenSolver(type->shape);
     HideMenu();
 }
 

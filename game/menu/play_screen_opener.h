@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/content/puzzle_file.h"
+#include "game/engine/grid_shape.h"
 #include "game/engine/grid_state.h"
 
 namespace gridlark {
@@ -15,8 +16,8 @@ class PlayScreenOpener {
 
     // `current` and `grid` hold the puzzle LoadPuzzle has just read.
     virtual void OpenPuzzle(CurrentPuzzle& current, GridState& grid) = 0;
-    // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
-    virtual void OpenSolver(int size, int boxWidth, int boxHeight) = 0;
+    // An empty grid of `shape`.
+    virtual void OpenSolver(GridShape shape) = 0;
     // The one-line puzzle on the clipboard made a new puzzle of its type and opened; false, the
     // player told why, when the clipboard holds none that can be played.
     virtual bool OpenClipboardPuzzle() = 0;

@@ -7,6 +7,7 @@
 #include "game/content/profiles.h"
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_records.h"
+#include "game/engine/grid_shape.h"
 #include "game/engine/grid_state.h"
 #include "game/engine/hints/hint.h"
 #include "game/engine/puzzle_engine.h"
@@ -70,8 +71,8 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
 
     // Opening from the menu. `current` and `grid` hold the puzzle LoadPuzzle has just read.
     void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) override;
-    // An empty grid of `size` x `size` cells in boxes `boxWidth` wide and `boxHeight` high.
-    void OpenSolver(int size, int boxWidth, int boxHeight) override;
+    // An empty grid of `shape`.
+    void OpenSolver(GridShape shape) override;
     bool OpenClipboardPuzzle() override;
     // The program ends: the play screen goes without asking and without showing the menu again.
     void Unload() override;

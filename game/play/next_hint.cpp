@@ -14,7 +14,7 @@
 namespace gridlark {
 
 std::optional<Hint> SeveralAnswers(const GridState& grid) {
-    const GridGeometry& geometry = GeometryOf(grid);
+    const GridGeometry& geometry = GeometryOf(grid.shape());
     std::vector<int> clues(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const int layout = geometry.layoutOf(cell);
@@ -44,7 +44,7 @@ Hint NextHint(const GridState& grid) {
         return std::move(*several);
     }
     Hint hint = FindHint(grid);
-    const GridGeometry& geometry = GeometryOf(grid);
+    const GridGeometry& geometry = GeometryOf(grid.shape());
     const bool changesNotes =
         std::any_of(hint.NotesToWrite.begin(), hint.NotesToWrite.end(), [&](const NoteWrite& w) {
             const int cell = geometry.cellOfLayout(w.Layout);

@@ -16,7 +16,7 @@ PastedPuzzle ReadPastedPuzzle(std::string_view text) {
     });
     PastedPuzzle pasted;
     for (const PuzzleType& type : PuzzleTypes()) {
-        if (cells == type.size * type.size) {
+        if (cells == type.shape.cells()) {
             pasted.type = &type;
         }
     }
@@ -26,14 +26,14 @@ PastedPuzzle ReadPastedPuzzle(std::string_view text) {
         return pasted;
     }
     const PuzzleType& type = *pasted.type;
-    PuzzleLineRead read = ReadPuzzleLine(text, type.size * type.size, type.size);
+    PuzzleLineRead read = ReadPuzzleLine(text, type.shape.cells(), type.shape.size);
     if (!read.problem.empty()) {
         pasted.problem = read.problem;
         return pasted;
     }
     pasted.clues = std::move(read.values);
     const std::vector<std::vector<int>> answers =
-        FindSolutions(GeometryOf(type.size, type.acrossBox, type.downBox), pasted.clues, 2);
+        FindSolutions(GeometryOf(type.shape), pasted.clues, 2);
     if (answers.empty()) {
         pasted.problem = "This " + type.name + " puzzle has no answer.";
     } else if (answers.size() > 1) {

@@ -44,7 +44,7 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     LayOut();
     elapsed_ = context_.current.savedClock;
     // A cursor left outside a smaller grid by the last puzzle starts again at the top left.
-    if (GeometryOf(grid_).cellOfLayout(grid_.CurrentCell) < 0) {
+    if (GeometryOf(grid_.shape()).cellOfLayout(grid_.CurrentCell) < 0) {
         grid_.CurrentCell = 0;
     }
     display_.RefreshGrid();
@@ -52,14 +52,14 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     ShowForm();
 }
 
-void Form1::OpenSolver(int size, int boxWidth, int boxHeight) {
+void Form1::OpenSolver(GridShape shape) {
     ForgetHint();
     SetPaused(false);
     display_.ClearGridModel();
-    grid_.XSIZE = static_cast<std::int16_t>(size);
-    grid_.YSIZE = static_cast<std::int16_t>(size);
-    grid_.ACROSSBOX = static_cast<std::int16_t>(boxWidth);
-    grid_.DOWNBOX = static_cast<std::int16_t>(boxHeight);
+    grid_.XSIZE = static_cast<std::int16_t>(shape.size);
+    grid_.YSIZE = static_cast<std::int16_t>(shape.size);
+    grid_.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
+    grid_.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
     pastepuzzle.Enabled = true;
     Puzzletitle.Caption = SOLVER_TITLE;
     context_.current.title = SOLVER_TITLE;

@@ -9,8 +9,7 @@
 
 namespace gridlark {
 
-PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, int xsize,
-                                 int acrossBox) {
+PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, GridShape shape) {
     PlayGeometry g;
     g.twipsX = twipsX;
     g.twipsY = twipsY;
@@ -19,8 +18,9 @@ PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, 
     g.gridTop = (g.top + 80) * twipsY;
     g.gridLeft = (g.x0 + 80) * twipsX;
     g.gridExtent = std::min(640 * twipsY, MAX_GRID_EXTENT);
-    const int gaps = BOX_GAP_PIXELS * twipsX * (acrossBox - 1);
-    g.pitch = static_cast<int>(RoundHalfEven(static_cast<double>(g.gridExtent - gaps) / xsize));
+    const int gaps = BOX_GAP_PIXELS * twipsX * (shape.boxWidth - 1);
+    g.pitch =
+        static_cast<int>(RoundHalfEven(static_cast<double>(g.gridExtent - gaps) / shape.size));
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "game/engine/grid_shape.h"
 #include "platform/forms/design_area.h"
 
 namespace gridlark {
@@ -32,10 +33,8 @@ inline constexpr int BOX_GAP_PIXELS = 4;
 // Neighbouring cells overlap by this many twips, so their single borders meet as one line.
 inline constexpr int CELL_OVERLAP = 20;
 
-// The geometry for a screen of `width` x `height` pixels and a grid `xsize` cells wide in boxes
-// `acrossBox` cells wide.
-PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, int xsize,
-                                 int acrossBox);
+// The geometry for a screen of `width` x `height` pixels and a grid of `shape`.
+PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, GridShape shape);
 
 // Twips from the grid's edge to the cell `index` cells in along one axis: the pitch per cell and
 // one box gap for every completed box of `boxSize` cells before it.

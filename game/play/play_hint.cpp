@@ -74,7 +74,7 @@ void Form1::showhint_Click() {
 }
 
 void Form1::WriteHintIntoNotes() {
-    const GridGeometry& geometry = GeometryOf(grid_);
+    const GridGeometry& geometry = GeometryOf(grid_.shape());
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     for (const NoteWrite& write : hint_.NotesToWrite) {

@@ -62,14 +62,14 @@ void Form1::ComputeGeometry() {
     const platform::forms::Screen& screen = context_.screen;
     geometry_ =
         ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(), screen.TwipsPerPixelX(),
-                            screen.TwipsPerPixelY(), grid_.XSIZE, grid_.ACROSSBOX);
+                            screen.TwipsPerPixelY(), grid_.shape());
 }
 
 void Form1::PlaceCells(bool showEntries) {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    const GridGeometry& grid = GeometryOf(grid_);
+    const GridGeometry& grid = GeometryOf(grid_.shape());
     for (int r = 0; r < grid.size(); ++r) {
         for (int c = 0; c < grid.size(); ++c) {
             const int i = LayoutIndex(r, c);
@@ -234,7 +234,7 @@ void Form1::PlaceFrame() {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    const GridGeometry& grid = GeometryOf(grid_);
+    const GridGeometry& grid = GeometryOf(grid_.shape());
     const int bands = grid.bands();
     const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
@@ -293,7 +293,7 @@ void Form1::PlaceSymbolRow() {
 void Form1::PlaceHintLabel() {
     // Below the grid's bottom bar, as wide as the grid's column of the design area and short of
     // the logo beside it, down to the design area's foot.
-    const GridGeometry& grid = GeometryOf(grid_);
+    const GridGeometry& grid = GeometryOf(grid_.shape());
     const int gridBottom = geometry_.gridTop + grid.bands() * (grid.boxHeight() * geometry_.pitch +
                                                                geometry_.TwipsY(BOX_GAP_PIXELS));
     const int top = gridBottom / geometry_.twipsY + HINT_GAP;
@@ -307,7 +307,7 @@ void Form1::PlaceHintLabel() {
 
 void Form1::PlacePausedPanel() {
     // Over the grid and its frame, the word centred in it.
-    const GridGeometry& grid = GeometryOf(grid_);
+    const GridGeometry& grid = GeometryOf(grid_.shape());
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
     pausedpanel.Move(geometry_.gridLeft - gapX, geometry_.gridTop - gapY,

@@ -19,7 +19,7 @@ void Form1::ToggleNoteKey(int cell, int keyCode) {
     if (!symbol && !grid_.NumbersMode) {
         symbol = SymbolOfKeyCode(keyCode, true, grid_.XSIZE);
     }
-    const GridGeometry& geometry = GeometryOf(grid_);
+    const GridGeometry& geometry = GeometryOf(grid_.shape());
     const int at = geometry.cellOfLayout(cell);
     if (!symbol || at < 0 || !grid_.CellText[cell].empty()) {
         return;
@@ -30,7 +30,7 @@ void Form1::ToggleNoteKey(int cell, int keyCode) {
 }
 
 void Form1::NoteEntry(int cell, char symbol) {
-    const GridGeometry& geometry = GeometryOf(grid_);
+    const GridGeometry& geometry = GeometryOf(grid_.shape());
     const int at = geometry.cellOfLayout(cell);
     if (at < 0) {
         return;

@@ -35,10 +35,7 @@ std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem:
         return std::nullopt;
     }
     PrintData data;
-    data.xsize = layout->xsize;
-    data.ysize = layout->ysize;
-    data.acrossBox = layout->acrossBox;
-    data.downBox = layout->downBox;
+    data.shape = layout->shape;
     data.problem = CellsAt(buffer, layout->problem);
     data.solution = CellsAt(buffer, layout->solution);
     buffer.FindKey("*NAME=");

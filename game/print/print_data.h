@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/content/content_tree.h"
+#include "game/engine/grid_shape.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,18 +15,15 @@ namespace gridlark {
 
 // What a printout shows of a puzzle, read from its data file each time a document is made.
 struct PrintData {
-    int xsize = 0;
-    int ysize = 0;
-    int acrossBox = 0;
-    int downBox = 0;
+    GridShape shape{}; // as the puzzle file reader handed it on
     // Row by row, one character per cell: the given (or '*' for none) and the answer.
     std::vector<char> problem;
     std::vector<char> solution;
     std::string name;   // left heading
     std::string serial; // right heading
 
-    char ProblemAt(int row, int column) const { return problem[row * xsize + column]; }
-    char SolutionAt(int row, int column) const { return solution[row * xsize + column]; }
+    char ProblemAt(int row, int column) const { return problem[row * shape.size + column]; }
+    char SolutionAt(int row, int column) const { return solution[row * shape.size + column]; }
 };
 
 // Reads the print data from the puzzle file `datPath` with the puzzle file reader. A file that

@@ -8,8 +8,8 @@
 
 namespace gridlark {
 
-int CellSize(int xsize) {
-    return static_cast<int>(RoundHalfEven(GRID_WIDTH / static_cast<double>(xsize)));
+int CellSize(int size) {
+    return static_cast<int>(RoundHalfEven(GRID_WIDTH / static_cast<double>(size)));
 }
 
 std::string PrintedSymbol(char cell, bool numbersMode) {
@@ -25,14 +25,15 @@ std::string PrintedSymbol(char cell, bool numbersMode) {
 
 void DrawGrid(PdfControl& pdf, const PrintData& data, bool solution, bool numbersMode, float x,
               float y) {
-    const float cell = static_cast<float>(CellSize(data.xsize));
-    const GridGeometry& geometry = GeometryOf(data.xsize, data.acrossBox, data.downBox);
-    for (int column = 0; column < data.xsize; ++column) {
-        for (int row = 0; row < data.ysize; ++row) {
+    const int size = data.shape.size;
+    const float cell = static_cast<float>(CellSize(size));
+    const GridGeometry& geometry = GeometryOf(data.shape);
+    for (int column = 0; column < size; ++column) {
+        for (int row = 0; row < size; ++row) {
             char symbol = solution ? data.SolutionAt(row, column) : data.ProblemAt(row, column);
             float left =
                 x + cell * column + BOX_GAP_POINTS * static_cast<float>(geometry.stackOf(column));
-            float bottom = y + cell * static_cast<float>(data.ysize - 1) - cell * row -
+            float bottom = y + cell * static_cast<float>(size - 1) - cell * row -
                            BOX_GAP_POINTS * static_cast<float>(geometry.bandOf(row));
             pdf.SetRect(left, bottom, cell, cell);
             pdf.SetStrokeColor(0);

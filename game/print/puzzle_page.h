@@ -16,8 +16,8 @@ inline constexpr float BOX_GAP_POINTS = 3; // between neighbouring boxes
 inline constexpr float PROBLEM_ORIGINS[4][2] = {{40, 475}, {330, 475}, {40, 175}, {330, 175}};
 inline constexpr float SOLUTION_ORIGIN[2] = {185, 325};
 
-// 225 / xsize rounded to the nearest whole point, halves to even (9: 25, 8: 28, 6: 38, 4: 56).
-int CellSize(int xsize);
+// 225 / size rounded to the nearest whole point, halves to even (9: 25, 8: 28, 6: 38, 4: 56).
+int CellSize(int size);
 
 // The text printed for a stored cell character: '*' is blank; in letters mode the digits 1 to 9
 // become A to I and every other character prints nothing.

@@ -12,7 +12,7 @@ namespace seedmaker {
 
 // What the seeds of one of the game's nine seed lists must be: the grade its puzzles must have,
 // how many seeds the game uses and the fewest clues a puzzle of it keeps (the easier levels keep
-// more). The grid shape is the list's type's (gridlark::SeedListGeometry).
+// more). The grid shape is the list's type's (gridlark::SeedListShape).
 struct SeedListRequirements {
     const char* name;
     Grade grade;
@@ -35,8 +35,7 @@ inline constexpr std::array<SeedListRequirements, gridlark::SEED_LIST_COUNT> SEE
 
 // The shape of the grids of a list.
 inline Geometry GeometryOfList(std::size_t list) {
-    const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(gridlark::SeedListId(list));
-    return Geometry(shape.size, shape.acrossBox, shape.downBox);
+    return Geometry(gridlark::SeedListShape(gridlark::SeedListId(list)));
 }
 
 } // namespace seedmaker

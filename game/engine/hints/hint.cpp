@@ -17,9 +17,10 @@ namespace {
 
 // Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
 bool UsableShape(const GridState& grid) {
-    const int n = grid.XSIZE;
-    return n >= 1 && n <= 9 && grid.YSIZE == n && grid.ACROSSBOX >= 1 && grid.DOWNBOX >= 1 &&
-           grid.ACROSSBOX * grid.DOWNBOX == n;
+    const GridShape shape = grid.shape();
+    const int n = shape.size;
+    return n >= 1 && n <= 9 && grid.YSIZE == n && shape.boxWidth >= 1 && shape.boxHeight >= 1 &&
+           shape.boxWidth * shape.boxHeight == n;
 }
 
 std::int32_t LayoutOf(const GridGeometry& geometry, int cell) {
@@ -109,7 +110,7 @@ Hint FindHint(const GridState& grid) {
     if (!UsableShape(grid)) {
         return {NO_STEP_SENTENCE, {}};
     }
-    const GridGeometry& geometry = GeometryOf(grid);
+    const GridGeometry& geometry = GeometryOf(grid.shape());
     std::vector<int> answers = StoredAnswers(grid, geometry);
     // A stored answer comes with a puzzle proven to have only that one.
     bool uniqueAnswer = AnyAnswer(answers);

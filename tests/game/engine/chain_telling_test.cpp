@@ -17,7 +17,7 @@ using namespace enginetest;
 namespace {
 
 Board OpenBoard() {
-    return Board(GeometryOf(9, 3, 3), std::vector<int>(81, 0));
+    return Board(GeometryOf({9, 3, 3}), std::vector<int>(81, 0));
 }
 
 void OnlyIn(Board& board, int unit, int value, const std::vector<int>& keep) {

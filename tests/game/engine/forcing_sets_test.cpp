@@ -153,7 +153,7 @@ class ForcingSets : public testing::TestWithParam<ForcingCase> {};
 
 TEST_P(ForcingSets, ConcludesWhatEveryBranchShares) {
     const ForcingCase& c = GetParam();
-    const GridGeometry geometry(9, 3, 3);
+    const GridGeometry geometry({9, 3, 3});
     const Board board = Narrowed(geometry, c.cells);
     const std::optional<Step> step = c.find(board);
     if (std::string(c.sentence).empty()) {

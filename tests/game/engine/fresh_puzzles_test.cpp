@@ -72,7 +72,7 @@ TEST(FreshSearch, EachPuzzleHasOneAnswerAndNeedsExactlyItsLevel) {
     for (const SearchCase& c : SEARCH_CASES) {
         SCOPED_TRACE(std::to_string(c.shape.size) + "x" + std::to_string(c.shape.size) + " " +
                      LevelWord(c.level));
-        const GridGeometry geometry(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+        const GridGeometry geometry({c.shape.size, c.shape.acrossBox, c.shape.downBox});
         Random random(c.seed);
         // Two in a row from one sequence: the second is not the first again.
         const std::optional<FreshPuzzle> first =
@@ -90,7 +90,7 @@ TEST(FreshSearch, EachPuzzleHasOneAnswerAndNeedsExactlyItsLevel) {
 
 // A 4x4 grid is always finished by singles: Medium never comes, and the tally says why.
 TEST(FreshSearch, GivesUpAfterItsGridsAndTalliesWhatTheyCameTo) {
-    const GridGeometry geometry(4, 2, 2);
+    const GridGeometry geometry({4, 2, 2});
     Random random(5);
     FreshTally tally;
     EXPECT_FALSE(SearchFreshPuzzle(geometry, Level::Medium, random, 7, &tally));
@@ -142,7 +142,7 @@ TEST(FreshGenerator, WritesAWorkGridOfTheTypesShapeAtAnOfferedLevel) {
     FreshGenerator generator(77, standIn, TEST_GRIDS);
     for (const GeneratorCase& c : GENERATOR_CASES) {
         SCOPED_TRACE(std::string(c.levelCode) + " " + c.folder);
-        const GridGeometry geometry(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+        const GridGeometry geometry({c.shape.size, c.shape.acrossBox, c.shape.downBox});
         WorkGrid work{};
         generator.GeneratePuzzle(c.levelCode, c.folder, GridState{}, work);
         const FreshPuzzle puzzle = ReadWork(work, geometry.cells());

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GridGeometryShapes, ::testing::ValuesIn(SHAPES)
 
 TEST_P(GridGeometryShapes, UnitsBoxesPeersAndAddresses) {
     const ShapeCase& c = GetParam();
-    const GridGeometry& g = GeometryOf(c.size, c.boxWidth, c.boxHeight);
+    const GridGeometry& g = GeometryOf({c.size, c.boxWidth, c.boxHeight});
     ASSERT_EQ(g.units().size(), static_cast<std::size_t>(3 * c.size));
     EXPECT_EQ(g.bands() * g.stacks(), c.size);
 
@@ -121,13 +121,13 @@ TEST_P(GridGeometryShapes, UnitsBoxesPeersAndAddresses) {
 }
 
 TEST(GridGeometry, OneGeometryPerShapeForTheWholeRun) {
-    EXPECT_EQ(&GeometryOf(8, 4, 2), &GeometryOf(8, 4, 2));
-    EXPECT_NE(&GeometryOf(8, 4, 2), &GeometryOf(8, 2, 4));
+    EXPECT_EQ(&GeometryOf({8, 4, 2}), &GeometryOf({8, 4, 2}));
+    EXPECT_NE(&GeometryOf({8, 4, 2}), &GeometryOf({8, 2, 4}));
     gridlark::GridState grid;
     grid.XSIZE = grid.YSIZE = 6;
     grid.ACROSSBOX = 3;
     grid.DOWNBOX = 2;
-    EXPECT_EQ(&GeometryOf(grid), &GeometryOf(6, 3, 2));
+    EXPECT_EQ(&GeometryOf(grid.shape()), &GeometryOf({6, 3, 2}));
 }
 
 // A shape no loader makes (boxes that do not tile the grid, no box at all) still gives units
@@ -137,7 +137,7 @@ TEST(GridGeometry, ShapesNoPuzzleHasStayInsideTheGrid) {
         int size, boxWidth, boxHeight;
     } odd[] = {{9, 2, 4}, {5, 0, 0}, {12, 3, 3}, {40, 3, 3}};
     for (const auto& shape : odd) {
-        const GridGeometry& g = GeometryOf(shape.size, shape.boxWidth, shape.boxHeight);
+        const GridGeometry& g = GeometryOf({shape.size, shape.boxWidth, shape.boxHeight});
         for (int cell = 0; cell < g.cells(); ++cell) {
             for (int unit : g.unitsOf(cell)) {
                 ASSERT_LT(unit, static_cast<int>(g.units().size()));
@@ -168,7 +168,7 @@ TEST(GridGeometry, SharedUnitIsTheFirstUnitHoldingBoth) {
         {6, 3, 2, 0, 9, -1}, // row 2, column 4: the second box
     };
     for (const Case& c : cases) {
-        const GridGeometry& g = GeometryOf(c.size, c.boxWidth, c.boxHeight);
+        const GridGeometry& g = GeometryOf({c.size, c.boxWidth, c.boxHeight});
         EXPECT_EQ(g.sharedUnit(c.a, c.b), c.unit) << c.a << " " << c.b;
         EXPECT_EQ(g.sharedUnit(c.b, c.a), c.unit) << c.b << " " << c.a;
     }

@@ -119,7 +119,7 @@ TEST(HintChain, MediumAndHardSeedsAreSolvedStepByStep) {
     for (const Seed& seed : SeedsOf({CLASSIC_MEDIUM, CLASSIC_HARD, EIGHT_MEDIUM, MINI_MEDIUM})) {
         SCOPED_TRACE(seed.clues);
         const int n = seed.shape.size;
-        const GridGeometry geometry(n, seed.shape.acrossBox, seed.shape.downBox);
+        const GridGeometry geometry({n, seed.shape.acrossBox, seed.shape.downBox});
         std::vector<int> clues(n * n, 0);
         std::vector<int> answer(n * n, 0);
         for (int k = 0; k < n * n; ++k) {
@@ -195,7 +195,7 @@ TEST(HintChain, EveryStepOfTheFullRepertoireIsSoundOnEveryStoredSeed) {
                                      EIGHT_EASY, EIGHT_MEDIUM, MINI_EASY, MINI_MEDIUM, JUNIOR})) {
         SCOPED_TRACE(seed.clues);
         const int n = seed.shape.size;
-        const GridGeometry& geometry = GeometryOf(n, seed.shape.acrossBox, seed.shape.downBox);
+        const GridGeometry& geometry = GeometryOf({n, seed.shape.acrossBox, seed.shape.downBox});
         std::vector<int> clues(n * n, 0);
         std::vector<int> answer(n * n, 0);
         for (int k = 0; k < n * n; ++k) {

@@ -31,7 +31,7 @@ void KeepOnly(Board& board, int cell, ValueSet keep) {
 // Row 1 (0-based row 0): r0c0 {1,2}, r0c1 {2,3}, r0c2 {3,4}, r0c3 {1,4}. Any two of them hold three
 // values and any three hold four, so only all four make a subset: 1 to 4 leave r0c4..r0c8.
 TEST(HintQuads, ANakedQuadClearsTheRestOfItsRow) {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     Board board = EmptyBoard(geometry);
     KeepOnly(board, 0, Values({1, 2}));
     KeepOnly(board, 1, Values({2, 3}));
@@ -59,7 +59,7 @@ TEST(HintQuads, ANakedQuadClearsTheRestOfItsRow) {
 // triple, and r0c4..r0c8 hold five values between them, no naked quad. (In a row of eight cells
 // the four cells left over would hold a naked quad of their own, found first.)
 TEST(HintQuads, AHiddenQuadInARow) {
-    const GridGeometry& geometry = GeometryOf(9, 3, 3);
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
     Board board = EmptyBoard(geometry);
     for (int cell = 4; cell < 9; ++cell) {
         board.Remove(cell, Values({1, 2, 3, 4}));
@@ -88,7 +88,7 @@ TEST(HintQuads, AJellyfishOnFourRows) {
     };
     const Case cases[] = {{9, 3, 3, {1, 3, 5, 7, 8}}, {8, 4, 2, {1, 3, 5, 7}}};
     for (const Case& c : cases) {
-        const GridGeometry& geometry = GeometryOf(c.size, c.boxWidth, c.boxHeight);
+        const GridGeometry& geometry = GeometryOf({c.size, c.boxWidth, c.boxHeight});
         Board board = EmptyBoard(geometry);
         const std::pair<int, std::vector<int>> places[] = {
             {0, {0, 1}}, {2, {1, 2}}, {4, {2, 3}}, {6, {0, 3}}};

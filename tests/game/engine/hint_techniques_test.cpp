@@ -19,7 +19,7 @@ using namespace enginetest;
 namespace {
 
 const GridGeometry& GeometryFor(Shape shape) {
-    return GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+    return GeometryOf({shape.size, shape.acrossBox, shape.downBox});
 }
 
 // An open board: nothing placed, every value a candidate everywhere.

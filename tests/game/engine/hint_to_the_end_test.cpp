@@ -187,7 +187,7 @@ const HardPuzzle HARD_PUZZLES[] = {
 TEST(HintToTheEnd, HardPuzzlesOfEveryShape) {
     for (const HardPuzzle& puzzle : HARD_PUZZLES) {
         const Shape shape = puzzle.shape;
-        const GridGeometry& geometry = GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+        const GridGeometry& geometry = GeometryOf({shape.size, shape.acrossBox, shape.downBox});
         std::vector<int> clues, answer;
         for (const char* c = puzzle.clues; *c; ++c) {
             clues.push_back(*c == '.' ? 0 : *c - '0');

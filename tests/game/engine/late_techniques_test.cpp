@@ -110,7 +110,7 @@ class LateTechnique : public testing::TestWithParam<LateCase> {};
 
 TEST_P(LateTechnique, SaysTheStep) {
     const LateCase& c = GetParam();
-    const GridGeometry& geometry = GeometryOf(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+    const GridGeometry& geometry = GeometryOf({c.shape.size, c.shape.acrossBox, c.shape.downBox});
     const Board board(geometry, ValuesOf(c.cells));
     const std::optional<Step> step = c.find(board);
     ASSERT_TRUE(step.has_value());
@@ -120,7 +120,7 @@ TEST_P(LateTechnique, SaysTheStep) {
 // Without a stored answer the hint takes nothing that rests on the answer being unique.
 TEST_P(LateTechnique, RestsOnOneAnswerOnlyWhenThePuzzleHasOne) {
     const LateCase& c = GetParam();
-    const GridGeometry& geometry = GeometryOf(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+    const GridGeometry& geometry = GeometryOf({c.shape.size, c.shape.acrossBox, c.shape.downBox});
     const Board board(geometry, ValuesOf(c.cells));
     const std::optional<Step> step =
         FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = false});
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LateTechnique, testing::ValuesIn(LATE_CASES),
 // and r4c2 {4,6} never had it). Followed one single at a time in reading order, the chain from
 // r4c1 took three placements.
 TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
-    const GridGeometry geometry(8, 4, 2);
+    const GridGeometry geometry({8, 4, 2});
     const Board board(geometry,
                       ValuesOf("351.74.84...13.57...5612612587345...387117382546245.618.8..1425."));
     const std::optional<Step> step = FindForcingChain(board);
@@ -172,7 +172,7 @@ TEST(ForcingStep, ASolvedBoardHasNoStep) {
             answer.push_back(1 + (r * 3 + r / 3 + c) % 9);
         }
     }
-    const Board board(GeometryOf(9, 3, 3), answer);
+    const Board board(GeometryOf({9, 3, 3}), answer);
     ASSERT_TRUE(board.Solved());
     EXPECT_FALSE(FindForcingChain(board).has_value());
     EXPECT_FALSE(FindBranchSearch(board).has_value());
@@ -183,7 +183,7 @@ TEST(ForcingStep, ASolvedBoardHasNoStep) {
 // The BUG+1 6 x 6 grid with r0c0 (4) emptied too: r0c0 is {3,4,6} besides r2c0 {1,3,6}, two
 // cells with a third candidate, so the pattern says nothing.
 TEST(BugPlusOne, NotTakenWithTwoExtraCandidates) {
-    const GridGeometry geometry(6, 3, 2);
+    const GridGeometry geometry({6, 3, 2});
     const Board board(geometry, ValuesOf("..2.15.1524....524524.6..43.5225.43."));
     EXPECT_FALSE(FindBugPlusOne(board).has_value());
 }
@@ -204,7 +204,7 @@ TEST(UniqueRectangle, OnlyOverTwoBoxes) {
         {SHAPE6, 0, 0, 2, 1, true},  // 2-high boxes 0 and 2
     };
     for (const Corners& c : cases) {
-        const GridGeometry geometry(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+        const GridGeometry geometry({c.shape.size, c.shape.acrossBox, c.shape.downBox});
         Board board(geometry, std::vector<int>(geometry.cells(), 0));
         const ValueSet pair = ValueBit(1) | ValueBit(2);
         for (int cell : {geometry.cellAt(c.r1, c.c1), geometry.cellAt(c.r1, c.c2),
@@ -225,7 +225,7 @@ TEST(UniqueRectangle, OnlyOverTwoBoxes) {
 // ways), and the search behind the last resort counts them all; a budget of one branch stops it
 // short.
 TEST(BranchSearch, CountsTheAnswersOfAnEmptyGrid) {
-    const GridGeometry geometry(4, 2, 2);
+    const GridGeometry geometry({4, 2, 2});
     const Board board(geometry, std::vector<int>(16, 0));
     long budget = 1000000;
     EXPECT_EQ(CountAnswers(board, 1000, budget), 288);

@@ -19,10 +19,10 @@ struct Seed {
 inline std::vector<Seed> SeedsOf(std::initializer_list<gridlark::SeedListId> lists) {
     std::vector<Seed> seeds;
     for (gridlark::SeedListId id : lists) {
-        const gridlark::SeedGeometry g = gridlark::SeedListGeometry(id);
+        const gridlark::GridShape g = gridlark::SeedListShape(id);
         const gridlark::SeedList& list = gridlark::StoredSeedTable()[id];
         for (int i = 0; i < list.count; ++i) {
-            Seed seed{{g.size, g.acrossBox, g.downBox}, "", ""};
+            Seed seed{{g.size, g.boxWidth, g.boxHeight}, "", ""};
             for (const char* c = list.seeds[i]; *c; ++c) {
                 const bool clue = *c >= '1' && *c <= '9';
                 seed.clues += clue ? *c : '.';

@@ -84,8 +84,8 @@ TEST(FindSolution, ContradictionWithNoSolutionRestoresTheEntryGrid) {
 // The seeds of the Easy lists need nothing but singles, which propagation finds.
 TEST(FindSolution, PropagationAloneSolvesInOneCycle) {
     for (SeedListId id : {CLASSIC_EASY, EIGHT_EASY, MINI_EASY, JUNIOR}) {
-        const SeedGeometry g = SeedListGeometry(id);
-        const Shape shape{g.size, g.acrossBox, g.downBox};
+        const GridShape g = SeedListShape(id);
+        const Shape shape{g.size, g.boxWidth, g.boxHeight};
         const std::string seed = StoredSeedTable()[id].seeds[0];
         std::string cells, solution;
         for (char c : seed) {
@@ -123,8 +123,8 @@ TEST(FindSolution, LettersModeShowsLettersAndKeepsEnteredCells) {
 TEST(FindSolution, SolvesEverySeedPuzzleOrStopsAtTheLimit) {
     const SeedTable& table = StoredSeedTable();
     for (int id = 0; id < SEED_LIST_COUNT; ++id) {
-        const SeedGeometry g = SeedListGeometry(SeedListId(id));
-        const Shape shape{g.size, g.acrossBox, g.downBox};
+        const GridShape g = SeedListShape(SeedListId(id));
+        const Shape shape{g.size, g.boxWidth, g.boxHeight};
         for (int i = 0; i < table[id].count; ++i) {
             const std::string seed = table[id].seeds[i];
             std::string cells, solution;

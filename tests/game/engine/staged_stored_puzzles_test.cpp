@@ -67,9 +67,9 @@ TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
         const auto layout = gridlark::ScanPuzzleFile(file, error);
         ASSERT_TRUE(layout) << error;
         EXPECT_EQ(layout->serialNumber, entry.name);
-        ASSERT_EQ(layout->xsize, type->size);
+        ASSERT_EQ(layout->shape.size, type->shape.size);
 
-        const seedmaker::Geometry geometry(layout->xsize, layout->acrossBox, layout->downBox);
+        const seedmaker::Geometry geometry(layout->shape);
         seedmaker::Cells solution, clues;
         std::string problem;
         for (int k = 0; k < geometry.cells(); ++k) {

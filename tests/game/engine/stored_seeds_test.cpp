@@ -55,7 +55,7 @@ TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
 }
 
 TEST(Grader, SinglesOnlyPuzzleIsEasyAndAClueLessGridIsNotUnique) {
-    const seedmaker::Geometry geometry(4, 2, 2);
+    const seedmaker::Geometry geometry({4, 2, 2});
     // One clue missing from a full grid: a naked single.
     seedmaker::Cells clues = {1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 0};
     EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), seedmaker::Grade::Easy);

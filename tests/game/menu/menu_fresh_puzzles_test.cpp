@@ -31,7 +31,7 @@ Opened OpenNewClassic(MenuFixture& fixture, int row) {
     menu.List1.SelectByUser(row);
     fixture.Click(menu.loadbutton);
     const GridState& grid = fixture.game().grid();
-    const GridGeometry& geometry = GeometryOf(grid);
+    const GridGeometry& geometry = GeometryOf(grid.shape());
     Opened opened;
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const auto layout = static_cast<std::size_t>(geometry.layoutOf(cell));
@@ -47,7 +47,7 @@ Opened OpenNewClassic(MenuFixture& fixture, int row) {
 // columns inside stacks, bands, stacks, transposing): the clue counts of the lines and of the
 // boxes and how often each value is given, each sorted. Two disguises of one seed always share it.
 std::vector<std::vector<int>> DisguiseProfile(const Opened& puzzle) {
-    const GridGeometry geometry(9, 3, 3);
+    const GridGeometry geometry({9, 3, 3});
     std::vector<int> lines, boxes, values(9, 0);
     for (int unit = 0; unit < static_cast<int>(geometry.units().size()); ++unit) {
         const auto& cells = geometry.unit(unit);
@@ -68,7 +68,7 @@ std::vector<std::vector<int>> DisguiseProfile(const Opened& puzzle) {
 
 // The hardest tier the hint engine needs, or nothing when it gets stuck.
 std::optional<int> HardestTierByStepping(const std::vector<int>& clues) {
-    const GridGeometry geometry(9, 3, 3);
+    const GridGeometry geometry({9, 3, 3});
     Board board(geometry, clues);
     int hardest = 0;
     while (!board.Solved()) {
@@ -93,7 +93,7 @@ TEST_P(ScreensFreshPuzzles, ThreeNewPuzzlesInARowAreDifferentUniqueAndOfTheRowsL
     MenuFixture fixture;
     ASSERT_TRUE(fixture.settings().SetFlag(FRESH_PUZZLES_OPTION, true));
     fixture.StartAndChoosePlayer();
-    const GridGeometry geometry(9, 3, 3);
+    const GridGeometry geometry({9, 3, 3});
     std::vector<std::vector<std::vector<int>>> profiles;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("puzzle " + std::to_string(i + 1));

@@ -350,7 +350,7 @@ TEST(Form1Aids, CtrlZAndCtrlYUndoAndRedo) {
 
 TEST(Form1Aids, ACommandHiddenOnTheScreenIsNotGivenByItsKey) {
     auto rig = MakeRig();
-    rig->play.OpenSolver(6, 3, 2);
+    rig->play.OpenSolver({6, 3, 2});
     ASSERT_FALSE(rig->play.printbutton.Visible());
     CtrlKey(*rig, 'P');
     EXPECT_TRUE(rig->Messages().empty());

@@ -31,7 +31,7 @@ TEST(Form1Clipboard, CtrlCCopiesTheGivensRowByRowInTheGridsMode) {
 std::unique_ptr<playtest::PlayRig> SolverRig() {
     auto rig = MakeRig();
     rig->current.iconIndex = gridlark::SOLVER_MODE;
-    rig->play.OpenSolver(4, 2, 2);
+    rig->play.OpenSolver({4, 2, 2});
     return rig;
 }
 

@@ -327,7 +327,7 @@ TEST(Form1Solver, SolvesOrExplainsWhyNot) {
         auto rig = playtest::MakeRig();
         rig->grid.PlayState = gridlark::PLAYING; // as a puzzle left before the solver opened
         rig->current.iconIndex = gridlark::SOLVER_MODE;
-        rig->play.OpenSolver(c.shape.size, c.shape.acrossBox, c.shape.downBox);
+        rig->play.OpenSolver({c.shape.size, c.shape.acrossBox, c.shape.downBox});
         if (c.letters) {
             rig->Click(rig->play.letbutton);
         }
@@ -361,7 +361,7 @@ TEST(Form1Solver, AFullValidGridTypedInIsNotScored) {
     auto rig = playtest::MakeRig();
     rig->grid.PlayState = gridlark::PLAYING;
     rig->current.iconIndex = gridlark::SOLVER_MODE;
-    rig->play.OpenSolver(4, 2, 2);
+    rig->play.OpenSolver({4, 2, 2});
     for (int k = 0; k < 16; ++k) {
         rig->TypeAt(k / 4, k % 4, JUNIOR_SOLUTION[k]);
     }

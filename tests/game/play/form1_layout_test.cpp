@@ -214,7 +214,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30); // a puzzle first: the solver must undo what it left
     rig->current.iconIndex = gridlark::SOLVER_MODE;
-    rig->play.OpenSolver(6, 3, 2);
+    rig->play.OpenSolver({6, 3, 2});
     gridlark::Form1& f = rig->play;
     EXPECT_EQ(f.Puzzletitle.Caption(), "Sudoku Solver");
     EXPECT_EQ(rig->current.title, "Sudoku Solver");

@@ -15,7 +15,7 @@ namespace {
 using gridlark::LayoutIndex;
 
 TEST(PlayGeometry, PitchAtFifteenTwipsIsCappedExtent) {
-    const auto g = gridlark::ComputePlayGeometry(1024, 768, 15, 15, 9, 3);
+    const auto g = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
     EXPECT_EQ(g.gridExtent, 8000);
     EXPECT_EQ(g.pitch, 876); // (8000 - 2 gaps of 60) / 9 = 875.6
     EXPECT_EQ(g.gridTop, 80 * 15);
@@ -24,14 +24,14 @@ TEST(PlayGeometry, PitchAtFifteenTwipsIsCappedExtent) {
 }
 
 TEST(PlayGeometry, PitchAtTwelveTwipsIsUncapped) {
-    const auto g = gridlark::ComputePlayGeometry(1024, 768, 12, 12, 9, 3);
+    const auto g = gridlark::ComputePlayGeometry(1024, 768, 12, 12, {9, 3, 3});
     EXPECT_EQ(g.gridExtent, 7680);
     EXPECT_EQ(g.pitch, 843); // (7680 - 96) / 9 = 842.7
 }
 
 TEST(PlayGeometry, JuniorGridUsesTheSameExtentWithALargerPitch) {
-    const auto nine = gridlark::ComputePlayGeometry(1024, 768, 15, 15, 9, 3);
-    const auto four = gridlark::ComputePlayGeometry(1024, 768, 15, 15, 4, 2);
+    const auto nine = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
+    const auto four = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {4, 2, 2});
     EXPECT_EQ(four.gridExtent, nine.gridExtent);
     EXPECT_EQ(four.pitch, 1985); // (8000 - 60) / 4
     // Both grids end at the same edge, give or take the rounding of the pitch.
@@ -41,12 +41,12 @@ TEST(PlayGeometry, JuniorGridUsesTheSameExtentWithALargerPitch) {
 }
 
 TEST(PlayGeometry, DesignAreaIsCentredAndMayLieOffASmallScreen) {
-    const auto large = gridlark::ComputePlayGeometry(1920, 1080, 15, 15, 9, 3);
+    const auto large = gridlark::ComputePlayGeometry(1920, 1080, 15, 15, {9, 3, 3});
     EXPECT_EQ(large.x0, 448);
     EXPECT_EQ(large.top, 156);
     EXPECT_EQ(large.gridTop, (156 + 80) * 15);
     EXPECT_EQ(large.gridLeft, (448 + 80) * 15);
-    const auto small = gridlark::ComputePlayGeometry(800, 600, 15, 15, 9, 3);
+    const auto small = gridlark::ComputePlayGeometry(800, 600, 15, 15, {9, 3, 3});
     EXPECT_EQ(small.x0, -112);
     EXPECT_EQ(small.top, -84);
     EXPECT_EQ(small.gridTop, -4 * 15);
@@ -58,8 +58,8 @@ TEST(PlayGeometry, PitchRoundsHalvesToEven) {
     EXPECT_EQ(gridlark::RoundHalfEven(875.56), 876);
     // Sudoku Eight at 13 twips per pixel: (8000 - 52 x 3) / 8 = 980.5 goes down to 980, at 15
     // twips per pixel (8000 - 60 x 3) / 8 = 977.5 goes up to 978.
-    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 13, 13, 8, 4).pitch, 980);
-    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 15, 15, 8, 4).pitch, 978);
+    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 13, 13, {8, 4, 2}).pitch, 980);
+    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 15, 15, {8, 4, 2}).pitch, 978);
 }
 
 TEST(PlayGeometry, BoxGapsAddFourPixelsAfterEveryCompletedBox) {

@@ -51,7 +51,7 @@ void Ctrl(playtest::PlayRig& rig, char key) {
 std::unique_ptr<playtest::PlayRig> SolverWith(const std::string& line) {
     auto rig = playtest::MakeRig();
     rig->current.iconIndex = gridlark::SOLVER_MODE;
-    rig->play.OpenSolver(9, 3, 3);
+    rig->play.OpenSolver({9, 3, 3});
     rig->screen.SetClipboardText(line);
     Ctrl(*rig, 'V');
     EXPECT_EQ(rig->Cells(), line);

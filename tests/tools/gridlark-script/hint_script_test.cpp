@@ -124,9 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, HintsToTheEnd, ::testing::ValuesIn(GRIDS),
 
 TEST_P(HintsToTheEnd, FollowingTheHintsAloneFinishesTheGrid) {
     const Grid& grid = GetParam();
-    const gridlark::SeedGeometry shape = gridlark::SeedListGeometry(grid.list);
     const gridlark::GridGeometry& geometry =
-        gridlark::GeometryOf(shape.size, shape.acrossBox, shape.downBox);
+        gridlark::GeometryOf(gridlark::SeedListShape(grid.list));
     // A seed writes a clue as its digit and a cell to solve as a letter, 'a' for 1.
     const char* seed = gridlark::StoredSeedTable()[grid.list].seeds[0];
     std::vector<int> clues(geometry.cells(), 0);
