@@ -38,9 +38,7 @@ struct Game {
     void Load(const std::string& seed, GridShape shape) {
         engine.display.ClearGridModel();
         const int size = shape.size;
-        grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(size);
-        grid.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
-        grid.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
+        grid.SetShape(shape);
         grid.PlayState = SOLUTION_SHOWN;
         for (int k = 0; k < size * size; ++k) {
             const int cell = LayoutIndex(k / size, k % size);

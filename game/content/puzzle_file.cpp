@@ -76,14 +76,6 @@ std::optional<std::int16_t> ReadSize(TextBuffer& buffer, const char* key, int mo
     return value;
 }
 
-// The grid's shape fields, as the puzzle file names them, from a shape the scan accepted.
-void StoreShape(GridShape shape, GridState& grid) {
-    grid.XSIZE = static_cast<std::int16_t>(shape.size);
-    grid.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
-    grid.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
-}
-
 char SolutionSymbol(std::uint16_t code) {
     return static_cast<char>(code >= 'a' ? code - 48 : code);
 }
@@ -244,7 +236,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
         return tree.BadPuzzleFile(templatePath,
                                   "its grid is not the shape of " + type.name + " puzzles");
     }
-    StoreShape(layout->shape, grid);
+    grid.SetShape(layout->shape);
     WorkGrid work{};
     generator.GeneratePuzzle(std::string(1, levelLetter), folder, grid, work);
 
@@ -340,7 +332,7 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
 }
 
 void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid) {
-    StoreShape(layout.shape, grid);
+    grid.SetShape(layout.shape);
     grid.CellText.fill("");
     grid.SolutionText.fill("");
     grid.CellInk.fill(Ink::Entered);

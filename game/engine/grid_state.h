@@ -78,6 +78,11 @@ struct GridState {
     // The fields above kept as the puzzle file names them; the grids played are square, so
     // YSIZE is XSIZE.
     GridShape shape() const { return {XSIZE, ACROSSBOX, DOWNBOX}; }
+    void SetShape(GridShape shape) {
+        XSIZE = YSIZE = static_cast<std::int16_t>(shape.size);
+        ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
+        DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
+    }
 
     std::array<std::string, LAYOUT_CELLS> CellText;     // empty, or one symbol
     std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell

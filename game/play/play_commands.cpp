@@ -56,10 +56,7 @@ void Form1::OpenSolver(GridShape shape) {
     ForgetHint();
     SetPaused(false);
     display_.ClearGridModel();
-    grid_.XSIZE = static_cast<std::int16_t>(shape.size);
-    grid_.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid_.ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
-    grid_.DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
+    grid_.SetShape(shape);
     pastepuzzle.Enabled = true;
     Puzzletitle.Caption = SOLVER_TITLE;
     context_.current.title = SOLVER_TITLE;
