@@ -18,8 +18,8 @@ namespace pdfwriter {
 // of a glyph name, the post table's names). hb_subset, even keeping glyph numbers
 // (HB_SUBSET_FLAGS_RETAIN_GIDS), rebuilds the cmap from Unicode values only, dropping the Mac Roman
 // and symbol subtables some readers use first, and keeps the post names only when asked; a page
-// could then look different in one reader. ReduceToGlyphs (truetype_subset.h) leaves cmap, post
-// and hmtx exactly as they are and only empties the outlines of glyphs no reader can reach.
+// could then look different in one reader. ReduceToGlyphs (truetype_subset.h) leaves cmap exactly
+// as it is and the kept glyphs' names and metrics, and only empties the glyphs no reader can reach.
 std::vector<uint8_t> SubsetFontProgram(const std::vector<uint8_t>& program,
                                        const std::map<uint16_t, uint32_t>& glyphs);
 
