@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <sstream>
 #include <string_view>
 
 using namespace folivex_capi;
@@ -86,8 +85,12 @@ constexpr std::array<std::string_view, 27> STYLE_WORDS = {
 std::optional<std::string> StylePattern(const char* family, const char* style,
                                         std::string& unknown) {
     std::string pattern = Escaped(family);
-    std::istringstream words{std::string(style)};
-    for (std::string word; words >> word;) {
+    constexpr std::string_view SPACES = " \t\n\v\f\r";
+    const std::string_view words(style);
+    for (size_t start = words.find_first_not_of(SPACES), end = 0; start != std::string_view::npos;
+         start = words.find_first_not_of(SPACES, end)) {
+        end = std::min(words.find_first_of(SPACES, start), words.size());
+        const std::string word(words.substr(start, end - start));
         std::string lower = word;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -65,50 +65,72 @@ std::string ErrorText(int error) {
     return english != nullptr ? strerror_l(error, english) : "Error " + std::to_string(error);
 }
 
-ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
-                           std::string& bytes) {
-    bytes.clear();
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, ReadResult& result)
     // Opening without blocking: a FIFO with no writer would otherwise wait for ever.
-    FileDescriptor in(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.get() < 0) {
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    : in_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (in_.get() < 0) {
+        result = errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        return;
     }
     struct stat status {};
-    if (fstat(in.get(), &status) != 0) {
-        return ReadResult::Unreadable;
+    if (fstat(in_.get(), &status) != 0) {
+        result = ReadResult::Unreadable;
+    } else if (!S_ISREG(status.st_mode)) {
+        result = ReadResult::NotRegular;
+    } else {
+        size_ = static_cast<std::uintmax_t>(status.st_size);
+        result = ReadResult::Read;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return ReadResult::NotRegular;
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-        return ReadResult::TooLarge;
-    }
-    // The size can change under us (and files of /proc say 0): the buffer starts at the size the
-    // file gives and grows as it is filled, up to one byte past the limit to see a file that grew.
-    const std::size_t cap = limit + 1;
-    std::string text(std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, cap),
-                     '\0');
+}
+
+std::optional<std::size_t> RegularFileReader::Read(void* into, std::size_t count) {
     std::size_t done = 0;
-    while (done < cap) {
-        if (done == text.size()) {
-            text.resize(std::min(cap, std::max<std::size_t>(2 * text.size(), 4096)));
-        }
-        const ssize_t n = read(in.get(), text.data() + done, text.size() - done);
+    while (done < count) {
+        const ssize_t n = read(in_.get(), static_cast<char*>(into) + done, count - done);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
         if (n < 0) {
-            return ReadResult::Unreadable;
+            return std::nullopt;
         }
         if (n == 0) {
             break;
         }
         done += static_cast<std::size_t>(n);
     }
-    if (done > limit) {
+    return done;
+}
+
+ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
+                           std::string& bytes) {
+    bytes.clear();
+    ReadResult result;
+    RegularFileReader in(path, result);
+    if (result != ReadResult::Read) {
+        return result;
+    }
+    if (in.size() > limit) {
         return ReadResult::TooLarge;
     }
-    text.resize(done);
+    // The size can change under us (and files of /proc say 0): read what the file gives, in steps
+    // that grow, up to one byte past the limit to see a file that grew.
+    std::string text;
+    for (std::size_t step = std::max<std::size_t>(in.size() + 1, 4096); text.size() <= limit;
+         step *= 2) {
+        const std::size_t before = text.size();
+        text.resize(before + std::min(step, limit + 1 - before));
+        const auto got = in.Read(text.data() + before, text.size() - before);
+        if (!got) {
+            return ReadResult::Unreadable;
+        }
+        text.resize(before + *got);
+        if (*got == 0) {
+            break;
+        }
+    }
+    if (text.size() > limit) {
+        return ReadResult::TooLarge;
+    }
     bytes = std::move(text);
     return ReadResult::Read;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,23 @@ class FileDescriptor {
 bool WriteAll(int fd, std::string_view bytes);
 
 enum class ReadResult { Read, Missing, NotRegular, TooLarge, Unreadable };
+
+// A regular file (a symbolic link to one is followed) opened for reading in as many steps as its
+// format needs, without blocking: a FIFO or device is refused, never waited on.
+class RegularFileReader {
+  public:
+    // Open when `result` is Read; Missing, NotRegular or Unreadable otherwise.
+    RegularFileReader(const std::filesystem::path& path, ReadResult& result);
+    // The size the file system gave when it was opened; the file may change after.
+    std::uintmax_t size() const { return size_; }
+    // Reads the next `count` bytes into `into`, fewer only at the file's end: how many, or nothing
+    // on a read error.
+    std::optional<std::size_t> Read(void* into, std::size_t count);
+
+  private:
+    FileDescriptor in_;
+    std::uintmax_t size_ = 0;
+};
 
 // Reads a regular file (a symbolic link to one is followed) of at most `limit` bytes into
 // `bytes`. Anything else leaves `bytes` empty: Missing when nothing is there, NotRegular for a

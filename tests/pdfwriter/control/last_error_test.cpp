@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,9 +52,12 @@ TEST_F(LastError, EachRefusedImageSaysWhy) {
         const char* reason;
     };
     std::filesystem::create_directory(dir_ / "folder.png");
+    ASSERT_EQ(mkfifo((dir_ / "fifo.png").c_str(), 0600), 0);
     const std::vector<Case> cases = {
         {"missing file", (dir_ / "missing.png").string(), "file not found"},
         {"folder", (dir_ / "folder.png").string(), "not a regular file"},
+        // No writer: a blocking open would never return.
+        {"FIFO", (dir_ / "fifo.png").string(), "not a regular file"},
         {"text", Fixture("notes.png", std::string(100, 'x')), "not recognised"},
         {"PNG colour type 4 in 4 bits", Fixture("ga4.png", GreyAlphaInFourBits()),
          "unsupported PNG colour type 4 with 4-bit samples"},

@@ -40,6 +40,27 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
     }
 }
 
+// A file read in steps, each as far as asked or to the file's end; a FIFO is refused, not waited
+// on.
+TEST(RegularFileReader, ReadsInStepsUpToTheEnd) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "ten", "0123456789");
+    ReadResult opened;
+    platform::RegularFileReader in(dir / "ten", opened);
+    ASSERT_EQ(opened, ReadResult::Read);
+    EXPECT_EQ(in.size(), 10u);
+    std::string bytes(16, '.');
+    EXPECT_EQ(in.Read(bytes.data(), 4), 4u);
+    EXPECT_EQ(in.Read(bytes.data() + 4, 12), 6u); // the six left
+    EXPECT_EQ(in.Read(bytes.data() + 10, 6), 0u);
+    EXPECT_EQ(bytes, "0123456789......");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    platform::RegularFileReader fifo(dir / "fifo", opened);
+    EXPECT_EQ(opened, ReadResult::NotRegular);
+    platform::RegularFileReader missing(dir / "missing", opened);
+    EXPECT_EQ(opened, ReadResult::Missing);
+}
+
 // Files of /proc give their size as 0; they are read as far as they go, within the limit.
 TEST(ReadRegularFile, ReadsAFileThatGivesNoSizeAsFarAsItGoes) {
     std::string bytes;
