@@ -90,6 +90,7 @@ bool IsChain(Technique technique) {
     case Technique::ForcingChain:
     case Technique::CellForcingChain:
     case Technique::UnitForcingChain:
+    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         return true;
     default:

@@ -1,10 +1,15 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
-// cell, and a forcing chain's placements up to its contradiction.
+// cell, and a forcing chain's placements (and a nested one's branch steps) up to its contradiction.
 #include "game/engine/hints/chain_telling.h"
 
+#include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/hint_words.h"
 #include "game/engine/hints/single_value_links.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace gridlark {
 namespace {
@@ -163,8 +168,69 @@ std::string ContradictionText(const Teller& t, const Contradiction& contradictio
     return t.Unit(contradiction.unit) + " would have no place for " + t.Symbol(contradiction.value);
 }
 
+bool IsPair(const Step& step) {
+    return step.technique == Technique::NakedPair || step.technique == Technique::HiddenPair;
+}
+
+// What a branch step of a nested forcing chain rests on: "a pair in box 7", "a hidden pair in row
+// 3", "the 5s of box 7 lie in row 8".
+std::string BranchStepReason(const Teller& t, const Step& step) {
+    if (IsPair(step)) {
+        return (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
+               t.Unit(step.units.front());
+    }
+    return "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]) +
+           " lie in " + t.Unit(step.units[1]);
+}
+
+// What a branch step takes away, the cells that lose the same values named together: "row 1,
+// columns 4 and 5 would lose 3 and 4 and row 1, column 6 would lose 3".
+std::string BranchStepRemoval(const Teller& t, const Step& step) {
+    std::vector<std::string> parts;
+    std::vector<bool> told(step.eliminations.size(), false);
+    for (std::size_t i = 0; i < step.eliminations.size(); ++i) {
+        if (told[i]) {
+            continue;
+        }
+        std::vector<int> cells;
+        for (std::size_t j = i; j < step.eliminations.size(); ++j) {
+            if (step.eliminations[j].values == step.eliminations[i].values) {
+                cells.push_back(step.eliminations[j].cell);
+                told[j] = true;
+            }
+        }
+        parts.push_back(CellList(t.board.geometry(), cells) + " would lose " +
+                        ValueList(step.eliminations[i].values, t.numbersMode));
+    }
+    return JoinedList(parts);
+}
+
+// The branch steps of a nested forcing chain in its summary: the one step with its unit ("a pair
+// in box 7"), or several counted by kind ("2 pairs and a locked candidate").
+std::string BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
+    if (steps.size() == 1) {
+        const Step& step = steps.front();
+        return IsPair(step) ? BranchStepReason(t, step)
+                            : "a locked candidate in " + t.Unit(step.units.front());
+    }
+    const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
+    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs;
+    auto counted = [](std::ptrdiff_t count, const std::string& one, const std::string& many) {
+        return count == 1 ? one : std::to_string(count) + " " + many;
+    };
+    std::vector<std::string> kinds;
+    if (pairs) {
+        kinds.push_back(counted(pairs, "a pair", "pairs"));
+    }
+    if (locked) {
+        kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
+    }
+    return JoinedList(kinds);
+}
+
 // The supposition's placements retold in order, each with what makes it a single on the board as
-// the earlier ones left it, and what the board runs into at the end.
+// the earlier ones left it, and what the board runs into at the end. A nested chain's branch steps
+// are told each in one numbered sentence, their removals drawn under its number.
 ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
     const GridGeometry& geometry = t.board.geometry();
     Board branch = t.board;
@@ -173,34 +239,59 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
     ChainTelling telling;
     telling.walk.push_back(t.Supposition(supposition));
     telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
-    for (std::size_t i = 1; i < step.chain.size(); ++i) {
+    std::size_t placements = 0;
+    std::vector<Step> branchSteps;
+    for (std::size_t i = 1; i < step.chain.size();) {
         const ChainLink& link = step.chain[i];
+        const int number = static_cast<int>(telling.walk.size()) + 1;
+        if (!link.on) {
+            // The finder took the branch step the board gives here, so asking again meets it.
+            const Step branchStep = *FindBranchStep(branch);
+            telling.walk.push_back(Teller::Numbered(number, BranchStepRemoval(t, branchStep),
+                                                    BranchStepReason(t, branchStep)));
+            for (const ChainLink& removal : RemovedLinks(branchStep)) {
+                telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
+                ++i;
+            }
+            ApplyStep(branch, branchStep);
+            branchSteps.push_back(branchStep);
+            continue;
+        }
         const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
         telling.walk.push_back(
-            Teller::Numbered(i + 1, t.Holding(link, "would be"),
+            Teller::Numbered(number, t.Holding(link, "would be"),
                              naked ? std::string("the only symbol left there")
                                    : "the only place for " + t.Symbol(link.value) + " in " +
                                          t.Unit(SingleUnit(branch, link.cell, link.value))));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
         branch.Place(link.cell, link.value);
+        ++placements;
+        ++i;
     }
     const Contradiction contradiction = *FindContradiction(branch);
     const std::string end = ContradictionText(t, contradiction);
     telling.walk.push_back("Then " + end + ", so " + removed + ".");
     telling.drawing.End =
         geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
-    const std::size_t placements = step.chain.size() - 1;
     const std::string leaving = contradiction.cell >= 0
                                     ? "leaving " + t.Cell(contradiction.cell) + " with nothing"
                                     : "leaving no place for " + t.Symbol(contradiction.value) +
                                           " in " + t.Unit(contradiction.unit);
-    telling.summary = "If " + t.Holding(supposition, "were") + ", " +
-                      (placements == 0 ? leaving
-                                       : std::to_string(placements) +
-                                             (placements == 1 ? " placement follows, "
-                                                              : " placements follow, the last ") +
-                                             leaving) +
-                      ", so " + removed;
+    std::vector<std::string> moves;
+    if (placements > 0) {
+        moves.push_back(std::to_string(placements) +
+                        (placements == 1 ? " placement" : " placements"));
+    }
+    if (!branchSteps.empty()) {
+        moves.push_back(BranchStepsBriefly(t, branchSteps));
+    }
+    const std::size_t moveCount = placements + branchSteps.size();
+    telling.summary =
+        "If " + t.Holding(supposition, "were") + ", " +
+        (moveCount == 0 ? leaving
+                        : JoinedList(moves) +
+                              (moveCount == 1 ? " follows, " : " follow, the last ") + leaving) +
+        ", so " + removed;
     return telling;
 }
 
@@ -213,6 +304,7 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     case Technique::SimpleColouring:
         return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
+    case Technique::NestedForcingChain:
         return ForcingTelling(teller, step, removed.named);
     default:
         return AlternatingTelling(teller, step, removed);

@@ -19,28 +19,6 @@ constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
 // placements are cut down to what the contradiction needs; a few are enough to find a short one.
 constexpr std::size_t MAX_TRIMMED = 8;
 
-// Every candidate of every empty cell, two-value cells first (their chains read the most
-// naturally: "if not this, then the other"), then by how few candidates the cell has, then in
-// reading order.
-std::vector<ChainLink> Assumptions(const Board& board) {
-    const GridGeometry& geometry = board.geometry();
-    std::vector<ChainLink> out;
-    for (int count = 2; count <= geometry.size(); ++count) {
-        for (int cell = 0; cell < geometry.cells(); ++cell) {
-            const ValueSet candidates = board.candidates(cell);
-            if (board.value(cell) || std::popcount(candidates) != count) {
-                continue;
-            }
-            for (int v = 1; v <= geometry.size(); ++v) {
-                if (candidates & ValueBit(v)) {
-                    out.push_back({cell, v, true});
-                }
-            }
-        }
-    }
-    return out;
-}
-
 // Whether `placements`, each a single when its turn comes, still lead from the assumption to a
 // contradiction.
 bool StillContradicts(const Board& board, const ChainLink& assumption,
@@ -83,7 +61,7 @@ Step RemovalOf(const ChainLink& assumption, Technique technique) {
 } // namespace
 
 std::optional<Step> FindForcingChain(const Board& board) {
-    const std::vector<ChainLink> assumptions = Assumptions(board);
+    const std::vector<ChainLink> assumptions = ForcingSuppositions(board);
     // Breadth first: the suppositions that meet a contradiction after the fewest waves of singles,
     // each cut down to the placements the contradiction needs; the shortest of those wins.
     struct Found {
@@ -130,7 +108,7 @@ std::optional<Step> FindForcingChain(const Board& board) {
 }
 
 std::optional<Step> FindBranchSearch(const Board& board) {
-    const std::vector<ChainLink> assumptions = Assumptions(board);
+    const std::vector<ChainLink> assumptions = ForcingSuppositions(board);
     // A solved board has nothing left to assume, and nothing to remove.
     if (assumptions.empty()) {
         return std::nullopt;

@@ -137,6 +137,7 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::ForcingChain:
+    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         break;
     }

@@ -79,6 +79,8 @@ constexpr std::array TABLE = {
                  CellForcingReason},
     TechniqueRow{UnitForcingChain, "unit forcing chain", 3, FindUnitForcingChain, Full,
                  UnitForcingReason},
+    TechniqueRow{NestedForcingChain, "nested forcing chain", 3, FindNestedForcingChain, Full,
+                 ChainReason},
     TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindBranchSearch, Full,
                  BranchSearchReason},
 };

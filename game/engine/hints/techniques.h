@@ -49,6 +49,9 @@ std::optional<Step> FindForcingChain(const Board& board);
 // forcing), leads by singles to the same placement or removal elsewhere; the fewest waves first.
 std::optional<Step> FindCellForcingChain(const Board& board);
 std::optional<Step> FindUnitForcingChain(const Board& board);
+// A candidate whose assumption runs into a contradiction once its branch takes, where singles stop,
+// locked candidates and pairs too; the fewest such steps first, then the shortest chain.
+std::optional<Step> FindNestedForcingChain(const Board& board);
 // The last resort: a candidate whose branch a bounded search shows empty. Finds a step on every
 // board that has one answer and is not yet solved.
 std::optional<Step> FindBranchSearch(const Board& board);

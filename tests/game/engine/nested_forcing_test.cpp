@@ -1,0 +1,134 @@
+// The nested forcing chain on an empty 9 x 9 grid whose candidates are narrowed by hand, so every
+// branch is short enough to follow here (cells r0c0, 0-based; the sentences count from 1). Every
+// other cell keeps all nine candidates, so no single, pair or locked candidate arises but those
+// worked below.
+
+#include "game/engine/hints/hint.h"
+#include "game/engine/hints/step_sentence.h"
+#include "game/engine/hints/techniques.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridlark;
+
+namespace {
+
+struct Narrowing {
+    int row;
+    int column;
+    ValueSet values;
+};
+
+constexpr ValueSet Set(std::initializer_list<int> values) {
+    ValueSet set = 0;
+    for (int v : values) {
+        set = static_cast<ValueSet>(set | (1u << (v - 1)));
+    }
+    return set;
+}
+
+Board Narrowed(const GridGeometry& geometry, const std::vector<Narrowing>& cells) {
+    Board board(geometry, std::vector<int>(geometry.cells(), 0));
+    for (const Narrowing& n : cells) {
+        board.Remove(geometry.cellAt(n.row, n.column), static_cast<ValueSet>(~n.values));
+    }
+    return board;
+}
+
+// r0c0 {1,2}, r1c0 {1,5}, r0c1 {3,4,5}, r0c2 {1,3,4}, r0c5 {3,6}, r0c8 {4,6}.
+//
+// r0c0 as 1 (the first supposition tried: two-candidate cells come first) takes 1 from r1c0, a
+// naked single 5, and from r0c2, now {3,4}; 5 then leaves r0c1 (box 1), now {3,4}. Singles stop
+// there, and no value of any unit is confined to one line or box. The first pair, in row 0, is
+// r0c1 and r0c2, {3,4}: 3 and 4 leave the rest of the row, so r0c5 keeps only 6 and r0c8 only 6.
+// The first of those placed leaves the other with nothing. Each move is needed: without 5 in r1c0
+// there is no pair, without the pair no single, and without the placement no empty cell.
+//
+// No supposition gets there in fewer moves: one that singles alone bring to a contradiction (r0c3
+// as 3, say: r0c5 6, r0c8 4, r0c1 5, r0c2 1, and r1c0 holds nothing) is a plain forcing chain and
+// is left to it; of the rest only those that force r0c1 and r0c2 to {3,4} reach the pair, and each
+// needs r0c0 to be 1 and r1c0 5 first, one placement more (r0c3 as 2, or r1c1 as 2), or r1c0 to
+// be 1 and r0c0 2 (r2c1 as 5), which cut down to r1c0 alone is as long and comes later.
+const std::vector<Narrowing> PAIR_TO_EMPTY_CELL = {
+    {0, 0, Set({1, 2})},    {1, 0, Set({1, 5})}, {0, 1, Set({3, 4, 5})},
+    {0, 2, Set({1, 3, 4})}, {0, 5, Set({3, 6})}, {0, 8, Set({4, 6})},
+};
+
+// The same without r0c8 narrowed: the pair still leaves r0c5 only 6, but nothing runs out. Every
+// candidate lies in some filling of the grid, and a supposition that one filling holds meets no
+// contradiction however far it is followed: the narrowed cells (r0c0, r1c0, r0c1, r0c2, r0c5) can
+// be (1,5,4,3,6), (2,1,5,3,6), (2,5,3,1,6) or (2,1,5,4,3), which between them give each cell every
+// candidate it has, and with one row and one box so lightly filled the other cells can take any
+// value that fits those.
+std::vector<Narrowing> WithoutLastCell() {
+    std::vector<Narrowing> cells = PAIR_TO_EMPTY_CELL;
+    cells.pop_back();
+    return cells;
+}
+
+struct NestedCase {
+    const char* label;
+    std::vector<Narrowing> cells;
+    const char* sentence; // empty: no nested forcing chain
+};
+
+void PrintTo(const NestedCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const NestedCase CASES[] = {
+    {"PairLeavesACellEmpty", PAIR_TO_EMPTY_CELL,
+     "If row 1, column 1 were 1, 2 placements and a pair in row 1 follow, the last leaving row 1, "
+     "column 9 with nothing, so 1 can be removed from row 1, column 1 (nested forcing chain)."},
+    {"EveryCandidateFitsAFilling", WithoutLastCell(), ""},
+};
+
+class NestedForcing : public testing::TestWithParam<NestedCase> {};
+
+TEST_P(NestedForcing, RemovesASuppositionThatBranchStepsContradict) {
+    const NestedCase& c = GetParam();
+    const GridGeometry geometry(9, 3, 3);
+    const Board board = Narrowed(geometry, c.cells);
+    const std::optional<Step> step = FindNestedForcingChain(board);
+    if (std::string(c.sentence).empty()) {
+        EXPECT_FALSE(step.has_value());
+        return;
+    }
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NestedForcing, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<NestedCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// The walk tells the pair as one link, its removals drawn under one number: r0c3, r0c4, r0c6 and
+// r0c7 lose 3 and 4, r0c5 only 3 (its 4 was never there), r0c8 only 4.
+TEST(NestedForcingWalk, TellsEachBranchStepAsOneLink) {
+    const GridGeometry geometry(9, 3, 3);
+    const Board board = Narrowed(geometry, PAIR_TO_EMPTY_CELL);
+    const std::optional<Step> step = FindNestedForcingChain(board);
+    ASSERT_TRUE(step.has_value());
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Walk, (std::vector<std::string>{
+                             "1. Suppose row 1, column 1 were 1.",
+                             "2. Row 2, column 1 would be 5: the only symbol left there.",
+                             "3. Row 1, columns 4, 5, 7 and 8 would lose 3 and 4, row 1, column 6 "
+                             "would lose 3 and row 1, column 9 would lose 4: a pair in row 1.",
+                             "4. Row 1, column 6 would be 6: the only symbol left there.",
+                             "Then row 1, column 9 could hold nothing, so 1 can be removed from "
+                             "row 1, column 1.",
+                         }));
+    std::vector<int> numbers;
+    for (const ChainMark& mark : hint.Chain.Marks) {
+        numbers.push_back(mark.Number);
+    }
+    // The supposition, the placement, the pair's ten removals, the last placement.
+    ASSERT_EQ(numbers, (std::vector<int>{1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4}));
+    EXPECT_FALSE(hint.Chain.Marks[2].On);
+    EXPECT_TRUE(hint.Chain.Lines.empty());
+    EXPECT_EQ(hint.Chain.End, LayoutIndex(0, 8));
+}
+
+} // namespace
