@@ -206,12 +206,13 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
 }
 
 // The branch steps of a nested forcing chain in its summary: the one step with its unit ("a pair
-// in box 7"), or several counted by kind ("2 pairs and a locked candidate").
-std::string BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
+// in box 7"), or several counted by kind ("2 pairs", "a locked candidate"), for one list with the
+// placements.
+std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
-        return IsPair(step) ? BranchStepReason(t, step)
-                            : "a locked candidate in " + t.Unit(step.units.front());
+        return {IsPair(step) ? BranchStepReason(t, step)
+                             : "a locked candidate in " + t.Unit(step.units.front())};
     }
     const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
     const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs;
@@ -225,7 +226,7 @@ std::string BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) 
     if (locked) {
         kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
     }
-    return JoinedList(kinds);
+    return kinds;
 }
 
 // The supposition's placements retold in order, each with what makes it a single on the board as
@@ -283,7 +284,9 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
                         (placements == 1 ? " placement" : " placements"));
     }
     if (!branchSteps.empty()) {
-        moves.push_back(BranchStepsBriefly(t, branchSteps));
+        for (std::string& kind : BranchStepsBriefly(t, branchSteps)) {
+            moves.push_back(std::move(kind));
+        }
     }
     const std::size_t moveCount = placements + branchSteps.size();
     telling.summary =
