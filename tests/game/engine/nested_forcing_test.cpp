@@ -86,6 +86,11 @@ struct NestedCase {
     const char* label;
     std::vector<Narrowing> cells;
     const char* sentence; // empty: no nested forcing chain
+    // Each link of the walk, and each mark of the drawing, its number and whether it is on (a
+    // placement) or off (a removal): a branch step is one link, its removals drawn under its
+    // number.
+    std::vector<std::string> walk;
+    std::vector<std::pair<int, bool>> marks;
 };
 
 void PrintTo(const NestedCase& c, std::ostream* out) {
@@ -93,14 +98,54 @@ void PrintTo(const NestedCase& c, std::ostream* out) {
 }
 
 const NestedCase CASES[] = {
-    {"PairLeavesACellEmpty", PAIR_TO_EMPTY_CELL,
+    // The pair's removals: r0c3, r0c4, r0c6 and r0c7 lose 3 and 4, r0c5 only 3 (it never held 4),
+    // r0c8 only 4; ten marks under number 3.
+    {"PairLeavesACellEmpty",
+     PAIR_TO_EMPTY_CELL,
      "If row 1, column 1 were 1, 2 placements and a pair in row 1 follow, the last leaving row 1, "
-     "column 9 with nothing, so 1 can be removed from row 1, column 1 (nested forcing chain)."},
-    {"PointingLeavesACellEmpty", POINTING_TO_EMPTY_CELL,
+     "column 9 with nothing, so 1 can be removed from row 1, column 1 (nested forcing chain).",
+     {
+         "1. Suppose row 1, column 1 were 1.",
+         "2. Row 2, column 1 would be 5: the only symbol left there.",
+         "3. Row 1, columns 4, 5, 7 and 8 would lose 3 and 4, row 1, column 6 would lose 3 and row "
+         "1, column 9 would lose 4: a pair in row 1.",
+         "4. Row 1, column 6 would be 6: the only symbol left there.",
+         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 1, column 1.",
+     },
+     {{1, true},
+      {2, true},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {3, false},
+      {4, true}}},
+    // 7 leaves row 0 in columns 3 to 8: six marks under number 2.
+    {"PointingLeavesACellEmpty",
+     POINTING_TO_EMPTY_CELL,
      "If row 2, column 2 were 1, 1 placement and a locked candidate in box 1 follow, the last "
      "leaving row 1, column 9 with nothing, so 1 can be removed from row 2, column 2 (nested "
-     "forcing chain)."},
-    {"EveryCandidateFitsAFilling", WithoutLastCell(), ""},
+     "forcing chain).",
+     {
+         "1. Suppose row 2, column 2 were 1.",
+         "2. Row 1, columns 4, 5, 6, 7, 8 and 9 would lose 7: the 7s of box 1 lie in row 1.",
+         "3. Row 1, column 6 would be 6: the only symbol left there.",
+         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 2, column 2.",
+     },
+     {{1, true},
+      {2, false},
+      {2, false},
+      {2, false},
+      {2, false},
+      {2, false},
+      {2, false},
+      {3, true}}},
+    {"EveryCandidateFitsAFilling", WithoutLastCell(), "", {}, {}},
 };
 
 class NestedForcing : public testing::TestWithParam<NestedCase> {};
@@ -115,40 +160,22 @@ TEST_P(NestedForcing, RemovesASuppositionThatBranchStepsContradict) {
         return;
     }
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Sentence, c.sentence);
+    EXPECT_EQ(hint.Walk, c.walk);
+    std::vector<std::pair<int, bool>> marks;
+    for (const ChainMark& mark : hint.Chain.Marks) {
+        marks.emplace_back(mark.Number, mark.On);
+    }
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_TRUE(hint.Chain.Lines.empty());
+    // Both chains end where row 1, column 9 is left with nothing.
+    EXPECT_EQ(hint.Chain.End, LayoutIndex(0, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NestedForcing, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<NestedCase>& info) {
                              return std::string(info.param.label);
                          });
-
-// The walk tells the pair as one link, its removals drawn under one number: r0c3, r0c4, r0c6 and
-// r0c7 lose 3 and 4, r0c5 only 3 (its 4 was never there), r0c8 only 4.
-TEST(NestedForcingWalk, TellsEachBranchStepAsOneLink) {
-    const GridGeometry geometry(9, 3, 3);
-    const Board board = Narrowed(geometry, PAIR_TO_EMPTY_CELL);
-    const std::optional<Step> step = FindNestedForcingChain(board);
-    ASSERT_TRUE(step.has_value());
-    const Hint hint = HintOfStep(board, *step, true);
-    EXPECT_EQ(hint.Walk, (std::vector<std::string>{
-                             "1. Suppose row 1, column 1 were 1.",
-                             "2. Row 2, column 1 would be 5: the only symbol left there.",
-                             "3. Row 1, columns 4, 5, 7 and 8 would lose 3 and 4, row 1, column 6 "
-                             "would lose 3 and row 1, column 9 would lose 4: a pair in row 1.",
-                             "4. Row 1, column 6 would be 6: the only symbol left there.",
-                             "Then row 1, column 9 could hold nothing, so 1 can be removed from "
-                             "row 1, column 1.",
-                         }));
-    std::vector<int> numbers;
-    for (const ChainMark& mark : hint.Chain.Marks) {
-        numbers.push_back(mark.Number);
-    }
-    // The supposition, the placement, the pair's ten removals, the last placement.
-    ASSERT_EQ(numbers, (std::vector<int>{1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4}));
-    EXPECT_FALSE(hint.Chain.Marks[2].On);
-    EXPECT_TRUE(hint.Chain.Lines.empty());
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(0, 8));
-}
 
 } // namespace
