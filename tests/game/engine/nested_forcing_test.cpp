@@ -71,12 +71,12 @@ constexpr ValueSet ALL_BUT_7 = Set({1, 2, 3, 4, 5, 6, 8, 9});
 // r0c5 and r0c8 {6,7}, r1c1 {1,7}, the rest of box 0 below row 0 without 7.
 //
 // The two-candidate cells of row 0 come first, and lead nowhere: r0c5 as 6 makes r0c8 7 (the only
-// symbol left), which leaves box 0 only r1c1 for 7, and with r1c1 7 no unit keeps a value in one
-// line or box where it would take anything, nor a pair. The other three likewise. r1c1 as 1
-// leaves 7 in box 0 only in row 0 (r0c0, r0c1, r0c2): locked candidates, the first the rows and
-// columns (all still holding 7 across boxes) let through, and 7 leaves the rest of row 0. r0c5 and
-// r0c8 keep only 6: the first placed leaves the other with nothing. No branch step alone empties a
-// cell, so two moves are the fewest.
+// symbol left), which leaves box 0 only r1c1 for 7; then no value of a unit lies in one line or
+// box that still holds it elsewhere, and no unit has a pair. The other three alike. r1c1 as 1
+// places nothing, but leaves 7 in box 0 only in row 0 (r0c0, r0c1, r0c2); the rows and columns,
+// tried first, all still hold 7 across boxes, so this is the first locked candidate, and 7 leaves
+// the rest of row 0. r0c5 and r0c8 keep only 6: the first placed leaves the other with nothing. No
+// branch step alone empties a cell, so two moves are the fewest.
 const std::vector<Narrowing> POINTING_TO_EMPTY_CELL = {
     {0, 5, Set({6, 7})}, {0, 8, Set({6, 7})}, {1, 1, Set({1, 7})}, {1, 0, ALL_BUT_7},
     {1, 2, ALL_BUT_7},   {2, 0, ALL_BUT_7},   {2, 1, ALL_BUT_7},   {2, 2, ALL_BUT_7},
