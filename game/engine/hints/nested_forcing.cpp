@@ -16,60 +16,11 @@ constexpr int MAX_BRANCH_STEPS = 24;
 // moves are cut down to what the contradiction needs; a few are enough to find a short one.
 constexpr std::size_t MAX_TRIMMED = 8;
 
-// One move of a branch: a placement by a single (one link, on), or what a branch step removes
-// (its links, off).
-using Move = std::vector<ChainLink>;
-
-bool SameLinks(const Move& a, const Move& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const ChainLink& x, const ChainLink& y) {
-                          return x.cell == y.cell && x.value == y.value && x.on == y.on;
-                      });
-}
-
-// Whether `moves`, each in turn a single or the branch step the board then gives, still lead from
-// the supposition to a contradiction.
-bool StillContradicts(const Board& board, const ChainLink& supposition,
-                      const std::vector<Move>& moves) {
-    Board branch = board;
-    branch.Place(supposition.cell, supposition.value);
-    for (const Move& move : moves) {
-        const ChainLink& link = move.front();
-        if (link.on) {
-            const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
-            if (!naked && SingleUnit(branch, link.cell, link.value) < 0) {
-                return false;
-            }
-            branch.Place(link.cell, link.value);
-            continue;
-        }
-        const std::optional<Step> step = FindBranchStep(branch);
-        if (!step || !SameLinks(RemovedLinks(*step), move)) {
-            return false;
-        }
-        ApplyStep(branch, *step);
-    }
-    return FindContradiction(branch).has_value();
-}
-
-// Drops, last first, every move the contradiction does not need.
-std::vector<Move> Trimmed(const Board& board, const ChainLink& supposition,
-                          std::vector<Move> moves) {
-    for (int i = static_cast<int>(moves.size()) - 1; i >= 0; --i) {
-        std::vector<Move> without = moves;
-        without.erase(without.begin() + i);
-        if (StillContradicts(board, supposition, without)) {
-            moves = std::move(without);
-        }
-    }
-    return moves;
-}
-
 // A supposition's branch as far as it has been followed.
 struct Followed {
     const ChainLink* supposition;
     Board branch;
-    std::vector<Move> moves;
+    std::vector<BranchMove> moves;
     bool open = true; // neither stuck nor contradicted
 };
 
@@ -83,14 +34,14 @@ bool PlaceSingles(Followed& followed) {
     return singles.contradiction;
 }
 
-Step StepOf(const ChainLink& supposition, const std::vector<Move>& moves) {
+Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves) {
     Step step;
     step.technique = Technique::NestedForcingChain;
     step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
     step.values = ValueBit(supposition.value);
     step.baseCells = {supposition.cell};
     step.chain = {supposition};
-    for (const Move& move : moves) {
+    for (const BranchMove& move : moves) {
         for (const ChainLink& link : move) {
             step.chain.push_back(link);
             step.baseCells.push_back(link.cell);
@@ -142,9 +93,10 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
             contradicted.resize(MAX_TRIMMED);
         }
         const ChainLink* shortestSupposition = nullptr;
-        std::vector<Move> shortest;
+        std::vector<BranchMove> shortest;
         for (const Followed* followed : contradicted) {
-            std::vector<Move> moves = Trimmed(board, *followed->supposition, followed->moves);
+            std::vector<BranchMove> moves =
+                TrimmedBranch(board, *followed->supposition, followed->moves);
             if (!shortestSupposition || moves.size() < shortest.size()) {
                 shortestSupposition = followed->supposition;
                 shortest = std::move(moves);
