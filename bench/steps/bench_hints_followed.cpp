@@ -87,6 +87,7 @@ bool IsChain(Technique technique) {
     case Technique::XYChain:
     case Technique::AlsXz:
     case Technique::AlternatingChain:
+    case Technique::GroupedAlternatingChain:
     case Technique::ForcingChain:
     case Technique::CellForcingChain:
     case Technique::UnitForcingChain:

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
+#include <utility>
 
 namespace gridlark {
 namespace {
@@ -35,7 +37,67 @@ struct Teller {
     std::string Supposition(const ChainLink& link) const {
         return Numbered(1, "suppose " + Holding(link, link.on ? "were" : "were not"), "");
     }
+    // A node of a chain: one candidate, or a group, the places of one value in one box that share
+    // a line ("row 3 of box 1").
+    std::string Node(std::span<const ChainLink> node) const {
+        if (node.size() == 1) {
+            return Cell(node.front().cell);
+        }
+        const GridGeometry& geometry = board.geometry();
+        const int a = node[0].cell, b = node[1].cell;
+        const int line = geometry.rowOf(a) == geometry.rowOf(b)
+                             ? geometry.rowUnit(geometry.rowOf(a))
+                             : geometry.columnUnit(geometry.columnOf(a));
+        return Unit(line) + " of " + Unit(geometry.boxUnit(geometry.boxOf(a)));
+    }
+    // Holding() for a node; a group "holds" its value where a cell "is" it.
+    std::string NodeHolding(std::span<const ChainLink> node, const std::string& verb) const {
+        if (node.size() == 1) {
+            return Holding(node.front(), verb.c_str());
+        }
+        static const std::pair<const char*, const char*> GROUP_VERBS[] = {
+            {"is", "holds"},
+            {"were not", "held no"},
+            {"would be", "would hold"},
+            {"would not be", "would not hold"}};
+        for (const auto& [cellVerb, groupVerb] : GROUP_VERBS) {
+            if (verb == cellVerb) {
+                return Node(node) + " " + groupVerb + " " + Symbol(node.front().value);
+            }
+        }
+        return Node(node) + " " + verb + " " + Symbol(node.front().value);
+    }
 };
+
+// A chain's nodes in order: a group's cells come as links in a row alike true or false, which no
+// two nodes of an alternating chain are.
+std::vector<std::span<const ChainLink>> NodesOf(const std::vector<ChainLink>& chain) {
+    std::vector<std::span<const ChainLink>> nodes;
+    for (std::size_t i = 0; i < chain.size();) {
+        std::size_t end = i + 1;
+        while (end < chain.size() && chain[end].on == chain[i].on) {
+            ++end;
+        }
+        nodes.emplace_back(chain.data() + i, end - i);
+        i = end;
+    }
+    return nodes;
+}
+
+// The unit that holds every cell of two nodes, the first of the row, column and box of the first.
+int UnitHoldingBoth(const GridGeometry& geometry, std::span<const ChainLink> a,
+                    std::span<const ChainLink> b) {
+    for (int unit : geometry.unitsOf(a.front().cell)) {
+        const std::vector<int>& members = geometry.unit(unit);
+        auto inside = [&](const ChainLink& link) {
+            return std::find(members.begin(), members.end(), link.cell) != members.end();
+        };
+        if (std::all_of(a.begin(), a.end(), inside) && std::all_of(b.begin(), b.end(), inside)) {
+            return unit;
+        }
+    }
+    return -1;
+}
 
 ChainMark MarkOf(const GridGeometry& geometry, const ChainLink& link, int number) {
     return {geometry.layoutOf(link.cell), number, link.value, link.on};
@@ -59,58 +121,75 @@ std::string RemovedByValue(const Teller& t, const Step& step, const std::string&
     return removed;
 }
 
-// Why a false candidate makes the next one true.
-std::string StrongReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
-    if (from.cell == to.cell) {
-        return "its only other candidate";
+// Why a false node makes the next one true.
+std::string StrongReason(const Teller& t, std::span<const ChainLink> from,
+                         std::span<const ChainLink> to) {
+    if (from.size() == 1 && to.size() == 1) {
+        if (from.front().cell == to.front().cell) {
+            return "its only other candidate";
+        }
+        return "the only other place for " + t.Symbol(to.front().value) + " in " +
+               t.Unit(TwoPlaceUnit(t.board, from.front().cell, to.front().cell, to.front().value));
     }
-    return "the only other place for " + t.Symbol(to.value) + " in " +
-           t.Unit(TwoPlaceUnit(t.board, from.cell, to.cell, to.value));
+    return std::string(to.size() == 1 ? "the only other place for "
+                                      : "the only other places for ") +
+           t.Symbol(to.front().value) + " in " +
+           t.Unit(UnitHoldingBoth(t.board.geometry(), from, to));
 }
 
-// Why a true candidate makes the next one false.
-std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
-    if (from.cell == to.cell) {
-        return "it would be " + t.Symbol(from.value);
+// Why a true node makes the next one false.
+std::string WeakReason(const Teller& t, std::span<const ChainLink> from,
+                       std::span<const ChainLink> to) {
+    if (from.size() == 1 && to.size() == 1 && from.front().cell == to.front().cell) {
+        return "it would be " + t.Symbol(from.front().value);
     }
-    return "it shares " + t.Unit(t.board.geometry().sharedUnit(from.cell, to.cell)) + " with " +
-           t.Cell(from.cell);
+    return "it shares " + t.Unit(UnitHoldingBoth(t.board.geometry(), from, to)) + " with " +
+           t.Node(from);
 }
 
-// A chain whose links alternate from false to true (strong) and from true to false (weak), first
-// link false and last true: X-chains, XY-chains and alternating inference chains.
+// A chain whose nodes alternate from false to true (strong) and from true to false (weak), first
+// node false and last true: X-chains, XY-chains and alternating inference chains, whose nodes may
+// be groups (each of a group's cells marked with the node's number).
 ChainTelling AlternatingTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
     const GridGeometry& geometry = t.board.geometry();
-    const std::vector<ChainLink>& chain = step.chain;
+    const std::vector<std::span<const ChainLink>> nodes = NodesOf(step.chain);
     ChainTelling telling;
-    const ChainLink& first = chain.front();
-    const ChainLink& last = chain.back();
-    const std::string ends = t.Holding(first, "is") + " or " + t.Holding(last, "is") + ", and ";
+    const std::span<const ChainLink> first = nodes.front();
+    const std::span<const ChainLink> last = nodes.back();
+    const int lastValue = last.front().value;
+    const std::string ends =
+        t.NodeHolding(first, "is") + " or " + t.NodeHolding(last, "is") + ", and ";
     const std::string conclusion = ends + RemovedByValue(t, step, removed.named);
     // The summary has just named both ends, so it need not name them again.
-    const std::string briefEnds = first.value == last.value
-                                      ? "one of the two is " + t.Symbol(first.value) + ", and "
+    const std::string briefEnds = first.front().value == lastValue
+                                      ? "one of the two is " + t.Symbol(lastValue) + ", and "
                                       : "one of the two holds, and ";
-    telling.summary = "If " + t.Holding(first, "were not") + ", " +
-                      std::to_string(chain.size() - 1) + " links would put " +
-                      t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + briefEnds +
+    telling.summary = "If " + t.NodeHolding(first, "were not") + ", " +
+                      std::to_string(nodes.size() - 1) + " links would put " + t.Symbol(lastValue) +
+                      " in " + t.Node(last) + "; so " + briefEnds +
                       RemovedByValue(t, step, removed.brief);
-    telling.walk.push_back(t.Supposition(first));
-    telling.drawing.Marks.push_back(MarkOf(geometry, first, 1));
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const ChainLink& from = chain[i - 1];
-        const ChainLink& link = chain[i];
-        telling.walk.push_back(
-            Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
-                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
-        if (from.cell != link.cell) {
-            telling.drawing.Lines.push_back(
-                {static_cast<int>(i - 1), static_cast<int>(i), link.on});
+    telling.walk.push_back(Teller::Numbered(1, "suppose " + t.NodeHolding(first, "were not"), ""));
+    std::vector<int> firstMark;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::span<const ChainLink> node = nodes[i];
+        const bool on = node.front().on;
+        if (i > 0) {
+            const std::span<const ChainLink> from = nodes[i - 1];
+            telling.walk.push_back(
+                Teller::Numbered(i + 1, t.NodeHolding(node, on ? "would be" : "would not be"),
+                                 on ? StrongReason(t, from, node) : WeakReason(t, from, node)));
+        }
+        firstMark.push_back(static_cast<int>(telling.drawing.Marks.size()));
+        for (const ChainLink& link : node) {
+            telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        }
+        if (i > 0 && (node.size() > 1 || nodes[i - 1].size() > 1 ||
+                      nodes[i - 1].front().cell != node.front().cell)) {
+            telling.drawing.Lines.push_back({firstMark[i - 1], firstMark[i], on});
         }
     }
     telling.walk.push_back("So " + conclusion + ".");
-    telling.drawing.End = geometry.layoutOf(last.cell);
+    telling.drawing.End = geometry.layoutOf(last.front().cell);
     return telling;
 }
 
@@ -151,7 +230,8 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
         const ChainLink& link = order[i];
         telling.walk.push_back(
             Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
-                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
+                             link.on ? StrongReason(t, {&from, 1}, {&link, 1})
+                                     : WeakReason(t, {&from, 1}, {&link, 1})));
         telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
         telling.drawing.Lines.push_back({parent[i], static_cast<int>(i), true});
     }

@@ -42,6 +42,7 @@ enum class Technique : std::uint8_t {
     BugPlusOne,
     AlsXz, // two almost locked sets joined by a value only one of them can hold
     AlternatingChain,
+    GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
     CellForcingChain,   // every candidate of one cell leads by singles to one conclusion
     UnitForcingChain,   // every place of one value in one unit leads by singles to one conclusion

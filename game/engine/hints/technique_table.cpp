@@ -74,6 +74,8 @@ constexpr std::array TABLE = {
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason},
+    TechniqueRow{GroupedAlternatingChain, "grouped inference chain", 3, FindGroupedAlternatingChain,
+                 Full, ChainReason},
     TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason},
     TechniqueRow{CellForcingChain, "cell forcing chain", 3, FindCellForcingChain, Full,
                  CellForcingReason},

@@ -43,6 +43,8 @@ std::optional<Step> FindAlsXz(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);
+// The same, a node also a group: the places of one value in one box that share a line.
+std::optional<Step> FindGroupedAlternatingChain(const Board& board);
 // A candidate whose assumption runs into a contradiction by singles alone, the shortest such chain.
 std::optional<Step> FindForcingChain(const Board& board);
 // Every candidate of one cell (cell forcing), or every place of one value in one unit (unit

@@ -6,34 +6,14 @@
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
 
 using namespace gridlark;
+using namespace enginetest;
 
 namespace {
-
-struct Narrowing {
-    int row;
-    int column;
-    ValueSet values;
-};
-
-constexpr ValueSet Set(std::initializer_list<int> values) {
-    ValueSet set = 0;
-    for (int v : values) {
-        set = static_cast<ValueSet>(set | (1u << (v - 1)));
-    }
-    return set;
-}
-
-Board Narrowed(const GridGeometry& geometry, const std::vector<Narrowing>& cells) {
-    Board board(geometry, std::vector<int>(geometry.cells(), 0));
-    for (const Narrowing& n : cells) {
-        board.Remove(geometry.cellAt(n.row, n.column), static_cast<ValueSet>(~n.values));
-    }
-    return board;
-}
 
 // r0c0 {1,2}, r1c0 {1,5}, r0c1 {3,4,5}, r0c2 {1,3,4}, r0c5 {3,6}, r0c8 {4,6}.
 //
