@@ -87,9 +87,11 @@ bool IsChain(Technique technique) {
     case Technique::XYChain:
     case Technique::AlsXz:
     case Technique::AlternatingChain:
+    case Technique::GroupedAlternatingChain:
     case Technique::ForcingChain:
     case Technique::CellForcingChain:
     case Technique::UnitForcingChain:
+    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         return true;
     default:

@@ -76,7 +76,15 @@ void ChainOverlay::Show(const ChainDrawing& chain, int walked, const LabelCellVi
                         bool numbersMode) {
     Hide();
     const int count = std::min<int>(MAX_MARKS, static_cast<int>(chain.Marks.size()));
-    const int shown = walked > 0 ? std::min(walked, count) : count;
+    // The marks of the links walked so far: marks come in link order, and a link may have several
+    // (a nested forcing chain's branch step, one for each candidate it removes).
+    int shown = count;
+    if (walked > 0) {
+        shown = 0;
+        while (shown < count && chain.Marks[shown].Number <= walked) {
+            ++shown;
+        }
+    }
     std::map<std::int32_t, int> tagsInCell;
     for (int i = 0; i < shown; ++i) {
         const ChainMark& mark = chain.Marks[i];
@@ -91,7 +99,7 @@ void ChainOverlay::Show(const ChainDrawing& chain, int walked, const LabelCellVi
         tag.FontBold = true;
         tag.ForeColor = mark.On ? ON_INK : OFF_INK;
         tag.BackStyle = platform::forms::BackStyle::Opaque;
-        tag.BackColor = walked > 0 && i == shown - 1 ? CURRENT_BACK : TAG_BACK;
+        tag.BackColor = walked > 0 && mark.Number == walked ? CURRENT_BACK : TAG_BACK;
         tag.Alignment = platform::forms::Alignment::Center;
         tag.Visible = true;
     }

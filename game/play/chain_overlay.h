@@ -25,7 +25,7 @@ class ChainOverlay {
     void AddTo(platform::forms::Form& form);
 
     // Draws `chain` over the cells `cells` (the cell labels, by layout index); `walked` is the
-    // number of links shown, 0 for all of them.
+    // number of links shown (every mark numbered up to it), 0 for all of them.
     void Show(const ChainDrawing& chain, int walked, const LabelCellView::Labels& cells,
               bool numbersMode);
     void Hide();

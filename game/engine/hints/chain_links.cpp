@@ -158,6 +158,25 @@ Branch FollowSinglesInWaves(Board& board, int maxWaves) {
     return branch;
 }
 
+std::vector<ChainLink> ForcingSuppositions(const Board& board) {
+    const GridGeometry& geometry = board.geometry();
+    std::vector<ChainLink> out;
+    for (int count = 2; count <= geometry.size(); ++count) {
+        for (int cell = 0; cell < geometry.cells(); ++cell) {
+            const ValueSet candidates = board.candidates(cell);
+            if (board.value(cell) || std::popcount(candidates) != count) {
+                continue;
+            }
+            for (int v = 1; v <= geometry.size(); ++v) {
+                if (candidates & ValueBit(v)) {
+                    out.push_back({cell, v, true});
+                }
+            }
+        }
+    }
+    return out;
+}
+
 int CountAnswers(Board board, int limit, long& budget, std::vector<int>* first) {
     if (FollowSingles(board, board.geometry().cells()).contradiction) {
         return 0;

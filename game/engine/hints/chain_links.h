@@ -42,6 +42,11 @@ Branch FollowSingles(Board& board, int limit);
 // come in wave order, each a single when its turn comes.
 Branch FollowSinglesInWaves(Board& board, int maxWaves);
 
+// Every candidate of every empty cell, as a forcing chain supposes it: two-value cells first (their
+// chains read the most naturally: "if not this, then the other"), then by how few candidates the
+// cell has, then in reading order.
+std::vector<ChainLink> ForcingSuppositions(const Board& board);
+
 // The answers of `board` (filled by singles and, where they stop, by trying each candidate of the
 // cell with fewest), counted up to `limit`; the first is written to `first` when given. Each
 // branch opened takes one from `budget`; at zero the search stops short, and the count is only a

@@ -1,10 +1,10 @@
 // A candidate whose supposition meets a contradiction by the shortest chain of singles, and the
 // last resort: one whose branch a budgeted search shows empty when the board has one answer.
+#include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace gridlark {
 namespace {
@@ -19,57 +19,6 @@ constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
 // placements are cut down to what the contradiction needs; a few are enough to find a short one.
 constexpr std::size_t MAX_TRIMMED = 8;
 
-// Every candidate of every empty cell, two-value cells first (their chains read the most
-// naturally: "if not this, then the other"), then by how few candidates the cell has, then in
-// reading order.
-std::vector<ChainLink> Assumptions(const Board& board) {
-    const GridGeometry& geometry = board.geometry();
-    std::vector<ChainLink> out;
-    for (int count = 2; count <= geometry.size(); ++count) {
-        for (int cell = 0; cell < geometry.cells(); ++cell) {
-            const ValueSet candidates = board.candidates(cell);
-            if (board.value(cell) || std::popcount(candidates) != count) {
-                continue;
-            }
-            for (int v = 1; v <= geometry.size(); ++v) {
-                if (candidates & ValueBit(v)) {
-                    out.push_back({cell, v, true});
-                }
-            }
-        }
-    }
-    return out;
-}
-
-// Whether `placements`, each a single when its turn comes, still lead from the assumption to a
-// contradiction.
-bool StillContradicts(const Board& board, const ChainLink& assumption,
-                      const std::vector<ChainLink>& placements) {
-    Board branch = board;
-    branch.Place(assumption.cell, assumption.value);
-    for (const ChainLink& link : placements) {
-        const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
-        if (!naked && SingleUnit(branch, link.cell, link.value) < 0) {
-            return false;
-        }
-        branch.Place(link.cell, link.value);
-    }
-    return FindContradiction(branch).has_value();
-}
-
-// Drops, last first, every placement the contradiction does not need.
-std::vector<ChainLink> Trimmed(const Board& board, const ChainLink& assumption,
-                               std::vector<ChainLink> placements) {
-    for (int i = static_cast<int>(placements.size()) - 1; i >= 0; --i) {
-        std::vector<ChainLink> without = placements;
-        without.erase(without.begin() + i);
-        if (StillContradicts(board, assumption, without)) {
-            placements = std::move(without);
-        }
-    }
-    return placements;
-}
-
 Step RemovalOf(const ChainLink& assumption, Technique technique) {
     Step step;
     step.technique = technique;
@@ -83,12 +32,12 @@ Step RemovalOf(const ChainLink& assumption, Technique technique) {
 } // namespace
 
 std::optional<Step> FindForcingChain(const Board& board) {
-    const std::vector<ChainLink> assumptions = Assumptions(board);
+    const std::vector<ChainLink> assumptions = ForcingSuppositions(board);
     // Breadth first: the suppositions that meet a contradiction after the fewest waves of singles,
     // each cut down to the placements the contradiction needs; the shortest of those wins.
     struct Found {
         const ChainLink* assumption;
-        std::vector<ChainLink> placements;
+        std::vector<BranchMove> placements; // one link each
     };
     std::vector<Found> fewestWaves;
     int bestWaves = board.geometry().cells();
@@ -103,7 +52,11 @@ std::optional<Step> FindForcingChain(const Board& board) {
             bestWaves = followed.waves;
             fewestWaves.clear();
         }
-        fewestWaves.push_back({&assumption, std::move(followed.placements)});
+        std::vector<BranchMove> placements;
+        for (const ChainLink& placement : followed.placements) {
+            placements.push_back({placement});
+        }
+        fewestWaves.push_back({&assumption, std::move(placements)});
     }
     std::stable_sort(fewestWaves.begin(), fewestWaves.end(), [](const Found& a, const Found& b) {
         return a.placements.size() < b.placements.size();
@@ -113,16 +66,16 @@ std::optional<Step> FindForcingChain(const Board& board) {
     }
     const Found* shortest = nullptr;
     for (Found& found : fewestWaves) {
-        found.placements = Trimmed(board, *found.assumption, std::move(found.placements));
+        found.placements = TrimmedBranch(board, *found.assumption, std::move(found.placements));
         if (!shortest || found.placements.size() < shortest->placements.size()) {
             shortest = &found;
         }
     }
     if (shortest) {
         Step step = RemovalOf(*shortest->assumption, Technique::ForcingChain);
-        for (const ChainLink& link : shortest->placements) {
-            step.chain.push_back(link);
-            step.baseCells.push_back(link.cell);
+        for (const BranchMove& placement : shortest->placements) {
+            step.chain.push_back(placement.front());
+            step.baseCells.push_back(placement.front().cell);
         }
         return step;
     }
@@ -130,7 +83,7 @@ std::optional<Step> FindForcingChain(const Board& board) {
 }
 
 std::optional<Step> FindBranchSearch(const Board& board) {
-    const std::vector<ChainLink> assumptions = Assumptions(board);
+    const std::vector<ChainLink> assumptions = ForcingSuppositions(board);
     // A solved board has nothing left to assume, and nothing to remove.
     if (assumptions.empty()) {
         return std::nullopt;

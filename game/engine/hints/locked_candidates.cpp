@@ -3,6 +3,8 @@
 #include "game/engine/hints/techniques.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace gridlark {
 namespace {
@@ -21,18 +23,26 @@ std::optional<Step> FindLockedCandidates(const Board& board) {
     for (int u = 0; u < 3 * n; ++u) {
         for (int v = 1; v <= n; ++v) {
             const ValueSet bit = ValueBit(v);
-            std::vector<int> cells;
+            // The places of v in u, kept off the heap: this runs inside every nested forcing
+            // branch.
+            std::array<int, 16> places{};
+            std::size_t count = 0;
             for (int cell : units[u]) {
-                if (board.candidates(cell) & bit) {
-                    cells.push_back(cell);
+                if ((board.candidates(cell) & bit) && count < places.size()) {
+                    places[count++] = cell;
                 }
             }
-            if (cells.size() < 2) {
+            if (count < 2) {
                 continue;
             }
-            for (int other = 0; other < 3 * n; ++other) {
+            const std::span<const int> cells(places.data(), count);
+            // A unit holding every place holds the first, so it is one of the first place's row,
+            // column and box, which come in unit order.
+            const std::array<int, 3> around = board.geometry().unitsOf(cells.front());
+            for (std::size_t kind = 0; kind < around.size(); ++kind) {
+                const int other = around[kind];
                 const bool holdsAll = std::all_of(cells.begin(), cells.end(), [&](int cell) {
-                    return InUnit(units[other], cell);
+                    return board.geometry().unitsOf(cell)[kind] == other;
                 });
                 if (other == u || !holdsAll) {
                     continue;
@@ -47,7 +57,7 @@ std::optional<Step> FindLockedCandidates(const Board& board) {
                     step.technique = board.geometry().unitKind(u) == GridGeometry::UnitKind::Box
                                          ? Technique::Pointing
                                          : Technique::Claiming;
-                    step.baseCells = cells;
+                    step.baseCells.assign(cells.begin(), cells.end());
                     step.units = {u, other};
                     step.values = bit;
                     return step;

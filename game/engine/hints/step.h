@@ -42,10 +42,12 @@ enum class Technique : std::uint8_t {
     BugPlusOne,
     AlsXz, // two almost locked sets joined by a value only one of them can hold
     AlternatingChain,
+    GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
-    CellForcingChain, // every candidate of one cell leads by singles to one conclusion
-    UnitForcingChain, // every place of one value in one unit leads by singles to one conclusion
-    BranchSearch,     // a forcing step whose contradiction only a search of the branch finds
+    CellForcingChain,   // every candidate of one cell leads by singles to one conclusion
+    UnitForcingChain,   // every place of one value in one unit leads by singles to one conclusion
+    NestedForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
+    BranchSearch,       // a forcing step whose contradiction only a search of the branch finds
 };
 
 // One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at

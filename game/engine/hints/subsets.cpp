@@ -21,23 +21,33 @@ Technique HiddenOfSize(int size) {
 }
 
 // `size` open cells of the unit whose candidates together are `size` values: those values leave
-// the unit's other cells.
+// the unit's other cells. Only cells with at most `size` candidates can be among them, so only
+// those are combined, in the unit's order.
 std::optional<Step> NakedSubset(const Board& board, int unit, const std::vector<int>& open,
                                 int size) {
+    std::vector<int> few;
+    for (int cell : open) {
+        if (std::popcount(board.candidates(cell)) <= size) {
+            few.push_back(cell);
+        }
+    }
     std::optional<Step> found;
-    VisitCombinations(static_cast<int>(open.size()), size, [&](const std::vector<int>& pick) {
+    VisitCombinations(static_cast<int>(few.size()), size, [&](const std::vector<int>& pick) {
         ValueSet together = 0;
         for (int i : pick) {
-            together |= board.candidates(open[i]);
+            together |= board.candidates(few[i]);
         }
         if (std::popcount(together) != size) {
             return false;
         }
+        auto picked = [&](int cell) {
+            return std::any_of(pick.begin(), pick.end(), [&](int i) { return few[i] == cell; });
+        };
         Step step;
-        for (int i = 0; i < static_cast<int>(open.size()); ++i) {
-            const ValueSet lost = board.candidates(open[i]) & together;
-            if (lost && std::find(pick.begin(), pick.end(), i) == pick.end()) {
-                step.eliminations.push_back({open[i], lost});
+        for (int cell : open) {
+            const ValueSet lost = board.candidates(cell) & together;
+            if (lost && !picked(cell)) {
+                step.eliminations.push_back({cell, lost});
             }
         }
         if (step.eliminations.empty()) {
@@ -45,7 +55,7 @@ std::optional<Step> NakedSubset(const Board& board, int unit, const std::vector<
         }
         step.technique = NakedOfSize(size);
         for (int i : pick) {
-            step.baseCells.push_back(open[i]);
+            step.baseCells.push_back(few[i]);
         }
         step.units = {unit};
         step.values = together;
@@ -56,15 +66,16 @@ std::optional<Step> NakedSubset(const Board& board, int unit, const std::vector<
 }
 
 // `size` values that together fit only `size` cells of the unit: those cells hold nothing else.
+// Only values with at most `size` places can be among them, so only those are combined.
 std::optional<Step> HiddenSubset(const Board& board, int unit, const std::vector<int>& open,
                                  int size) {
     std::vector<int> values;
     for (int v = 1; v <= board.geometry().size(); ++v) {
-        for (int cell : open) {
-            if (board.candidates(cell) & ValueBit(v)) {
-                values.push_back(v);
-                break;
-            }
+        const auto places = std::count_if(open.begin(), open.end(), [&](int cell) {
+            return (board.candidates(cell) & ValueBit(v)) != 0;
+        });
+        if (places > 0 && places <= size) {
+            values.push_back(v);
         }
     }
     std::optional<Step> found;
@@ -73,27 +84,24 @@ std::optional<Step> HiddenSubset(const Board& board, int unit, const std::vector
         for (int i : pick) {
             chosen |= ValueBit(values[i]);
         }
-        std::vector<int> cells;
-        for (int cell : open) {
-            if (board.candidates(cell) & chosen) {
-                cells.push_back(cell);
-            }
-        }
-        if (static_cast<int>(cells.size()) != size) {
+        auto holds = [&](int cell) { return (board.candidates(cell) & chosen) != 0; };
+        if (std::count_if(open.begin(), open.end(), holds) != size) {
             return false;
         }
         Step step;
-        for (int cell : cells) {
+        for (int cell : open) {
             const ValueSet lost = board.candidates(cell) & static_cast<ValueSet>(~chosen);
-            if (lost) {
-                step.eliminations.push_back({cell, lost});
+            if (holds(cell)) {
+                step.baseCells.push_back(cell);
+                if (lost) {
+                    step.eliminations.push_back({cell, lost});
+                }
             }
         }
         if (step.eliminations.empty()) {
             return false;
         }
         step.technique = HiddenOfSize(size);
-        step.baseCells = cells;
         step.units = {unit};
         step.values = chosen;
         found = step;

@@ -43,12 +43,17 @@ std::optional<Step> FindAlsXz(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);
+// The same, a node also a group: the places of one value in one box that share a line.
+std::optional<Step> FindGroupedAlternatingChain(const Board& board);
 // A candidate whose assumption runs into a contradiction by singles alone, the shortest such chain.
 std::optional<Step> FindForcingChain(const Board& board);
 // Every candidate of one cell (cell forcing), or every place of one value in one unit (unit
 // forcing), leads by singles to the same placement or removal elsewhere; the fewest waves first.
 std::optional<Step> FindCellForcingChain(const Board& board);
 std::optional<Step> FindUnitForcingChain(const Board& board);
+// A candidate whose assumption runs into a contradiction once its branch takes, where singles stop,
+// locked candidates and pairs too; the fewest such steps first, then the shortest chain.
+std::optional<Step> FindNestedForcingChain(const Board& board);
 // The last resort: a candidate whose branch a bounded search shows empty. Finds a step on every
 // board that has one answer and is not yet solved.
 std::optional<Step> FindBranchSearch(const Board& board);

@@ -3,6 +3,7 @@
 // link with Ctrl+L.
 
 #include "game/play/cell_shading.h"
+#include "game/play/chain_overlay.h"
 #include "platform/forms/keys.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -182,6 +183,40 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
     EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
     EXPECT_TRUE(Tags(*rig).empty());
     EXPECT_FALSE(EndFramed(*rig));
+}
+
+// The captions of an overlay's tags on show, in the order of the marks, the lit ones with a '*'.
+std::vector<std::string> Captions(const gridlark::ChainOverlay& overlay) {
+    std::vector<std::string> captions;
+    for (const platform::forms::Label* tag : overlay.marks()) {
+        if (tag->Visible()) {
+            captions.push_back(tag->Caption() + (tag->BackColor() == 0xFFFFFF ? "" : "*"));
+        }
+    }
+    return captions;
+}
+
+// A link drawn with several marks (a nested forcing chain's branch step, one for each candidate it
+// removes) comes into view whole when walked to, all its marks lit, and the next link after it.
+TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
+    auto rig = MakeRig();
+    platform::forms::Form form("Form1");
+    gridlark::ChainOverlay overlay;
+    overlay.AddTo(form);
+    gridlark::ChainDrawing drawing;
+    drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
+                     {LayoutIndex(0, 3), 2, 3, false},
+                     {LayoutIndex(0, 4), 2, 3, false},
+                     {LayoutIndex(0, 5), 3, 6, true}};
+    drawing.End = LayoutIndex(0, 8);
+    overlay.Show(drawing, 1, rig->play.Label1, true);
+    EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1*"}));
+    overlay.Show(drawing, 2, rig->play.Label1, true);
+    EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603*", "2\u22603*"}));
+    EXPECT_FALSE(overlay.endFrame()[0]->Visible());
+    overlay.Show(drawing, 3, rig->play.Label1, true);
+    EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603", "2\u22603", "3=6*"}));
+    EXPECT_TRUE(overlay.endFrame()[0]->Visible());
 }
 
 // Ctrl+L does nothing while no chain is on show.

@@ -1,10 +1,17 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
-// cell, and a forcing chain's placements up to its contradiction.
+// cell, and a forcing chain's placements (and a nested one's branch steps) up to its contradiction.
 #include "game/engine/hints/words/chain_telling.h"
 
+#include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/single_value_links.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+#include <utility>
 
 namespace gridlark {
 namespace {
@@ -30,7 +37,67 @@ struct Teller {
     std::string Supposition(const ChainLink& link) const {
         return Numbered(1, "suppose " + Holding(link, link.on ? "were" : "were not"), "");
     }
+    // A node of a chain: one candidate, or a group, the places of one value in one box that share
+    // a line ("row 3 of box 1").
+    std::string Node(std::span<const ChainLink> node) const {
+        if (node.size() == 1) {
+            return Cell(node.front().cell);
+        }
+        const GridGeometry& geometry = board.geometry();
+        const int a = node[0].cell, b = node[1].cell;
+        const int line = geometry.rowOf(a) == geometry.rowOf(b)
+                             ? geometry.rowUnit(geometry.rowOf(a))
+                             : geometry.columnUnit(geometry.columnOf(a));
+        return Unit(line) + " of " + Unit(geometry.boxUnit(geometry.boxOf(a)));
+    }
+    // Holding() for a node; a group "holds" its value where a cell "is" it.
+    std::string NodeHolding(std::span<const ChainLink> node, const std::string& verb) const {
+        if (node.size() == 1) {
+            return Holding(node.front(), verb.c_str());
+        }
+        static const std::pair<const char*, const char*> GROUP_VERBS[] = {
+            {"is", "holds"},
+            {"were not", "held no"},
+            {"would be", "would hold"},
+            {"would not be", "would not hold"}};
+        for (const auto& [cellVerb, groupVerb] : GROUP_VERBS) {
+            if (verb == cellVerb) {
+                return Node(node) + " " + groupVerb + " " + Symbol(node.front().value);
+            }
+        }
+        return Node(node) + " " + verb + " " + Symbol(node.front().value);
+    }
 };
+
+// A chain's nodes in order: a group's cells come as links in a row alike true or false, which no
+// two nodes of an alternating chain are.
+std::vector<std::span<const ChainLink>> NodesOf(const std::vector<ChainLink>& chain) {
+    std::vector<std::span<const ChainLink>> nodes;
+    for (std::size_t i = 0; i < chain.size();) {
+        std::size_t end = i + 1;
+        while (end < chain.size() && chain[end].on == chain[i].on) {
+            ++end;
+        }
+        nodes.emplace_back(chain.data() + i, end - i);
+        i = end;
+    }
+    return nodes;
+}
+
+// The unit that holds every cell of two nodes, the first of the row, column and box of the first.
+int UnitHoldingBoth(const GridGeometry& geometry, std::span<const ChainLink> a,
+                    std::span<const ChainLink> b) {
+    for (int unit : geometry.unitsOf(a.front().cell)) {
+        const std::vector<int>& members = geometry.unit(unit);
+        auto inside = [&](const ChainLink& link) {
+            return std::find(members.begin(), members.end(), link.cell) != members.end();
+        };
+        if (std::all_of(a.begin(), a.end(), inside) && std::all_of(b.begin(), b.end(), inside)) {
+            return unit;
+        }
+    }
+    return -1;
+}
 
 ChainMark MarkOf(const GridGeometry& geometry, const ChainLink& link, int number) {
     return {geometry.layoutOf(link.cell), number, link.value, link.on};
@@ -54,58 +121,75 @@ std::string RemovedByValue(const Teller& t, const Step& step, const std::string&
     return removed;
 }
 
-// Why a false candidate makes the next one true.
-std::string StrongReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
-    if (from.cell == to.cell) {
-        return "its only other candidate";
+// Why a false node makes the next one true.
+std::string StrongReason(const Teller& t, std::span<const ChainLink> from,
+                         std::span<const ChainLink> to) {
+    if (from.size() == 1 && to.size() == 1) {
+        if (from.front().cell == to.front().cell) {
+            return "its only other candidate";
+        }
+        return "the only other place for " + t.Symbol(to.front().value) + " in " +
+               t.Unit(TwoPlaceUnit(t.board, from.front().cell, to.front().cell, to.front().value));
     }
-    return "the only other place for " + t.Symbol(to.value) + " in " +
-           t.Unit(TwoPlaceUnit(t.board, from.cell, to.cell, to.value));
+    return std::string(to.size() == 1 ? "the only other place for "
+                                      : "the only other places for ") +
+           t.Symbol(to.front().value) + " in " +
+           t.Unit(UnitHoldingBoth(t.board.geometry(), from, to));
 }
 
-// Why a true candidate makes the next one false.
-std::string WeakReason(const Teller& t, const ChainLink& from, const ChainLink& to) {
-    if (from.cell == to.cell) {
-        return "it would be " + t.Symbol(from.value);
+// Why a true node makes the next one false.
+std::string WeakReason(const Teller& t, std::span<const ChainLink> from,
+                       std::span<const ChainLink> to) {
+    if (from.size() == 1 && to.size() == 1 && from.front().cell == to.front().cell) {
+        return "it would be " + t.Symbol(from.front().value);
     }
-    return "it shares " + t.Unit(t.board.geometry().sharedUnit(from.cell, to.cell)) + " with " +
-           t.Cell(from.cell);
+    return "it shares " + t.Unit(UnitHoldingBoth(t.board.geometry(), from, to)) + " with " +
+           t.Node(from);
 }
 
-// A chain whose links alternate from false to true (strong) and from true to false (weak), first
-// link false and last true: X-chains, XY-chains and alternating inference chains.
+// A chain whose nodes alternate from false to true (strong) and from true to false (weak), first
+// node false and last true: X-chains, XY-chains and alternating inference chains, whose nodes may
+// be groups (each of a group's cells marked with the node's number).
 ChainTelling AlternatingTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
     const GridGeometry& geometry = t.board.geometry();
-    const std::vector<ChainLink>& chain = step.chain;
+    const std::vector<std::span<const ChainLink>> nodes = NodesOf(step.chain);
     ChainTelling telling;
-    const ChainLink& first = chain.front();
-    const ChainLink& last = chain.back();
-    const std::string ends = t.Holding(first, "is") + " or " + t.Holding(last, "is") + ", and ";
+    const std::span<const ChainLink> first = nodes.front();
+    const std::span<const ChainLink> last = nodes.back();
+    const int lastValue = last.front().value;
+    const std::string ends =
+        t.NodeHolding(first, "is") + " or " + t.NodeHolding(last, "is") + ", and ";
     const std::string conclusion = ends + RemovedByValue(t, step, removed.named);
     // The summary has just named both ends, so it need not name them again.
-    const std::string briefEnds = first.value == last.value
-                                      ? "one of the two is " + t.Symbol(first.value) + ", and "
+    const std::string briefEnds = first.front().value == lastValue
+                                      ? "one of the two is " + t.Symbol(lastValue) + ", and "
                                       : "one of the two holds, and ";
-    telling.summary = "If " + t.Holding(first, "were not") + ", " +
-                      std::to_string(chain.size() - 1) + " links would put " +
-                      t.Symbol(last.value) + " in " + t.Cell(last.cell) + "; so " + briefEnds +
+    telling.summary = "If " + t.NodeHolding(first, "were not") + ", " +
+                      std::to_string(nodes.size() - 1) + " links would put " + t.Symbol(lastValue) +
+                      " in " + t.Node(last) + "; so " + briefEnds +
                       RemovedByValue(t, step, removed.brief);
-    telling.walk.push_back(t.Supposition(first));
-    telling.drawing.Marks.push_back(MarkOf(geometry, first, 1));
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const ChainLink& from = chain[i - 1];
-        const ChainLink& link = chain[i];
-        telling.walk.push_back(
-            Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
-                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
-        if (from.cell != link.cell) {
-            telling.drawing.Lines.push_back(
-                {static_cast<int>(i - 1), static_cast<int>(i), link.on});
+    telling.walk.push_back(Teller::Numbered(1, "suppose " + t.NodeHolding(first, "were not"), ""));
+    std::vector<int> firstMark;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::span<const ChainLink> node = nodes[i];
+        const bool on = node.front().on;
+        if (i > 0) {
+            const std::span<const ChainLink> from = nodes[i - 1];
+            telling.walk.push_back(
+                Teller::Numbered(i + 1, t.NodeHolding(node, on ? "would be" : "would not be"),
+                                 on ? StrongReason(t, from, node) : WeakReason(t, from, node)));
+        }
+        firstMark.push_back(static_cast<int>(telling.drawing.Marks.size()));
+        for (const ChainLink& link : node) {
+            telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        }
+        if (i > 0 && (node.size() > 1 || nodes[i - 1].size() > 1 ||
+                      nodes[i - 1].front().cell != node.front().cell)) {
+            telling.drawing.Lines.push_back({firstMark[i - 1], firstMark[i], on});
         }
     }
     telling.walk.push_back("So " + conclusion + ".");
-    telling.drawing.End = geometry.layoutOf(last.cell);
+    telling.drawing.End = geometry.layoutOf(last.front().cell);
     return telling;
 }
 
@@ -146,7 +230,8 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
         const ChainLink& link = order[i];
         telling.walk.push_back(
             Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
-                             link.on ? StrongReason(t, from, link) : WeakReason(t, from, link)));
+                             link.on ? StrongReason(t, {&from, 1}, {&link, 1})
+                                     : WeakReason(t, {&from, 1}, {&link, 1})));
         telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
         telling.drawing.Lines.push_back({parent[i], static_cast<int>(i), true});
     }
@@ -163,8 +248,70 @@ std::string ContradictionText(const Teller& t, const Contradiction& contradictio
     return t.Unit(contradiction.unit) + " would have no place for " + t.Symbol(contradiction.value);
 }
 
+bool IsPair(const Step& step) {
+    return step.technique == Technique::NakedPair || step.technique == Technique::HiddenPair;
+}
+
+// What a branch step of a nested forcing chain rests on: "a pair in box 7", "a hidden pair in row
+// 3", "the 5s of box 7 lie in row 8".
+std::string BranchStepReason(const Teller& t, const Step& step) {
+    if (IsPair(step)) {
+        return (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
+               t.Unit(step.units.front());
+    }
+    return "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]) +
+           " lie in " + t.Unit(step.units[1]);
+}
+
+// What a branch step takes away, the cells that lose the same values named together: "row 1,
+// columns 4 and 5 would lose 3 and 4 and row 1, column 6 would lose 3".
+std::string BranchStepRemoval(const Teller& t, const Step& step) {
+    std::vector<std::string> parts;
+    std::vector<bool> told(step.eliminations.size(), false);
+    for (std::size_t i = 0; i < step.eliminations.size(); ++i) {
+        if (told[i]) {
+            continue;
+        }
+        std::vector<int> cells;
+        for (std::size_t j = i; j < step.eliminations.size(); ++j) {
+            if (step.eliminations[j].values == step.eliminations[i].values) {
+                cells.push_back(step.eliminations[j].cell);
+                told[j] = true;
+            }
+        }
+        parts.push_back(CellList(t.board.geometry(), cells) + " would lose " +
+                        ValueList(step.eliminations[i].values, t.numbersMode));
+    }
+    return JoinedList(parts);
+}
+
+// The branch steps of a nested forcing chain in its summary: the one step with its unit ("a pair
+// in box 7"), or several counted by kind ("2 pairs", "a locked candidate"), for one list with the
+// placements.
+std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
+    if (steps.size() == 1) {
+        const Step& step = steps.front();
+        return {IsPair(step) ? BranchStepReason(t, step)
+                             : "a locked candidate in " + t.Unit(step.units.front())};
+    }
+    const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
+    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs;
+    auto counted = [](std::ptrdiff_t count, const std::string& one, const std::string& many) {
+        return count == 1 ? one : std::to_string(count) + " " + many;
+    };
+    std::vector<std::string> kinds;
+    if (pairs) {
+        kinds.push_back(counted(pairs, "a pair", "pairs"));
+    }
+    if (locked) {
+        kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
+    }
+    return kinds;
+}
+
 // The supposition's placements retold in order, each with what makes it a single on the board as
-// the earlier ones left it, and what the board runs into at the end.
+// the earlier ones left it, and what the board runs into at the end. A nested chain's branch steps
+// are told each in one numbered sentence, their removals drawn under its number.
 ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
     const GridGeometry& geometry = t.board.geometry();
     Board branch = t.board;
@@ -173,34 +320,61 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
     ChainTelling telling;
     telling.walk.push_back(t.Supposition(supposition));
     telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
-    for (std::size_t i = 1; i < step.chain.size(); ++i) {
+    std::size_t placements = 0;
+    std::vector<Step> branchSteps;
+    for (std::size_t i = 1; i < step.chain.size();) {
         const ChainLink& link = step.chain[i];
+        const int number = static_cast<int>(telling.walk.size()) + 1;
+        if (!link.on) {
+            // The finder took the branch step the board gives here, so asking again meets it.
+            const Step branchStep = *FindBranchStep(branch);
+            telling.walk.push_back(Teller::Numbered(number, BranchStepRemoval(t, branchStep),
+                                                    BranchStepReason(t, branchStep)));
+            for (const ChainLink& removal : RemovedLinks(branchStep)) {
+                telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
+                ++i;
+            }
+            ApplyStep(branch, branchStep);
+            branchSteps.push_back(branchStep);
+            continue;
+        }
         const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
         telling.walk.push_back(
-            Teller::Numbered(i + 1, t.Holding(link, "would be"),
+            Teller::Numbered(number, t.Holding(link, "would be"),
                              naked ? std::string("the only symbol left there")
                                    : "the only place for " + t.Symbol(link.value) + " in " +
                                          t.Unit(SingleUnit(branch, link.cell, link.value))));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
         branch.Place(link.cell, link.value);
+        ++placements;
+        ++i;
     }
     const Contradiction contradiction = *FindContradiction(branch);
     const std::string end = ContradictionText(t, contradiction);
     telling.walk.push_back("Then " + end + ", so " + removed + ".");
     telling.drawing.End =
         geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
-    const std::size_t placements = step.chain.size() - 1;
     const std::string leaving = contradiction.cell >= 0
                                     ? "leaving " + t.Cell(contradiction.cell) + " with nothing"
                                     : "leaving no place for " + t.Symbol(contradiction.value) +
                                           " in " + t.Unit(contradiction.unit);
-    telling.summary = "If " + t.Holding(supposition, "were") + ", " +
-                      (placements == 0 ? leaving
-                                       : std::to_string(placements) +
-                                             (placements == 1 ? " placement follows, "
-                                                              : " placements follow, the last ") +
-                                             leaving) +
-                      ", so " + removed;
+    std::vector<std::string> moves;
+    if (placements > 0) {
+        moves.push_back(std::to_string(placements) +
+                        (placements == 1 ? " placement" : " placements"));
+    }
+    if (!branchSteps.empty()) {
+        for (std::string& kind : BranchStepsBriefly(t, branchSteps)) {
+            moves.push_back(std::move(kind));
+        }
+    }
+    const std::size_t moveCount = placements + branchSteps.size();
+    telling.summary =
+        "If " + t.Holding(supposition, "were") + ", " +
+        (moveCount == 0 ? leaving
+                        : JoinedList(moves) +
+                              (moveCount == 1 ? " follows, " : " follow, the last ") + leaving) +
+        ", so " + removed;
     return telling;
 }
 
@@ -213,6 +387,7 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     case Technique::SimpleColouring:
         return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
+    case Technique::NestedForcingChain:
         return ForcingTelling(teller, step, removed.named);
     default:
         return AlternatingTelling(teller, step, removed);

@@ -121,6 +121,7 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     ATechnique(step.technique) + ".",
                 step.baseCells};
     case Technique::AlternatingChain:
+    case Technique::GroupedAlternatingChain:
         return {"Look at what would follow were " + CellName(geometry, step.chain.front().cell) +
                     " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +
                     ATechnique(step.technique) + ".",
@@ -137,6 +138,7 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::ForcingChain:
+    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         break;
     }

@@ -1,0 +1,34 @@
+// The simple steps a nested forcing chain's branch takes where its singles stop, their eliminations
+// as links of the chain, and a forcing branch replayed and cut down to what its contradiction
+// needs.
+#pragma once
+
+#include "game/engine/hints/board.h"
+#include "game/engine/hints/step.h"
+
+#include <optional>
+#include <vector>
+
+namespace gridlark {
+
+// The step a branch takes where singles stop: locked candidates, else a naked or hidden pair, the
+// first each finder meets, so that replaying a branch meets the same step again.
+std::optional<Step> FindBranchStep(const Board& branch);
+
+// What a branch step removes as links that are off, cell by cell in its order, values ascending.
+std::vector<ChainLink> RemovedLinks(const Step& step);
+
+// One move of a forcing branch: a placement by a single (one link, on), or what a branch step
+// removes (its links, off).
+using BranchMove = std::vector<ChainLink>;
+
+// Whether `moves`, each in turn a single or the branch step the board then gives, lead from the
+// supposition to a contradiction.
+bool LeadsToContradiction(const Board& board, const ChainLink& supposition,
+                          const std::vector<BranchMove>& moves);
+
+// Drops, last first, every move the contradiction does not need.
+std::vector<BranchMove> TrimmedBranch(const Board& board, const ChainLink& supposition,
+                                      std::vector<BranchMove> moves);
+
+} // namespace gridlark

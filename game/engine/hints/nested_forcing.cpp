@@ -1,0 +1,110 @@
+// A candidate whose supposition meets a contradiction once its branch follows, besides singles,
+// the simple steps that open where singles stop (locked candidates, pairs): a nested forcing chain.
+#include "game/engine/hints/branch_steps.h"
+#include "game/engine/hints/chain_links.h"
+#include "game/engine/hints/techniques.h"
+
+#include <algorithm>
+
+namespace gridlark {
+namespace {
+
+// Branch steps one branch may take. Most branches run out of steps well before (each takes at
+// least one candidate away); the bound keeps a hint quick where many would go on.
+constexpr int MAX_BRANCH_STEPS = 24;
+// Of the branches that meet a contradiction in the first round that has any, those with the fewest
+// moves are cut down to what the contradiction needs; a few are enough to find a short one.
+constexpr std::size_t MAX_TRIMMED = 8;
+
+// A supposition's branch as far as it has been followed.
+struct Followed {
+    const ChainLink* supposition;
+    Board branch;
+    std::vector<BranchMove> moves;
+    bool open = true; // neither stuck nor contradicted
+};
+
+// Follows singles to their end, each placement a move; whether the branch met a contradiction.
+bool PlaceSingles(Followed& followed) {
+    const Branch singles =
+        FollowSinglesInWaves(followed.branch, followed.branch.geometry().cells());
+    for (const ChainLink& placement : singles.placements) {
+        followed.moves.push_back({placement});
+    }
+    return singles.contradiction;
+}
+
+Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves) {
+    Step step;
+    step.technique = Technique::NestedForcingChain;
+    step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
+    step.values = ValueBit(supposition.value);
+    step.baseCells = {supposition.cell};
+    step.chain = {supposition};
+    for (const BranchMove& move : moves) {
+        for (const ChainLink& link : move) {
+            step.chain.push_back(link);
+            step.baseCells.push_back(link.cell);
+        }
+    }
+    return step;
+}
+
+} // namespace
+
+std::optional<Step> FindNestedForcingChain(const Board& board) {
+    const std::vector<ChainLink> suppositions = ForcingSuppositions(board);
+    std::vector<Followed> all;
+    all.reserve(suppositions.size());
+    for (const ChainLink& supposition : suppositions) {
+        Followed followed{&supposition, board, {}};
+        followed.branch.Place(supposition.cell, supposition.value);
+        // A branch that singles alone lead to a contradiction is a plain forcing chain.
+        followed.open = !PlaceSingles(followed);
+        all.push_back(std::move(followed));
+    }
+    // Breadth first: every open branch takes one more branch step and the singles it opens, round
+    // by round, so the first contradictions met need the fewest branch steps.
+    for (int round = 1; round <= MAX_BRANCH_STEPS; ++round) {
+        std::vector<Followed*> contradicted;
+        for (Followed& followed : all) {
+            if (!followed.open) {
+                continue;
+            }
+            const std::optional<Step> step = FindBranchStep(followed.branch);
+            if (!step) {
+                followed.open = false;
+                continue;
+            }
+            ApplyStep(followed.branch, *step);
+            followed.moves.push_back(RemovedLinks(*step));
+            if (PlaceSingles(followed)) {
+                followed.open = false;
+                contradicted.push_back(&followed);
+            }
+        }
+        if (contradicted.empty()) {
+            continue;
+        }
+        std::stable_sort(
+            contradicted.begin(), contradicted.end(),
+            [](const Followed* a, const Followed* b) { return a->moves.size() < b->moves.size(); });
+        if (contradicted.size() > MAX_TRIMMED) {
+            contradicted.resize(MAX_TRIMMED);
+        }
+        const ChainLink* shortestSupposition = nullptr;
+        std::vector<BranchMove> shortest;
+        for (const Followed* followed : contradicted) {
+            std::vector<BranchMove> moves =
+                TrimmedBranch(board, *followed->supposition, followed->moves);
+            if (!shortestSupposition || moves.size() < shortest.size()) {
+                shortestSupposition = followed->supposition;
+                shortest = std::move(moves);
+            }
+        }
+        return StepOf(*shortestSupposition, shortest);
+    }
+    return std::nullopt;
+}
+
+} // namespace gridlark

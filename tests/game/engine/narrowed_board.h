@@ -1,0 +1,37 @@
+// A board whose empty cells are narrowed by hand to the candidates a test works with, every other
+// candidate left open.
+#pragma once
+
+#include "game/engine/hints/board.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace enginetest {
+
+// A cell, 0-based, and the candidates it is narrowed to.
+struct Narrowing {
+    int row;
+    int column;
+    gridlark::ValueSet values;
+};
+
+constexpr gridlark::ValueSet Set(std::initializer_list<int> values) {
+    gridlark::ValueSet set = 0;
+    for (int v : values) {
+        set = static_cast<gridlark::ValueSet>(set | (1u << (v - 1)));
+    }
+    return set;
+}
+
+// An empty grid of `geometry`, its cells narrowed as `cells` say.
+inline gridlark::Board Narrowed(const gridlark::GridGeometry& geometry,
+                                const std::vector<Narrowing>& cells) {
+    gridlark::Board board(geometry, std::vector<int>(geometry.cells(), 0));
+    for (const Narrowing& n : cells) {
+        board.Remove(geometry.cellAt(n.row, n.column), static_cast<gridlark::ValueSet>(~n.values));
+    }
+    return board;
+}
+
+} // namespace enginetest
