@@ -37,8 +37,12 @@ std::vector<ChainLink> RemovedLinks(const Step& step) {
     return links;
 }
 
-bool LeadsToContradiction(const Board& board, const ChainLink& supposition,
-                          const std::vector<BranchMove>& moves) {
+bool Contradicted(const Board& branch) {
+    return FindContradiction(branch).has_value();
+}
+
+bool LeadsTo(const Board& board, const ChainLink& supposition, const std::vector<BranchMove>& moves,
+             const BranchGoal& goal) {
     Board branch = board;
     branch.Place(supposition.cell, supposition.value);
     for (const BranchMove& move : moves) {
@@ -57,15 +61,15 @@ bool LeadsToContradiction(const Board& board, const ChainLink& supposition,
         }
         ApplyStep(branch, *step);
     }
-    return FindContradiction(branch).has_value();
+    return goal(branch);
 }
 
 std::vector<BranchMove> TrimmedBranch(const Board& board, const ChainLink& supposition,
-                                      std::vector<BranchMove> moves) {
+                                      std::vector<BranchMove> moves, const BranchGoal& goal) {
     for (int i = static_cast<int>(moves.size()) - 1; i >= 0; --i) {
         std::vector<BranchMove> without = moves;
         without.erase(without.begin() + i);
-        if (LeadsToContradiction(board, supposition, without)) {
+        if (LeadsTo(board, supposition, without, goal)) {
             moves = std::move(without);
         }
     }

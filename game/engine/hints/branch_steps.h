@@ -1,11 +1,12 @@
 // The simple steps a nested forcing chain's branch takes where its singles stop, their eliminations
-// as links of the chain, and a forcing branch replayed and cut down to what its contradiction
-// needs.
+// as links of the chain, and a forcing branch replayed and cut down to what its goal needs (a
+// contradiction, or the conclusion a cell or unit forcing chain's branches share).
 #pragma once
 
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/step.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,19 @@ std::vector<ChainLink> RemovedLinks(const Step& step);
 // removes (its links, off).
 using BranchMove = std::vector<ChainLink>;
 
-// Whether `moves`, each in turn a single or the branch step the board then gives, lead from the
-// supposition to a contradiction.
-bool LeadsToContradiction(const Board& board, const ChainLink& supposition,
-                          const std::vector<BranchMove>& moves);
+// What a branch is followed to, asked of the board it leaves: a contradiction (Contradicted), or
+// the conclusion a cell or unit forcing chain's branches share.
+using BranchGoal = std::function<bool(const Board& branch)>;
 
-// Drops, last first, every move the contradiction does not need.
+bool Contradicted(const Board& branch);
+
+// Whether `moves`, each in turn a single or the branch step the board then gives, lead from the
+// supposition to a board `goal` accepts.
+bool LeadsTo(const Board& board, const ChainLink& supposition, const std::vector<BranchMove>& moves,
+             const BranchGoal& goal);
+
+// Drops, last first, every move `goal` does not need.
 std::vector<BranchMove> TrimmedBranch(const Board& board, const ChainLink& supposition,
-                                      std::vector<BranchMove> moves);
+                                      std::vector<BranchMove> moves, const BranchGoal& goal);
 
 } // namespace gridlark

@@ -66,7 +66,8 @@ std::optional<Step> FindForcingChain(const Board& board) {
     }
     const Found* shortest = nullptr;
     for (Found& found : fewestWaves) {
-        found.placements = TrimmedBranch(board, *found.assumption, std::move(found.placements));
+        found.placements =
+            TrimmedBranch(board, *found.assumption, std::move(found.placements), Contradicted);
         if (!shortest || found.placements.size() < shortest->placements.size()) {
             shortest = &found;
         }

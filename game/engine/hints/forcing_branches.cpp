@@ -1,6 +1,7 @@
 // What every branch of a set of suppositions leads to alike, followed wave by wave.
 #include "game/engine/hints/forcing_branches.h"
 
+#include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ constexpr int MAX_WAVES = 12;
 struct Branches {
     const SuppositionSet* set;
     std::vector<Board> boards;
-    bool open = true;   // no branch ran into a contradiction yet
-    bool moving = true; // some branch placed a value in the last wave
+    std::vector<std::vector<BranchMove>> moves; // each branch's placements, one link each
+    bool open = true;                           // no branch ran into a contradiction yet
+    bool moving = true;                         // some branch placed a value in the last wave
 };
 
 // A value every branch placed in the same cell, empty on `board`.
@@ -64,6 +66,38 @@ std::optional<Step> CommonConclusion(const Board& board, const Branches& branche
     return CommonRemoval(board, branches);
 }
 
+// Whether a branch has reached the conclusion `step` draws: its value placed, or its candidates
+// gone.
+bool Reaches(const Board& branch, const Step& step) {
+    if (step.placedCell >= 0) {
+        return branch.value(step.placedCell) == step.placedValue;
+    }
+    const Elimination& removal = step.eliminations.front();
+    const int value = branch.value(removal.cell);
+    return !((value ? ValueBit(value) : branch.candidates(removal.cell)) & removal.values);
+}
+
+// The conclusion with what it rests on: the set's suppositions, and each branch's placements cut
+// down to those the conclusion needs.
+Step Concluded(const Board& board, const Branches& branches, Step step, Technique technique) {
+    step.technique = technique;
+    const SuppositionSet& set = *branches.set;
+    step.chain = set.suppositions;
+    step.units = set.unit >= 0 ? std::vector<int>{set.unit} : std::vector<int>{};
+    const BranchGoal reached = [&step](const Board& branch) { return Reaches(branch, step); };
+    for (std::size_t i = 0; i < set.suppositions.size(); ++i) {
+        const ChainLink& supposition = set.suppositions[i];
+        step.values |= ValueBit(supposition.value);
+        step.baseCells.push_back(supposition.cell);
+        std::vector<ChainLink>& placements = step.branches.emplace_back();
+        for (const BranchMove& move :
+             TrimmedBranch(board, supposition, branches.moves[i], reached)) {
+            placements.push_back(move.front());
+        }
+    }
+    return step;
+}
+
 } // namespace
 
 std::optional<Step> FindCommonConclusion(const Board& board,
@@ -71,11 +105,12 @@ std::optional<Step> FindCommonConclusion(const Board& board,
                                          Technique technique) {
     std::vector<Branches> all;
     for (const SuppositionSet& set : sets) {
-        Branches branches{&set, {}};
+        Branches branches{&set, {}, {}};
         for (const ChainLink& supposition : set.suppositions) {
             branches.boards.push_back(board);
             branches.boards.back().Place(supposition.cell, supposition.value);
         }
+        branches.moves.resize(set.suppositions.size());
         all.push_back(std::move(branches));
     }
     for (int wave = 1; wave <= MAX_WAVES; ++wave) {
@@ -86,11 +121,14 @@ std::optional<Step> FindCommonConclusion(const Board& board,
                 continue;
             }
             branches.moving = false;
-            for (Board& branch : branches.boards) {
-                const Branch followed = FollowSinglesInWaves(branch, 1);
+            for (std::size_t i = 0; i < branches.boards.size(); ++i) {
+                const Branch followed = FollowSinglesInWaves(branches.boards[i], 1);
                 if (followed.contradiction) {
                     branches.open = false;
                     break;
+                }
+                for (const ChainLink& placement : followed.placements) {
+                    branches.moves[i].push_back({placement});
                 }
                 branches.moving = branches.moving || !followed.placements.empty();
             }
@@ -99,15 +137,7 @@ std::optional<Step> FindCommonConclusion(const Board& board,
                 continue;
             }
             if (std::optional<Step> step = CommonConclusion(board, branches)) {
-                step->technique = technique;
-                step->chain = branches.set->suppositions;
-                step->units = branches.set->unit >= 0 ? std::vector<int>{branches.set->unit}
-                                                      : std::vector<int>{};
-                for (const ChainLink& supposition : branches.set->suppositions) {
-                    step->values |= ValueBit(supposition.value);
-                    step->baseCells.push_back(supposition.cell);
-                }
-                return step;
+                return Concluded(board, branches, std::move(*step), technique);
             }
         }
         if (!moved) {

@@ -19,8 +19,9 @@ struct SuppositionSet {
 
 // Follows every set's branches together, one wave of singles at a time, and returns the first
 // conclusion all branches of one set share: a placement in another cell, else candidates gone
-// from one cell. The fewest waves win, then the set that comes first. Sets whose branches run into
-// a contradiction are left to the forcing chain.
+// from one cell, with each branch's placements cut down to those the conclusion needs. The fewest
+// waves win, then the set that comes first. Sets whose branches run into a contradiction are left
+// to the forcing chain.
 std::optional<Step> FindCommonConclusion(const Board& board,
                                          const std::vector<SuppositionSet>& sets,
                                          Technique technique);

@@ -96,7 +96,7 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
         std::vector<BranchMove> shortest;
         for (const Followed* followed : contradicted) {
             std::vector<BranchMove> moves =
-                TrimmedBranch(board, *followed->supposition, followed->moves);
+                TrimmedBranch(board, *followed->supposition, followed->moves, Contradicted);
             if (!shortestSupposition || moves.size() < shortest.size()) {
                 shortestSupposition = followed->supposition;
                 shortest = std::move(moves);

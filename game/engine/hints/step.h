@@ -79,6 +79,9 @@ struct Step {
     ValueSet values = 0;
     // For chains and forcing steps: the links in the order the reasoning follows them.
     std::vector<ChainLink> chain;
+    // For a cell or unit forcing chain, whose `chain` holds its suppositions: the placements each
+    // supposition's branch needs to reach the conclusion they share, in the order they follow.
+    std::vector<std::vector<ChainLink>> branches;
     // For a step on two sets of cells (almost locked sets): how many of the first baseCells make
     // the first set, the rest the second.
     std::size_t firstSetSize = 0;

@@ -3,8 +3,8 @@
 // Every other cell keeps all nine candidates, so no single arises but those worked below.
 
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,19 @@ Board Narrowed(const GridGeometry& geometry, const std::vector<Narrowing>& cells
     return board;
 }
 
+// A mark of the drawing: its number in the walk, its cell and the value it gives.
+struct MarkAt {
+    int number;
+    int row;
+    int column;
+    int value;
+    bool operator==(const MarkAt&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkAt& m) {
+    return out << m.number << ":r" << m.row << "c" << m.column << "=" << m.value;
+}
+
 const std::vector<int> ALL_BUT_5 = {1, 2, 3, 4, 6, 7, 8, 9};
 const std::vector<int> ALL_BUT_7 = {1, 2, 3, 4, 5, 6, 8, 9};
 
@@ -46,11 +59,25 @@ struct ForcingCase {
     int row;              // the cell the conclusion is about
     int column;
     ValueSet removed; // 0: the conclusion places a value
+    // The walk: each supposition, then the placements its branch needs for the conclusion, the
+    // branches numbered on from one another, then the conclusion.
+    std::vector<std::string> walk;
+    std::vector<MarkAt> marks; // in walk order; the drawing ends on the conclusion's cell
 };
 
 void PrintTo(const ForcingCase& c, std::ostream* out) {
     *out << c.label;
 }
+
+// Row 0's 5 in r0c0 makes r4c0 8, in r0c4 makes r3c4 8; r3c0 sees both.
+const std::vector<std::string> UNIT_REMOVAL_WALK = {
+    "1. Suppose row 1, column 1 were 5.",
+    "2. Row 5, column 1 would be 8: the only symbol left there.",
+    "3. Suppose instead row 1, column 5 were 5.",
+    "4. Row 4, column 5 would be 8: the only symbol left there.",
+    "Wherever 5 goes in row 1, row 4, column 1 would not be 8, so 8 can be removed from it."};
+const std::vector<MarkAt> UNIT_REMOVAL_MARKS = {
+    {1, 0, 0, 5}, {2, 4, 0, 8}, {3, 0, 4, 5}, {4, 3, 4, 8}};
 
 const ForcingCase CASES[] = {
     // r0c0 {1,2}. As 1: r0c4 {1,6} is 6 (wave 1), so r4c4 {6,7} is 7 (wave 2). As 2: r1c1 {2,7}
@@ -74,7 +101,17 @@ const ForcingCase CASES[] = {
      "forcing chain).",
      4,
      4,
-     0},
+     0,
+     // r4c4 is naked in the first branch (r0c4's 6 takes 6 from it), hidden in column 4 in the
+     // second (r1c1's 7 takes 7 from r1c4).
+     {"1. Suppose row 1, column 1 were 1.",
+      "2. Row 1, column 5 would be 6: the only symbol left there.",
+      "3. Row 5, column 5 would be 7: the only symbol left there.",
+      "4. Suppose instead row 1, column 1 were 2.",
+      "5. Row 2, column 2 would be 7: the only symbol left there.",
+      "6. Row 5, column 5 would be 7: the only place for 7 in column 5.",
+      "Whichever row 1, column 1 holds, row 5, column 5 would be 7, so it is 7."},
+     {{1, 0, 0, 1}, {2, 0, 4, 6}, {3, 4, 4, 7}, {4, 0, 0, 2}, {5, 1, 1, 7}, {6, 4, 4, 7}}},
     // r0c0 {1,2,3}. As 1: r0c4 {1,4} is 4; as 2: r2c1 {2,4} is 4; as 3: r2c2 {3,4} is 4. r0c1
     // sees all three (row 0 and box 0) and is the first cell in reading order to lose 4 in every
     // branch; no two-candidate cell's branches take the same candidate from one cell.
@@ -85,7 +122,16 @@ const ForcingCase CASES[] = {
      "removed from it (cell forcing chain).",
      0,
      1,
-     ValueBit(4)},
+     ValueBit(4),
+     {"1. Suppose row 1, column 1 were 1.",
+      "2. Row 1, column 5 would be 4: the only symbol left there.",
+      "3. Suppose instead row 1, column 1 were 2.",
+      "4. Row 3, column 2 would be 4: the only symbol left there.",
+      "5. Suppose instead row 1, column 1 were 3.",
+      "6. Row 3, column 3 would be 4: the only symbol left there.",
+      "Whichever row 1, column 1 holds, row 1, column 2 would not be 4, so 4 can be removed from "
+      "it."},
+     {{1, 0, 0, 1}, {2, 0, 4, 4}, {3, 0, 0, 2}, {4, 2, 1, 4}, {5, 0, 0, 3}, {6, 2, 2, 4}}},
     // Without r2c2 narrowed, r0c0 as 3 places nothing more and takes only 3 from its peers, which
     // neither other branch does: every branch has to agree, not just two of them.
     {"CellOneBranchLeadsNowhere",
@@ -94,7 +140,9 @@ const ForcingCase CASES[] = {
      "",
      0,
      0,
-     0},
+     0,
+     {},
+     {}},
     // Row 0 holds 5 only in r0c0 and r0c4. In r0c0: r4c0 {5,8} is 8 (column 0). In r0c4: r3c4
     // {5,8} is 8 (column 4). r3c0 sees both 8s and is the first cell to lose 8 in both branches.
     {"UnitRemoval",
@@ -112,7 +160,30 @@ const ForcingCase CASES[] = {
      "removed from it (unit forcing chain).",
      3,
      0,
-     ValueBit(8)},
+     ValueBit(8),
+     UNIT_REMOVAL_WALK,
+     UNIT_REMOVAL_MARKS},
+    // The same with r1c1 {5,9}: 5 in r0c0 makes it 9 in the same wave as r4c0's 8, but r3c0 loses
+    // 8 without it, so the walk leaves it out.
+    {"UnitRemovalLeavesOutWhatItDoesNotNeed",
+     {{0, 1, ALL_BUT_5},
+      {0, 2, ALL_BUT_5},
+      {0, 3, ALL_BUT_5},
+      {0, 5, ALL_BUT_5},
+      {0, 6, ALL_BUT_5},
+      {0, 7, ALL_BUT_5},
+      {0, 8, ALL_BUT_5},
+      {4, 0, {5, 8}},
+      {3, 4, {5, 8}},
+      {1, 1, {5, 9}}},
+     FindUnitForcingChain,
+     "Wherever 5 goes in row 1 (columns 1 or 5), row 4, column 1 would not be 8, so 8 can be "
+     "removed from it (unit forcing chain).",
+     3,
+     0,
+     ValueBit(8),
+     UNIT_REMOVAL_WALK,
+     UNIT_REMOVAL_MARKS},
     // The same turned about the main diagonal, so the places lie in a column: column 0 holds 5
     // only in r0c0 and r4c0; r0c4 {5,8} and r4c3 {5,8} become 8, and r0c3 sees both.
     {"UnitRemovalInAColumn",
@@ -130,7 +201,13 @@ const ForcingCase CASES[] = {
      "removed from it (unit forcing chain).",
      0,
      3,
-     ValueBit(8)},
+     ValueBit(8),
+     {"1. Suppose row 1, column 1 were 5.",
+      "2. Row 1, column 5 would be 8: the only symbol left there.",
+      "3. Suppose instead row 5, column 1 were 5.",
+      "4. Row 5, column 4 would be 8: the only symbol left there.",
+      "Wherever 5 goes in column 1, row 1, column 4 would not be 8, so 8 can be removed from it."},
+     {{1, 0, 0, 5}, {2, 0, 4, 8}, {3, 4, 0, 5}, {4, 4, 3, 8}}},
     // Without r3c4 narrowed, 5 in r0c4 places nothing more. Both branches take 5 from the rest of
     // row 0, which never held it: that is nothing new, so nothing is concluded.
     {"UnitNothingNew",
@@ -146,7 +223,9 @@ const ForcingCase CASES[] = {
      "",
      0,
      0,
-     0},
+     0,
+     {},
+     {}},
 };
 
 class ForcingSets : public testing::TestWithParam<ForcingCase> {};
@@ -161,7 +240,19 @@ TEST_P(ForcingSets, ConcludesWhatEveryBranchShares) {
         return;
     }
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Sentence, c.sentence);
+    EXPECT_EQ(hint.Walk, c.walk);
+    std::vector<MarkAt> marks;
+    for (const ChainMark& mark : hint.Chain.Marks) {
+        EXPECT_TRUE(mark.On);
+        marks.push_back(
+            {mark.Number, mark.Layout / LAYOUT_STRIDE, mark.Layout % LAYOUT_STRIDE, mark.Value});
+    }
+    EXPECT_EQ(marks, c.marks);
+    // Each placement rests on all before it in its branch: no links to draw.
+    EXPECT_TRUE(hint.Chain.Lines.empty());
+    EXPECT_EQ(hint.Chain.End, LayoutIndex(c.row, c.column));
     const int cell = geometry.cellAt(c.row, c.column);
     if (c.removed) {
         EXPECT_EQ(step->placedCell, -1);

@@ -1,12 +1,13 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
-// cell, and a forcing chain's placements (and a nested one's branch steps) up to its contradiction.
+// cell, a forcing chain's placements (and a nested one's branch steps) up to its contradiction, and
+// each branch of a cell or unit forcing chain up to the conclusion they share.
 #include "game/engine/hints/words/chain_telling.h"
 
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
-#include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/hint_words.h"
 
 #include <algorithm>
 #include <bit>
@@ -309,6 +310,15 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
     return kinds;
 }
 
+// What makes a branch's placement a single on the board as the branch has it so far.
+std::string SingleReason(const Teller& t, const Board& branch, const ChainLink& link) {
+    if (branch.candidates(link.cell) == ValueBit(link.value)) {
+        return "the only symbol left there";
+    }
+    return "the only place for " + t.Symbol(link.value) + " in " +
+           t.Unit(SingleUnit(branch, link.cell, link.value));
+}
+
 // The supposition's placements retold in order, each with what makes it a single on the board as
 // the earlier ones left it, and what the board runs into at the end. A nested chain's branch steps
 // are told each in one numbered sentence, their removals drawn under its number.
@@ -338,12 +348,8 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
             branchSteps.push_back(branchStep);
             continue;
         }
-        const bool naked = branch.candidates(link.cell) == ValueBit(link.value);
         telling.walk.push_back(
-            Teller::Numbered(number, t.Holding(link, "would be"),
-                             naked ? std::string("the only symbol left there")
-                                   : "the only place for " + t.Symbol(link.value) + " in " +
-                                         t.Unit(SingleUnit(branch, link.cell, link.value))));
+            Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, branch, link)));
         telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
         branch.Place(link.cell, link.value);
         ++placements;
@@ -378,6 +384,83 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
     return telling;
 }
 
+// The places of a unit forcing chain within their unit: "columns 2, 5 or 9" in a row, "rows 1 or
+// 4" in a column, each cell named in a box.
+std::string PlacesInUnit(const Teller& t, const Step& step) {
+    const GridGeometry& geometry = t.board.geometry();
+    const GridGeometry::UnitKind kind = geometry.unitKind(step.units.front());
+    std::vector<std::string> places;
+    for (const ChainLink& supposition : step.chain) {
+        switch (kind) {
+        case GridGeometry::UnitKind::Row:
+            places.push_back(std::to_string(geometry.columnOf(supposition.cell) + 1));
+            break;
+        case GridGeometry::UnitKind::Column:
+            places.push_back(std::to_string(geometry.rowOf(supposition.cell) + 1));
+            break;
+        case GridGeometry::UnitKind::Box:
+            places.push_back(t.Cell(supposition.cell));
+            break;
+        }
+    }
+    const std::string list = JoinedList(places, " or ");
+    switch (kind) {
+    case GridGeometry::UnitKind::Row:
+        return "columns " + list;
+    case GridGeometry::UnitKind::Column:
+        return "rows " + list;
+    case GridGeometry::UnitKind::Box:
+        break;
+    }
+    return list;
+}
+
+// Each supposition of a cell or unit forcing chain followed by its branch's placements, each with
+// what makes it a single on the board as that branch has it so far, the branches numbered on from
+// one another, then the conclusion they share: `conclusion` ("row 5, column 5 would be 7, so it is
+// 7"). The marks carry the walk's numbers, so a cell two branches place is marked once for each.
+ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
+                                   const std::string& conclusion) {
+    const GridGeometry& geometry = t.board.geometry();
+    const ChainLink& first = step.chain.front();
+    const bool cell = step.technique == Technique::CellForcingChain;
+    std::vector<std::string> values;
+    for (const ChainLink& supposition : step.chain) {
+        values.push_back(t.Symbol(supposition.value));
+    }
+    ChainTelling telling;
+    telling.summary = cell ? "Whichever of " + JoinedList(values, " or ") + " " +
+                                 t.Cell(first.cell) + " holds, " + conclusion
+                           : "Wherever " + t.Symbol(first.value) + " goes in " +
+                                 t.Unit(step.units.front()) + " (" + PlacesInUnit(t, step) + "), " +
+                                 conclusion;
+    for (std::size_t i = 0; i < step.chain.size(); ++i) {
+        const ChainLink& supposition = step.chain[i];
+        Board branch = t.board;
+        branch.Place(supposition.cell, supposition.value);
+        telling.drawing.Marks.push_back(
+            MarkOf(geometry, supposition, static_cast<int>(telling.walk.size()) + 1));
+        telling.walk.push_back(Teller::Numbered(
+            telling.walk.size() + 1,
+            (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"), ""));
+        for (const ChainLink& link : step.branches[i]) {
+            telling.drawing.Marks.push_back(
+                MarkOf(geometry, link, static_cast<int>(telling.walk.size()) + 1));
+            telling.walk.push_back(Teller::Numbered(telling.walk.size() + 1,
+                                                    t.Holding(link, "would be"),
+                                                    SingleReason(t, branch, link)));
+            branch.Place(link.cell, link.value);
+        }
+    }
+    telling.walk.push_back((cell ? "Whichever " + t.Cell(first.cell) + " holds, "
+                                 : "Wherever " + t.Symbol(first.value) + " goes in " +
+                                       t.Unit(step.units.front()) + ", ") +
+                           conclusion + ".");
+    telling.drawing.End =
+        geometry.layoutOf(step.placedCell >= 0 ? step.placedCell : step.eliminations.front().cell);
+    return telling;
+}
+
 } // namespace
 
 ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
@@ -389,6 +472,9 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     case Technique::ForcingChain:
     case Technique::NestedForcingChain:
         return ForcingTelling(teller, step, removed.named);
+    case Technique::CellForcingChain:
+    case Technique::UnitForcingChain:
+        return SuppositionSetTelling(teller, step, removed.named);
     default:
         return AlternatingTelling(teller, step, removed);
     }

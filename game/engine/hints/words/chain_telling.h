@@ -23,7 +23,8 @@ struct ChainTelling {
 };
 
 // What a chain step removes ("5 can be removed from row 1, column 2"): every cell named, for the
-// walk, and briefly, many cells counted as shaded, for the summary.
+// walk, and briefly, many cells counted as shaded, for the summary. A cell or unit forcing chain
+// has the conclusion its branches share in both ("row 5, column 5 would be 7, so it is 7").
 struct RemovalWords {
     std::string named;
     std::string brief;

@@ -67,8 +67,8 @@ std::string AlsXzReason(const ReasonInput& input) {
            BriefRemoval(input, "see all their " + z + "s");
 }
 
-// What every branch of a cell or unit forcing chain leads to: "row 7, column 7 would be 6, so it is
-// 6", or "row 7, column 7 would not be 6, so 6 can be removed from it".
+// What every branch of a cell or unit forcing chain leads to, for TellChain: "row 7, column 7 would
+// be 6, so it is 6", or "row 7, column 7 would not be 6, so 6 can be removed from it".
 std::string CommonConclusionWords(const ReasonInput& input) {
     const Step& step = input.step;
     const GridGeometry& geometry = input.board.geometry();
@@ -87,53 +87,10 @@ std::string CommonConclusionWords(const ReasonInput& input) {
            ", so " + ValueList(removal.values, input.numbersMode) + " can be removed from it";
 }
 
-std::string CellForcingReason(const ReasonInput& input) {
-    const Step& step = input.step;
-    std::vector<std::string> values;
-    for (const ChainLink& supposition : step.chain) {
-        values.push_back(SymbolName(supposition.value, input.numbersMode));
-    }
-    return "Whichever of " + JoinedList(values, " or ") + " " +
-           CellName(input.board.geometry(), step.chain.front().cell) + " holds, " +
-           CommonConclusionWords(input);
-}
-
-// The places of a unit forcing chain within their unit: "columns 2, 5 or 9" in a row, "rows 1 or
-// 4" in a column, each cell named in a box.
-std::string PlacesInUnit(const GridGeometry& geometry, const Step& step) {
-    const GridGeometry::UnitKind kind = geometry.unitKind(step.units.front());
-    std::vector<std::string> places;
-    for (const ChainLink& supposition : step.chain) {
-        switch (kind) {
-        case GridGeometry::UnitKind::Row:
-            places.push_back(std::to_string(geometry.columnOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Column:
-            places.push_back(std::to_string(geometry.rowOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Box:
-            places.push_back(CellName(geometry, supposition.cell));
-            break;
-        }
-    }
-    const std::string list = JoinedList(places, " or ");
-    switch (kind) {
-    case GridGeometry::UnitKind::Row:
-        return "columns " + list;
-    case GridGeometry::UnitKind::Column:
-        return "rows " + list;
-    case GridGeometry::UnitKind::Box:
-        break;
-    }
-    return list;
-}
-
-std::string UnitForcingReason(const ReasonInput& input) {
-    const Step& step = input.step;
-    const GridGeometry& geometry = input.board.geometry();
-    return "Wherever " + SymbolName(step.chain.front().value, input.numbersMode) + " goes in " +
-           UnitName(geometry, step.units.front()) + " (" + PlacesInUnit(geometry, step) + "), " +
-           CommonConclusionWords(input);
+std::string ForcingSetReason(const ReasonInput& input) {
+    const std::string conclusion = CommonConclusionWords(input);
+    input.chain = TellChain(input.board, input.step, {conclusion, conclusion}, input.numbersMode);
+    return input.chain.summary;
 }
 
 std::string BranchSearchReason(const ReasonInput& input) {

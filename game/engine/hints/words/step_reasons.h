@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/words/chain_telling.h"
 #include "game/engine/hints/step.h"
+#include "game/engine/hints/words/chain_telling.h"
 
 #include <string>
 #include <vector>
@@ -54,8 +54,8 @@ std::string ChainReason(const ReasonInput& input);
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
-std::string CellForcingReason(const ReasonInput& input);
-std::string UnitForcingReason(const ReasonInput& input);
+// The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.
+std::string ForcingSetReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);
 
 } // namespace gridlark
