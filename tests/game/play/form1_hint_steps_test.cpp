@@ -8,6 +8,7 @@
 #include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +218,33 @@ TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
     overlay.Show(drawing, 3, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603", "2\u22603", "3=6*"}));
     EXPECT_TRUE(overlay.endFrame()[0]->Visible());
+}
+
+// A cell forcing chain supposes each candidate of one cell in turn, and its branches may place the
+// same cell: such a cell carries a tag for each, one under the other inside the cell.
+TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
+    auto rig = MakeRig();
+    // Opening a grid lays its cells out.
+    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    platform::forms::Form form("Form1");
+    gridlark::ChainOverlay overlay;
+    overlay.AddTo(form);
+    gridlark::ChainDrawing drawing;
+    drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
+                     {LayoutIndex(4, 4), 2, 7, true},
+                     {LayoutIndex(0, 0), 3, 2, true},
+                     {LayoutIndex(4, 4), 4, 7, true}};
+    drawing.End = LayoutIndex(4, 4);
+    overlay.Show(drawing, 0, rig->play.Label1, true);
+    EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2=7", "3=2", "4=7"}));
+    const auto& tags = overlay.marks();
+    for (const auto& [first, second, row, column] :
+         {std::array<int, 4>{0, 2, 0, 0}, std::array<int, 4>{1, 3, 4, 4}}) {
+        const platform::forms::Label& cell = *rig->play.Label1[LayoutIndex(row, column)];
+        EXPECT_GE(tags[second]->Top(), tags[first]->Top() + tags[first]->Height());
+        EXPECT_GE(tags[first]->Top(), cell.Top());
+        EXPECT_LE(tags[second]->Top() + tags[second]->Height(), cell.Top() + cell.Height());
+    }
 }
 
 // Ctrl+L does nothing while no chain is on show.
