@@ -428,12 +428,18 @@ ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
     for (const ChainLink& supposition : step.chain) {
         values.push_back(t.Symbol(supposition.value));
     }
+    // "Whichever of 1 or 2 row 1, column 1 holds, ", "Wherever 5 goes in row 1 (columns 1 or 5), "
+    // in the summary; the walk, which has told each supposition, leaves out the list.
+    auto lead = [&](bool listed) {
+        if (cell) {
+            return "Whichever " + (listed ? "of " + JoinedList(values, " or ") + " " : "") +
+                   t.Cell(first.cell) + " holds, ";
+        }
+        return "Wherever " + t.Symbol(first.value) + " goes in " + t.Unit(step.units.front()) +
+               (listed ? " (" + PlacesInUnit(t, step) + ")" : "") + ", ";
+    };
     ChainTelling telling;
-    telling.summary = cell ? "Whichever of " + JoinedList(values, " or ") + " " +
-                                 t.Cell(first.cell) + " holds, " + conclusion
-                           : "Wherever " + t.Symbol(first.value) + " goes in " +
-                                 t.Unit(step.units.front()) + " (" + PlacesInUnit(t, step) + "), " +
-                                 conclusion;
+    telling.summary = lead(true) + conclusion;
     for (std::size_t i = 0; i < step.chain.size(); ++i) {
         const ChainLink& supposition = step.chain[i];
         Board branch = t.board;
@@ -452,10 +458,7 @@ ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
             branch.Place(link.cell, link.value);
         }
     }
-    telling.walk.push_back((cell ? "Whichever " + t.Cell(first.cell) + " holds, "
-                                 : "Wherever " + t.Symbol(first.value) + " goes in " +
-                                       t.Unit(step.units.front()) + ", ") +
-                           conclusion + ".");
+    telling.walk.push_back(lead(false) + conclusion + ".");
     telling.drawing.End =
         geometry.layoutOf(step.placedCell >= 0 ? step.placedCell : step.eliminations.front().cell);
     return telling;
