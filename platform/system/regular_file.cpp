@@ -118,14 +118,15 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     for (std::size_t step = std::max<std::size_t>(in.size() + 1, 4096); text.size() <= limit;
          step *= 2) {
         const std::size_t before = text.size();
-        text.resize(before + std::min(step, limit + 1 - before));
-        const auto got = in.Read(text.data() + before, text.size() - before);
+        const std::size_t wanted = std::min(step, limit + 1 - before);
+        text.resize(before + wanted);
+        const auto got = in.Read(text.data() + before, wanted);
         if (!got) {
             return ReadResult::Unreadable;
         }
         text.resize(before + *got);
-        if (*got == 0) {
-            break;
+        if (*got < wanted) {
+            break; // the file's end
         }
     }
     if (text.size() > limit) {

@@ -61,6 +61,18 @@ TEST(RegularFileReader, ReadsInStepsUpToTheEnd) {
     EXPECT_EQ(opened, ReadResult::Missing);
 }
 
+// A file is read into about its own size: the one byte more that shows it did not grow is all the
+// room asked for beyond it, not a doubled buffer for the read that finds its end.
+TEST(ReadRegularFile, TakesNoMoreMemoryThanTheFileNeeds) {
+    testsupport::TempDir dir;
+    const std::string megabyte(1 << 20, 'x');
+    testsupport::WriteFile(dir / "large", megabyte);
+    std::string bytes;
+    ASSERT_EQ(platform::ReadRegularFile(dir / "large", 64 << 20, bytes), ReadResult::Read);
+    EXPECT_EQ(bytes, megabyte);
+    EXPECT_LT(bytes.capacity(), megabyte.size() + 4096);
+}
+
 // Files of /proc give their size as 0; they are read as far as they go, within the limit.
 TEST(ReadRegularFile, ReadsAFileThatGivesNoSizeAsFarAsItGoes) {
     std::string bytes;
