@@ -51,12 +51,13 @@ TEST(PrintedPageImage, ClassicGridLinesLieOnTheCellEdges) {
     PrintRig rig("Quorrin", "Book1");
     rig.content.dialogs.QueueAnswer(platform::MessageAnswer::No);
     ASSERT_TRUE(rig.printer.MakeDocument(rig.Request()));
-    // Kept in the test's build folder for a look at what was printed.
+    // Drawn in a folder of the test's own: the folder it is run from may not take files.
+    testsupport::TempDir drawn;
     ToolResult render =
         RunTool("pdftoppm", {"-png", "-r", "144", "-f", "1", "-l", "1", "-singlefile",
-                             rig.Document().string(), "printed_classic_page"});
+                             rig.Document().string(), (drawn / "page").string()});
     ASSERT_EQ(render.exitCode, 0);
-    PageImage page("printed_classic_page.png");
+    PageImage page(drawn / "page.png");
     ASSERT_EQ(page.width(), 595 * PageImage::SCALE);
     ASSERT_EQ(page.height(), 842 * PageImage::SCALE);
 

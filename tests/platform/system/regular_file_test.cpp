@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,12 +74,13 @@ TEST(ReadRegularFile, TakesNoMoreMemoryThanTheFileNeeds) {
     EXPECT_LT(bytes.capacity(), megabyte.size() + 4096);
 }
 
-// Files of /proc give their size as 0; they are read as far as they go, within the limit.
+// Files of /proc give their size as 0; they are read as far as they go, within the limit. The
+// process's own status is there on every machine, in a chroot too, and names the process's id.
 TEST(ReadRegularFile, ReadsAFileThatGivesNoSizeAsFarAsItGoes) {
     std::string bytes;
-    ASSERT_EQ(platform::ReadRegularFile("/proc/self/mounts", 1 << 20, bytes), ReadResult::Read);
-    EXPECT_NE(bytes.find(" / "), std::string::npos) << "the root folder is always mounted";
-    EXPECT_EQ(platform::ReadRegularFile("/proc/self/mounts", 8, bytes), ReadResult::TooLarge);
+    ASSERT_EQ(platform::ReadRegularFile("/proc/self/status", 1 << 20, bytes), ReadResult::Read);
+    EXPECT_NE(bytes.find("\nPid:\t" + std::to_string(getpid()) + "\n"), std::string::npos) << bytes;
+    EXPECT_EQ(platform::ReadRegularFile("/proc/self/status", 8, bytes), ReadResult::TooLarge);
 }
 
 } // namespace
