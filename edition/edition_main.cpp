@@ -50,9 +50,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const fs::path shipped = edition::ShippedTreesFolder(programs) / *edition;
-    const auto problems = edition::RefreshTree(shipped, *tree);
-    for (const std::string& problem : problems) {
+    const edition::RefreshReport report = edition::RefreshTree(shipped, *tree);
+    for (const std::string& problem : report.problems) {
         std::cerr << command << ": " << problem << "\n";
+    }
+    // Without its lock the tree may be half way through another start's refresh.
+    if (report.refused) {
+        return 1;
     }
     const auto missing = edition::MissingStartFiles(*tree, *edition);
     if (!missing.empty()) {

@@ -9,9 +9,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gridlark-refresh SHIPPED TREE\n";
         return 2;
     }
-    const auto problems = edition::RefreshTree(argv[1], argv[2]);
-    for (const std::string& problem : problems) {
+    const edition::RefreshReport report = edition::RefreshTree(argv[1], argv[2]);
+    for (const std::string& problem : report.problems) {
         std::cerr << problem << "\n";
     }
-    return problems.empty() ? 0 : 1;
+    return report.problems.empty() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "edition/tree_refresh.h"
 
 #include "edition/shipped_record.h"
+#include "platform/system/file_entry.h"
 #include "platform/system/file_lock.h"
 #include "platform/system/regular_file.h"
 
@@ -188,30 +189,36 @@ std::vector<fs::path> ShippedFiles(const fs::path& shipped, Refresher& refresher
 
 } // namespace
 
-std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tree,
-                                     const RefreshOptions& options) {
+RefreshReport RefreshTree(const fs::path& shipped, const fs::path& tree,
+                          const RefreshOptions& options) {
     Refresher refresher(shipped, tree, options.writing);
+    const auto refuse = [&](const fs::path& path, const std::string& what) {
+        refresher.Problem(path, what);
+        return RefreshReport{refresher.problems(), true};
+    };
     std::error_code error;
     // The folders above the tree are the user's to arrange; links there are theirs.
     fs::create_directories(tree, error);
     const std::error_code made = error;
     if (!fs::is_directory(tree, error)) {
-        refresher.Problem(tree, made && made != std::errc::file_exists &&
-                                        made != std::errc::not_a_directory
-                                    ? "cannot be made: " + platform::ErrorText(made.value())
-                                    : "is not a folder that can be written");
-        return refresher.problems();
+        return refuse(tree,
+                      made && made != std::errc::file_exists && made != std::errc::not_a_directory
+                          ? "cannot be made: " + platform::ErrorText(made.value())
+                          : "is not a folder that can be written");
     }
     const platform::FileLock lock(tree / LOCK_FILE, options.lockWait);
     switch (lock.state()) {
     case platform::FileLock::State::Held:
         break;
     case platform::FileLock::State::HeldElsewhere:
-        refresher.Problem(tree / LOCK_FILE, "another start is still preparing this tree");
-        return refresher.problems();
-    case platform::FileLock::State::NoLockFile:
-        refresher.Problem(tree / LOCK_FILE, "cannot be made or locked");
-        return refresher.problems();
+        return refuse(tree / LOCK_FILE, "another start is still preparing this tree");
+    case platform::FileLock::State::NoLockFile: {
+        // What stands at the name, when something does; a name nothing holds could not be made.
+        const bool there = fs::exists(fs::symlink_status(tree / LOCK_FILE, error));
+        const std::string why = there ? platform::EntryProblem(tree / LOCK_FILE) : "";
+        return refuse(tree / LOCK_FILE,
+                      "cannot be made or locked" + (why.empty() ? std::string() : ": " + why));
+    }
     }
     RemoveStaleTemporaries(tree);
     refresher.Start();
@@ -223,7 +230,7 @@ std::vector<std::string> RefreshTree(const fs::path& shipped, const fs::path& tr
     if (whole) {
         refresher.Finish();
     }
-    return refresher.problems();
+    return {refresher.problems(), false};
 }
 
 } // namespace edition

@@ -30,15 +30,22 @@ namespace edition {
 // written whole under a temporary name and renamed into place (refresh_file.h), the record gains
 // a line before each file is written, and the temporary files of a killed refresh are removed.
 // Refreshes of one tree take turns on the lock file LOCK_FILE in it; one that cannot have the lock
-// within `lockWait` does nothing and says so. The files are copied in the order of their paths.
+// within `lockWait` (or finds a folder, link, FIFO or device at its name) does nothing and says
+// so. The files are copied in the order of their paths.
 struct RefreshOptions {
     std::chrono::milliseconds lockWait = std::chrono::seconds(30);
     WritingHook writing; // for the tests that cut a refresh off at a chosen file
 };
 
-std::vector<std::string> RefreshTree(const std::filesystem::path& shipped,
-                                     const std::filesystem::path& tree,
-                                     const RefreshOptions& options = {});
+struct RefreshReport {
+    std::vector<std::string> problems; // "<path>: <what is wrong>", in the order met
+    // Nothing was refreshed: the tree is no folder that can be written, or its lock could not be
+    // had. Going on would use a tree another refresh may be writing.
+    bool refused = false;
+};
+
+RefreshReport RefreshTree(const std::filesystem::path& shipped, const std::filesystem::path& tree,
+                          const RefreshOptions& options = {});
 
 inline constexpr const char* RECORD_FILE = ".shipped-files";
 inline constexpr const char* LOCK_FILE = ".shipped-files.lock";

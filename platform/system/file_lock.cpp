@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace platform {
@@ -15,7 +16,11 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
         on == On::Folder
             ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
             : open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (file_->get() < 0) {
+    // Only a regular file (or the folder asked for) holds a lock that means anything: a FIFO or a
+    // device planted at the name would be locked by every process that opened it.
+    struct stat opened {};
+    if (file_->get() < 0 || fstat(file_->get(), &opened) != 0 ||
+        (on == On::File && !S_ISREG(opened.st_mode))) {
         file_.reset();
         return;
     }

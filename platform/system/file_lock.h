@@ -17,7 +17,8 @@ class FileLock {
     enum class State {
         Held,          // this object holds the lock
         HeldElsewhere, // another process holds it (still, after any wait)
-        NoLockFile,    // the file could not be made or locked (read-only media, a planted link)
+        NoLockFile,    // the file could not be made or locked (read-only media, a planted link,
+                       // folder, FIFO or device)
     };
 
     enum class On {

@@ -123,7 +123,7 @@ TEST(RefreshProcesses, ARefreshKilledAtAnyFileIsFinishedByTheNext) {
         EXPECT_EQ(edition::MissingStartFiles(tree, "Quorrin"), point.missingStartFiles);
 
         // The next start finishes it and leaves nothing of its own behind.
-        EXPECT_EQ(edition::RefreshTree(shipped, tree), std::vector<std::string>{});
+        EXPECT_EQ(edition::RefreshTree(shipped, tree).problems, std::vector<std::string>{});
         EXPECT_EQ(TreeFiles(tree), EDITION_FILES);
         EXPECT_EQ(RecordedPaths(tree), EDITION_FILES);
         EXPECT_TRUE(edition::MissingStartFiles(tree, "Quorrin").empty());
@@ -133,7 +133,7 @@ TEST(RefreshProcesses, ARefreshKilledAtAnyFileIsFinishedByTheNext) {
         Ship(shipped, EDITION_FILES, "2");
         ASSERT_TRUE(KilledBySigkill(KilledRefresh(shipped, tree, point.killAt)));
         Ship(shipped, EDITION_FILES, "3");
-        EXPECT_EQ(edition::RefreshTree(shipped, tree), std::vector<std::string>{});
+        EXPECT_EQ(edition::RefreshTree(shipped, tree).problems, std::vector<std::string>{});
         EXPECT_EQ(TreeFiles(tree), EDITION_FILES);
         for (const std::string& file : EDITION_FILES) {
             EXPECT_EQ(testsupport::ReadFile(tree / file), file + " version 3") << file;
@@ -163,7 +163,7 @@ TEST(RefreshProcesses, TwoStartsAtOnceBothSucceedAndRecordEveryFile) {
             close(gate[1]);
             char byte;
             (void)!read(gate[0], &byte, 1);
-            return edition::RefreshTree(shipped, tree).empty() ? 0 : 1;
+            return edition::RefreshTree(shipped, tree).problems.empty() ? 0 : 1;
         };
         pid_t children[2];
         for (pid_t& child : children) {
@@ -186,7 +186,7 @@ TEST(RefreshProcesses, TwoStartsAtOnceBothSucceedAndRecordEveryFile) {
     Ship(shipped, files, "2");
     for (int round = 0; round < 20; ++round) {
         const fs::path tree = dir / ("tree" + std::to_string(round));
-        ASSERT_TRUE(edition::RefreshTree(shipped, tree).empty());
+        ASSERT_TRUE(edition::RefreshTree(shipped, tree).problems.empty());
         for (const std::string& file : files) {
             EXPECT_EQ(testsupport::ReadFile(tree / file), file + " version 2") << file;
         }

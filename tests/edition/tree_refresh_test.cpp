@@ -29,7 +29,7 @@ class TreeRefresh : public ::testing::Test {
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
 
-    std::vector<std::string> Refresh() { return edition::RefreshTree(shipped_, tree_); }
+    std::vector<std::string> Refresh() { return edition::RefreshTree(shipped_, tree_).problems; }
     std::string InTree(const std::string& relative) {
         return testsupport::ReadFile(tree_ / relative);
     }
@@ -159,7 +159,7 @@ TEST_F(TreeRefresh, ARefreshWaitsForTheLockOnlyAsLongAsItIsTold) {
         ASSERT_EQ(held.state(), platform::FileLock::State::Held);
         edition::RefreshOptions options;
         options.lockWait = std::chrono::milliseconds(20);
-        const auto problems = edition::RefreshTree(shipped_, tree_, options);
+        const auto problems = edition::RefreshTree(shipped_, tree_, options).problems;
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(edition::LOCK_FILE), std::string::npos) << problems[0];
         EXPECT_FALSE(fs::exists(tree_ / "puzzlelist.txt"));

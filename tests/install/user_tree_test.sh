@@ -84,6 +84,29 @@ check "upgrade refreshes the picture" cmp -s "$shipped/Quorrin/$picture" "$tree/
 check "upgrade keeps the profile" grep -q '"Ada' "$players"
 check "upgrade keeps the puzzle" test "$(saves)" = "$(cat "$work/saves")"
 
+# Something other than a lock file at the lock's name: the start stops, names it and says why,
+# and the tree is left as it was.
+lock=$tree/.shipped-files.lock
+for planted in folder link fifo; do
+    rm -f "$lock"
+    case $planted in
+    folder) mkdir "$lock" ; why="it is a folder" ;;
+    link) ln -s "$work/saves" "$lock" ; why="it is a symbolic link" ;;
+    fifo) mkfifo "$lock" ; why="it is a FIFO" ;;
+    esac
+    chmod u+w "$shipped/Quorrin/$picture"
+    printf 'a picture while locked out' >"$shipped/Quorrin/$picture"
+    status=0
+    "$prefix/games/quorrin" --prepare >"$work/locked-out" 2>"$work/lock-refused" || status=$?
+    check "a $planted at the lock ends the start" test "$status" -eq 1
+    check "a $planted at the lock prints no folder" test ! -s "$work/locked-out"
+    check "a $planted at the lock is named with the reason" \
+        grep -qF "quorrin: $lock: cannot be made or locked: $why" "$work/lock-refused"
+    check "a $planted at the lock refreshes nothing" \
+        sh -c "! cmp -s '$shipped/Quorrin/$picture' '$tree/$picture'"
+    rm -rf "$lock"
+done
+
 # Player two has a tree of their own; XDG_DATA_HOME is honoured when absolute.
 export XDG_DATA_HOME="$work/home2/data"
 check "tallomar --prepare" test "$(HOME="$work/home2" "$prefix/games/tallomar" --prepare)" = \
