@@ -28,10 +28,10 @@ void ContentProblems::FileAccessProblem(const std::filesystem::path& file,
         return;
     }
     dialogs_.Beep(BeepSound::Default);
-    const std::string named =
-        file.empty() ? "" : "\r\rThe file " + FullPath(file) + " cannot be used (" + detail + ").";
-    dialogs_.ShowMessage(FILE_ACCESS_TITLE, FILE_ACCESS_TEXT + named, MessageButtons::Ok,
-                         MessageAnswer::Ok);
+    dialogs_.ShowMessage(FILE_ACCESS_TITLE,
+                         std::string(FILE_ACCESS_TEXT) + "\r\rThe file " + FullPath(file) +
+                             " cannot be used (" + detail + ").",
+                         MessageButtons::Ok, MessageAnswer::Ok);
     End();
 }
 

@@ -24,9 +24,9 @@ class ContentProblems {
   public:
     ContentProblems(platform::DialogService& dialogs, std::function<void()> endProgram);
 
-    // A file that cannot be read: the "File Access Problem" message, then the program ends. With
-    // a file, the message also names it by its full path and says what is wrong.
-    void FileAccessProblem(const std::filesystem::path& file = {}, const std::string& detail = {});
+    // A file that cannot be read: the "File Access Problem" message, naming the file by its full
+    // path and saying what is wrong, then the program ends.
+    void FileAccessProblem(const std::filesystem::path& file, const std::string& detail);
 
     // A file the game cannot run without breaks the content rules (a missing number, a value too
     // large for its field, a damaged layout): a message naming the file by its full path and what

@@ -4,6 +4,7 @@
 #include "game/content/content_tree.h"
 
 #include "game/content/puzzle_list.h"
+#include "platform/system/file_entry.h"
 #include "platform/system/leftover_saves.h"
 
 namespace gridlark {
@@ -12,6 +13,21 @@ namespace {
 constexpr const char* DIRECTORY_FILE = "directoryname.txt";
 constexpr const char* CONTROL_FILE = "controlfile.txt";
 constexpr const char* MESSAGE_FILE = "ingametext.txt";
+
+// Why a file could not be loaded, for the message that names it: what stands at a missing file's
+// name is told too, as a link whose target is gone looks like no file at all.
+std::string UnusableFileReason(TextBuffer::LoadResult loaded, const std::filesystem::path& path) {
+    switch (loaded) {
+    case TextBuffer::LoadResult::Missing:
+        return platform::EntryProblem(path);
+    case TextBuffer::LoadResult::NotRegular:
+        return "it is not a plain file";
+    case TextBuffer::LoadResult::TooLong:
+        return "it is longer than 64000 bytes";
+    default:
+        return "it cannot be read";
+    }
+}
 
 // A content folder is one plain name below ../content.
 bool IsPlainFolderName(const std::string& name) {
@@ -33,8 +49,10 @@ bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
     if (!ReadViewedCount()) {
         return false;
     }
-    if (messages_.LoadMessageFile(Path(MESSAGE_FILE)) != TextBuffer::LoadResult::Loaded) {
-        problems_.FileAccessProblem();
+    const auto messageFile = Path(MESSAGE_FILE);
+    const TextBuffer::LoadResult loaded = messages_.LoadMessageFile(messageFile);
+    if (loaded != TextBuffer::LoadResult::Loaded) {
+        problems_.FileAccessProblem(messageFile, UnusableFileReason(loaded, messageFile));
         return false;
     }
     return true;
@@ -48,35 +66,23 @@ bool ContentTree::LoadTextFile(TextBuffer& buffer, const std::filesystem::path& 
     if (problems_.ProgramEnded()) {
         return false;
     }
-    switch (buffer.LoadTextFile(path)) {
-    case TextBuffer::LoadResult::Loaded:
-        return true;
-    case TextBuffer::LoadResult::NotRegular:
-        // Something planted in the file's place: the player needs to know where.
-        problems_.FileAccessProblem(path, "it is not a plain file");
-        return false;
-    default:
-        problems_.FileAccessProblem();
+    const TextBuffer::LoadResult loaded = buffer.LoadTextFile(path);
+    if (loaded != TextBuffer::LoadResult::Loaded) {
+        problems_.FileAccessProblem(path, UnusableFileReason(loaded, path));
         return false;
     }
+    return true;
 }
 
 bool ContentTree::LoadPuzzleFile(TextBuffer& buffer, const std::filesystem::path& path) {
     if (problems_.ProgramEnded()) {
         return false;
     }
-    switch (buffer.LoadTextFile(path)) {
-    case TextBuffer::LoadResult::Loaded:
-        return true;
-    case TextBuffer::LoadResult::Missing:
-        return BadPuzzleFile(path, "it does not exist");
-    case TextBuffer::LoadResult::NotRegular:
-        return BadPuzzleFile(path, "it is not a plain file");
-    case TextBuffer::LoadResult::TooLong:
-        return BadPuzzleFile(path, "it is longer than 64000 bytes");
-    default:
-        return BadPuzzleFile(path, "it cannot be read");
+    const TextBuffer::LoadResult loaded = buffer.LoadTextFile(path);
+    if (loaded != TextBuffer::LoadResult::Loaded) {
+        return BadPuzzleFile(path, UnusableFileReason(loaded, path));
     }
+    return true;
 }
 
 bool ContentTree::BadPuzzleFile(const std::filesystem::path& path, const std::string& detail) {

@@ -93,33 +93,62 @@ TEST(ContentTree, MenuIconBoundsAreExclusive) {
     EXPECT_FALSE(icon.Contains(15, 40));
 }
 
+// Every file the game cannot start without is named with what is wrong with it, a link whose
+// target is gone among them.
 TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
     struct Case {
         const char* what;
         std::function<void(InstalledContent&)> damage;
+        std::string file; // below the temporary folder
+        std::string reason;
+    };
+    const auto dangling = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("gone.txt", file);
     };
     const std::vector<Case> cases = {
         {"no directoryname.txt",
          [](InstalledContent& c) {
              std::filesystem::remove(c.temp / "code" / "directoryname.txt");
-         }},
+         },
+         "code/directoryname.txt", "it does not exist"},
+        {"directoryname.txt a dangling link",
+         [&](InstalledContent& c) { dangling(c.temp / "code" / "directoryname.txt"); },
+         "code/directoryname.txt", "it is a link to gone.txt, which does not exist"},
         {"folder that does not exist",
          [](InstalledContent& c) {
              testsupport::WriteFile(c.temp / "code" / "directoryname.txt",
                                     "#DIRECTORY=\r\n\"Elsewhere\"\r\n");
-         }},
+         },
+         "content/Elsewhere/controlfile.txt", "it does not exist"},
         {"no control file",
-         [](InstalledContent& c) { std::filesystem::remove(c.File("controlfile.txt")); }},
+         [](InstalledContent& c) { std::filesystem::remove(c.File("controlfile.txt")); },
+         "content/Quorrin/controlfile.txt", "it does not exist"},
+        {"control file a dangling link",
+         [&](InstalledContent& c) { dangling(c.File("controlfile.txt")); },
+         "content/Quorrin/controlfile.txt", "it is a link to gone.txt, which does not exist"},
         {"no puzzle list",
-         [](InstalledContent& c) { std::filesystem::remove(c.File("puzzlelist.txt")); }},
+         [](InstalledContent& c) { std::filesystem::remove(c.File("puzzlelist.txt")); },
+         "content/Quorrin/puzzlelist.txt", "it does not exist"},
+        {"puzzle list a dangling link",
+         [&](InstalledContent& c) { dangling(c.File("puzzlelist.txt")); },
+         "content/Quorrin/puzzlelist.txt", "it is a link to gone.txt, which does not exist"},
         {"no message file",
-         [](InstalledContent& c) { std::filesystem::remove(c.File("ingametext.txt")); }},
+         [](InstalledContent& c) { std::filesystem::remove(c.File("ingametext.txt")); },
+         "content/Quorrin/ingametext.txt", "it does not exist"},
+        {"message file a folder",
+         [](InstalledContent& c) {
+             std::filesystem::remove(c.File("ingametext.txt"));
+             std::filesystem::create_directory(c.File("ingametext.txt"));
+         },
+         "content/Quorrin/ingametext.txt", "it is not a plain file"},
         {"control file of 64001 bytes",
          [](InstalledContent& c) {
              auto text = testsupport::ReadFile(c.File("controlfile.txt"));
              testsupport::WriteFile(c.File("controlfile.txt"),
                                     text + std::string(64001 - text.size(), ' '));
-         }},
+         },
+         "content/Quorrin/controlfile.txt", "it is longer than 64000 bytes"},
     };
     for (const auto& c : cases) {
         InstalledContent content;
@@ -130,7 +159,9 @@ TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
         EXPECT_EQ(content.dialogs.messages()[0].title, "File Access Problem");
         EXPECT_EQ(content.dialogs.messages()[0].text,
                   "Problems encountered opening a file. Please check that you have permission to "
-                  "run this program.");
+                  "run this program.\r\rThe file " +
+                      (content.temp / c.file).string() + " cannot be used (" + c.reason + ").")
+            << c.what;
     }
 }
 

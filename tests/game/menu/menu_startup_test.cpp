@@ -49,7 +49,9 @@ TEST(ScreensMenuStartUp, AMissingContentFileEndsTheProgramWithTheMessage) {
         EXPECT_EQ(fixture.dialogs.messages()[0].title, "File Access Problem");
         EXPECT_EQ(fixture.dialogs.messages()[0].text,
                   "Problems encountered opening a file. Please check that you have permission to "
-                  "run this program.");
+                  "run this program.\r\rThe file " +
+                      fixture.ContentPath(missing).lexically_normal().string() +
+                      " cannot be used (it does not exist).");
         EXPECT_FALSE(menu.form().loaded()) << missing;
         EXPECT_FALSE(fixture.game().Running());
     }
