@@ -3,6 +3,7 @@
 
 #include "game/content/content_tree.h"
 
+#include "game/content/interrupted_puzzles.h"
 #include "game/content/puzzle_list.h"
 #include "platform/system/file_entry.h"
 #include "platform/system/leftover_saves.h"
@@ -49,6 +50,7 @@ bool ContentTree::Open(const std::filesystem::path& workingDirectory) {
     if (!ReadViewedCount()) {
         return false;
     }
+    ListInterruptedNewPuzzles(*this);
     const auto messageFile = Path(MESSAGE_FILE);
     const TextBuffer::LoadResult loaded = messages_.LoadMessageFile(messageFile);
     if (loaded != TextBuffer::LoadResult::Loaded) {

@@ -23,8 +23,6 @@ constexpr int MAX_GRID_SIZE = 9;
 constexpr std::size_t NEXT_LINE = 3;
 constexpr std::size_t NAME_LENGTH = 10;
 constexpr std::size_t CLOCK_DIGITS = 8;
-constexpr std::size_t LIST_ENTRY_LENGTH = 24;   // 1,"sk9E000001","999999",
-constexpr std::size_t LIST_ENTRY_WITH_END = 32; // entry, CR LF, "1000", CR LF
 
 std::string EightDigits(std::int32_t value) {
     std::string text = std::to_string(std::clamp(value, 0, NO_SAVED_CLOCK));
@@ -165,24 +163,6 @@ std::filesystem::path PuzzleFilePath(const ContentTree& tree, const std::string&
     return tree.Path(folder + "/" + name + ".dat");
 }
 
-namespace {
-
-// Where a new entry of LIST_ENTRY_LENGTH bytes can go when there is no room after the last one: a
-// line a deleted entry left blank.
-std::optional<std::size_t> DeletedEntrySlot(const TextBuffer& list, const PuzzleListScan& scan) {
-    const std::string_view text = list.Text();
-    const std::string blank(LIST_ENTRY_LENGTH, ' ');
-    for (std::size_t p = text.find('\n', scan.entriesStart); p < scan.terminator;
-         p = text.find('\n', p + 1)) {
-        if (text.substr(p + 1, LIST_ENTRY_LENGTH) == blank) {
-            return p + 1;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder,
                   PuzzleGenerator& generator, GridState& grid, CurrentPuzzle& current) {
     const PuzzleType& type = PuzzleTypeOfFolder(folder);
@@ -199,17 +179,9 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     if (!scan) {
         return tree.BadContent(listPath, error);
     }
-    int largest = 0;
-    std::size_t stored = 0;
-    for (const auto& entry : scan->entries) {
-        if (entry.type == type.number && IsPuzzleName(entry.name)) {
-            largest = std::max(largest, PuzzleNumberOfName(entry.name));
-            ++stored;
-        }
-    }
-    const bool roomAtEnd = scan->terminator + LIST_ENTRY_WITH_END <= TEXT_BUFFER_SIZE;
-    const auto slot = roomAtEnd ? std::nullopt : DeletedEntrySlot(list, *scan);
-    const bool listFull = stored + type.newRows.size() >= MAX_LIST_ROWS || (!roomAtEnd && !slot);
+    const auto [largest, stored] = ListedPuzzlesOfType(*scan, type);
+    const auto place = NewEntryPlace(list, *scan);
+    const bool listFull = stored + type.newRows.size() >= MAX_LIST_ROWS || !place;
     auto tellListFull = [&] {
         tree.problems().Inform("Puzzle List Full",
                                "No more " + type.name +
@@ -279,12 +251,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     tree.SetViewedCount(std::min(viewed + 1, MAX_VIEWED_COUNT));
 
     if (scan->threeParameters) {
-        const std::string entry = std::to_string(type.number) + ",\"" + *name + "\",\"999999\",";
-        if (roomAtEnd) {
-            list.Put(scan->terminator, entry + "\r\n" + std::to_string(PUZZLE_LIST_END) + "\r\n");
-        } else {
-            list.Put(*slot, entry);
-        }
+        PutNewEntry(list, *scan, *place, type, *name);
         // A puzzle the list does not name is one the player could never open again.
         if (!tree.problems().Saved(WritePuzzleList(tree, list, NEW_PUZZLE_SAVED))) {
             std::filesystem::remove(datPath);

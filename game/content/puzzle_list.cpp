@@ -14,6 +14,8 @@ namespace gridlark {
 namespace {
 
 constexpr const char* VIEWED_KEY = "#VIEWED=";
+constexpr std::size_t LIST_ENTRY_LENGTH = 24;   // 1,"sk9E000001","999999",
+constexpr std::size_t LIST_ENTRY_WITH_END = 32; // entry, CR LF, "1000", CR LF
 constexpr std::size_t VIEWED_DIGITS = 5;
 
 bool IsDigit(char c) {
@@ -178,6 +180,42 @@ bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::i
         }
     }
     return tree.problems().Saved(WritePuzzleList(tree, buffer, "time and score"));
+}
+
+ListedPuzzles ListedPuzzlesOfType(const PuzzleListScan& scan, const PuzzleType& type) {
+    ListedPuzzles listed;
+    for (const auto& entry : scan.entries) {
+        if (entry.type == type.number && IsPuzzleName(entry.name)) {
+            listed.largest = std::max(listed.largest, PuzzleNumberOfName(entry.name));
+            ++listed.stored;
+        }
+    }
+    return listed;
+}
+
+std::optional<std::size_t> NewEntryPlace(const TextBuffer& list, const PuzzleListScan& scan) {
+    if (scan.terminator + LIST_ENTRY_WITH_END <= TEXT_BUFFER_SIZE) {
+        return scan.terminator;
+    }
+    const std::string_view text = list.Text();
+    const std::string blank(LIST_ENTRY_LENGTH, ' ');
+    for (std::size_t p = text.find('\n', scan.entriesStart); p < scan.terminator;
+         p = text.find('\n', p + 1)) {
+        if (text.substr(p + 1, LIST_ENTRY_LENGTH) == blank) {
+            return p + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void PutNewEntry(TextBuffer& list, const PuzzleListScan& scan, std::size_t place,
+                 const PuzzleType& type, const std::string& name) {
+    const std::string entry = std::to_string(type.number) + ",\"" + name + "\",\"999999\",";
+    if (place == scan.terminator) {
+        list.Put(place, entry + "\r\n" + std::to_string(PUZZLE_LIST_END) + "\r\n");
+    } else {
+        list.Put(place, entry);
+    }
 }
 
 SaveResult WritePuzzleList(ContentTree& tree, TextBuffer& buffer, const char* what) {

@@ -89,6 +89,22 @@ bool RecordPuzzleTime(ContentTree& tree, const std::string& serialNumber, std::i
 // the player's `what` was not saved; telling the player is the caller's.
 SaveResult WritePuzzleList(ContentTree& tree, TextBuffer& buffer, const char* what);
 
+// What the list holds of one type: the largest number among its puzzles' names and how many
+// entries name one.
+struct ListedPuzzles {
+    int largest = 0;
+    std::size_t stored = 0;
+};
+ListedPuzzles ListedPuzzlesOfType(const PuzzleListScan& scan, const PuzzleType& type);
+
+// Where one more entry can go in the scanned list: after the last entry while the buffer has room,
+// else on a line a deleted entry left blank; nullopt when neither.
+std::optional<std::size_t> NewEntryPlace(const TextBuffer& list, const PuzzleListScan& scan);
+// Puts an unsolved entry for the puzzle `name` of `type` at `place` (from NewEntryPlace), moving
+// the ending 1000 on when it goes after the last entry. The list must be scanned again after.
+void PutNewEntry(TextBuffer& list, const PuzzleListScan& scan, std::size_t place,
+                 const PuzzleType& type, const std::string& name);
+
 // The viewed count after `#VIEWED=` (five digits on the next line); nullopt with `error` set when
 // the key or its digits are missing.
 std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error);
