@@ -8,6 +8,7 @@
 #include "game/content/puzzle_names.h"
 #include "game/content/puzzle_notes.h"
 #include "game/content/replace_file.h"
+#include "game/engine/fresh_search.h"
 #include "game/engine/puzzle_types.h"
 #include "platform/system/file_replacement.h"
 
@@ -271,6 +272,25 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
     return true;
 }
 
+namespace {
+
+// The level a puzzle is timed at: its name's, or for a pasted puzzle, whose name carries no level,
+// the one the hint engine grades its clues at.
+Level TimedLevel(const TextBuffer& file, const PuzzleFileLayout& layout) {
+    if (layout.serialNumber[3] != PASTED_LEVEL) {
+        return LevelOfLetter(layout.serialNumber[3]);
+    }
+    std::vector<int> clues;
+    clues.reserve(layout.problem.size());
+    for (std::size_t at : layout.problem) {
+        const char given = file.At(at);
+        clues.push_back(given >= '1' && given <= '9' ? given - '0' : 0);
+    }
+    return LevelOfClues(GeometryOf(layout.shape), clues);
+}
+
+} // namespace
+
 bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, CurrentPuzzle& current,
                 GridState& grid) {
     if (!tree.LoadPuzzleFile(current.file, datPath)) {
@@ -289,7 +309,7 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
     current.path.replace_extension();
     current.serialNumber = layout->serialNumber;
     current.level = LevelOfLetter(layout->serialNumber[3]);
-    current.targetTime = TargetTime(current.level, layout->shape.size);
+    current.targetTime = TargetTime(TimedLevel(file, *layout), layout->shape.size);
     current.savedClock = layout->saveClockValue == NO_SAVED_CLOCK ? 0 : layout->saveClockValue;
     current.bestTime = layout->bestTimeValue;
     ReadPuzzleGrid(file, *layout, grid);

@@ -23,6 +23,10 @@ std::optional<Level> LevelBySteps(const GridGeometry& geometry, const std::vecto
 
 } // namespace
 
+Level LevelOfClues(const GridGeometry& geometry, const std::vector<int>& clues) {
+    return LevelBySteps(geometry, clues).value_or(Level::Devilish);
+}
+
 std::optional<FreshPuzzle> SearchFreshPuzzle(const GridGeometry& geometry, Level level,
                                              Random& random, int maxGrids, FreshTally* tally) {
     const DrawBelow draw = [&random](int n) { return random.RandomInt(n); };

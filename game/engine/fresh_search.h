@@ -30,6 +30,10 @@ inline Level LevelOfTier(int tier) {
     return static_cast<Level>(tier);
 }
 
+// The level of a puzzle given by its clues (reading order, 0 for a cell to solve), by the hardest
+// technique the hint engine needs to finish it; Devilish when the engine cannot finish it.
+Level LevelOfClues(const GridGeometry& geometry, const std::vector<int>& clues);
+
 // Looks for a puzzle of `level`: a random full grid, clues taken away in random order as long as
 // the answer stays unique and the hint engine (every technique it knows, the answer known to be
 // unique) still finishes it with steps no harder than the level; then the next grid while the

@@ -3,12 +3,35 @@
 #include "game/play/pasted_puzzle.h"
 
 #include "game/engine/grid_geometry.h"
+#include "game/engine/hints/words/hint_words.h"
 #include "game/engine/solution_count.h"
 #include "game/play/puzzle_line.h"
 
 #include <algorithm>
 
 namespace gridlark {
+
+namespace {
+
+// The first unit, in the order rows, columns, boxes, that holds a clue twice: "row 1 holds 5
+// twice"; empty when none does. The player can find and mend that, where "no answer" alone gives
+// nothing to look for.
+std::string FirstClash(const GridGeometry& geometry, const std::vector<int>& clues) {
+    for (std::size_t unit = 0; unit < geometry.units().size(); ++unit) {
+        std::vector<bool> seen(static_cast<std::size_t>(geometry.size()) + 1, false);
+        for (int cell : geometry.unit(static_cast<int>(unit))) {
+            const int value = clues[static_cast<std::size_t>(cell)];
+            if (value != 0 && seen[static_cast<std::size_t>(value)]) {
+                return UnitName(geometry, static_cast<int>(unit)) + " holds " +
+                       std::to_string(value) + " twice";
+            }
+            seen[static_cast<std::size_t>(value)] = true;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 PastedPuzzle ReadPastedPuzzle(std::string_view text) {
     const auto cells = std::count_if(text.begin(), text.end(), [](char ch) {
@@ -32,8 +55,12 @@ PastedPuzzle ReadPastedPuzzle(std::string_view text) {
         return pasted;
     }
     pasted.clues = std::move(read.values);
-    const std::vector<std::vector<int>> answers =
-        FindSolutions(GeometryOf(type.shape), pasted.clues, 2);
+    const GridGeometry& geometry = GeometryOf(type.shape);
+    if (const std::string clash = FirstClash(geometry, pasted.clues); !clash.empty()) {
+        pasted.problem = "This " + type.name + " puzzle has no answer: " + clash + ".";
+        return pasted;
+    }
+    const std::vector<std::vector<int>> answers = FindSolutions(geometry, pasted.clues, 2);
     if (answers.empty()) {
         pasted.problem = "This " + type.name + " puzzle has no answer.";
     } else if (answers.size() > 1) {

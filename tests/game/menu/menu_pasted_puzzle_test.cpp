@@ -89,6 +89,10 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     EXPECT_TRUE(std::filesystem::exists(fixture.ContentPath("Book1/" + serial + ".dat")));
     EXPECT_NE(fixture.ReadContent("puzzlelist.txt").find(serial), std::string::npos);
 
+    // Timed as the hint engine grades it: a puzzle made to be hard for people needs chains, which
+    // makes it Devilish, and a Classic's Devilish target is 25 minutes.
+    EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 25:00");
+
     // The clues are given, in black, and take no entry.
     for (int k = 0; k < 81; ++k) {
         const int cell = LayoutIndex(k / 9, k % 9);
@@ -155,7 +159,13 @@ TEST(MenuPastedPuzzle, ALineThatIsNoPlayablePuzzleIsRefusedWithItsReason) {
         {"a character no symbol", "123x" + std::string(12, '.'),
          "The puzzle cannot be pasted: \"x\" is neither a symbol of this grid nor \".\" or \"0\" "
          "for an empty cell."},
-        {"two fives in row 1", twoFives, "This Sudoku Classic puzzle has no answer."},
+        {"two fives in row 1", twoFives,
+         "This Sudoku Classic puzzle has no answer: row 1 holds 5 twice."},
+        {"two ones in column 1", "1...1...........",
+         "This Sudoku Junior puzzle has no answer: column 1 holds 1 twice."},
+        {"two ones in box 1", "1....1..........",
+         "This Sudoku Junior puzzle has no answer: box 1 holds 1 twice."},
+        {"no clash, yet no answer", "12....3...4.....", "This Sudoku Junior puzzle has no answer."},
         {"a rectangle emptied", rectangle, "This Sudoku Classic puzzle has more than one answer."},
         {"an empty Junior grid", "................",
          "This Sudoku Junior puzzle has more than one answer."},
@@ -175,6 +185,22 @@ TEST(MenuPastedPuzzle, ALineThatIsNoPlayablePuzzleIsRefusedWithItsReason) {
         EXPECT_EQ(menu.content().ViewedCount(), viewed) << r.what;
         EXPECT_EQ(fixture.ReadContent("puzzlelist.txt"), list) << r.what;
     }
+}
+
+// A pasted puzzle that singles alone finish is timed as an Easy one: a Classic's 9 minutes. Each
+// row of the answer has one cell emptied, so each is the only one its row lacks.
+TEST(MenuPastedPuzzle, APuzzleOfSinglesIsTimedAsEasy) {
+    screentest::MenuFixture fixture;
+    auto& menu = fixture.StartAndChoosePlayer();
+    std::string singles = EXPERT_ANSWER;
+    for (int r = 0; r < 9; ++r) {
+        singles[static_cast<std::size_t>(r * 9 + r)] = '.';
+    }
+    fixture.screen.SetClipboardText(singles);
+    CtrlV(menu.form());
+    gridlark::Form1& play = fixture.game().play();
+    ASSERT_TRUE(play.form().Visible());
+    EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 9:00");
 }
 
 } // namespace
