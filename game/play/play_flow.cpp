@@ -3,6 +3,7 @@
 
 #include "game/play/play_flow.h"
 
+#include "game/content/puzzle_names.h"
 #include "game/engine/cell_notes.h"
 #include "game/engine/scoring.h"
 
@@ -30,27 +31,40 @@ void PlayFlow::CompletePuzzle() {
         puzzle.scored
             ? ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime, elapsed, recordedTotal)
             : CompletionScore{0, recordedTotal, recordedTotal};
-    screen_.SetTotalScore(score.total);
-
-    const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +
-                             "You've completed this puzzle!\r" + "Time: " + screen_.ClockCaption() +
-                             "\r" + "Score: " + std::to_string(score.points) + "\r" +
-                             "Total Score: " + std::to_string(score.total);
-    dialogs_.Beep(platform::BeepSound::Default);
-    dialogs_.ShowMessage("Puzzle Complete", text, platform::MessageButtons::Ok,
-                         platform::MessageAnswer::Ok);
 
     grid_.PlayState = COMPLETED;
     records_.SavePuzzle();
+    const bool recorded = RecordTimeAndScore(puzzle.serialNumber, elapsed, score.sum);
+    screen_.SetTotalScore(recorded ? score.total : recordedTotal);
+
+    // The box shows only what is stored; the failed save has been told already.
+    const std::string scoreLine =
+        "Score: " + std::to_string(score.points) + (recorded ? "" : " (it could not be saved)");
+    const std::string text = "Congratulations " + screen_.PlayerName() + "\r" +
+                             "You've completed this puzzle!\r" + "Time: " + screen_.ClockCaption() +
+                             "\r" + scoreLine + "\r" +
+                             "Total Score: " + std::to_string(screen_.TotalScore());
+    dialogs_.Beep(platform::BeepSound::Default);
+    dialogs_.ShowMessage("Puzzle Complete", text, platform::MessageButtons::Ok,
+                         platform::MessageAnswer::Ok);
+    screen_.ReturnToHighScores();
+}
+
+bool PlayFlow::RecordTimeAndScore(const std::string& serialNumber, std::int32_t elapsed,
+                                  std::int64_t totalSum) {
     // The time in the list is what marks the puzzle completed when it is opened again, so the
     // score is written only once the time is: a completion the list does not know of would score
-    // a second time. The sum before the cap: the profile file tells the player when it had to cap
-    // it. A total that was not written is not kept either (the player was told).
-    if (!records_.RecordPuzzleTime(puzzle.serialNumber, elapsed) ||
-        !records_.WriteTotalScore(screen_.PlayerSlot(), score.sum)) {
-        screen_.SetTotalScore(recordedTotal);
+    // a second time. A total that could not be written takes the time back out, so the puzzle can
+    // still be scored: both are kept, or neither. The sum before the cap: the profile file tells
+    // the player when it had to cap it.
+    if (!records_.RecordPuzzleTime(serialNumber, elapsed)) {
+        return false;
     }
-    screen_.ReturnToHighScores();
+    if (!records_.WriteTotalScore(screen_.PlayerSlot(), totalSum)) {
+        records_.RecordPuzzleTime(serialNumber, UNSOLVED_TIME);
+        return false;
+    }
+    return true;
 }
 
 void PlayFlow::ResetPuzzle() {

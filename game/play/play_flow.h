@@ -23,8 +23,8 @@ class PlayFlow {
     // Checks the grid; a complete grid shows the completion picture and stops the clock, and one
     // completed in play is scored (CompletePuzzle). An incomplete grid hides the picture.
     void CheckGrid();
-    // Scores, congratulates, records the puzzle, the total and the time, and returns to the
-    // high-score table.
+    // Scores, records the puzzle, the time and the total, congratulates with what was recorded, and
+    // returns to the high-score table.
     void CompletePuzzle();
     // The clock restarts from zero and the player's entries and notes go.
     void ResetPuzzle();
@@ -36,6 +36,10 @@ class PlayFlow {
 
   private:
     void ShowChecked(bool complete);
+    // Writes the time into the list and then the total; whether both are kept (neither is when
+    // either failed, which has been told).
+    bool RecordTimeAndScore(const std::string& serialNumber, std::int32_t elapsed,
+                            std::int64_t totalSum);
 
     GridState& grid_;
     PuzzleEngine& engine_;

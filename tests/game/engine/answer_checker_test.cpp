@@ -135,8 +135,10 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
 }
 
 // The list's time is what marks a puzzle completed when it is opened again: without it the score
-// is not written (it would be counted a second time), and a total that was not written is not kept.
-TEST(CompletePuzzle, AScoreThatWasNotRecordedIsNotKept) {
+// is not written (it would be counted a second time); a total that was not written takes the time
+// back out, so the puzzle can still be scored. The box says the score was not saved and shows the
+// total that is.
+TEST(CompletePuzzle, TimeAndScoreAreRecordedTogetherOrNotAtAll) {
     struct Case {
         const char* what;
         bool timeWritten;
@@ -145,7 +147,10 @@ TEST(CompletePuzzle, AScoreThatWasNotRecordedIsNotKept) {
     };
     const Case cases[] = {
         {"the list fails", false, true, {"save", "time sk4E000001 0"}},
-        {"the scores fail", true, false, {"save", "time sk4E000001 0", "total 0 1620"}},
+        {"the scores fail",
+         true,
+         false,
+         {"save", "time sk4E000001 0", "total 0 1620", "time sk4E000001 999999"}},
     };
     for (const Case& c : cases) {
         auto rig = MakeRig(SHAPE4, SolvedGrid(SHAPE4));
@@ -158,6 +163,11 @@ TEST(CompletePuzzle, AScoreThatWasNotRecordedIsNotKept) {
         // Easy 4x4 at 0 of 1800 tenths: 1120 points on top of 500.
         EXPECT_EQ(rig->records.calls, c.calls) << c.what;
         EXPECT_EQ(rig->screen.total, 500) << c.what;
+        ASSERT_EQ(rig->dialogs.messages().size(), 1u) << c.what;
+        EXPECT_EQ(rig->dialogs.messages()[0].text,
+                  "Congratulations Player\rYou've completed this puzzle!\rTime:  0:00\r"
+                  "Score: 1120 (it could not be saved)\rTotal Score: 500")
+            << c.what;
         EXPECT_EQ(rig->grid.PlayState, COMPLETED) << c.what;
         EXPECT_EQ(rig->screen.returnsToMenu, 1) << c.what;
     }
