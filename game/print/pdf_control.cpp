@@ -1,4 +1,5 @@
-// Creates the PDF writer control by its ProgID and calls its members by DISPID.
+// Creates the PDF writer control by its ProgID and calls its members by DISPID, each result read
+// back as the type the control declares for it.
 
 #include "game/print/pdf_control.h"
 
@@ -8,6 +9,7 @@
 namespace gridlark {
 
 using platform::com::Variant;
+using platform::com::VarType;
 
 std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
                                              std::string* refusal) {
@@ -20,85 +22,109 @@ std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
     return PdfControl(std::move(control));
 }
 
-Variant PdfControl::Call(platform::com::DispId id, const std::vector<Variant>& args) {
+std::optional<Variant> PdfControl::Call(platform::com::DispId id,
+                                        const std::vector<Variant>& args) {
     Variant result;
     if (platform::com::Failed(
             control_->Invoke(id, platform::com::Method, args, &result, nullptr))) {
-        return {};
+        return std::nullopt;
     }
     return result;
 }
 
-void PdfControl::Put(platform::com::DispId id, const Variant& value) {
-    control_->Invoke(id, platform::com::PropertyPut, {value}, nullptr, nullptr);
+bool PdfControl::Put(platform::com::DispId id, const Variant& value) {
+    return platform::com::Succeeded(
+        control_->Invoke(id, platform::com::PropertyPut, {value}, nullptr, nullptr));
 }
 
 namespace {
-// A method result as a number; a call that failed counts as the control's own failure value.
-std::int32_t ResultNumber(const Variant& result) {
-    return result.type() == platform::com::VarType::I4 ? result.i4() : -1;
+
+// A number result; a call that failed, or gave no number, counts as the control's failure value.
+std::int32_t NumberResult(const std::optional<Variant>& result) {
+    return result && result->type() == VarType::I4 ? result->i4() : -1;
 }
+
+float RealResult(const std::optional<Variant>& result) {
+    return result && result->type() == VarType::R4 ? result->r4() : -1.0f;
+}
+
+bool BoolResult(const std::optional<Variant>& result) {
+    return result && result->type() == VarType::Bool && result->boolean();
+}
+
 } // namespace
 
 std::int32_t PdfControl::Open(const std::string& path) {
-    return ResultNumber(Call(folivex::DISPID_Open, {Variant::Bstr(path)}));
+    return NumberResult(Call(folivex::DISPID_Open, {Variant::Bstr(path)}));
 }
 
-void PdfControl::Close() {
-    Call(folivex::DISPID_Close);
+std::int32_t PdfControl::Close() {
+    return NumberResult(Call(folivex::DISPID_Close));
 }
 
-void PdfControl::NewPage() {
-    Call(folivex::DISPID_NewPage);
+std::string PdfControl::LastError() {
+    Variant text;
+    if (platform::com::Failed(control_->Invoke(folivex::DISPID_LastError,
+                                               platform::com::PropertyGet, {}, &text, nullptr)) ||
+        text.type() != VarType::Bstr) {
+        return "the PDF writer did not say why";
+    }
+    return text.bstr();
 }
 
-void PdfControl::EndPage() {
-    Call(folivex::DISPID_EndPage);
+bool PdfControl::NewPage() {
+    return Call(folivex::DISPID_NewPage).has_value();
+}
+
+bool PdfControl::EndPage() {
+    return Call(folivex::DISPID_EndPage).has_value();
 }
 
 std::int32_t PdfControl::InitFont(const std::string& name) {
-    return ResultNumber(Call(folivex::DISPID_InitFont, {Variant::Bstr(name)}));
+    return NumberResult(Call(folivex::DISPID_InitFont, {Variant::Bstr(name)}));
 }
 
-void PdfControl::SetRect(float x, float y, float width, float height) {
-    Call(folivex::DISPID_SetRect,
-         {Variant::R4(x), Variant::R4(y), Variant::R4(width), Variant::R4(height)});
+std::int32_t PdfControl::SetRect(float x, float y, float width, float height) {
+    return NumberResult(Call(folivex::DISPID_SetRect, {Variant::R4(x), Variant::R4(y),
+                                                       Variant::R4(width), Variant::R4(height)}));
 }
 
-void PdfControl::Stroke() {
-    Call(folivex::DISPID_Stroke);
+bool PdfControl::Stroke() {
+    return BoolResult(Call(folivex::DISPID_Stroke));
 }
 
-void PdfControl::TextOutXY(float x, float y, const std::string& text) {
-    Call(folivex::DISPID_TextOutXY, {Variant::R4(x), Variant::R4(y), Variant::Bstr(text)});
+float PdfControl::TextOutXY(float x, float y, const std::string& text) {
+    return RealResult(
+        Call(folivex::DISPID_TextOutXY, {Variant::R4(x), Variant::R4(y), Variant::Bstr(text)}));
 }
 
-void PdfControl::ImageOut(float x, float y, const std::string& path) {
-    Call(folivex::DISPID_ImageOut, {Variant::R4(x), Variant::R4(y), Variant::Bstr(path)});
+float PdfControl::ImageOut(float x, float y, const std::string& path) {
+    return RealResult(
+        Call(folivex::DISPID_ImageOut, {Variant::R4(x), Variant::R4(y), Variant::Bstr(path)}));
 }
 
-void PdfControl::SetTitle(const std::string& title) {
-    Put(folivex::DISPID_Title, Variant::Bstr(title));
+bool PdfControl::SetTitle(const std::string& title) {
+    return Put(folivex::DISPID_Title, Variant::Bstr(title));
 }
 
-void PdfControl::SetFontID(std::int32_t font) {
-    Put(folivex::DISPID_FontID, Variant::I4(font));
+bool PdfControl::SetFontID(std::int32_t font) {
+    return Put(folivex::DISPID_FontID, Variant::I4(font));
 }
 
-void PdfControl::SetFontSize(float size) {
-    Put(folivex::DISPID_FontSize, Variant::R4(size));
+bool PdfControl::SetFontSize(float size) {
+    return Put(folivex::DISPID_FontSize, Variant::R4(size));
 }
 
-void PdfControl::SetTextColor(std::uint32_t color) {
-    Put(folivex::DISPID_TextColor, Variant::UI4(color));
+bool PdfControl::SetTextColor(std::uint32_t color) {
+    return Put(folivex::DISPID_TextColor, Variant::UI4(color));
 }
 
-void PdfControl::SetStrokeColor(std::uint32_t color) {
-    Put(folivex::DISPID_StrokeColor, Variant::UI4(color));
+bool PdfControl::SetStrokeColor(std::uint32_t color) {
+    return Put(folivex::DISPID_StrokeColor, Variant::UI4(color));
 }
 
-void PdfControl::SetFillColor(std::uint32_t color) {
-    Put(folivex::DISPID_FillColor, Variant::UI4(color));
+bool PdfControl::SetFillColor(std::uint32_t color) {
+    return Put(folivex::DISPID_FillColor, Variant::UI4(color));
 }
 
 } // namespace gridlark

@@ -1,11 +1,11 @@
-// The print command: the control made on first use, the document written and checked, problems
-// told, and the document opened.
+// The print command: the control made on first use, the document written, the writer's result
+// and its reason told, and a document written whole opened.
 
 #include "game/print/puzzle_printer.h"
 
-#include "game/print/document_check.h"
 #include "game/print/puzzle_page.h"
 #include "pdfwriter/control/folivex_ids.h"
+#include "platform/system/file_entry.h"
 
 namespace gridlark {
 
@@ -36,6 +36,17 @@ PdfControl* PuzzlePrinter::Control() {
     return &*pdfwindow_;
 }
 
+namespace {
+
+// The reason in the writer's "cannot write <file>: <reason>", which names the file the player is
+// told of already.
+std::string WriterReason(const std::string& lastError, const std::filesystem::path& path) {
+    const std::string named = "cannot write " + path.string() + ": ";
+    return lastError.starts_with(named) ? lastError.substr(named.size()) : lastError;
+}
+
+} // namespace
+
 bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& path,
                                  const std::string& screenFontName) {
     // The document is made anew beside the puzzle: a link found in its place is removed, never
@@ -44,17 +55,18 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
     if (std::filesystem::is_symlink(path, error)) {
         std::filesystem::remove(path, error);
     }
-    if (pdf.Open(path.string()) < 0) {
-        // A folder that takes no file is told as such; otherwise the file is taken to be held by
-        // another program. Untitled messages carry the product name, as the desktop titled them
-        // with the program's.
-        const std::string reason = WriteFailureReason(path.parent_path());
-        if (!reason.empty()) {
-            ReportNotWritten(path, reason);
-        } else {
-            tree_.problems().Inform(tree_.ProductName(), "Could open PDF file : " + path.string() +
-                                                             " file may already be open");
+    // A folder, FIFO or device in the document's place is told before anything is made: nothing
+    // is opened there, so nothing can block or be handed to the viewer. Untitled messages carry
+    // the product name, as the desktop titled them with the program's.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        if (const std::string what = platform::EntryProblem(path); !what.empty()) {
+            tree_.problems().Inform(tree_.ProductName(), "Could not open PDF file : " +
+                                                             path.string() + " (" + what + ")");
+            return false;
         }
+    }
+    if (pdf.Open(path.string()) < 0) {
+        ReportNotWritten(path, WriterReason(pdf.LastError(), path));
         return false;
     }
     pdf.SetTitle("Sudoku");
@@ -78,21 +90,17 @@ bool PuzzlePrinter::OpenDocument(PdfControl& pdf, const std::filesystem::path& p
 }
 
 bool PuzzlePrinter::MakeDocument(const PrintRequest& request) {
-    return WriteDocument(request) == Written::Whole;
-}
-
-PuzzlePrinter::Written PuzzlePrinter::WriteDocument(const PrintRequest& request) {
     bool withSolution = tree_.problems().AskYesNo(SOLUTION_QUESTION_TITLE, SOLUTION_QUESTION);
     auto datPath = request.puzzlePath;
     datPath += ".dat";
     std::optional<PrintData> data = ReadPrintData(tree_, datPath);
     if (!data) {
-        return Written::Nothing;
+        return false;
     }
     std::string levelHeading = LevelHeading(request.listRowValue);
     PdfControl* pdf = Control();
     if (!pdf || !OpenDocument(*pdf, DocumentPath(request.puzzlePath), request.screenFontName)) {
-        return Written::Nothing;
+        return false;
     }
     const EditionTexts& texts = TextsOfEdition(tree_.IsEndlessEdition());
     const std::string logoPath = tree_.Path(texts.logoFile).string();
@@ -111,31 +119,26 @@ PuzzlePrinter::Written PuzzlePrinter::WriteDocument(const PrintRequest& request)
         DrawFooter(*pdf, texts, logoPath);
     }
     pdf->EndPage();
-    pdf->Close();
-    // The writer keeps no result of its own: a document cut short (a full disk) is seen on disk.
-    const std::filesystem::path document = DocumentPath(request.puzzlePath);
-    if (!DocumentComplete(document)) {
-        // Asked before the remains go, as removing them frees the space they took.
-        const std::string reason = WriteFailureReason(document.parent_path());
-        std::error_code error;
-        std::filesystem::remove(document, error);
-        ReportNotWritten(document, reason);
-        return Written::CutShort;
+    // The writer's result is the document's: on a failed write the file keeps what it held (an
+    // earlier printout among them), which must not pass for this one.
+    if (pdf->Close() < 0) {
+        const std::filesystem::path document = DocumentPath(request.puzzlePath);
+        ReportNotWritten(document, WriterReason(pdf->LastError(), document));
+        return false;
     }
-    return Written::Whole;
+    return true;
 }
 
 void PuzzlePrinter::ReportNotWritten(const std::filesystem::path& document,
                                      const std::string& reason) {
-    tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
-                            "The PDF document " + document.string() + " could not be written" +
-                                (reason.empty() ? std::string(".") : ": " + reason + "."));
+    tree_.problems().Inform(PRINT_PROBLEMS_TITLE, "The PDF document " + document.string() +
+                                                      " could not be written: " + reason + ".");
 }
 
 void PuzzlePrinter::PrintCommand(const PrintRequest& request) {
-    // An earlier document still there is opened when this one could not be made; a document cut
-    // short never is.
-    if (WriteDocument(request) != Written::CutShort) {
+    // Only the document just written is shown: after a failure (told) an earlier printout of the
+    // puzzle may still be there, and the player asked for this one.
+    if (MakeDocument(request)) {
         tree_.OpenDocument(DocumentPath(request.puzzlePath));
     }
 }

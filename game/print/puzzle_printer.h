@@ -35,23 +35,19 @@ class PuzzlePrinter {
     PuzzlePrinter(ContentTree& tree, const platform::KeyStore& store);
 
     // Asks whether to add the solution page, then writes the document. Everything that goes wrong
-    // is reported here; the answer says whether a document was written.
+    // is reported here; the answer is the writer's: whether the document was written whole.
     bool MakeDocument(const PrintRequest& request);
 
-    // printbutton_Click: makes the document, then opens it in the desktop's viewer (an earlier
-    // whole document still there is opened even when this one could not be made).
+    // printbutton_Click: makes the document, then opens it in the desktop's viewer; a document
+    // that could not be made is told and nothing is opened.
     void PrintCommand(const PrintRequest& request);
 
   private:
-    // Nothing: not begun (reported); CutShort: begun but not completely written (reported, and
-    // the remains removed).
-    enum class Written { Whole, Nothing, CutShort };
-    Written WriteDocument(const PrintRequest& request);
     PdfControl* Control();
     // Open, title, first page, font; false (reported) when the document cannot be used.
     bool OpenDocument(PdfControl& pdf, const std::filesystem::path& path,
                       const std::string& screenFontName);
-    // Tells the player that `document` could not be written, and why when `reason` says.
+    // Tells the player that `document` could not be written, and why.
     void ReportNotWritten(const std::filesystem::path& document, const std::string& reason);
 
     ContentTree& tree_;

@@ -6,6 +6,7 @@
 #include "platform/headless/recording_mail.h"
 #include "tests/game/print/print_rig.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/tiny_file_system.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,40 @@ TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
         r.mailer.EmailCommand(r.rig.Request());
     }
-    const std::string told =
-        "Print Problems: The PDF document " + r.rig.Document().string() + " could not be written.";
+    const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
+                             " could not be written: the file would be larger than the system "
+                             "allows.";
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));
     EXPECT_TRUE(r.rig.content.shell.opened().empty());
     EXPECT_TRUE(r.mail.composed().empty());
     EXPECT_FALSE(fs::exists(r.rig.Document())); // the remains are not left for a viewer
+}
+
+// An earlier printout of the puzzle, whole, stays where it is when the new one cannot be written:
+// the writer's result tells the two apart, so the earlier one is kept but neither shown nor mailed
+// as the one asked for.
+TEST(DocumentWritten, AnEarlierPrintoutIsKeptButNeverPassesForTheNewOne) {
+    Rig r;
+    r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
+    ASSERT_TRUE(r.rig.printer.MakeDocument(r.rig.Request()));
+    const std::string earlier = testsupport::ReadFile(r.rig.Document());
+    {
+        testsupport::FileSizeLimit limit(2000);
+        r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+        r.rig.printer.PrintCommand(r.rig.Request());
+        r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
+        r.mailer.EmailCommand(r.rig.Request());
+    }
+    const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
+                             " could not be written: the file would be larger than the system "
+                             "allows.";
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?",
+                                                   "Solution?: Show the solution?", told,
+                                                   "Solution?: Show the solution?", told}));
+    EXPECT_TRUE(r.rig.content.shell.opened().empty());
+    EXPECT_TRUE(r.mail.composed().empty());
+    EXPECT_EQ(testsupport::ReadFile(r.rig.Document()), earlier);
 }
 
 // The puzzle moved to a folder on a small file system of its own; skipped where the machine lets
@@ -102,8 +130,7 @@ TEST_F(DocumentWrittenOnTinyDisk, AFolderThatTakesNoFileIsNamed) {
               (std::vector<std::string>{"Solution?: Show the solution?",
                                         "Print Problems: The PDF document " +
                                             (folder / "sk4E000001.pdf").string() +
-                                            " could not be written: the folder " + folder.string() +
-                                            " cannot be written to."}));
+                                            " could not be written: the disk is read-only."}));
     EXPECT_TRUE(r.mail.composed().empty());
 }
 

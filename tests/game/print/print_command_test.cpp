@@ -26,9 +26,8 @@ TEST(PrintCommand, WithoutAViewerThePlayerIsToldToInstallOne) {
     EXPECT_EQ(rig.content.dialogs.messages()[1].title, "Please install Adobe Acrobat Reader");
 }
 
-// A document the viewer holds (here: a folder or a FIFO in its place) cannot be written; the
-// player is told at once, nothing waits for a reader of the FIFO, and the viewer is still asked to
-// show what is there.
+// A folder or a FIFO in the document's place: the player is told what is there before anything is
+// made, nothing waits for a reader of the FIFO, and nothing is handed to the viewer.
 TEST(PrintCommand, ADocumentThatCannotBeOpenedIsReported) {
     const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>>
         plants = {
@@ -42,11 +41,11 @@ TEST(PrintCommand, ADocumentThatCannotBeOpenedIsReported) {
         rig.printer.PrintCommand(rig.Request());
         const auto& messages = rig.content.dialogs.messages();
         ASSERT_EQ(messages.size(), 2u) << what;
-        EXPECT_EQ(messages[1].text,
-                  "Could open PDF file : " + rig.Document().string() + " file may already be open")
+        EXPECT_EQ(messages[1].text, "Could not open PDF file : " + rig.Document().string() +
+                                        " (it is " + std::string(what) + ")")
             << what;
         EXPECT_EQ(messages[1].buttons, platform::MessageButtons::Ok);
-        EXPECT_EQ(rig.content.shell.opened(), std::vector<std::string>{rig.Document().string()});
+        EXPECT_TRUE(rig.content.shell.opened().empty()) << what;
     }
 }
 

@@ -212,8 +212,8 @@ TEST(EmailCommandWithoutDocument, SendsNothingWhenTheDocumentCannotBeWritten) {
 
     EXPECT_TRUE(mail.mail.composed().empty());
     ASSERT_EQ(mail.messages().size(), 2u);
-    EXPECT_EQ(mail.messages()[1].text, "Could open PDF file : " + mail.rig.Document().string() +
-                                           " file may already be open");
+    EXPECT_EQ(mail.messages()[1].text,
+              "Could not open PDF file : " + mail.rig.Document().string() + " (it is a folder)");
 }
 
 } // namespace
