@@ -25,7 +25,7 @@
 #include <random>
 
 int main(int argc, char** argv) {
-    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+    if (!platform::StartPlayingProgram(argc > 0 ? argv[0] : nullptr)) {
         return 1;
     }
     std::error_code error;
@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Gridlark");
     platform::UseScreenFont();
     platform::SettingsFile settings = platform::SettingsFile::Default();
-    platform::RemoveLeftoverConfigSaves();
     // The windows scale the design area to fill themselves.
     platform::WindowMode mode;
     mode.designArea = QSize(platform::forms::DESIGN_WIDTH, platform::forms::DESIGN_HEIGHT);

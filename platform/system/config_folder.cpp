@@ -49,6 +49,14 @@ void RemoveLeftoverConfigSaves() {
     RemoveLeftoverSaves(GridlarkConfigFolder() / "keystore");
 }
 
+bool StartPlayingProgram(const char* program) {
+    if (RefuseRelativeBaseFolders(program)) {
+        return false;
+    }
+    RemoveLeftoverConfigSaves();
+    return true;
+}
+
 std::filesystem::path GridlarkConfigFolder() {
     return AbsolutePathFromEnvironment("XDG_CONFIG_HOME").value_or(HomeFolder() / ".config") /
            "gridlark";

@@ -24,4 +24,9 @@ bool RefuseRelativeBaseFolders(const char* program);
 // Removes what killed saves left in the configuration folder and its key store.
 void RemoveLeftoverConfigSaves();
 
+// What every program that plays the game (the game itself, gridlark-script) does first: refuses a
+// relative base folder as RefuseRelativeBaseFolders does (false then), and sweeps what killed
+// saves left in the configuration folder, so a player's files are the same whichever started.
+bool StartPlayingProgram(const char* program);
+
 } // namespace platform

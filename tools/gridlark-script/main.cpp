@@ -14,7 +14,7 @@ constexpr const char* USAGE = "usage: gridlark-script WORKDIR [SCRIPT]\n";
 } // namespace
 
 int main(int argc, char** argv) {
-    if (platform::RefuseRelativeBaseFolders(argc > 0 ? argv[0] : nullptr)) {
+    if (!platform::StartPlayingProgram(argc > 0 ? argv[0] : nullptr)) {
         return 1;
     }
     if (argc == 2 && std::string(argv[1]) == "--help") {

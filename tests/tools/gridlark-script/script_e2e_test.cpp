@@ -7,6 +7,8 @@
 #include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,5 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScreensScripts, ::testing::ValuesIn(Scripts())
                              }
                              return name;
                          });
+
+// gridlark-script starts as the game does: a settings save killed half way, by a process that has
+// ended, is swept from the player's configuration folder before the script runs.
+TEST(GridlarkScriptStart, SweepsLeftoverSettingsSavesAsTheGameDoes) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir / "code");
+    fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
+    fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
+    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const fs::path left =
+        dir / ("config/gridlark/settings.ini.saving-" + std::to_string(child) + "-1");
+    fs::create_directories(left.parent_path());
+    testsupport::WriteFile(left, "[opt");
+    testsupport::WriteFile(dir / "script.gls", "start\n");
+    auto result = platform::RunProcess(GRIDLARK_SCRIPT_PROGRAM,
+                                       {(dir / "code").string(), (dir / "script.gls").string()});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitCode, 0) << result->output;
+    EXPECT_FALSE(fs::exists(left));
+}
 
 } // namespace
