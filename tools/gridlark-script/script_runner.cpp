@@ -133,6 +133,9 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& words) {
     if (command == "pointer") {
         return Pointer(words);
     }
+    if (command == "clipboard") {
+        return Clipboard(words);
+    }
     if (command != "tick" && command != "click" && command != "rclick" && command != "dblclick" &&
         command != "press" && command != "keydown" && command != "ctrl" && command != "select" &&
         command != "show") {
@@ -362,6 +365,25 @@ std::string ScriptRunner::Select(const std::vector<std::string>& words) {
     }
     list->SetFocus();
     list->SelectByUser(row);
+    return {};
+}
+
+std::string ScriptRunner::Clipboard(const std::vector<std::string>& words) {
+    if (words.size() != 2 || words[1].size() < 2 || words[1].front() != '"' ||
+        words[1].back() != '"') {
+        return "clipboard needs one quoted text";
+    }
+    std::string text;
+    const std::string quoted = words[1].substr(1, words[1].size() - 2);
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted.compare(i, 2, "\\n") == 0) {
+            text += '\n';
+            ++i;
+        } else {
+            text += quoted[i];
+        }
+    }
+    screen_.SetClipboardText(text);
     return {};
 }
 

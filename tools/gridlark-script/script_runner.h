@@ -32,6 +32,7 @@ inline constexpr const char* SCRIPT_COMMANDS =
     "                                code of two or more digits\n"
     "  select FORM.LIST ROW          the player picks a list row\n"
     "  answer Yes|No|OK ...          answers for the next message boxes, in order\n"
+    "  clipboard \"TEXT\"              puts TEXT on the clipboard (\\n for a line break)\n"
     "  show FORM[.CONTROL[(I)]].PROP prints a property\n"
     "  show Form1.Notes(I)           prints the notes of the cell at layout index I (row * 29 +\n"
     "                                column) as symbols of the current mode\n"
@@ -60,6 +61,7 @@ class ScriptRunner {
     std::string CtrlKey(const std::vector<std::string>& words);
     std::string Select(const std::vector<std::string>& words);
     std::string Answer(const std::vector<std::string>& words);
+    std::string Clipboard(const std::vector<std::string>& words);
     std::string Show(const std::vector<std::string>& words);
     // Form1.Notes(I): the player's notes of one cell.
     std::string ShowNotes(const std::string& text);
