@@ -58,8 +58,6 @@ std::string ErrorText(int error) {
         return "the name is too long";
     case EISDIR:
         return "it is a folder";
-    case EFBIG:
-        return "the file would be larger than the system allows";
     default:
         break;
     }

@@ -53,8 +53,7 @@ TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
         r.mailer.EmailCommand(r.rig.Request());
     }
     const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
-                             " could not be written: the file would be larger than the system "
-                             "allows.";
+                             " could not be written: File too large.";
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));
     EXPECT_TRUE(r.rig.content.shell.opened().empty());
@@ -78,8 +77,7 @@ TEST(DocumentWritten, AnEarlierPrintoutIsKeptButNeverPassesForTheNewOne) {
         r.mailer.EmailCommand(r.rig.Request());
     }
     const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
-                             " could not be written: the file would be larger than the system "
-                             "allows.";
+                             " could not be written: File too large.";
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?",
                                                    "Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));

@@ -311,7 +311,6 @@ TEST(FileReplacement, ReasonsAreInThePlayersWords) {
         {platform::FILE_READ_ONLY, "the file is read-only"},
         {platform::NOT_A_FILE, "it is not a regular file"},
         {EISDIR, "it is a folder"},
-        {EFBIG, "the file would be larger than the system allows"},
         {EIO, "Input/output error"},
     };
     for (const auto& c : cases) {
