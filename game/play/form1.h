@@ -236,6 +236,9 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     void ShowWalkedLink();
     // The hint on show goes with the next move or change of the grid.
     void ForgetHint();
+    // Escape over a hint: a chain's walk goes back to the whole step, a step or nudge goes.
+    // Whether there was a hint on show to close.
+    bool CloseHintOnShow();
     // The hint on show removes candidates: its eliminations become the notes of its cells, as
     // one undo step.
     void WriteHintIntoNotes();

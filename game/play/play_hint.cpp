@@ -89,6 +89,21 @@ void Form1::WriteHintIntoNotes() {
     FocusInput();
 }
 
+bool Form1::CloseHintOnShow() {
+    if (hintStage_ == HintStage::None) {
+        return false;
+    }
+    // A walk goes back to the whole step; the step, or a nudge, goes.
+    if (walkedLinks_ > 0) {
+        ShowWholeHint();
+        return true;
+    }
+    ForgetHint();
+    display_.RefreshGrid();
+    FocusInput();
+    return true;
+}
+
 void Form1::ForgetHint() {
     aids_.hintCells.clear();
     hint_ = {};

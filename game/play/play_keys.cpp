@@ -97,6 +97,11 @@ void Form1::Form_KeyDown(int& keyCode, int shift) {
         menu_.SetMinimisedByKey();
         return;
     }
+    // Escape closes what is open over the grid; with nothing open it is left to the window.
+    if (keyCode == platform::forms::KEY_ESCAPE && shift == 0 && CloseHintOnShow()) {
+        keyCode = 0;
+        return;
+    }
     const PlayShortcut* shortcut = FindPlayShortcut(keyCode, shift);
     if (!shortcut) {
         return;

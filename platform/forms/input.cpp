@@ -129,7 +129,7 @@ void PressKey(Form& form, int keyAscii) {
     KeyPressTo(form, form.focused(), keyAscii);
 }
 
-void KeyDown(Form& form, int keyCode, int shift) {
+bool KeyDown(Form& form, int keyCode, int shift) {
     // A key reaches the form only when its window is active again.
     form.RegainFocus();
     if (form.on.KeyDown) {
@@ -138,17 +138,17 @@ void KeyDown(Form& form, int keyCode, int shift) {
     if (keyCode != 0 && form.focused()) {
         form.focused()->RaiseKeyDown(keyCode, shift);
     }
+    return keyCode == 0;
 }
 
-void TypeKey(Form& form, int keyCode, int shift, int keyAscii) {
+bool TypeKey(Form& form, int keyCode, int shift, int keyAscii) {
     form.RegainFocus();
     Control* const pressedOn = form.focused();
-    if (keyCode != 0) {
-        KeyDown(form, keyCode, shift);
-    }
+    const bool taken = keyCode != 0 && KeyDown(form, keyCode, shift);
     if (keyAscii != 0) {
         KeyPressTo(form, pressedOn, keyAscii);
     }
+    return taken;
 }
 
 void TickTimers(Form& form) {

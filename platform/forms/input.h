@@ -43,12 +43,14 @@ bool ChooseMenu(const Menu& menu);
 // A character typed: the form's KeyPress, then the focused control's, each of which may change or
 // swallow the key.
 void PressKey(Form& form, int keyAscii);
-// A key went down: the form's KeyDown, then the focused control's.
-void KeyDown(Form& form, int keyCode, int shift);
+// A key went down: the form's KeyDown, then the focused control's. True when one of them took the
+// key (set its code to 0), so that nothing else acts on it.
+bool KeyDown(Form& form, int keyCode, int shift);
 // A key struck on the keyboard: KeyDown (when `keyCode` is not 0), then, for a key that types
 // `keyAscii` (not 0), the form's KeyPress and that of the control the key went down on, also when
 // KeyDown moved the focus (Enter on a list that opens a text box is not typed into the box).
-void TypeKey(Form& form, int keyCode, int shift, int keyAscii);
+// True when KeyDown took the key.
+bool TypeKey(Form& form, int keyCode, int shift, int keyAscii);
 
 // Raises the Timer event of every running timer of the form once.
 void TickTimers(Form& form);

@@ -96,7 +96,10 @@ void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void QtFormWindow::ForwardKey(QKeyEvent* event) {
-    if (modeSwitch_.TakeKey(*event)) {
+    // Escape first closes what the form has open (a hint, a walk); only a form that leaves it lets
+    // it leave the full screen. F11 is always the window's.
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!escape && modeSwitch_.TakeKey(*event)) {
         return;
     }
     const int shift = ShiftOf(event->modifiers());
@@ -108,8 +111,10 @@ void QtFormWindow::ForwardKey(QKeyEvent* event) {
     const int typed =
         text.size() == 1 && text[0] != 0 && !command ? static_cast<unsigned char>(text[0]) : 0;
     const int code = KeyCodeOf(*event);
-    if (code != 0 || typed != 0) {
-        platform::forms::TypeKey(form_, code, shift, typed);
+    const bool taken =
+        (code != 0 || typed != 0) && platform::forms::TypeKey(form_, code, shift, typed);
+    if (escape && !taken) {
+        modeSwitch_.TakeKey(*event);
     }
 }
 

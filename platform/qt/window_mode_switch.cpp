@@ -26,7 +26,7 @@ bool WindowModeSwitch::TakeKey(const QKeyEvent& event) {
         SetFullScreen(!mode_.fullScreen);
         return true;
     }
-    // The forms give Escape no meaning, so it is free to leave the full screen with.
+    // Escape reaches here only when the form had nothing open for it to close.
     if (event.key() == Qt::Key_Escape && mode_.fullScreen && window_.isFullScreen()) {
         SetFullScreen(false);
         return true;

@@ -259,4 +259,28 @@ TEST(Form1HintSteps, NoWalkWithoutAChain) {
               std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
 }
 
+// Escape closes what is open over the grid, one thing a press: a chain's walk goes back to the
+// whole step, then the step goes with its drawing; only then is Escape left to the window (to
+// leave the full screen).
+TEST(Form1HintSteps, EscapeClosesTheWalkThenTheHintThenLeavesTheKey) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    CtrlKey(*rig, 'H');
+    CtrlKey(*rig, 'L');
+    CtrlKey(*rig, 'L');
+    ASSERT_EQ(Tags(*rig).size(), 2u);
+
+    EXPECT_TRUE(platform::forms::KeyDown(rig->form(), platform::forms::KEY_ESCAPE, 0));
+    EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
+    EXPECT_EQ(Tags(*rig).size(), 4u);
+
+    EXPECT_TRUE(platform::forms::KeyDown(rig->form(), platform::forms::KEY_ESCAPE, 0));
+    EXPECT_EQ(rig->play.hintlabel.Caption(), "");
+    EXPECT_TRUE(Tags(*rig).empty());
+    EXPECT_FALSE(EndFramed(*rig));
+    EXPECT_EQ(Shaded(*rig), Rows(9, "........."));
+
+    EXPECT_FALSE(platform::forms::KeyDown(rig->form(), platform::forms::KEY_ESCAPE, 0));
+}
+
 } // namespace

@@ -457,12 +457,18 @@ TEST_F(ScreensQtFormWindow, AScaledWindowDrawsPicturesFromTheirDoubledFilesWhenS
 }
 
 // F11 switches a maximised form between the full screen and an ordinary window, which the player
-// sizes and which keeps its size when the form asks to be maximised again; Escape leaves the full
-// screen. The form is never told of either key, except of Escape where it leaves nothing. Windows
-// sharing the mode share the choice.
+// sizes and which keeps its size when the form asks to be maximised again. Escape goes to the form
+// first, and leaves the full screen only when the form does not take it. The form is never told of
+// F11. Windows sharing the mode share the choice.
 TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryWindow) {
     std::vector<int> keys;
-    form_.on.KeyDown = [&](int& code, int) { keys.push_back(code); };
+    bool takeEscape = false;
+    form_.on.KeyDown = [&](int& code, int) {
+        keys.push_back(code);
+        if (takeEscape) {
+            code = 0;
+        }
+    };
     form_.WindowState = platform::forms::WindowState::Maximized;
     form_.Show();
     platform::WindowMode mode;
@@ -495,12 +501,20 @@ TEST_F(ScreensQtFormWindow, F11AndEscapeSwitchBetweenTheFullScreenAndAnOrdinaryW
 
     QTest::keyClick(&window, Qt::Key_F11);
     EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(keys.empty());
+    // A form with something open to close takes Escape: the window stays as it is.
+    takeEscape = true;
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_EQ(keys, std::vector<int>{platform::forms::KEY_ESCAPE});
+    takeEscape = false;
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(window.geometry(), QRect(50, 40, 500, 300));
-    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(keys, (std::vector<int>{platform::forms::KEY_ESCAPE, platform::forms::KEY_ESCAPE}));
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_EQ(keys, std::vector<int>{platform::forms::KEY_ESCAPE});
+    EXPECT_EQ(keys.size(), 3u);
+    EXPECT_FALSE(window.isFullScreen());
 }
 
 // The screen the game's forms are told of is never below the design area: the off-screen
