@@ -4,6 +4,7 @@
 
 #include "pdfwriter/capi/call_status.h"
 #include "platform/system/code_page_text.h"
+#include "platform/system/regular_file.h"
 
 #include <cfloat>
 #include <cmath>
@@ -11,12 +12,19 @@
 
 namespace folivex_capi {
 
+folivex_status Written(const folivex_document& document) {
+    const int error = document.writer ? document.writer->WriteError() : 0;
+    return error == 0 ? FOLIVEX_OK
+                      : Fail(FOLIVEX_ERROR_FILE,
+                             "the document could not be written: " + platform::ErrorText(error));
+}
+
 folivex_status NeedWriter(folivex_document& document) {
     if (document.saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
     }
     if (document.writer) {
-        return FOLIVEX_OK;
+        return Written(document);
     }
     if (document.toFile && !document.file) {
         return Fail(FOLIVEX_ERROR_FILE, "the document's file could not be opened");
@@ -46,6 +54,11 @@ folivex_status NeedWriter(folivex_document& document) {
 folivex_status Finish(folivex_document& document) {
     if (!document.hasPage) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has no page");
+    }
+    // The open page is ended with the document, which it cannot be with a saved state left open:
+    // the document would pass for whole with a page its caller never finished.
+    if (!document.saved && document.pageOpen && document.writer->SavedStates() > 0) {
+        return Fail(FOLIVEX_ERROR_STATE, "the open page cannot end: " + std::string(STATE_OPEN));
     }
     if (!document.saved) {
         document.saved = true;
@@ -84,6 +97,9 @@ folivex_status NeedPage(const folivex_document* document) {
     }
     if (document->saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
+    }
+    if (folivex_status status = Written(*document); status != FOLIVEX_OK) {
+        return status;
     }
     return document->pageOpen ? FOLIVEX_OK : Fail(FOLIVEX_ERROR_STATE, "no page is open");
 }

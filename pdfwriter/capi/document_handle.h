@@ -53,19 +53,27 @@ struct folivex_document {
 
 namespace folivex_capi {
 
+// Why a page cannot end while a graphics state saved on it is open.
+inline constexpr const char* STATE_OPEN = "a graphics state saved on the page is not restored";
+
+// FOLIVEX_ERROR_FILE, with the system's reason, once a write of the document failed: every call
+// that would go on with it is refused the same way.
+folivex_status Written(const folivex_document& document);
+
 // Opens the document's writer on first use; FOLIVEX_OK when document.writer can be used, which it
-// cannot once the document is saved.
+// cannot once the document is saved or a write of it failed.
 folivex_status NeedWriter(folivex_document& document);
 
 // Finishes the document once (a document written to a file takes the file's place); refused when it
-// has no page.
+// has no page, or its open page cannot end.
 folivex_status Finish(folivex_document& document);
 // Finishes a document written to memory once and gives its bytes.
 folivex_status FinishedBytes(folivex_document& document, std::string& bytes);
 
 // A status for a call that needs a document; FOLIVEX_OK when there is one.
 folivex_status NeedDocument(const folivex_document* document);
-// A status for a call that draws on the open page; FOLIVEX_OK when there is one.
+// A status for a call that draws on the open page; FOLIVEX_OK when there is one and no write of
+// the document has failed.
 folivex_status NeedPage(const folivex_document* document);
 
 // The text in the code page of the selected font in `bytes`, when a page is open and a font

@@ -151,10 +151,14 @@ folivex_status folivex_page_end(folivex_document* document) {
             return status;
         }
         if (document->writer->SavedStates() > 0) {
-            return Fail(FOLIVEX_ERROR_STATE, "a graphics state saved on the page is not restored");
+            return Fail(FOLIVEX_ERROR_STATE, STATE_OPEN);
         }
         document->writer->EndPage();
         document->pageOpen = false;
+        // The page goes to the file as it ends: a write that fails is this call's failure.
+        if (folivex_status status = Written(*document); status != FOLIVEX_OK) {
+            return status;
+        }
         return Succeed();
     });
 }

@@ -95,7 +95,9 @@ folivex_status folivex_document_encrypt(folivex_document* document, int permissi
 
 /* Finishes the document (ending an open page). A document made by folivex_document_create_file
  * is completed and takes its file's place; FOLIVEX_ERROR_FILE when it could not be written whole
- * (the earlier file then stays). A document in memory can be saved after it. */
+ * (the earlier file then stays). A document in memory can be saved after it. An open page with a
+ * saved graphics state not restored cannot end: this and both saves are then refused
+ * (FOLIVEX_ERROR_STATE) and the document stays open, so the caller can restore it and go on. */
 folivex_status folivex_document_finish(folivex_document* document);
 /* Finishes a document in memory (ending an open page) and writes it to the file at path. The bytes
  * go to a new file beside it that then takes its name, so a failed save leaves an earlier file as
@@ -124,7 +126,11 @@ folivex_status folivex_document_set_date(folivex_document* document, int which, 
 /* Begins a page of width x height points (3 to 14400; 72 to 3240 for PDF 1.2); each page has its
  * own size. No page may be open. */
 folivex_status folivex_page_begin(folivex_document* document, double width, double height);
-/* Ends the open page. */
+/* Ends the open page; refused (FOLIVEX_ERROR_STATE) while a graphics state saved on it is not
+ * restored. A document made by folivex_document_create_file writes each page to its file as the
+ * page ends: a write that fails (a full disk, a file-size limit) is FOLIVEX_ERROR_FILE from this
+ * call, with the system's reason, and from every later call on the document; the earlier file at
+ * its path stays as it was. */
 folivex_status folivex_page_end(folivex_document* document);
 /* The open page shown turned clockwise by degrees, a multiple of 90; its content is drawn as ever
  * and turned as a whole by the reader. */

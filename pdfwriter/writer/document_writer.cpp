@@ -189,6 +189,10 @@ const std::string& DocumentWriter::LastError() const {
     return state_->lastError;
 }
 
+int DocumentWriter::WriteError() const {
+    return state_->out.error();
+}
+
 std::unique_ptr<DocumentWriter> DocumentWriter::Open(const std::filesystem::path& path,
                                                      platform::FontService& fonts,
                                                      PdfVersion version, std::string* why) {

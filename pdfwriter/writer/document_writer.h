@@ -263,6 +263,9 @@ class DocumentWriter {
     // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont, SetAlpha or
     // Encrypt failed, a short English text ("not recognised"); empty when it succeeded.
     const std::string& LastError() const;
+    // The errno of the first write to the document's file or stream that failed (a full disk, a
+    // file-size limit); 0 while every byte handed on has gone. Once set, nothing more is written.
+    int WriteError() const;
 
   private:
     explicit DocumentWriter(std::unique_ptr<DocumentState> state);
