@@ -4,6 +4,7 @@
 #include "platform/qt/window_mode.h"
 #include "tests/game/menu/menu_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,7 +35,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     QImage picture(QString::fromStdString(fixture.ContentPath("graphics/frontend.bmp").string()));
     ASSERT_EQ(picture.size(), QSize(1024, 768));
     QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.save("menu.png"); // kept in the test's folder for a person to look at
+    shot.save(testsupport::KeptPicture("menu.png")); // kept for a person to look at
     ASSERT_GE(shot.width(), 1024);
     ASSERT_GE(shot.height(), 768);
     // The icon half of the picture has no control over it: it must show the picture exactly.
@@ -55,7 +56,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
         platform::forms::TickTimers(menu.form());
     }
     window.SyncNow();
-    window.grab().save("menu-profiles.png");
+    window.grab().save(testsupport::KeptPicture("menu-profiles.png"));
     auto* list = window.findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisibleTo(&window));
@@ -102,7 +103,7 @@ TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
     fixture.Click(menu.loadbutton);
     window.SyncNow();
     QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.save("menu-name-entry.png"); // kept in the test's folder for a person to look at
+    shot.save(testsupport::KeptPicture("menu-name-entry.png")); // kept for a person to look at
 
     // The frame's text colour 0x603020 (blue, green, red bytes) is red 0x20, green 0x30, blue 0x60.
     const QColor frame(0x20, 0x30, 0x60);
@@ -129,7 +130,7 @@ TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
     fixture.Tick(60);
     window.SyncNow();
     window.grab().save(
-        "menu-small-screen.png"); // kept in the test's folder for a person to look at
+        testsupport::KeptPicture("menu-small-screen.png")); // kept for a person to look at
 
     std::vector<std::string> shown;
     for (const QWidget* widget : window.clientArea()->findChildren<QWidget*>()) {
@@ -176,7 +177,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     fixture.Click(play.pencilbutton);
     window.SyncNow();
     QImage shot = window.clientArea()->grab().toImage();
-    shot.save("play-pencil-marks.png"); // kept in the test's folder for a person to look at
+    shot.save(testsupport::KeptPicture("play-pencil-marks.png")); // kept for a person to look at
     int empty = -1;
     for (int cell = 0; cell < 9 && empty < 0; ++cell) {
         empty = fixture.game().grid().CellText[cell].empty() ? cell : -1;
@@ -192,7 +193,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     fixture.Click(play.solutionbutton);
     window.SyncNow();
     shot = window.clientArea()->grab().toImage();
-    shot.save("play-solved.png");
+    shot.save(testsupport::KeptPicture("play-solved.png"));
     EXPECT_FALSE(DarkInStrip(shot, marked, 2, symbolLeft - 1));
 
     QImage picture(
@@ -334,7 +335,7 @@ TEST(ScreensMenuQt, TabReachesTheIconsAndEnterChoosesOne) {
     const QImage framed = window.grab().toImage();
     EXPECT_EQ(framed.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
     EXPECT_NE(before.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
-    framed.save("menu-focus.png"); // kept in the test's folder for a person to look at
+    framed.save(testsupport::KeptPicture("menu-focus.png")); // kept for a person to look at
 
     // Tab goes on through the others as they are read, row by row.
     QStringList visited;

@@ -8,6 +8,7 @@
 #include "platform/qt/window_mode.h"
 #include "tests/game/menu/menu_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -46,7 +47,8 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
             std::to_string(client.width()) + "x" + std::to_string(client.height());
         window.resize(client.width(), client.height() + window.menuBar()->height());
         window.SyncNow();
-        window.grab().save(QString::fromStdString("pasted-puzzle-" + size + ".png"));
+        window.grab().save(
+            testsupport::KeptPicture(QString::fromStdString("pasted-puzzle-" + size + ".png")));
         const auto* heading = static_cast<QLabel*>(window.WidgetOf(play.Puzzletitle));
         EXPECT_TRUE(heading->text().endsWith(": Pasted, no score"))
             << heading->text().toStdString();

@@ -1,11 +1,12 @@
 // A hint's chain drawn in the window at 1024 x 768 and 1920 x 1080: its tags over their cells, a
 // strong link's green line between two cells, and a sentence that fits in three lines below the
-// grid. The pictures are kept beside the test for a person to look at.
+// grid. The pictures are kept for a person to look at (GRIDLARK_TEST_PICTURES).
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFontMetrics>
@@ -45,7 +46,7 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     window.show();
     platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     window.SyncNow();
-    window.grab().save(c.picture);
+    window.grab().save(testsupport::KeptPicture(c.picture));
     const QImage image = window.clientArea()->grab().toImage();
     const gridlark::Form1& f = rig->play;
 

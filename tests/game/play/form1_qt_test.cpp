@@ -5,6 +5,7 @@
 #include "platform/qt/window_mode.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 #include "tests/support/temp_dir.h"
 
 #include <QAccessible>
@@ -70,7 +71,7 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     window.resize(1024, 768);
     window.SyncNow();
     // Kept beside the test for a look at the whole screen, menu bar and all.
-    window.grab().save("form1.png");
+    window.grab().save(testsupport::KeptPicture("form1.png"));
     // The form's coordinates start below the menu bar.
     const QImage shot = window.clientArea()->grab().toImage();
 
@@ -132,7 +133,7 @@ TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     QTest::keyClick(edit, Qt::Key_9, Qt::ControlModifier);
     rig->MoveTo(8, 8);
     window.SyncNow();
-    window.grab().save("form1_notes.png");
+    window.grab().save(testsupport::KeptPicture("form1_notes.png"));
 
     gridlark::Form1& f = rig->play;
     EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
@@ -181,7 +182,7 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(items[5]->shortcut().toString(), "Ctrl+H");
     EXPECT_EQ(items[3]->shortcut().toString(), "Ctrl+Shift+B");
     EXPECT_EQ(items[2]->shortcut().toString(), "Ctrl+Shift+N");
-    options->menu()->grab().save("form1_options.png");
+    options->menu()->grab().save(testsupport::KeptPicture("form1_options.png"));
 
     items[1]->trigger();
     EXPECT_FALSE(rig->grid.ErrorHighlight);
@@ -279,9 +280,10 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
         QTest::mouseClick(&window, Qt::LeftButton, {}, window.clientArea()->mapTo(&window, centre));
         EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(8, 8)) << size;
         window.SyncNow();
-        window.grab().save(QString("form1-scaled-%1x%2.png")
-                               .arg(c.client.width())
-                               .arg(c.client.height())); // for a person to look at
+        window.grab().save(
+            testsupport::KeptPicture(QString("form1-scaled-%1x%2.png")
+                                         .arg(c.client.width())
+                                         .arg(c.client.height()))); // for a person to look at
     }
 }
 
@@ -395,8 +397,8 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
     }
 }
 
-// Each aid drawn in the window, with the digits still on top; the pictures are kept beside the
-// test for a person to look at.
+// Each aid drawn in the window, with the digits still on top; the pictures are kept for a person
+// to look at (GRIDLARK_TEST_PICTURES).
 TEST(Form1Window, DrawsTheShadesAndTheHint) {
     App();
     const testsupport::TempDir tree;
@@ -410,7 +412,7 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
     gridlark::Form1& f = rig->play;
     const auto shot = [&](const char* file) {
         window.SyncNow();
-        window.grab().save(file);
+        window.grab().save(testsupport::KeptPicture(file));
         return window.clientArea()->grab().toImage();
     };
     // Below the centre of a cell, clear of its digit.
@@ -462,7 +464,7 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
     window.resize(1024, 768);
     window.SyncNow();
     const QImage shot = window.clientArea()->grab().toImage();
-    shot.save("form1-paused.png");
+    shot.save(testsupport::KeptPicture("form1-paused.png"));
     // Inside a cell, clear of the lines where its borders were.
     const auto darkIn = [&](const platform::forms::VisualControl& cell) {
         int dark = 0;

@@ -1,11 +1,12 @@
 // The hint below the grid in the real window at 1024 x 768 and 1920 x 1080, in the game's screen
 // font: the longest sentences the hint engine gives, each kind of step with the prompt to write it
 // into the notes, wrap to three lines at most in the label's own width. The pictures of the longest
-// are kept beside the test for a person to look at.
+// are kept for a person to look at (GRIDLARK_TEST_PICTURES).
 
 #include "platform/qt/qt_form_window.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -91,7 +92,7 @@ TEST_P(HintLabelFit, TheLongestSentencesTakeThreeLinesAtMost) {
         EXPECT_LE(lines, 3) << caption;
         if (caption.size() > longest) {
             longest = caption.size();
-            window.grab().save(QString("hint-fit-%1.png").arg(c.width));
+            window.grab().save(testsupport::KeptPicture(QString("hint-fit-%1.png").arg(c.width)));
         }
     }
 }

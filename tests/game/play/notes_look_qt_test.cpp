@@ -1,12 +1,13 @@
 // The player's own notes drawn apart from the computed pencil marks by their place in the cell:
 // the notes from its top-left corner, the marks in its middle; shown in the real window at two
-// sizes, the pictures kept beside the test for a person to look at.
+// sizes, the pictures kept for a person to look at (GRIDLARK_TEST_PICTURES).
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -64,7 +65,8 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
             std::to_string(client.width()) + "x" + std::to_string(client.height());
         window.resize(client.width(), client.height() + window.menuBar()->height());
         window.SyncNow();
-        window.grab().save(QString::fromStdString("notes-beside-marks-" + size + ".png"));
+        window.grab().save(testsupport::KeptPicture(
+            QString::fromStdString("notes-beside-marks-" + size + ".png")));
         const QImage shot = window.clientArea()->grab().toImage();
         const auto cell = [&](int r, int c) {
             return window.WidgetOf(*f.Label1[LayoutIndex(r, c)])->geometry();

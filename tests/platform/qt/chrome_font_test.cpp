@@ -7,6 +7,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
 #include "tests/platform/qt/offscreen_widget_app.h"
+#include "tests/support/kept_picture.h"
 
 #include <QAction>
 #include <QFont>
@@ -45,7 +46,8 @@ class ChromeFont : public ::testing::Test {
             if (box) {
                 points = box->font().pointSizeF();
                 // Kept beside the test for a look at the box.
-                box->grab().save(QString("message-box-%1pt.png").arg(points));
+                box->grab().save(
+                    testsupport::KeptPicture(QString("message-box-%1pt.png").arg(points)));
                 box->done(QMessageBox::Ok);
             }
         });
