@@ -18,6 +18,9 @@ packages=(
   # default face.
   fonts-noto-core
   librsvg2-bin desktop-file-utils appstream lintian
+  # A real window manager for the window-state tests: an X server of their own and openbox, and
+  # wmctrl to act on the window as a player would.
+  xvfb openbox wmctrl
 )
 # A script that needs more (the benches' comparison library) names it.
 packages+=("$@")

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
 
@@ -65,6 +66,9 @@ QtFormWindow::QtFormWindow(platform::forms::Form& form, const platform::forms::S
     // scaled form's screen is in design pixels, so its window takes the desktop's free area.
     resize(mode_.designArea.isEmpty() ? QSize(screen_.WidthPixels(), screen_.HeightPixels())
                                       : QWidget::screen()->availableGeometry().size());
+    // The native window is made now, so that its coming on the screen is seen (eventFilter).
+    create();
+    windowHandle()->installEventFilter(this);
     form_.SetListener(this);
     SyncNow();
 }
@@ -254,9 +258,7 @@ void QtFormWindow::SyncForm() {
         modeSwitch_.ShowMaximized();
         break;
     case platform::forms::WindowState::Normal:
-        if (!isVisible() || isMinimized() || isMaximized()) {
-            showNormal();
-        }
+        modeSwitch_.ShowNormal();
         break;
     }
     if (platform::forms::Control* focused = form_.focused()) {

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -123,6 +124,12 @@ void QtFormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+            modeSwitch_.Exposed();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     // A picture's hot area stands for its picture box.
     auto* area = dynamic_cast<HotAreaWidget*>(watched);
     auto found = controlOf_.find(area ? area->parentWidget() : watched);

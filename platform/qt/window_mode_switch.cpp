@@ -5,8 +5,34 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
+
+void WindowModeSwitch::Exposed() {
+    if (pending_) {
+        ShowMaximized();
+    }
+}
+
+bool WindowModeSwitch::OnScreen() const {
+    const QWindow* handle = window_.windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
+void WindowModeSwitch::ShowNormal() {
+    if (window_.isVisible() && !window_.isMinimized() && !window_.isMaximized()) {
+        return;
+    }
+    // An ordinary window shows where the player last had one, not where the system would put a
+    // new one: that place would then be remembered as the player's.
+    showing_ = true;
+    if (!window_.isVisible() && !mode_.windowedGeometry.isEmpty()) {
+        window_.setGeometry(mode_.windowedGeometry);
+    }
+    window_.showNormal();
+    showing_ = false;
+}
 
 void WindowModeSwitch::ShowMaximized() {
     if (mode_.fullScreen) {
@@ -15,8 +41,10 @@ void WindowModeSwitch::ShowMaximized() {
         }
         return;
     }
-    // An ordinary window keeps the size the player gave it, also when the form asks again.
-    if (!window_.isVisible() || window_.isMinimized() || window_.isFullScreen()) {
+    // An ordinary window keeps the size the player gave it, also when the form asks again; one the
+    // player had maximised (a form shown in an ordinary window first, as the menu is) is maximised.
+    if (!window_.isVisible() || window_.isMinimized() || window_.isFullScreen() ||
+        (mode_.maximized && !window_.isMaximized())) {
         ShowWindowed();
     }
 }
@@ -66,14 +94,35 @@ void WindowModeSwitch::ShowWindowed() {
     // Taken before the window is shown, whose own resizing would be taken for the player's.
     const QRect windowed = mode_.windowedGeometry;
     const bool maximized = mode_.maximized;
-    showing_ = true;
-    window_.showNormal();
-    if (!windowed.isEmpty()) {
-        window_.setGeometry(windowed);
+    // A window shown a moment ago that the window manager has not put on the screen yet would lose
+    // a maximise asked for now: it is made once the window is there (Exposed).
+    if (maximized && window_.isVisible() && !OnScreen()) {
+        pending_ = true;
+        return;
     }
-    // Maximised over the ordinary place, which it goes back to when the player restores it.
-    if (maximized) {
-        window_.showMaximized();
+    pending_ = false;
+    showing_ = true;
+    // A window not on the screen yet goes there in its state, which a window manager takes with
+    // the window. The ordinary place is set first, as the one a restore goes back to.
+    if (!window_.isVisible()) {
+        if (!windowed.isEmpty()) {
+            window_.setGeometry(windowed);
+        }
+        window_.setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+        window_.show();
+    } else {
+        // Only a state the window leaves is asked to end: a request crossing the maximise below
+        // may leave the window manager's answer to the earlier one.
+        if (window_.isFullScreen() || window_.isMinimized()) {
+            window_.showNormal();
+        }
+        if (!windowed.isEmpty() && !window_.isMaximized()) {
+            window_.setGeometry(windowed);
+        }
+        // Maximised over the ordinary place, which it goes back to when the player restores it.
+        if (maximized) {
+            window_.showMaximized();
+        }
     }
     showing_ = false;
 }
