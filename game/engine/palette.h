@@ -36,17 +36,20 @@ inline constexpr Color InkColour(Ink ink) {
     return GIVEN_INK;
 }
 
-// High contrast: the counterparts of the grid colours on which a digit would fall short of 4.5:1.
-// The cursor and the error colours are lightened and the entered ink darkened, so every ink stays
-// readable on every background; the colours above are the ones drawn otherwise.
+// High contrast: the counterparts of the grid colours on which a digit would fall short of 7:1,
+// the enhanced contrast of WCAG. The cursor and the error colours are lightened and the entered
+// ink darkened, so every ink stays readable on every background; the colours above are the ones
+// drawn otherwise.
 // RGB(120, 180, 255), a lighter blue.
 inline constexpr Color HIGH_CONTRAST_CURSOR = 0xFFB478;
 // RGB(255, 140, 140), a light red.
 inline constexpr Color HIGH_CONTRAST_CONFLICT = 0x8C8CFF;
 // RGB(255, 150, 255), a light magenta.
 inline constexpr Color HIGH_CONTRAST_DEAD_CELL = 0xFF96FF;
-// RGB(32, 32, 160), a darker blue.
-inline constexpr Color HIGH_CONTRAST_ENTERED_INK = 0xA02020;
+// RGB(255, 160, 160), a lighter red for a symbol used too often.
+inline constexpr Color HIGH_CONTRAST_COUNT_OVER = 0xA0A0FF;
+// RGB(0, 0, 128), navy.
+inline constexpr Color HIGH_CONTRAST_ENTERED_INK = 0x800000;
 
 // The colour drawn for the grid colour `defined`: itself, or in high contrast its counterpart.
 inline constexpr Color ShownColour(Color defined, bool highContrast) {
@@ -60,6 +63,8 @@ inline constexpr Color ShownColour(Color defined, bool highContrast) {
         return HIGH_CONTRAST_CONFLICT;
     case DEAD_CELL_MAGENTA:
         return HIGH_CONTRAST_DEAD_CELL;
+    case COUNT_OVER_RED:
+        return HIGH_CONTRAST_COUNT_OVER;
     case ENTERED_INK:
         return HIGH_CONTRAST_ENTERED_INK;
     default:

@@ -1,5 +1,5 @@
 // "High contrast" on the play screen: off by default and remembered; on, every symbol, mark and
-// count the grid shows reads at 4.5:1 or more on its background; and the names a screen reader
+// count the grid shows reads at 7:1 or more on its background; and the names a screen reader
 // says for the cells carry the notes and the conflicts.
 
 #include "game/engine/palette.h"
@@ -23,16 +23,16 @@ void Note(PlayRig& rig, int row, int column, char symbol) {
     platform::forms::KeyDown(rig.form(), symbol, platform::forms::CTRL_MASK);
 }
 
-// The labels of every caption of the grid and of the count row that falls short of 4.5:1 on its
-// background.
-std::vector<std::string> Unreadable(const PlayRig& rig) {
+// The labels of every caption of the grid and of the count row that falls short of `least` (4.5:1,
+// or 7:1 in high contrast) on its background.
+std::vector<std::string> Unreadable(const PlayRig& rig, double least = 4.5) {
     std::vector<std::string> found;
     const auto check = [&](const platform::forms::Label& text,
                            const platform::forms::Label& under) {
         if (text.Caption().empty() || text.Caption() == " ") {
             return;
         }
-        if (Contrast(text.ForeColor(), under.BackColor()) < 4.5) {
+        if (Contrast(text.ForeColor(), under.BackColor()) < least) {
             found.push_back(text.QualifiedName());
         }
     };
@@ -82,12 +82,12 @@ TEST(Form1HighContrast, OnEverySymbolMarkAndCountReads) {
     EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(),
               gridlark::HIGH_CONTRAST_ENTERED_INK);
     EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
-    EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{});
+    EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
     // The conflict away from the cursor, the computed marks everywhere, a full count.
     rig->MoveTo(3, 0);
     rig->Click(rig->play.pencilbutton);
     EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
-    EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{});
+    EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
 
     // Off again, the defined colours come back, the symbols' inks with them.
     rig->Click(rig->play.highcontrast);

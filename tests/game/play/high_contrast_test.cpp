@@ -1,5 +1,5 @@
-// High contrast: every ink the grid draws reads at 4.5:1 or more on every background it can be
-// drawn on, while the defined colours stay the ones drawn otherwise.
+// High contrast: every ink the grid draws reads at 7:1 or more (the enhanced contrast of WCAG) on
+// every background it can be drawn on, while the defined colours stay the ones drawn otherwise.
 
 #include "game/engine/palette.h"
 #include "game/play/cell_shading.h"
@@ -42,17 +42,18 @@ TEST(HighContrast, TheFormulaGivesTheWorkedExamples) {
 }
 
 // Worked by hand. Linearised channels: 16 -> 0.00518, 32 -> 0.01444, 48 -> 0.02956,
-// 120 -> 0.18782, 140 -> 0.26225, 150 -> 0.30499, 160 -> 0.35153, 180 -> 0.45641, 255 -> 1.
-// Entered ink RGB(32, 32, 160): L = 0.9278 x 0.01444 + 0.0722 x 0.35153 = 0.03878.
+// 120 -> 0.18782, 128 -> 0.21586, 140 -> 0.26225, 150 -> 0.30499, 160 -> 0.35153,
+// 180 -> 0.45641, 255 -> 1.
+// Entered ink RGB(0, 0, 128): L = 0.0722 x 0.21586 = 0.01559.
 // Solved ink RGB(48, 32, 16): L = 0.2126 x 0.02956 + 0.7152 x 0.01444 + 0.0722 x 0.00518
 //   = 0.01699.
 // Cursor RGB(120, 180, 255): L = 0.2126 x 0.18782 + 0.7152 x 0.45641 + 0.0722 = 0.43856;
-//   entered 0.48856 / 0.08878 = 5.50, solved 0.48856 / 0.06699 = 7.29, black 9.77.
+//   entered 0.48856 / 0.06559 = 7.45, solved 0.48856 / 0.06699 = 7.29, black 9.77.
 // Conflict RGB(255, 140, 140): L = 0.2126 + 0.7874 x 0.26225 = 0.41910;
-//   entered 0.46910 / 0.08878 = 5.28, solved 7.00, black 9.38.
-// Dead cell RGB(255, 150, 255): L = 0.2848 + 0.7152 x 0.30499 = 0.50293; entered 6.23.
-// Over-full count RGB(255, 128, 128), the defined colour kept: L = 0.2126 + 0.7874 x 0.21586
-//   = 0.38257; entered 0.43257 / 0.08878 = 4.87, black 8.65.
+//   entered 0.46910 / 0.06559 = 7.15, solved 7.00, black 9.38.
+// Dead cell RGB(255, 150, 255): L = 0.2848 + 0.7152 x 0.30499 = 0.50293; entered 8.43.
+// Over-full count RGB(255, 160, 160): L = 0.2126 + 0.7874 x 0.35153 = 0.48889;
+//   entered 0.53889 / 0.06559 = 8.22, black 10.78.
 struct Pair {
     const char* what;
     Color background;
@@ -61,15 +62,15 @@ struct Pair {
 };
 
 const Pair kWorked[] = {
-    {"entered on the cursor", gridlark::CURSOR_BLUE, gridlark::ENTERED_INK, 5.50},
+    {"entered on the cursor", gridlark::CURSOR_BLUE, gridlark::ENTERED_INK, 7.45},
     {"solved on the cursor", gridlark::CURSOR_BLUE, gridlark::SOLVED_INK, 7.29},
     {"given on the cursor", gridlark::CURSOR_BLUE, gridlark::GIVEN_INK, 9.77},
-    {"entered on a conflict", gridlark::CONFLICT_RED, gridlark::ENTERED_INK, 5.28},
+    {"entered on a conflict", gridlark::CONFLICT_RED, gridlark::ENTERED_INK, 7.15},
     {"solved on a conflict", gridlark::CONFLICT_RED, gridlark::SOLVED_INK, 7.00},
     {"given on a conflict", gridlark::CONFLICT_RED, gridlark::GIVEN_INK, 9.38},
-    {"entered on a dead cell", gridlark::DEAD_CELL_MAGENTA, gridlark::ENTERED_INK, 6.23},
-    {"entered on an over-full count", gridlark::COUNT_OVER_RED, gridlark::ENTERED_INK, 4.87},
-    {"black on an over-full count", gridlark::COUNT_OVER_RED, gridlark::BLACK, 8.65},
+    {"entered on a dead cell", gridlark::DEAD_CELL_MAGENTA, gridlark::ENTERED_INK, 8.43},
+    {"entered on an over-full count", gridlark::COUNT_OVER_RED, gridlark::ENTERED_INK, 8.22},
+    {"black on an over-full count", gridlark::COUNT_OVER_RED, gridlark::BLACK, 10.78},
 };
 
 TEST(HighContrast, TheReplacedColoursGiveTheWorkedRatios) {
@@ -80,10 +81,10 @@ TEST(HighContrast, TheReplacedColoursGiveTheWorkedRatios) {
     }
 }
 
-TEST(HighContrast, EveryInkReadsOnEveryBackgroundAtFourAndAHalfToOne) {
+TEST(HighContrast, EveryInkReadsOnEveryBackgroundAtSevenToOne) {
     for (const Color background : kBackgrounds) {
         for (const Color ink : kInks) {
-            EXPECT_GE(Contrast(ShownColour(background, true), ShownColour(ink, true)), 4.5)
+            EXPECT_GE(Contrast(ShownColour(background, true), ShownColour(ink, true)), 7.0)
                 << std::hex << "ink " << ink << " on " << background;
         }
     }
