@@ -155,6 +155,10 @@ folivex_status folivex_page_end(folivex_document* document) {
         }
         document->writer->EndPage();
         document->pageOpen = false;
+        // The page has just been handed to the file or write function.
+        if (folivex_status status = CheckOutput(*document); status != FOLIVEX_OK) {
+            return status;
+        }
         return Succeed();
     });
 }
