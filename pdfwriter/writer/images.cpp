@@ -27,6 +27,16 @@ void WriteFlateObject(DocumentState& doc, int64_t number, std::string_view entri
     doc.WriteStream(number, "", compressed);
 }
 
+// Writes the mask `number` of `image`, an image of the same size whose samples, `data`, are what
+// `kind` says: a stencil or each pixel's opacity.
+void WriteMaskObject(DocumentState& doc, int64_t number, const PreparedImage& image,
+                     std::string_view kind, const std::vector<uint8_t>& data) {
+    std::string entries;
+    AppendFormatted(entries, "<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n%s",
+                    {image.width, image.height, kind});
+    WriteFlateObject(doc, number, entries, data);
+}
+
 // Writes the image XObject of `image`, its data `data`, at once, between two content streams,
 // followed by the stencil that leaves its transparent pixels unpainted (its /Mask) or the opacity
 // of each pixel (its /SMask), and the colours of its indexes (its palette), when it has them; its
@@ -58,20 +68,11 @@ int WriteImageObject(DocumentState& doc, const PreparedImage& image,
     doc.out.Format("/Filter[/%s]\n", {image.jpeg ? "DCTDecode" : "FlateDecode"});
     doc.WriteStream(number, "", data);
     if (mask != 0) {
-        std::string entries;
-        AppendFormatted(entries,
-                        "<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
-                        "/ImageMask true\n/BitsPerComponent 1\n",
-                        {image.width, image.height});
-        WriteFlateObject(doc, mask, entries, image.mask);
+        WriteMaskObject(doc, mask, image, "/ImageMask true\n/BitsPerComponent 1\n", image.mask);
     }
     if (softMask != 0) {
-        std::string entries;
-        AppendFormatted(entries,
-                        "<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
-                        "/ColorSpace/DeviceGray\n/BitsPerComponent 8\n",
-                        {image.width, image.height});
-        WriteFlateObject(doc, softMask, entries, image.softMask);
+        WriteMaskObject(doc, softMask, image, "/ColorSpace/DeviceGray\n/BitsPerComponent 8\n",
+                        image.softMask);
     }
     if (palette != 0) {
         WriteFlateObject(doc, palette, "<<\n", image.palette);
