@@ -168,10 +168,9 @@ folivex_status folivex_outline_add(folivex_document* document, int parent, const
 
 /* How a destination shows its page. */
 typedef enum folivex_fit {
-    FOLIVEX_FIT_POSITION =
-        0,                 /* the point (left, top) at the window's top left, at zoom (PDF /XYZ) */
-    FOLIVEX_FIT_PAGE = 1,  /* the whole page in the window (/Fit) */
-    FOLIVEX_FIT_WIDTH = 2, /* the page's width across the window, top at its top (/FitH) */
+    FOLIVEX_FIT_POSITION = 0, /* the point (left, top) at the window's top left, at zoom (/XYZ) */
+    FOLIVEX_FIT_PAGE = 1,     /* the whole page in the window (/Fit) */
+    FOLIVEX_FIT_WIDTH = 2,    /* the page's width across the window, top at its top (/FitH) */
     FOLIVEX_FIT_RECTANGLE = 3 /* the rectangle left, bottom, right, top in the window (/FitR) */
 } folivex_fit;
 
