@@ -21,6 +21,11 @@ struct Case {
     bool softMask;               // the file holds an /SMask
 };
 
+// A case is named by what it draws (and not shown byte by byte, padding and all).
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
     for (int value : values) {

@@ -119,6 +119,21 @@ std::vector<Damage> Damages() {
     };
 }
 
+// A file cut anywhere short of its end is refused, whatever it was cut in: a segment, the coded
+// data, a restart marker or the end marker itself.
+TEST(JpegStructure, EveryTruncationIsRefused) {
+    const std::string files[] = {
+        pdftest::EncodeJpeg(40, 24, 3),
+        pdftest::EncodeJpeg({.width = 40, .height = 40, .progressive = true, .restartRows = 1}),
+    };
+    for (const std::string& jpeg : files) {
+        for (size_t length = 0; length < jpeg.size(); ++length) {
+            EXPECT_TRUE(pdfwriter::JpegStructureFault(Bytes(jpeg.substr(0, length))).has_value())
+                << "cut at " << length << " of " << jpeg.size();
+        }
+    }
+}
+
 TEST(JpegStructure, EachDamageIsRefusedWithItsReason) {
     for (const Damage& d : Damages()) {
         EXPECT_EQ(pdfwriter::JpegStructureFault(Bytes(d.jpeg)).value_or("sound"), d.reason)
