@@ -53,6 +53,8 @@ std::string Truncated(std::string_view what, size_t at) {
     return Fault("truncated", what, at);
 }
 
+// The frame header, the file's only one: a precision its coding process has, a width and a height,
+// and one to four distinct components whose sampling factors and table numbers are in range.
 std::optional<std::string> ReadFrame(ByteReader& in, size_t at, uint8_t marker, size_t length,
                                      Layout& layout) {
     if (layout.framed) {
