@@ -4,26 +4,42 @@
 #include "tests/pdfwriter/writer/pdf_probe.h"
 
 #include <cmath>
-#include <regex>
 
 namespace {
 
 // qpdf's JSON of `file` without the line breaks and indentation it is laid out with.
 std::string Json(const std::string& file) {
     const std::string json = pdftest::Run("qpdf", {"--json", file});
-    return std::regex_replace(std::regex_replace(json, std::regex("\n *"), ""), std::regex("\": "),
-                              "\":");
+    std::string compact;
+    for (size_t at = 0; at < json.size(); ++at) {
+        if (json[at] == '\n') {
+            at = json.find_first_not_of(' ', at + 1) - 1;
+        } else if (json.compare(at, 3, "\": ") == 0) {
+            compact += "\":";
+            at += 2;
+        } else {
+            compact += json[at];
+        }
+    }
+    return compact;
 }
 
-// Every match of `pattern`'s first group in `text`, in order.
-std::vector<std::string> All(const std::string& text, const std::string& pattern) {
+// What follows each `open` in `text` up to the first of `ends`, in order.
+std::vector<std::string> Between(const std::string& text, const std::string& open,
+                                 const std::string& ends) {
     std::vector<std::string> found;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
-         ++it) {
-        found.push_back((*it)[1]);
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const size_t from = at + open.size();
+        found.push_back(text.substr(from, text.find_first_of(ends, from) - from));
     }
     return found;
+}
+
+// The value pdfinfo gives for `field` ("Producer") in its `listing`.
+std::string InfoField(const std::string& listing, const std::string& field) {
+    const auto values = Between("\n" + listing, "\n" + field + ":", "\n");
+    return values.empty() ? std::string()
+                          : values.front().substr(values.front().find_first_not_of(' '));
 }
 
 TEST_F(CapiTest, LinksAndOutlineEntriesShowTheirPagesAsTheyFit) {
@@ -58,11 +74,12 @@ TEST_F(CapiTest, LinksAndOutlineEntriesShowTheirPagesAsTheyFit) {
 
     // The outline's first entry goes to the whole of page 2: its object names the page the links
     // go to.
-    const auto pageTwo =
-        All(json, "\"dest\":\\[\"([0-9]+ 0 R)\",\"/Fit\"\\],\"destpageposfrom1\":2");
-    ASSERT_EQ(pageTwo.size(), 1u) << json;
-    const std::string page = "\"" + pageTwo[0] + "\",";
-    const auto dests = All(json, "\"/Dest\":\\[([^\\]]*)\\]");
+    const size_t wholePageTwo = json.find("\",\"/Fit\"],\"destpageposfrom1\":2,");
+    ASSERT_NE(wholePageTwo, std::string::npos) << json;
+    // The quoted object and the comma after it.
+    const size_t pageAt = json.rfind("\"dest\":[", wholePageTwo) + 8;
+    const std::string page = json.substr(pageAt, wholePageTwo + 2 - pageAt);
+    const auto dests = Between(json, "\"/Dest\":[", "]");
     const std::vector<std::string> expected = {
         page + "\"/Fit\"",          page + "\"/FitH\",500",        page + "\"/FitR\",10,20,300,400",
         page + "\"/XYZ\",72,700,2", page + "\"/XYZ\",72,700,null",
@@ -73,7 +90,7 @@ TEST_F(CapiTest, LinksAndOutlineEntriesShowTheirPagesAsTheyFit) {
     }
     EXPECT_NE(json.find("\"open\":false,\"title\":\"Part\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"open\":true,\"title\":\"Contents\""), std::string::npos) << json;
-    const auto counts = All(json, "\"/Count\":(-?[0-9]+)");
+    const auto counts = Between(json, "\"/Count\":", ",}");
     for (const char* count : {"-3", "1", "2"}) {
         EXPECT_NE(std::find(counts.begin(), counts.end(), count), counts.end()) << count;
     }
@@ -94,12 +111,12 @@ TEST_F(CapiTest, PageLabelsNumberTheirRanges) {
     const std::string file = SavedFile();
     ASSERT_TRUE(pdftest::QpdfChecks(file));
     const std::string json = Json(file);
-    const auto labels = All(json, "(\\{\"index\":[0-9]+,\"label\":\\{[^}]*\\}\\})");
+    const auto labels = Between(json, "{\"index\":", "}");
     const std::vector<std::string> expected = {
-        "{\"index\":0,\"label\":{\"/S\":\"/r\",\"/St\":1}}",
-        "{\"index\":2,\"label\":{\"/P\":\"u:P-\",\"/S\":\"/D\",\"/St\":4}}",
-        "{\"index\":5,\"label\":{\"/S\":\"/A\",\"/St\":27}}",
-        "{\"index\":6,\"label\":{\"/S\":\"/a\",\"/St\":1}}",
+        "0,\"label\":{\"/S\":\"/r\",\"/St\":1",
+        "2,\"label\":{\"/P\":\"u:P-\",\"/S\":\"/D\",\"/St\":4",
+        "5,\"label\":{\"/S\":\"/A\",\"/St\":27",
+        "6,\"label\":{\"/S\":\"/a\",\"/St\":1",
     };
     EXPECT_EQ(labels, expected) << json;
 }
@@ -113,10 +130,10 @@ TEST_F(CapiTest, PagesBeforeTheFirstLabelledOneAreNumberedFromOne) {
     }
     const std::string file = SavedFile();
     ASSERT_TRUE(pdftest::QpdfChecks(file));
-    const auto labels = All(Json(file), "(\\{\"index\":[0-9]+,\"label\":\\{[^}]*\\}\\})");
+    const auto labels = Between(Json(file), "{\"index\":", "}");
     const std::vector<std::string> expected = {
-        "{\"index\":0,\"label\":{\"/S\":\"/D\",\"/St\":1}}",
-        "{\"index\":1,\"label\":{\"/P\":\"u:Cover\",\"/St\":1}}",
+        "0,\"label\":{\"/S\":\"/D\",\"/St\":1",
+        "1,\"label\":{\"/P\":\"u:Cover\",\"/St\":1",
     };
     EXPECT_EQ(labels, expected);
 }
@@ -124,8 +141,7 @@ TEST_F(CapiTest, PagesBeforeTheFirstLabelledOneAreNumberedFromOne) {
 TEST_F(CapiTest, TheProducerAndCreatorAreTheCallersOnceSet) {
     BeginPage();
     std::string file = SavedFile("default.pdf");
-    EXPECT_TRUE(std::regex_search(pdftest::Run("pdfinfo", {file}),
-                                  std::regex("(^|\n)Producer: +Corvantis PDF Generator\n")));
+    EXPECT_EQ(InfoField(pdftest::Run("pdfinfo", {file}), "Producer"), "Corvantis PDF Generator");
     folivex_document_free(doc);
     ASSERT_EQ(folivex_document_create(&doc), FOLIVEX_OK);
     ASSERT_EQ(folivex_document_set_info(doc, FOLIVEX_INFO_PRODUCER, "Gridlark tests 1.0"),
@@ -134,9 +150,8 @@ TEST_F(CapiTest, TheProducerAndCreatorAreTheCallersOnceSet) {
     BeginPage();
     file = SavedFile("own.pdf");
     const std::string info = pdftest::Run("pdfinfo", {file});
-    EXPECT_TRUE(std::regex_search(info, std::regex("(^|\n)Producer: +Gridlark tests 1.0\n")))
-        << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("(^|\n)Creator: +Layout 2\n"))) << info;
+    EXPECT_EQ(InfoField(info, "Producer"), "Gridlark tests 1.0") << info;
+    EXPECT_EQ(InfoField(info, "Creator"), "Layout 2") << info;
 }
 
 const folivex_destination PAGE_ONE = {1, FOLIVEX_FIT_PAGE, 0, 0, 0, 0, 0};
