@@ -1,13 +1,17 @@
 /* letterhead: a logo loaded once from an image file and drawn at the top of every page of a
  * 40-page document, with a page number beneath. The document is written to its file page by page
  * as it is made, so memory stays the same however many pages there are, and the logo is stored in
- * the file once.
+ * the file once. Named "-", the document streams to the standard output the same way, through a
+ * write function: to a pipe, or as the body of a web server's answer.
  *
  *     cc letterhead.c $(pkg-config --cflags --libs folivex) -o letterhead
  *     ./letterhead letterhead.pdf logo.png
+ *     ./letterhead - logo.png | lp
  */
+#include <errno.h>
 #include <folivex.h>
 #include <stdio.h>
+#include <string.h>
 
 #define PAGES 40
 
@@ -16,6 +20,15 @@ static int failed(folivex_status status) {
         fprintf(stderr, "letterhead: %s\n", folivex_last_error());
     }
     return status != FOLIVEX_OK;
+}
+
+/* The write function: the bytes to the stream given as user data, or the error that stopped
+ * them. */
+static int write_to(void* user_data, const unsigned char* bytes, size_t size) {
+    if (fwrite(bytes, 1, size, (FILE*)user_data) == size && fflush((FILE*)user_data) == 0) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
 }
 
 /* One A4 page: the logo 120 points wide at the top left, its height kept in proportion, a rule
@@ -43,7 +56,8 @@ int main(int argc, char** argv) {
     int page;
     int ok;
 
-    if (failed(folivex_document_create_file(output, &doc))) {
+    if (failed(strcmp(output, "-") == 0 ? folivex_document_create_stream(write_to, stdout, &doc)
+                                        : folivex_document_create_file(output, &doc))) {
         return 1;
     }
     ok = !failed(folivex_image_load_file(doc, image, &logo)) &&

@@ -1,6 +1,9 @@
 /* photo_album: the image files named on the command line, each loaded once, drawn on a page of
- * its own with a caption set in a box under it, and drawn again small on a closing index page;
- * the reader's outline lists the photos, and each one on the index links to its page.
+ * its own over a soft shadow with a caption set in a box under it, and drawn again small on a
+ * closing index page. The shadow is pixels of varying opacity, drawn as they are (PNG files with
+ * an alpha channel are too). The reader's outline lists the photos under an entry shown closed,
+ * each one on the index links to its whole page, and the pages are labelled "Photo 1", "Photo 2",
+ * ... and "Index".
  *
  *     cc photo_album.c $(pkg-config --cflags --libs folivex) -o photo_album
  *     ./photo_album album.pdf photo1.jpg photo2.png ...
@@ -13,6 +16,8 @@
 #define PAGE_WIDTH 595.0
 #define PAGE_HEIGHT 842.0
 #define MARGIN 60.0
+#define SHADOW_SIZE 64
+#define SHADOW_OFFSET 6.0
 
 static int failed(folivex_status status) {
     if (status != FOLIVEX_OK) {
@@ -31,14 +36,35 @@ static void fit(int width, int height, double box_width, double box_height, doub
     *h = height * scale;
 }
 
+/* A soft shadow: black, half opaque in the middle and fading to nothing over the outer eighth on
+ * every side. */
+static int make_shadow(folivex_document* doc, int* shadow) {
+    static unsigned char pixels[SHADOW_SIZE * SHADOW_SIZE * 4];
+    const int fade = SHADOW_SIZE / 8;
+    int x, y;
+    for (y = 0; y < SHADOW_SIZE; ++y) {
+        for (x = 0; x < SHADOW_SIZE; ++x) {
+            const int from_x = x < SHADOW_SIZE - 1 - x ? x : SHADOW_SIZE - 1 - x;
+            const int from_y = y < SHADOW_SIZE - 1 - y ? y : SHADOW_SIZE - 1 - y;
+            const int edge = from_x < from_y ? from_x : from_y;
+            unsigned char* pixel = pixels + 4 * (y * SHADOW_SIZE + x);
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            pixel[3] = (unsigned char)(edge >= fade ? 128 : 128 * edge / fade);
+        }
+    }
+    return !failed(folivex_image_from_pixels(doc, pixels, SHADOW_SIZE, SHADOW_SIZE,
+                                             FOLIVEX_PIXELS_RGBA, shadow));
+}
+
 static const char* file_name(const char* path) {
     const char* slash = strrchr(path, '/');
     return slash != NULL ? slash + 1 : path;
 }
 
-/* A photo's page: the image as large as the page allows, a caption box of three lines just
- * under it. */
-static int photo_page(folivex_document* doc, int font, int number, int image, const char* path) {
+/* A photo's page: the image as large as the page allows over its shadow, a caption box of three
+ * lines just under it. */
+static int photo_page(folivex_document* doc, int font, int shadow, int number, int image,
+                      const char* path) {
     char caption[512];
     int width = 0, height = 0;
     double w, h;
@@ -52,6 +78,10 @@ static int photo_page(folivex_document* doc, int font, int number, int image, co
              "in the document and drawn here and again on the index at the end.",
              number, file_name(path), width, height, w, h);
     if (failed(folivex_page_begin(doc, PAGE_WIDTH, PAGE_HEIGHT)) ||
+        /* Larger than the photo by an offset on every side, moved down and right by another. */
+        failed(folivex_image_draw(doc, shadow, (PAGE_WIDTH - w) / 2,
+                                  PAGE_HEIGHT - MARGIN - h - 2 * SHADOW_OFFSET,
+                                  w + 2 * SHADOW_OFFSET, h + 2 * SHADOW_OFFSET)) ||
         failed(
             folivex_image_draw(doc, image, (PAGE_WIDTH - w) / 2, PAGE_HEIGHT - MARGIN - h, w, h)) ||
         failed(folivex_font_select(doc, font, 11)) || failed(folivex_text_set_leading(doc, 14)) ||
@@ -78,6 +108,7 @@ static int index_page(folivex_document* doc, int font, const int* images, int co
     for (i = 0; i < count; ++i) {
         const double x = MARGIN + (i % 3) * cell;
         const double y = PAGE_HEIGHT - MARGIN - 30 - (i / 3 + 1) * cell;
+        const folivex_destination photo = {i + 1, FOLIVEX_FIT_PAGE, 0, 0, 0, 0, 0};
         int width = 0, height = 0;
         double w, h;
         if (failed(folivex_image_get_size(doc, images[i], &width, &height))) {
@@ -86,7 +117,7 @@ static int index_page(folivex_document* doc, int font, const int* images, int co
         fit(width, height, cell - 10, cell - 10, &w, &h);
         if (failed(
                 folivex_image_draw(doc, images[i], x + (cell - w) / 2, y + (cell - h) / 2, w, h)) ||
-            failed(folivex_link_add_page(doc, x, y, cell, cell, i + 1, PAGE_HEIGHT))) {
+            failed(folivex_link_add_destination(doc, x, y, cell, cell, &photo))) {
             return 0;
         }
     }
@@ -98,9 +129,12 @@ int main(int argc, char** argv) {
     folivex_document* doc = NULL;
     int* images;
     int font = -1;
+    int shadow = -1;
     int album = 0;
     int i;
     int ok;
+    const folivex_destination first = {1, FOLIVEX_FIT_PAGE, 0, 0, 0, 0, 0};
+    const folivex_destination index_view = {count + 1, FOLIVEX_FIT_WIDTH, 0, 0, 0, PAGE_HEIGHT, 0};
 
     if (count < 1) {
         fprintf(stderr, "usage: photo_album OUTPUT.pdf IMAGE...\n");
@@ -112,21 +146,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     ok = !failed(folivex_document_set_info(doc, FOLIVEX_INFO_TITLE, "Photo album")) &&
+         !failed(folivex_document_set_info(doc, FOLIVEX_INFO_CREATOR, "photo_album")) &&
          (folivex_font_add_styled(doc, "DejaVu Serif", "Italic", FOLIVEX_EMBED_SUBSET, &font) ==
               FOLIVEX_OK ||
           !failed(folivex_font_add_styled(doc, "Liberation Serif", "Italic", FOLIVEX_EMBED_SUBSET,
                                           &font))) &&
-         !failed(folivex_outline_add(doc, 0, "Photos", 1, PAGE_HEIGHT, &album));
+         make_shadow(doc, &shadow) &&
+         !failed(folivex_page_set_labels(doc, 1, FOLIVEX_LABEL_DECIMAL, "Photo ", 1)) &&
+         !failed(folivex_page_set_labels(doc, count + 1, FOLIVEX_LABEL_NONE, "Index", 1)) &&
+         /* The photos' entries stay folded under this one until the reader opens it. */
+         !failed(folivex_outline_add_destination(doc, 0, "Photos", &first, 0, &album));
     for (i = 0; ok && i < count; ++i) {
+        const folivex_destination photo = {i + 1, FOLIVEX_FIT_PAGE, 0, 0, 0, 0, 0};
         char title[64];
         int entry = 0;
         snprintf(title, sizeof title, "Photo %d: %s", i + 1, file_name(argv[i + 2]));
         ok = !failed(folivex_image_load_file(doc, argv[i + 2], &images[i])) &&
-             photo_page(doc, font, i + 1, images[i], argv[i + 2]) &&
-             !failed(folivex_outline_add(doc, album, title, i + 1, PAGE_HEIGHT, &entry));
+             photo_page(doc, font, shadow, i + 1, images[i], argv[i + 2]) &&
+             !failed(folivex_outline_add_destination(doc, album, title, &photo, 1, &entry));
     }
     ok = ok && index_page(doc, font, images, count) &&
-         !failed(folivex_outline_add(doc, 0, "Index", count + 1, PAGE_HEIGHT, &album)) &&
+         !failed(folivex_outline_add_destination(doc, 0, "Index", &index_view, 1, &album)) &&
          !failed(folivex_document_save_file(doc, argv[1]));
     folivex_document_free(doc);
     free(images);

@@ -17,7 +17,7 @@ corpus=$PWD/tests/pdfwriter/writer/fuzz/corpus
 declare -A arguments=(
   [letterhead]="$corpus/png/rgba8.png"
   [contact_sheet]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp $corpus/tga/rle24.tga"
-  [photo_album]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp"
+  [photo_album]="$corpus/jpeg/rgb.jpg $corpus/png/palette2.png $corpus/bmp/rgb24.bmp $corpus/png/rgba8.png"
 )
 work=$(mktemp -d "${TMPDIR:-/tmp}/folivex-valgrind.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,4 +1,4 @@
-// Four documents written by the C library (folivex.h, streamed to its file, images loaded once),
+// Five documents written by the C library (folivex.h, streamed to its file, images loaded once),
 // by the control through its dispatch interface with every option on, by libharu and by cairo, in
 // one run: each document in a child process, the writers taking turns, best wall time of five, the
 // least processor time (user and system: the wall time also waits on the disk, which the writers
@@ -108,6 +108,14 @@ int main(int argc, char** argv) {
         photos.push_back(folder / ("photo" + std::to_string(i) + ".jpg"));
         make(photos.back(), [i] { return puzzlepack::MakePhotoJpeg(i); });
     }
+    std::vector<std::filesystem::path> bookPhotos;
+    for (unsigned i = 0; i < 20; ++i) {
+        bookPhotos.push_back(folder / ("book" + std::to_string(i) + ".jpg"));
+        make(bookPhotos.back(), [i] {
+            return puzzlepack::MakePhotoJpeg(i, puzzlepack::BOOK_PHOTO_WIDTH,
+                                             puzzlepack::BOOK_PHOTO_HEIGHT);
+        });
+    }
     const Document documents[] = {
         {"a-vector-1000", [](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, {}); }},
         {"b-logo-1000", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, logo); }},
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
         {"c-text-200", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 200, 60); }},
         {"d-photos-10", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 10, photos); }},
         {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
+        {"e-book-20", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoBook(c, bookPhotos); }},
     };
     const Writer writers[] = {
         {"clib",

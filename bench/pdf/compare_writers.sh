@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The four documents written by the C library, the control, libharu and cairo in one run
+# The documents written by the C library, the control, libharu and cairo in one run
 # (bench_pdf_writers), then every file checked: qpdf finds no damage, and poppler (pdftoppm) and
 # mupdf (mutool draw) each draw its first and last pages as they draw libharu's file of the same
 # document, within a small tolerance for the writers' different rounding.

@@ -99,6 +99,20 @@ void WritePhotoPack(Canvas& c, int pages, const std::vector<std::filesystem::pat
     }
 }
 
+void WritePhotoBook(Canvas& c, const std::vector<std::filesystem::path>& photos) {
+    const int count = static_cast<int>(photos.size());
+    for (int page = 1; page <= count; ++page) {
+        const auto& photo = photos[static_cast<size_t>(page - 1)];
+        c.NewPage(595, 842);
+        c.Text(14, 40, 800, "Photo " + std::to_string(page) + " of " + std::to_string(count));
+        // 2400 x 1600 pixels at 515 / 2400 points each: 515 x 343.3 points; the thumbnail a
+        // quarter as wide.
+        c.Image(40, 420, 515.0f / BOOK_PHOTO_WIDTH, photo);
+        c.Image(40, 300, 128.75f / BOOK_PHOTO_WIDTH, photo);
+        c.EndPage();
+    }
+}
+
 void WriteTextPack(Canvas& c, int pages, int lines) {
     for (int page = 1; page <= pages; ++page) {
         c.NewPage(595, 842);
@@ -168,16 +182,16 @@ std::string EncodeJpeg(int width, int height, int quality, Pixel pixel) {
 
 } // namespace
 
-std::string MakePhotoJpeg(unsigned seed) {
+std::string MakePhotoJpeg(unsigned seed, int width, int height) {
     Random random;
     for (unsigned i = 0; i < seed; ++i) {
         random.Next(2);
     }
-    return EncodeJpeg(PHOTO_WIDTH, PHOTO_HEIGHT, 85, [&](int x, int y, unsigned char* rgb) {
+    return EncodeJpeg(width, height, 85, [&](int x, int y, unsigned char* rgb) {
         unsigned noise = random.Next(24);
-        rgb[0] = static_cast<unsigned char>((x * 200 / PHOTO_WIDTH + seed * 37 + noise) % 256);
-        rgb[1] = static_cast<unsigned char>((y * 180 / PHOTO_HEIGHT + noise) % 256);
-        rgb[2] = static_cast<unsigned char>(((x + y) * 120 / PHOTO_WIDTH + seed * 11) % 256);
+        rgb[0] = static_cast<unsigned char>((x * 200 / width + seed * 37 + noise) % 256);
+        rgb[1] = static_cast<unsigned char>((y * 180 / height + noise) % 256);
+        rgb[2] = static_cast<unsigned char>(((x + y) * 120 / width + seed * 11) % 256);
     });
 }
 

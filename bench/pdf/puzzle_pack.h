@@ -41,17 +41,23 @@ void WritePack(pdfwriter::DocumentWriter& writer, int fontId, int pages,
 // width of the page.
 void WritePhotoPack(Canvas& canvas, int pages, const std::vector<std::filesystem::path>& photos);
 
+// The photo book: for each of `photos` (BOOK_PHOTO_WIDTH x BOOK_PHOTO_HEIGHT pixels) a page with a
+// caption, the photo across the width of the page and again as a thumbnail beneath it.
+void WritePhotoBook(Canvas& canvas, const std::vector<std::filesystem::path>& photos);
+
 // The text pack: `pages` pages of `lines` lines of 10-point text each.
 void WriteTextPack(Canvas& canvas, int pages, int lines);
 
 // The benchmark's logo: 200 x 100 gradient and checkerboard, as a JFIF JPEG (quality 90).
 std::string MakeLogoJpeg();
 
-// A PHOTO_WIDTH x PHOTO_HEIGHT photograph-like JPEG (smooth gradients under fine noise from a
-// fixed seed, quality 85), different for each `seed`.
+// A `width` x `height` photograph-like JPEG (smooth gradients under fine noise from a fixed seed,
+// quality 85), different for each `seed`: PHOTO_ for the pack, BOOK_PHOTO_ for the book.
 inline constexpr int PHOTO_WIDTH = 2000;
 inline constexpr int PHOTO_HEIGHT = 1500;
-std::string MakePhotoJpeg(unsigned seed);
+inline constexpr int BOOK_PHOTO_WIDTH = 2400;
+inline constexpr int BOOK_PHOTO_HEIGHT = 1600;
+std::string MakePhotoJpeg(unsigned seed, int width = PHOTO_WIDTH, int height = PHOTO_HEIGHT);
 
 // The writer as a canvas: text in `fontId`.
 class WriterCanvas : public Canvas {

@@ -39,6 +39,22 @@ folivex_status folivex_document_create_file(const char* path, folivex_document**
         auto created = std::make_unique<folivex_document>();
         created->file = std::move(file);
         created->toFile = true;
+        created->path = path;
+        *document = created.release();
+        return Succeed();
+    });
+}
+
+folivex_status folivex_document_create_stream(folivex_write_function write, void* user_data,
+                                              folivex_document** document) {
+    return Guarded([&] {
+        if (write == nullptr || document == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the write function or the place for the document is NULL");
+        }
+        auto created = std::make_unique<folivex_document>();
+        created->write = write;
+        created->writeData = user_data;
         *document = created.release();
         return Succeed();
     });
@@ -74,10 +90,10 @@ folivex_status folivex_document_set_info(folivex_document* document, folivex_inf
             return status;
         }
         static constexpr pdfwriter::InfoEntry ENTRIES[] = {
-            pdfwriter::InfoEntry::Title, pdfwriter::InfoEntry::Author,
+            pdfwriter::InfoEntry::Title,   pdfwriter::InfoEntry::Author,
             pdfwriter::InfoEntry::Subject, pdfwriter::InfoEntry::Keywords,
-            pdfwriter::InfoEntry::Creator};
-        if (entry < FOLIVEX_INFO_TITLE || entry > FOLIVEX_INFO_CREATOR || text == nullptr) {
+            pdfwriter::InfoEntry::Creator, pdfwriter::InfoEntry::Producer};
+        if (entry < FOLIVEX_INFO_TITLE || entry > FOLIVEX_INFO_PRODUCER || text == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the entry is unknown or the text is NULL");
         }
         auto latin = platform::ToCodePage(text, platform::ANSI_CHARSET);

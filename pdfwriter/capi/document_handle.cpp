@@ -3,6 +3,7 @@
 #include "pdfwriter/capi/document_handle.h"
 
 #include "pdfwriter/capi/call_status.h"
+#include "pdfwriter/capi/write_function_stream.h"
 #include "platform/system/code_page_text.h"
 #include "platform/system/regular_file.h"
 
@@ -12,19 +13,12 @@
 
 namespace folivex_capi {
 
-folivex_status Written(const folivex_document& document) {
-    const int error = document.writer ? document.writer->WriteError() : 0;
-    return error == 0 ? FOLIVEX_OK
-                      : Fail(FOLIVEX_ERROR_FILE,
-                             "the document could not be written: " + platform::ErrorText(error));
-}
-
 folivex_status NeedWriter(folivex_document& document) {
     if (document.saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
     }
     if (document.writer) {
-        return Written(document);
+        return FOLIVEX_OK;
     }
     if (document.toFile && !document.file) {
         return Fail(FOLIVEX_ERROR_FILE, "the document's file could not be opened");
@@ -33,6 +27,10 @@ folivex_status NeedWriter(folivex_document& document) {
     if (document.toFile) {
         document.writer = pdfwriter::DocumentWriter::Open(std::move(document.file), document.fonts,
                                                           document.version, &why);
+    } else if (document.write != nullptr) {
+        document.writer =
+            pdfwriter::DocumentWriter::Open(OpenWriteFunction(document.write, document.writeData),
+                                            document.fonts, document.version);
     } else {
         document.writer = pdfwriter::DocumentWriter::Open(
             open_memstream(&document.bytes, &document.byteCount), document.fonts, document.version);
@@ -42,12 +40,39 @@ folivex_status NeedWriter(folivex_document& document) {
                            : Fail(FOLIVEX_ERROR_FILE, why);
     }
     // What a C programmer wants by default: fonts as subsets, an image drawn again shared, JPEG
-    // files as they are, and the smaller form of the file.
+    // files as they are after a check of their structure, the smaller form of the file, and
+    // graphics states nested as deep as readers take them.
     document.writer->SetSubsetFonts(true);
     document.writer->SetShareImages(true);
     document.writer->SetJpegPassThrough(true);
+    document.writer->SetJpegScrutiny(pdfwriter::JpegScrutiny::Structure);
     document.writer->SetCompactOutput(true);
     document.writer->SetLongFaceNames(true);
+    document.writer->SetSavedLevels(28);
+    return FOLIVEX_OK;
+}
+
+namespace {
+
+// Why the document's bytes did not reach their destination, `error` the failed write's errno.
+std::string OutputFailure(const folivex_document& document, int error) {
+    const std::string why = platform::ErrorText(error);
+    if (document.toFile) {
+        return "cannot write " + document.path + ": " + why;
+    }
+    if (document.write != nullptr) {
+        return "the write function failed: " + why;
+    }
+    return "the document could not be written to memory: " + why;
+}
+
+} // namespace
+
+folivex_status CheckOutput(folivex_document& document) {
+    if (const int error = document.writer->OutputError(); error != 0) {
+        document.failure = OutputFailure(document, error);
+        return Fail(FOLIVEX_ERROR_FILE, document.failure);
+    }
     return FOLIVEX_OK;
 }
 
@@ -65,9 +90,13 @@ folivex_status Finish(folivex_document& document) {
         document.pageOpen = false;
         // A memory stream that could not grow its buffer when it closed leaves no bytes at all.
         document.complete =
-            document.writer->Close() && (document.toFile || document.bytes != nullptr);
+            document.writer->Close() &&
+            (document.toFile || document.write != nullptr || document.bytes != nullptr);
     }
     if (!document.complete) {
+        if (folivex_status status = CheckOutput(document); status != FOLIVEX_OK) {
+            return status;
+        }
         const std::string& reason = document.writer->LastError();
         return Fail(FOLIVEX_ERROR_FILE,
                     reason.empty() ? "the document could not be written completely" : reason);
@@ -80,6 +109,10 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
         return Fail(FOLIVEX_ERROR_STATE, "the document is written to its own file: finish it with "
                                          "folivex_document_finish");
     }
+    if (document.write != nullptr) {
+        return Fail(FOLIVEX_ERROR_STATE, "the document is streamed to its write function: finish "
+                                         "it with folivex_document_finish");
+    }
     if (folivex_status status = Finish(document); status != FOLIVEX_OK) {
         return status;
     }
@@ -88,7 +121,10 @@ folivex_status FinishedBytes(folivex_document& document, std::string& bytes) {
 }
 
 folivex_status NeedDocument(const folivex_document* document) {
-    return document == nullptr ? Fail(FOLIVEX_ERROR_ARGUMENT, "the document is NULL") : FOLIVEX_OK;
+    if (document == nullptr) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT, "the document is NULL");
+    }
+    return document->failure.empty() ? FOLIVEX_OK : Fail(FOLIVEX_ERROR_FILE, document->failure);
 }
 
 folivex_status NeedPage(const folivex_document* document) {
@@ -97,9 +133,6 @@ folivex_status NeedPage(const folivex_document* document) {
     }
     if (document->saved) {
         return Fail(FOLIVEX_ERROR_STATE, "the document has been saved and cannot change");
-    }
-    if (folivex_status status = Written(*document); status != FOLIVEX_OK) {
-        return status;
     }
     return document->pageOpen ? FOLIVEX_OK : Fail(FOLIVEX_ERROR_STATE, "no page is open");
 }

@@ -15,9 +15,9 @@
 #include <unordered_map>
 
 // The document behind the opaque handle. The writer streams each page to its file as the page
-// ends: the new version of the file the document was created for, or a stream into memory read
-// when it is saved. The writer is opened when the document first needs it, so the version can
-// still be chosen until then.
+// ends: the new version of the file the document was created for, the caller's write function, or
+// a stream into memory read when it is saved. The writer is opened when the document first needs
+// it, so the version can still be chosen until then.
 struct folivex_document {
     folivex_document() = default;
     // The writer closes its stream first, which settles the bytes and their count.
@@ -31,13 +31,21 @@ struct folivex_document {
     // The file's new version for a document written to a file, until the writer takes it.
     std::unique_ptr<platform::FileReplacement> file;
     bool toFile = false;
+    std::string path; // the file's name, for the reason a write to it failed
+    // The caller's function that takes the bytes of a document streamed to it, and its user data.
+    folivex_write_function write = nullptr;
+    void* writeData = nullptr;
+    // Why the document's bytes stopped reaching their file, function or memory: every call after
+    // the one that found it out fails with it.
+    std::string failure;
     // What the writer has written to memory, as open_memstream keeps it: valid once the stream is
     // flushed.
     char* bytes = nullptr;
     size_t byteCount = 0;
     folivex_capi::DocumentFonts fonts;
     std::unique_ptr<pdfwriter::DocumentWriter> writer;
-    pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V13;
+    // PDF 1.4 unless the caller asks for another: images keep their opacity only from 1.4 on.
+    pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V14;
     // The character set of each font added, by the writer's id: the code page of its text.
     std::map<int, int> charsetOfFont;
     // The writer's image of each image id handed out.
@@ -56,24 +64,23 @@ namespace folivex_capi {
 // Why a page cannot end while a graphics state saved on it is open.
 inline constexpr const char* STATE_OPEN = "a graphics state saved on the page is not restored";
 
-// FOLIVEX_ERROR_FILE, with the system's reason, once a write of the document failed: every call
-// that would go on with it is refused the same way.
-folivex_status Written(const folivex_document& document);
-
 // Opens the document's writer on first use; FOLIVEX_OK when document.writer can be used, which it
-// cannot once the document is saved or a write of it failed.
+// cannot once the document is saved.
 folivex_status NeedWriter(folivex_document& document);
 
 // Finishes the document once (a document written to a file takes the file's place); refused when it
 // has no page, or its open page cannot end.
 folivex_status Finish(folivex_document& document);
+// FOLIVEX_OK while every byte written so far reached the document's file, function or memory;
+// otherwise the failure, kept for every later call.
+folivex_status CheckOutput(folivex_document& document);
 // Finishes a document written to memory once and gives its bytes.
 folivex_status FinishedBytes(folivex_document& document, std::string& bytes);
 
-// A status for a call that needs a document; FOLIVEX_OK when there is one.
+// A status for a call that needs a document; FOLIVEX_OK when there is one and its output has not
+// failed.
 folivex_status NeedDocument(const folivex_document* document);
-// A status for a call that draws on the open page; FOLIVEX_OK when there is one and no write of
-// the document has failed.
+// A status for a call that draws on the open page; FOLIVEX_OK when there is one.
 folivex_status NeedPage(const folivex_document* document);
 
 // The text in the code page of the selected font in `bytes`, when a page is open and a font

@@ -155,8 +155,8 @@ folivex_status folivex_page_end(folivex_document* document) {
         }
         document->writer->EndPage();
         document->pageOpen = false;
-        // The page goes to the file as it ends: a write that fails is this call's failure.
-        if (folivex_status status = Written(*document); status != FOLIVEX_OK) {
+        // The page has just been handed to the file or write function.
+        if (folivex_status status = CheckOutput(*document); status != FOLIVEX_OK) {
             return status;
         }
         return Succeed();

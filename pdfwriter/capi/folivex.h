@@ -1,7 +1,8 @@
-/* Folivex: writes PDF 1.3 documents (1.2 and 1.4 on request) with TrueType fonts found by family
+/* Folivex: writes PDF 1.4 documents (1.2 and 1.3 on request) with TrueType fonts found by family
  * and style and embedded whole or as subsets of the glyphs shown, text set in boxes, paths of
  * lines, curves, arcs and ellipses painted and clipped under transforms, grey, RGB and CMYK
- * colours, images, links, outlines and the standard security handler.
+ * colours, opacity, images with their transparency, links and outline entries to views of pages,
+ * page labels and the standard security handler.
  *
  * Every name starts with folivex_ and reads folivex_<object>_<verb>. Every call returns a
  * folivex_status; FOLIVEX_OK means it did what it says. After any call, folivex_last_error()
@@ -49,20 +50,37 @@ const char* folivex_last_error(void);
 
 /* Documents. */
 
-/* A new, empty document (PDF 1.3, no pages) in *document, built in memory; free it with
+/* A new, empty document (PDF 1.4, no pages) in *document, built in memory; free it with
  * folivex_document_free. */
 folivex_status folivex_document_create(folivex_document** document);
-/* A new, empty document (PDF 1.3, no pages) in *document, written to the file at path as it is
+/* A new, empty document (PDF 1.4, no pages) in *document, written to the file at path as it is
  * made; complete it with folivex_document_finish and free it with folivex_document_free. The bytes
  * go to a new file beside path that takes its name only when the document is finished whole, so
  * until then, and for good when it fails or is freed unfinished, an earlier file there stays as it
  * was; a symbolic link at path is followed. A folder, FIFO or device at path, a file that may not
  * be written or a folder that cannot take a new file is refused here, with FOLIVEX_ERROR_FILE. */
 folivex_status folivex_document_create_file(const char* path, folivex_document** document);
+/* Takes size bytes of a document at bytes, for the user_data the document was created with: writes
+ * them to a pipe, a socket, an HTTP body, ... Returns 0 when all of them were taken, or an error
+ * number (an errno value, EPIPE say) when they could not be; the document has then failed. */
+typedef int (*folivex_write_function)(void* user_data, const unsigned char* bytes, size_t size);
+
+/* A new, empty document (PDF 1.4, no pages) in *document, streamed to write (with user_data) as it
+ * is made, as folivex_document_create_file writes its file: each page when it ends, the rest when
+ * folivex_document_finish completes it; free it with folivex_document_free. Nothing is written
+ * before the first page ends. When write returns an error number, the call that was writing
+ * (folivex_page_end or folivex_document_finish) returns FOLIVEX_ERROR_FILE with the reason ("the
+ * write function failed: Broken pipe"), and so does every later call on the document but
+ * folivex_document_free; write is not called again. The saves to a file or memory are refused
+ * (FOLIVEX_ERROR_STATE). */
+folivex_status folivex_document_create_stream(folivex_write_function write, void* user_data,
+                                              folivex_document** document);
 /* Releases the document and everything it holds. NULL is accepted and does nothing. */
 folivex_status folivex_document_free(folivex_document* document);
-/* The header version: 12, 13 or 14 (PDF 1.2, 1.3, 1.4). Only before the first page, font, image
- * or encryption. */
+/* The header version: 12, 13 or 14 (PDF 1.2, 1.3, 1.4; 14 by default). Transparency (opacity and
+ * images' soft masks) needs 1.4: a document of an older version refuses folivex_color_set_alpha
+ * and draws images with a mask that leaves a pixel either unpainted or painted whole. Only before
+ * the first page, font, image or encryption. */
 folivex_status folivex_document_set_version(folivex_document* document, int version);
 
 typedef enum folivex_info {
@@ -70,7 +88,8 @@ typedef enum folivex_info {
     FOLIVEX_INFO_AUTHOR,
     FOLIVEX_INFO_SUBJECT,
     FOLIVEX_INFO_KEYWORDS,
-    FOLIVEX_INFO_CREATOR
+    FOLIVEX_INFO_CREATOR, /* the program that made the document's content */
+    FOLIVEX_INFO_PRODUCER /* the program that wrote the PDF; Folivex's name until set */
 } folivex_info;
 
 /* An entry of the document information (UTF-8, shown in Windows-1252). */
@@ -153,6 +172,57 @@ folivex_status folivex_link_add_page(folivex_document* document, double x, doubl
 folivex_status folivex_outline_add(folivex_document* document, int parent, const char* title,
                                    int page_number, double top, int* outline_id);
 
+/* How a destination shows its page. */
+typedef enum folivex_fit {
+    FOLIVEX_FIT_POSITION = 0, /* the point (left, top) at the window's top left, at zoom (/XYZ) */
+    FOLIVEX_FIT_PAGE = 1,     /* the whole page in the window (/Fit) */
+    FOLIVEX_FIT_WIDTH = 2,    /* the page's width across the window, top at its top (/FitH) */
+    FOLIVEX_FIT_RECTANGLE = 3 /* the rectangle left, bottom, right, top in the window (/FitR) */
+} folivex_fit;
+
+/* Where a link or outline entry takes the reader: page page_number (from 1; it may be one not yet
+ * begun, and one the document never gets leaves the link or entry going nowhere) shown as fit
+ * says, with the numbers that fit uses; the others are not read. zoom is 1 for 100 %; 0 keeps
+ * the reader's. */
+typedef struct folivex_destination {
+    int page_number;
+    int fit; /* a FOLIVEX_FIT_ value */
+    double left, bottom, right, top;
+    double zoom;
+} folivex_destination;
+
+/* A link over a rectangle of the open page, as folivex_link_add_page makes, to destination. A
+ * rectangle to fit must not be empty (right > left, top > bottom). */
+folivex_status folivex_link_add_destination(folivex_document* document, double x, double y,
+                                            double width, double height,
+                                            const folivex_destination* destination);
+/* An outline entry, as folivex_outline_add makes, going to destination, its entries shown below it
+ * (open not 0) or folded away under it until the reader opens it (open 0). */
+folivex_status folivex_outline_add_destination(folivex_document* document, int parent,
+                                               const char* title,
+                                               const folivex_destination* destination, int open,
+                                               int* outline_id);
+
+/* How page labels number their pages. */
+typedef enum folivex_label_style {
+    FOLIVEX_LABEL_NONE = 0,          /* no number: the prefix alone */
+    FOLIVEX_LABEL_DECIMAL = 1,       /* 1, 2, 3 */
+    FOLIVEX_LABEL_ROMAN_UPPER = 2,   /* I, II, III */
+    FOLIVEX_LABEL_ROMAN_LOWER = 3,   /* i, ii, iii */
+    FOLIVEX_LABEL_LETTERS_UPPER = 4, /* A to Z, then AA to ZZ, AAA ... */
+    FOLIVEX_LABEL_LETTERS_LOWER = 5  /* a to z, then aa to zz, aaa ... */
+} folivex_label_style;
+
+/* The labels readers show for pages instead of their numbers, from page page_number (from 1) on
+ * to the next page given labels: prefix (UTF-8, at most 4096 bytes; NULL or "" for none) followed
+ * by the page's number in style (a FOLIVEX_LABEL_ value), counting from first_number (1 or more)
+ * at page_number. Pages before the first page given labels are labelled 1, 2, 3; labels set again
+ * from the same page replace the earlier ones. Front matter in lower-case roman numerals, then
+ * the body from 1: folivex_page_set_labels(doc, 1, FOLIVEX_LABEL_ROMAN_LOWER, NULL, 1) and
+ * folivex_page_set_labels(doc, 5, FOLIVEX_LABEL_DECIMAL, NULL, 1). */
+folivex_status folivex_page_set_labels(folivex_document* document, int page_number, int style,
+                                       const char* prefix, int first_number);
+
 /* Paths, on the open page. A path is begun by a move, a rectangle, an arc or an ellipse, built on
  * with lines, curves and more of those and then painted or clipped to once; filling uses the
  * even-odd rule unless folivex_path_set_fill_rule says otherwise. A line or curve with no path
@@ -200,7 +270,7 @@ folivex_status folivex_path_set_fill_rule(folivex_document* document, int rule);
 
 /* The graphics state on the open page: the transform, clip, colours, line settings and the text
  * settings (spacing, leading, rise, scaling, render mode). A restore brings back the state of the
- * matching save. At most nine states are saved at once; a page cannot end with a state saved. */
+ * matching save. At most 28 states are saved at once; a page cannot end with a state saved. */
 folivex_status folivex_state_save(folivex_document* document);
 folivex_status folivex_state_restore(folivex_document* document);
 
@@ -363,12 +433,22 @@ folivex_status folivex_text_set_render_mode(folivex_document* document, int mode
 
 /* Images. An image is loaded once and drawn any number of times, on any page, at any place and
  * size: the file holds it once, written there the first time it is drawn. PNG, BMP and TGA pixels
- * are stored compressed in their smallest exact form (grey, few colours), pixels less than half
- * opaque left unpainted. A JPEG file is decoded first, to be sure it is sound, and then stored as
- * it is (baseline or extended sequential 8-bit grey or RGB; progressive too in PDF 1.4): a damaged
- * one is refused with the reason, one the decoder must guess at (or CMYK) is stored as decoded. An
- * image is written into the file when it is first drawn; after that only its size stays in
- * memory. An image belongs to its document (see the top of this file). */
+ * are stored compressed in their smallest exact form (grey, few colours).
+ *
+ * Opacity (a PNG's alpha channel or transparent colours, 8 or 16 bits; 32-bit BMP and TGA; RGBA
+ * pixels) is drawn as it is, each pixel over what lies beneath in proportion to its opacity,
+ * through a soft mask: transparency needs PDF 1.4, the default. In a document of an earlier
+ * version (folivex_document_set_version) a pixel less than half opaque is left unpainted and the
+ * others are painted whole.
+ *
+ * A JPEG file is stored as it is (baseline or extended sequential 8-bit grey or RGB; progressive
+ * too in PDF 1.4, whatever its size up to the format's 65535 x 65535 pixels) once its structure is
+ * found sound, without decoding its pixels: a damaged or truncated file is refused with the reason
+ * ("truncated JPEG file: no end-of-image marker at byte 52113"). Damage inside the coded data
+ * itself is found only by decoding it, which folivex_document_set_jpeg_check asks for. Other JPEG
+ * files (CMYK, 12-bit, progressive in PDF 1.3) are decoded and stored as their pixels, at most
+ * 67108864 of them. An image is written into the file when it is first drawn; after that only its
+ * size stays in memory. An image belongs to its document (see the top of this file). */
 
 typedef enum folivex_pixel_format {
     FOLIVEX_PIXELS_GREY = 1, /* one byte a pixel */
@@ -392,6 +472,16 @@ folivex_status folivex_image_get_size(folivex_document* document, int image_id, 
  * negative width or height mirrors it, 0 is refused. */
 folivex_status folivex_image_draw(folivex_document* document, int image_id, double x, double y,
                                   double width, double height);
+
+typedef enum folivex_jpeg_check {
+    FOLIVEX_JPEG_CHECK_STRUCTURE = 0, /* markers, segments, tables and headers: the default */
+    FOLIVEX_JPEG_CHECK_FULL = 1       /* that, and every pixel decoded, which takes far longer */
+} folivex_jpeg_check;
+
+/* How a JPEG file to be stored as it is gets checked when it is loaded or drawn from its file from
+ * now on: a FOLIVEX_JPEG_CHECK_ value. A full check also refuses a file whose coded data a decoder
+ * would have to guess at, which readers may each draw differently. */
+folivex_status folivex_document_set_jpeg_check(folivex_document* document, int check);
 
 /* Images drawn at once, lower-left corner at (x, y), one point per pixel times the scales (not 0).
  * The same file or pixels drawn again are stored once. */

@@ -212,3 +212,21 @@ folivex_status folivex_image_draw_rgb(folivex_document* document, const unsigned
         return Succeed();
     });
 }
+
+folivex_status folivex_document_set_jpeg_check(folivex_document* document, int check) {
+    return Guarded([&] {
+        if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+            return status;
+        }
+        if (check != FOLIVEX_JPEG_CHECK_STRUCTURE && check != FOLIVEX_JPEG_CHECK_FULL) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the check is not a FOLIVEX_JPEG_CHECK_ value");
+        }
+        if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
+            return status;
+        }
+        document->writer->SetJpegScrutiny(check == FOLIVEX_JPEG_CHECK_FULL
+                                              ? pdfwriter::JpegScrutiny::StructureAndDecoding
+                                              : pdfwriter::JpegScrutiny::Structure);
+        return Succeed();
+    });
+}

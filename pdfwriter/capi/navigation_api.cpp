@@ -1,4 +1,4 @@
-// Page rotation, links, the outline (bookmarks) and the document's dates.
+// Page rotation, links, the outline (bookmarks), page labels and the document's dates.
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
@@ -45,6 +45,42 @@ bool IsUri(const char* uri) {
         }
     }
     return true;
+}
+
+// The writer's view of `destination`, its page counted from 0; nothing, with the status set, for
+// a destination out of range.
+std::optional<pdfwriter::PageView> ViewOf(const folivex_destination* destination) {
+    using Fit = pdfwriter::PageView::Fit;
+    if (destination == nullptr) {
+        Fail(FOLIVEX_ERROR_ARGUMENT, "the destination is NULL");
+        return std::nullopt;
+    }
+    const folivex_destination& d = *destination;
+    const auto left = Real(d.left), bottom = Real(d.bottom), right = Real(d.right),
+               top = Real(d.top), zoom = Real(d.zoom);
+    if (d.page_number < 1 || d.fit < FOLIVEX_FIT_POSITION || d.fit > FOLIVEX_FIT_RECTANGLE ||
+        !left || !bottom || !right || !top || !zoom || *zoom < 0) {
+        Fail(FOLIVEX_ERROR_ARGUMENT,
+             "the destination's page number is below 1, its fit not a FOLIVEX_FIT_ value, a "
+             "coordinate not a finite number or its zoom negative");
+        return std::nullopt;
+    }
+    if (d.fit == FOLIVEX_FIT_RECTANGLE && (*right <= *left || *top <= *bottom)) {
+        Fail(FOLIVEX_ERROR_ARGUMENT, "the destination's rectangle is empty");
+        return std::nullopt;
+    }
+    static constexpr Fit FITS[] = {Fit::Position, Fit::Page, Fit::Width, Fit::Rectangle};
+    pdfwriter::PageView view;
+    view.page = d.page_number - 1;
+    view.fit = FITS[d.fit];
+    view.left = left;
+    view.bottom = *bottom;
+    view.right = *right;
+    view.top = *top;
+    if (*zoom > 0) {
+        view.zoom = zoom;
+    }
+    return view;
 }
 
 // `seconds` since 1970 UTC as the PDF date text after "D:" at `offsetMinutes` from UTC.
@@ -118,31 +154,113 @@ folivex_status folivex_link_add_page(folivex_document* document, double x, doubl
     });
 }
 
+namespace {
+
+// Adds the outline entry titled `title` under `parent`, going where `view` says (its page counted
+// from 1 in `pageNumber`, which may be refused before the view is made), shown open or closed;
+// `badTitle` is the reason a title is refused.
+template <typename View>
+folivex_status AddEntry(folivex_document* document, int parent, const char* title, int pageNumber,
+                        bool open, int* outline_id, const char* badTitle, View&& view) {
+    if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
+        return status;
+    }
+    if (title == nullptr || outline_id == nullptr || pageNumber < 1) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT,
+                    "the title or outline_id is NULL, or the page number is below 1");
+    }
+    const auto utf16 = std::strlen(title) <= MAX_TEXT ? platform::ToUtf16(title) : std::nullopt;
+    if (!utf16) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT, badTitle);
+    }
+    const std::optional<pdfwriter::PageView> destination = view();
+    if (!destination) {
+        return FOLIVEX_ERROR_ARGUMENT;
+    }
+    if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
+        return status;
+    }
+    const int entry = document->writer->AddOutlineEntry(parent - 1, *utf16, *destination, open);
+    if (entry < 0) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT, "no outline entry has the parent's id");
+    }
+    *outline_id = entry + 1;
+    return Succeed();
+}
+
+} // namespace
+
 folivex_status folivex_outline_add(folivex_document* document, int parent, const char* title,
                                    int page_number, double top, int* outline_id) {
+    return Guarded([&] {
+        // One reason for either fault, as the call has always given.
+        const char* refusal =
+            "the title is not UTF-8 or longer than 4096 bytes, or the top is not a finite number";
+        return AddEntry(document, parent, title, page_number, true, outline_id, refusal,
+                        [&]() -> std::optional<pdfwriter::PageView> {
+                            const auto t = Real(top);
+                            if (!t) {
+                                Fail(FOLIVEX_ERROR_ARGUMENT, refusal);
+                                return std::nullopt;
+                            }
+                            pdfwriter::PageView view;
+                            view.page = page_number - 1;
+                            view.top = *t;
+                            return view;
+                        });
+    });
+}
+
+folivex_status folivex_outline_add_destination(folivex_document* document, int parent,
+                                               const char* title,
+                                               const folivex_destination* destination, int open,
+                                               int* outline_id) {
+    return Guarded([&] {
+        const int page = destination != nullptr ? destination->page_number : 1;
+        return AddEntry(document, parent, title, page, open != 0, outline_id,
+                        "the title is not UTF-8 or longer than 4096 bytes",
+                        [&] { return ViewOf(destination); });
+    });
+}
+
+folivex_status folivex_link_add_destination(folivex_document* document, double x, double y,
+                                            double width, double height,
+                                            const folivex_destination* destination) {
+    return Guarded([&] {
+        const auto view = ViewOf(destination);
+        if (!view) {
+            return FOLIVEX_ERROR_ARGUMENT;
+        }
+        return AddLink(document, x, y, width, height,
+                       [&](pdfwriter::DocumentWriter& writer, float lx, float ly, float lw,
+                           float lh) { return writer.AddLink(lx, ly, lw, lh, *view); });
+    });
+}
+
+folivex_status folivex_page_set_labels(folivex_document* document, int page_number, int style,
+                                       const char* prefix, int first_number) {
     return Guarded([&] {
         if (folivex_status status = NeedDocument(document); status != FOLIVEX_OK) {
             return status;
         }
-        if (title == nullptr || outline_id == nullptr || page_number < 1) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the title or outline_id is NULL, or the page number is below 1");
+        if (page_number < 1 || style < FOLIVEX_LABEL_NONE || style > FOLIVEX_LABEL_LETTERS_LOWER ||
+            first_number < 1) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the page or first number is below 1, or the "
+                                                "style not a FOLIVEX_LABEL_ value");
         }
-        const auto utf16 = std::strlen(title) <= MAX_TEXT ? platform::ToUtf16(title) : std::nullopt;
-        const auto t = Real(top);
-        if (!utf16 || !t) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT, "the title is not UTF-8 or longer than 4096 "
-                                                "bytes, or the top is not a finite number");
+        const auto utf16 = prefix == nullptr                 ? std::optional<std::string>()
+                           : std::strlen(prefix) <= MAX_TEXT ? platform::ToUtf16(prefix)
+                                                             : std::nullopt;
+        if (prefix != nullptr && !utf16) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        "the prefix is not UTF-8 or longer than 4096 bytes");
         }
         if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
             return status;
         }
-        const int entry =
-            document->writer->AddOutlineEntry(parent - 1, *utf16, page_number - 1, *t);
-        if (entry < 0) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT, "no outline entry has the parent's id");
-        }
-        *outline_id = entry + 1;
+        document->writer->SetPageLabels(page_number - 1,
+                                        static_cast<pdfwriter::PageLabelStyle>(style),
+                                        utf16.value_or(std::string()), first_number);
         return Succeed();
     });
 }

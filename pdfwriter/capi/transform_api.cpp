@@ -52,7 +52,7 @@ folivex_status folivex_state_save(folivex_document* document) {
             return status;
         }
         if (!document->writer->SaveState()) {
-            return Fail(FOLIVEX_ERROR_STATE, "nine graphics states are saved already");
+            return Fail(FOLIVEX_ERROR_STATE, "28 graphics states are saved already");
         }
         return Succeed();
     });

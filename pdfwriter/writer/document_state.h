@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,7 +64,9 @@ struct StateLevel {
 enum class Mode { None, Path, Text };
 enum class PageState { NoPageYet, PageOpen, AfterPage };
 
-inline constexpr int MAX_LEVELS = 10;
+// The page's level and as many saved ones as PDF readers are made to nest: 28.
+inline constexpr int MAX_SAVED_LEVELS = 28;
+inline constexpr int MAX_LEVELS = MAX_SAVED_LEVELS + 1;
 
 struct DocumentState {
     explicit DocumentState(std::FILE* file) : out(file) {}
@@ -104,7 +107,7 @@ struct DocumentState {
     // ten-thousandths numbers are written in, while the line matrix is a plain translation.
     std::optional<std::array<int64_t, 2>> writtenLineStart;
 
-    std::array<std::optional<std::string>, 5> infoEntries;
+    std::array<std::optional<std::string>, 6> infoEntries; // by InfoEntry
     // The modification date as written after "D:", when one was set.
     std::optional<std::string> modificationTime;
 
@@ -115,18 +118,24 @@ struct DocumentState {
     struct Link {
         int64_t object = 0;
         std::array<float, 4> rect{}; // x1 y1 x2 y2
-        std::string uri;             // or, when empty, the page below
-        int page = -1;
-        float top = 0;
+        std::string uri;             // or, when empty, the view below
+        PageView view;
     };
     std::vector<Link> links;
     struct OutlineEntry {
         std::string title; // UTF-16BE
         int parent = -1;   // index of the parent entry; -1 at the top
-        int page = -1;
-        float top = 0;
+        PageView view;
+        bool open = true; // its entries below shown
     };
     std::vector<OutlineEntry> outline;
+    // The page label ranges by their first page: style, prefix (UTF-16BE) and first number.
+    struct PageLabels {
+        PageLabelStyle style = PageLabelStyle::Decimal;
+        std::string prefix;
+        int firstNumber = 1;
+    };
+    std::map<int, PageLabels> pageLabels;
 
     std::vector<FontRecord> fonts;
     bool subsetFonts = false;   // embedded simple fonts carry only the glyphs shown
@@ -155,13 +164,15 @@ struct DocumentState {
     std::vector<LoadedImage> loadedImages;
     bool shareImages = false;     // a repeated image draws the XObject already written
     bool jpegPassThrough = false; // JPEG files go in as they are where readers can decode them
-    bool compactOutput = false;   // fixed when the first page begins (SetCompactOutput)
+    JpegScrutiny jpegScrutiny = JpegScrutiny::Decoding; // and are checked so first
+    bool compactOutput = false; // fixed when the first page begins (SetCompactOutput)
     // Compact output: the last resource dictionary written, for the next page to share.
     std::string lastResources;
     int64_t lastResourcesObject = 0;
 
     std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;
+    int savedLevels = 9; // how many SaveState may save at once (SetSavedLevels)
 
     std::optional<std::array<uint8_t, 16>> fileId;
     std::unique_ptr<SecurityHandler> security;
@@ -227,6 +238,8 @@ std::string PageNavigation(DocumentState& doc);
 void WriteAlphaStates(DocumentState& doc);
 // The link annotations and the outline; the outline's object number, 0 when there is none.
 int64_t WriteNavigation(DocumentState& doc);
+// The catalog's /PageLabels entry, or nothing when no labels were set.
+std::string PageLabelsEntry(DocumentState& doc);
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);
 
 } // namespace pdfwriter

@@ -16,6 +16,7 @@ namespace pdfwriter {
 
 namespace {
 
+// The entries written in this order, before the dates; the producer comes last.
 constexpr const char* INFO_KEYS[] = {"/Keywords ", "/Subject ", "/Title ", "/Creator ", "/Author "};
 constexpr int PAGES_PER_NODE = 10;
 
@@ -71,7 +72,7 @@ int64_t WriteTree(DocumentState& doc, size_t first, size_t count, int64_t parent
 void WriteInfo(DocumentState& doc) {
     doc.BeginObject(doc.info);
     doc.out.Write("<<\n");
-    for (size_t i = 0; i < doc.infoEntries.size(); ++i) {
+    for (size_t i = 0; i < std::size(INFO_KEYS); ++i) {
         if (doc.infoEntries[i]) {
             doc.out.Write(INFO_KEYS[i]);
             WriteInfoValue(doc, *doc.infoEntries[i]);
@@ -85,7 +86,8 @@ void WriteInfo(DocumentState& doc) {
         WriteInfoValue(doc, "D:" + *doc.modificationTime);
     }
     doc.out.Write("\n/Producer ");
-    WriteInfoValue(doc, "Corvantis PDF Generator");
+    const auto& producer = doc.infoEntries[static_cast<size_t>(InfoEntry::Producer)];
+    WriteInfoValue(doc, producer ? std::string_view(*producer) : "Corvantis PDF Generator");
     doc.out.Write("\n>>\nendobj\n");
 }
 
@@ -189,7 +191,7 @@ const std::string& DocumentWriter::LastError() const {
     return state_->lastError;
 }
 
-int DocumentWriter::WriteError() const {
+int DocumentWriter::OutputError() const {
     return state_->out.error();
 }
 
@@ -270,6 +272,7 @@ bool DocumentWriter::Close() {
     if (outline != 0) {
         doc.out.Format("/Outlines %ld 0 R\n/PageMode /UseOutlines\n", {outline});
     }
+    doc.out.Write(PageLabelsEntry(doc));
     doc.out.Write(">>\nendobj\n");
     for (size_t number = 1; number < doc.objects.size(); ++number) {
         if (doc.objects[number] == -1) {

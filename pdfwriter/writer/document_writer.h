@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +35,47 @@ struct FontMetrics {
     std::array<int, 4> bbox{};
 };
 
-// The five standard entries of the document information dictionary.
-enum class InfoEntry { Keywords, Subject, Title, Creator, Author };
+// How a JPEG file that may go into the document as it is (SetJpegPassThrough) is checked first.
+enum class JpegScrutiny {
+    // Decoded all through at a small scale: a damaged file is refused; one the decoder must guess
+    // at, or one not ending in its end marker, is stored as decoded.
+    Decoding,
+    // Its structure alone, at the speed of reading it, no pixel decoded: a damaged or truncated
+    // file is refused with the reason.
+    Structure,
+    // Both: a file whose coded data does not decode cleanly is refused as well.
+    StructureAndDecoding,
+};
+
+// The standard entries of the document information dictionary; the producer is the writer's own
+// name until one is set.
+enum class InfoEntry { Keywords, Subject, Title, Creator, Author, Producer };
+
+// Where a link or outline entry takes the reader: page `page` (0 the first), shown as `fit` says.
+struct PageView {
+    enum class Fit {
+        Position,  // the point (left, top) at the window's top left, at `zoom`
+        Page,      // the whole page in the window
+        Width,     // the page's width across the window, `top` at its top
+        Rectangle, // the rectangle from (left, bottom) to (right, top) filling the window
+    };
+    int page = 0;
+    Fit fit = Fit::Position;
+    // Position: a coordinate or zoom left out keeps the reader's (left and zoom unless given).
+    std::optional<float> left;
+    float bottom = 0, right = 0, top = 0;
+    std::optional<float> zoom; // 1 is 100 %
+};
+
+// How the pages of a range are numbered in their labels.
+enum class PageLabelStyle {
+    None, // the prefix alone
+    Decimal,
+    UpperRoman,
+    LowerRoman,
+    UpperLetters, // A to Z, then AA to ZZ, ...
+    LowerLetters,
+};
 
 // Writes one PDF document, page by page, straight to its file: each page is handed to the file
 // when it ends, so memory follows the largest page. One object per document; failures are
@@ -137,8 +177,12 @@ class DocumentWriter {
     // range.
     bool SetAlpha(float fill, float stroke);
 
-    // Graphics state. SaveState is refused (false) beyond nine saved levels.
+    // Graphics state. SaveState is refused (false) beyond the saved levels allowed: nine unless
+    // SetSavedLevels allows more.
     bool SaveState();
+    // How many graphics states may be saved at once, 1 to 28 (the nesting PDF readers are made to
+    // take; more are held to 28).
+    void SetSavedLevels(int levels);
     // The number of graphics states saved and not yet restored on the open page.
     int SavedStates() const;
     void RestoreState();
@@ -210,13 +254,18 @@ class DocumentWriter {
     // (a damaged one is refused, one libjpeg has to guess at is stored as decoded), and decodes
     // the others as before. Read when a file is drawn for the first time or loaded.
     void SetJpegPassThrough(bool passThrough);
+    // How such a file is checked before it goes in as it is; Decoding by default. Read when a file
+    // is drawn for the first time or loaded.
+    void SetJpegScrutiny(JpegScrutiny scrutiny);
 
     // Images loaded once and drawn by id any number of times, always from the one XObject: it is
     // written into the file the first time the image is drawn, after which only its size stays in
     // memory. LoadImage reads a BMP, TGA, JPEG or PNG file, or the same bytes in memory; lossless
     // kinds are stored in their smallest exact form. LoadPixels takes width x height pixels of
-    // `channels` bytes (1 grey, 3 RGB, 4 RGBA: pixels less than half opaque are left unpainted),
-    // rows from the top. Each gives the image's id, or -1 with the reason for LastError.
+    // `channels` bytes (1 grey, 3 RGB, 4 RGBA), rows from the top. Opacity (RGBA pixels, PNG alpha
+    // or a transparent colour, 32-bit BMP and TGA) is drawn as it is in PDF 1.4 on, through a soft
+    // mask; in older versions pixels less than half opaque are left unpainted, the others painted
+    // whole. Each gives the image's id, or -1 with the reason for LastError.
     int LoadImage(const std::filesystem::path& file);
     int LoadImage(std::span<const uint8_t> encoded);
     int LoadPixels(std::span<const uint8_t> pixels, int width, int height, int channels);
@@ -236,10 +285,22 @@ class DocumentWriter {
     // going nowhere. False without an open page or for a number that is not finite.
     bool AddLink(float x, float y, float width, float height, std::string_view uri, int page,
                  float top);
+    // A link over the rectangle of the open page, as above, to `view`; false without an open page
+    // or for a number that is not finite.
+    bool AddLink(float x, float y, float width, float height, const PageView& view);
     // An outline entry ("bookmark") under entry `parent` (-1 at the top), after those added
     // before it there, titled in UTF-16BE, going to page `page` at `top` as links do. Its index,
     // or -1 for an unknown parent.
     int AddOutlineEntry(int parent, std::string_view titleUtf16, int page, float top);
+    // The same going to `view`, its entries below shown (`open`) or folded away until the reader
+    // opens it; -1 for an unknown parent or a number that is not finite.
+    int AddOutlineEntry(int parent, std::string_view titleUtf16, const PageView& view, bool open);
+    // The labels readers show for the pages from `firstPage` (0 the first) to the next range's
+    // first: `prefix` (UTF-16BE, may be empty) followed by the page's number in `style`, counting
+    // from `firstNumber` (1 or more). Pages before the first range are numbered 1, 2, 3; a range
+    // set again for the same page replaces it. False for a negative page or number below 1.
+    bool SetPageLabels(int firstPage, PageLabelStyle style, std::string_view prefixUtf16,
+                       int firstNumber);
     // The creation and modification dates of the document information, each as written after
     // "D:" ("20261214093000+01'00'"); an empty one keeps the earlier value (for the creation
     // date, the time the document was opened).
@@ -260,12 +321,14 @@ class DocumentWriter {
     // is not UTF-8 or holds a character PDFDocEncoding lacks.
     bool Encrypt(int32_t permission, std::string_view ownerPassword, std::string_view userPassword);
 
+    // The error number (errno) of the first write of the document's bytes to its file or stream
+    // that failed; 0 while none has. Pages go to the file as they end, so a failure shows after
+    // EndPage or Close.
+    int OutputError() const;
+
     // Why the last ImageOut, ImageOutMem, LoadImage, LoadPixels, DrawImage, AddFont, SetAlpha or
     // Encrypt failed, a short English text ("not recognised"); empty when it succeeded.
     const std::string& LastError() const;
-    // The errno of the first write to the document's file or stream that failed (a full disk, a
-    // file-size limit); 0 while every byte handed on has gone. Once set, nothing more is written.
-    int WriteError() const;
 
   private:
     explicit DocumentWriter(std::unique_ptr<DocumentState> state);

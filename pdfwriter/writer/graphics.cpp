@@ -333,13 +333,17 @@ void WriteAlphaStates(DocumentState& doc) {
     }
 }
 
+void DocumentWriter::SetSavedLevels(int levels) {
+    state_->savedLevels = std::clamp(levels, 1, MAX_SAVED_LEVELS);
+}
+
 int DocumentWriter::SavedStates() const {
     return state_->level;
 }
 
 bool DocumentWriter::SaveState() {
     DocumentState& doc = *state_;
-    if (!doc.Drawing() || doc.level >= MAX_LEVELS - 1) {
+    if (!doc.Drawing() || doc.level >= doc.savedLevels) {
         return false;
     }
     doc.EndTextObject();

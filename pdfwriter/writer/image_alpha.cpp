@@ -1,4 +1,5 @@
-// Opacity of decoded images: kept only where some pixel is transparent enough to show.
+// Opacity of decoded images: kept only where some pixel is not opaque, and turned into a stencil
+// for documents that cannot show partial opacity.
 #include "pdfwriter/writer/image_readers.h"
 
 #include <algorithm>
@@ -7,10 +8,11 @@ namespace pdfwriter {
 
 namespace {
 constexpr uint8_t HALF_OPAQUE = 128;
-}
+constexpr uint8_t OPAQUE = 255;
+} // namespace
 
 void DropOpaqueAlpha(std::vector<uint8_t>& alpha) {
-    if (std::none_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a < HALF_OPAQUE; })) {
+    if (std::all_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a == OPAQUE; })) {
         alpha.clear();
     }
 }
@@ -31,6 +33,9 @@ void SplitAlpha(DecodedImage& image, int channels) {
 }
 
 std::vector<uint8_t> StencilOf(const std::vector<uint8_t>& alpha, int width) {
+    if (std::none_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a < HALF_OPAQUE; })) {
+        return {};
+    }
     const size_t columns = static_cast<size_t>(width);
     const size_t rowBytes = (columns + 7) / 8;
     const size_t rows = columns == 0 ? 0 : alpha.size() / columns;

@@ -80,6 +80,17 @@ int64_t WorstBytesPerPixel(ImageKind kind) {
 
 } // namespace
 
+bool DecodableSize(int64_t width, int64_t height, std::string* refusal) {
+    if (width * height <= MAX_IMAGE_PIXELS) {
+        return true;
+    }
+    std::string why;
+    AppendFormatted(why, "image of %ld x %ld pixels, more than the limit of %ld",
+                    {width, height, MAX_IMAGE_PIXELS});
+    Refuse(refusal, why);
+    return false;
+}
+
 std::optional<JpegFrame> ReadJpegFrame(std::span<const uint8_t> file) {
     ByteReader in(file);
     if (in.U8(0) != 0xFF || in.U8(1) != 0xD8) {
@@ -143,11 +154,9 @@ std::optional<size_t> ImageFileLimit(std::span<const uint8_t> head, std::string*
     if (!extent) {
         return Refuse(refusal, "image size not found in the header");
     }
-    if (extent->width * extent->height > MAX_IMAGE_PIXELS) {
-        std::string why;
-        AppendFormatted(why, "image of %ld x %ld pixels, more than the limit of %ld",
-                        {extent->width, extent->height, MAX_IMAGE_PIXELS});
-        return Refuse(refusal, why);
+    // A JPEG file's frame header cannot describe more than 65535 x 65535 pixels.
+    if (kind != ImageKind::Jpeg && !DecodableSize(extent->width, extent->height, refusal)) {
+        return std::nullopt;
     }
     int64_t pixels = extent->width * extent->height;
     // Each row may carry a few bytes of its own (padding, filter type, end-of-line code).

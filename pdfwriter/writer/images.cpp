@@ -27,9 +27,20 @@ void WriteFlateObject(DocumentState& doc, int64_t number, std::string_view entri
     doc.WriteStream(number, "", compressed);
 }
 
+// Writes the mask `number` of `image`, an image of the same size whose samples, `data`, are what
+// `kind` says: a stencil or each pixel's opacity.
+void WriteMaskObject(DocumentState& doc, int64_t number, const PreparedImage& image,
+                     std::string_view kind, const std::vector<uint8_t>& data) {
+    std::string entries;
+    AppendFormatted(entries, "<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n%s",
+                    {image.width, image.height, kind});
+    WriteFlateObject(doc, number, entries, data);
+}
+
 // Writes the image XObject of `image`, its data `data`, at once, between two content streams,
-// followed by the stencil that leaves its transparent pixels unpainted (its /Mask) and the colours
-// of its indexes (its palette), when it has them; its entry index.
+// followed by the stencil that leaves its transparent pixels unpainted (its /Mask) or the opacity
+// of each pixel (its /SMask), and the colours of its indexes (its palette), when it has them; its
+// entry index.
 int WriteImageObject(DocumentState& doc, const PreparedImage& image,
                      std::span<const uint8_t> data) {
     doc.EndContentStream();
@@ -38,7 +49,7 @@ int WriteImageObject(DocumentState& doc, const PreparedImage& image,
     doc.out.Format("<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
                    "/BitsPerComponent %d\n",
                    {image.width, image.height, image.bitsPerComponent});
-    int64_t palette = 0, mask = 0;
+    int64_t palette = 0, mask = 0, softMask = 0;
     if (image.palette.empty()) {
         doc.out.Format("/ColorSpace/%s\n", {ColorSpace(image.components)});
     } else {
@@ -50,15 +61,18 @@ int WriteImageObject(DocumentState& doc, const PreparedImage& image,
         mask = doc.Reserve();
         doc.out.Format("/Mask %ld 0 R\n", {mask});
     }
+    if (!image.softMask.empty()) {
+        softMask = doc.Reserve();
+        doc.out.Format("/SMask %ld 0 R\n", {softMask});
+    }
     doc.out.Format("/Filter[/%s]\n", {image.jpeg ? "DCTDecode" : "FlateDecode"});
     doc.WriteStream(number, "", data);
     if (mask != 0) {
-        std::string entries;
-        AppendFormatted(entries,
-                        "<<\n/Type /XObject\n/Subtype /Image\n/Width %d\n/Height %d\n"
-                        "/ImageMask true\n/BitsPerComponent 1\n",
-                        {image.width, image.height});
-        WriteFlateObject(doc, mask, entries, image.mask);
+        WriteMaskObject(doc, mask, image, "/ImageMask true\n/BitsPerComponent 1\n", image.mask);
+    }
+    if (softMask != 0) {
+        WriteMaskObject(doc, softMask, image, "/ColorSpace/DeviceGray\n/BitsPerComponent 8\n",
+                        image.softMask);
     }
     if (palette != 0) {
         WriteFlateObject(doc, palette, "<<\n", image.palette);
@@ -124,8 +138,11 @@ bool PlaceImage(DocumentState& doc, ImageCache::Entry entry, float x, float y, f
     return true;
 }
 
+// What the document's version and settings allow: transparency and progressive JPEG files came
+// with PDF 1.4.
 ImagePreparation Preparation(const DocumentState& doc) {
-    return {doc.jpegPassThrough, doc.version >= PdfVersion::V14, true};
+    const bool transparency = doc.version >= PdfVersion::V14;
+    return {doc.jpegPassThrough, doc.jpegScrutiny, transparency, true, transparency};
 }
 
 // Keeps a loaded image; its id.
@@ -187,7 +204,7 @@ bool DocumentWriter::ImageOutMem(float x, float y, const uint8_t* rgb, int width
     }
     // Samples handed over in memory are stored as they come.
     std::string refusal;
-    auto image = PreparePixels(samples, width, height, 3, false, refusal);
+    auto image = PreparePixels(samples, width, height, 3, {.compactSamples = false}, refusal);
     if (!image) {
         return doc.Refuse(refusal);
     }
@@ -229,7 +246,8 @@ int DocumentWriter::LoadPixels(std::span<const uint8_t> pixels, int width, int h
     DocumentState& doc = *state_;
     try {
         std::string refusal;
-        return KeepLoaded(doc, PreparePixels(pixels, width, height, channels, true, refusal),
+        return KeepLoaded(doc,
+                          PreparePixels(pixels, width, height, channels, Preparation(doc), refusal),
                           refusal);
     } catch (const std::exception&) {
         doc.Refuse("out of memory");
@@ -272,6 +290,10 @@ void DocumentWriter::SetShareImages(bool share) {
 
 void DocumentWriter::SetJpegPassThrough(bool passThrough) {
     state_->jpegPassThrough = passThrough;
+}
+
+void DocumentWriter::SetJpegScrutiny(JpegScrutiny scrutiny) {
+    state_->jpegScrutiny = scrutiny;
 }
 
 } // namespace pdfwriter

@@ -3,7 +3,8 @@
 # pdftotext finds the text it drew (with the password given, for an encrypted one), read in its
 # layout with each run of spaces and line ends as one space. Arguments after -- go to the program
 # after the document's name; with IMAGE_OBJECTS set, the document holds that many image objects
-# (pdfimages), however often each is drawn.
+# (pdfimages), however often each is drawn. With TO_STDOUT set, the program is given "-" for the
+# document's name and its standard output is read as the document.
 # usage: check_example.sh PROGRAM EXPECTED_TEXT [PASSWORD] [-- ARGUMENT...]
 set -eu
 program=$1
@@ -19,7 +20,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/folivex-example.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 document=$work/out.pdf
 
-"$program" "$document" "$@"
+if [ -n "${TO_STDOUT:-}" ]; then
+    "$program" - "$@" >"$document"
+else
+    "$program" "$document" "$@"
+fi
 if [ -n "$password" ]; then
     qpdf --check --password="$password" "$document" >/dev/null
     if pdftotext "$document" - >/dev/null 2>&1; then

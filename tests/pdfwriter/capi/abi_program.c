@@ -1,9 +1,15 @@
 /* Calls every function of folivex.h once, as a C99 program built against the installed header and
  * library: a prototype that no longer matches, or a function the library no longer exports, stops
  * the build. Writes a one-page document with the font and image given to the file named first,
- * in memory and then, streamed, again into the same file. */
+ * in memory and then, streamed, again into the same file, and once more through a write
+ * function. */
 #include <folivex.h>
 #include <stdio.h>
+
+/* The write function: the bytes to the stream given as user data. */
+static int write_to(void* user_data, const unsigned char* bytes, size_t size) {
+    return fwrite(bytes, 1, size, (FILE*)user_data) == size ? 0 : 5;
+}
 
 static int failed(folivex_status status, const char* call) {
     if (status != FOLIVEX_OK) {
@@ -41,6 +47,9 @@ int main(int argc, char** argv) {
     folivex_font_metrics metrics;
     static const double dashes[] = {4, 2};
     FILE* tile = NULL;
+    FILE* out = NULL;
+    int closed = 0;
+    folivex_destination whole_page = {1, FOLIVEX_FIT_PAGE, 0, 0, 0, 0, 0};
     unsigned char encoded[4096];
     size_t encoded_size = 0;
 
@@ -61,10 +70,15 @@ int main(int argc, char** argv) {
     CHECK(folivex_document_set_date(doc, FOLIVEX_DATE_CREATED, 1797240600LL, 60));
     CHECK(folivex_outline_add(doc, 0, "Chapter", 1, 200, &chapter));
     CHECK(folivex_outline_add(doc, chapter, "Section", 1, 100, &section));
+    CHECK(folivex_outline_add_destination(doc, chapter, "Closed", &whole_page, 0, &closed));
+    CHECK(folivex_page_set_labels(doc, 1, FOLIVEX_LABEL_ROMAN_LOWER, "p. ", 1));
+    CHECK(folivex_document_set_info(doc, FOLIVEX_INFO_PRODUCER, "ABI check"));
+    CHECK(folivex_document_set_jpeg_check(doc, FOLIVEX_JPEG_CHECK_FULL));
     CHECK(folivex_page_begin(doc, 300, 200));
     CHECK(folivex_page_set_rotation(doc, 0));
     CHECK(folivex_link_add_uri(doc, 0, 0, 10, 10, "https://example.org/"));
     CHECK(folivex_link_add_page(doc, 10, 0, 10, 10, 1, 200));
+    CHECK(folivex_link_add_destination(doc, 20, 0, 10, 10, &whole_page));
     CHECK(folivex_state_save(doc));
     CHECK(folivex_transform_concat(doc, 1, 0, 0, 1, 0, 0));
     CHECK(folivex_transform_translate(doc, 1, 1));
@@ -142,5 +156,20 @@ int main(int argc, char** argv) {
     CHECK(folivex_image_draw(doc, image, 80, 20, 40, 40));
     CHECK(folivex_page_end(doc));
     CHECK(folivex_document_finish(doc));
-    return folivex_document_free(doc) == FOLIVEX_OK ? 0 : 1;
+    CHECK(folivex_document_free(doc));
+
+    out = fopen(argv[1], "wb");
+    if (out == NULL) {
+        return 1;
+    }
+    doc = NULL;
+    CHECK(folivex_document_create_stream(write_to, out, &doc));
+    CHECK(folivex_font_add(doc, "DejaVu Sans", 1, &font));
+    CHECK(folivex_page_begin(doc, 300, 200));
+    CHECK(folivex_font_select(doc, font, 14));
+    CHECK(folivex_text_show(doc, 100, 150, "ABI check AB"));
+    CHECK(folivex_page_end(doc));
+    CHECK(folivex_document_finish(doc));
+    CHECK(folivex_document_free(doc));
+    return fclose(out) == 0 ? 0 : 1;
 }

@@ -26,7 +26,8 @@ TEST_F(CapiTest, HelloPageIsAValidPdfWithItsText) {
     EXPECT_NE(TextOf(file).find("Hello, Café!"), std::string::npos) << TextOf(file);
     const std::string fonts = pdftest::Run("pdffonts", {file});
     EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans").size(), 6u) << fonts;
-    EXPECT_EQ(testsupport::ReadFile(file).rfind("%PDF-1.3\n", 0), 0u);
+    // PDF 1.4 by default: images keep their opacity.
+    EXPECT_EQ(testsupport::ReadFile(file).rfind("%PDF-1.4\n", 0), 0u);
 }
 
 TEST_F(CapiTest, SavingAgainGivesTheSameBytesAndAPageLeftOpenIsEnded) {
@@ -41,9 +42,9 @@ TEST_F(CapiTest, SavingAgainGivesTheSameBytesAndAPageLeftOpenIsEnded) {
 }
 
 TEST_F(CapiTest, VersionChosenBeforeThePageIsTheHeaders) {
-    ASSERT_EQ(folivex_document_set_version(doc, 14), FOLIVEX_OK);
+    ASSERT_EQ(folivex_document_set_version(doc, 13), FOLIVEX_OK);
     BeginPage();
-    EXPECT_EQ(SavedBytes().rfind("%PDF-1.4\n", 0), 0u);
+    EXPECT_EQ(SavedBytes().rfind("%PDF-1.3\n", 0), 0u);
 }
 
 TEST_F(CapiTest, PathsAndColoursReachThePageContent) {

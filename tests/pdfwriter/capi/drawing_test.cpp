@@ -334,6 +334,7 @@ folivex_status OnPage(folivex_document* d) {
 const Refusal DRAWING_REFUSALS[] = {
     {"transparency in a PDF 1.3 document",
      [](folivex_document* d) {
+         folivex_document_set_version(d, 13);
          OnPage(d);
          return folivex_color_set_alpha(d, 0.5, 0.5);
      },
@@ -383,15 +384,17 @@ const Refusal DRAWING_REFUSALS[] = {
          return folivex_state_restore(d);
      },
      FOLIVEX_ERROR_STATE, "no graphics state is saved on this page"},
-    {"a tenth save",
+    {"a 29th save",
      [](folivex_document* d) {
          OnPage(d);
-         for (int i = 0; i < 9; ++i) {
-             folivex_state_save(d);
+         for (int i = 0; i < 28; ++i) {
+             if (folivex_state_save(d) != FOLIVEX_OK) {
+                 return FOLIVEX_ERROR_MEMORY; // an earlier save refused: not the refusal pinned
+             }
          }
          return folivex_state_save(d);
      },
-     FOLIVEX_ERROR_STATE, "nine graphics states are saved already"},
+     FOLIVEX_ERROR_STATE, "28 graphics states are saved already"},
     {"ending a page with a state saved",
      [](folivex_document* d) {
          OnPage(d);

@@ -31,7 +31,7 @@ TEST(CapiFaults, AWriteThatFailsIsTheCallsFailureAndEveryLaterOnes) {
     testsupport::WriteFile(path, "an earlier document");
     folivex_document* doc = nullptr;
     ASSERT_EQ(folivex_document_create_file(path.c_str(), &doc), FOLIVEX_OK);
-    const std::string reason = "the document could not be written: File too large";
+    const std::string reason = "cannot write " + path + ": File too large";
     {
         testsupport::FileSizeLimit limit(4096);
         int ended = 0;

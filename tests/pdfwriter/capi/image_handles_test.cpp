@@ -56,7 +56,8 @@ TEST_F(CapiTest, ALoadedImageIsStoredOnceAndDrawnOnEveryPageAtItsSize) {
 }
 
 TEST_F(CapiTest, PixelFormatsAreStoredAsTheyNeed) {
-    // Grey pixels are stored grey; RGBA with a transparent pixel gets a mask and stays RGB (four
+    // Grey pixels are stored grey; RGBA with a transparent pixel gets a soft mask (the document is
+    // PDF 1.4 by default) and stays RGB (four
     // colours indexed in 2 bits take 2 bytes and a palette of 12, more than the 12 of RGB).
     const unsigned char grey[4] = {0, 80, 160, 240};
     const unsigned char rgba[16] = {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 9, 9, 9, 255};
@@ -84,7 +85,8 @@ TEST_F(CapiTest, PixelFormatsAreStoredAsTheyNeed) {
         folivex_memory_free(bytes);
         folivex_document_free(own);
         EXPECT_NE(pdf.find(c.colorSpace), std::string::npos) << c.colorSpace;
-        EXPECT_EQ(pdf.find("/ImageMask true") != std::string::npos, c.masked) << c.colorSpace;
+        EXPECT_EQ(pdf.find("/SMask ") != std::string::npos, c.masked) << c.colorSpace;
+        EXPECT_EQ(pdf.find("/ImageMask true"), std::string::npos) << c.colorSpace;
     }
 }
 
@@ -102,10 +104,13 @@ TEST_F(CapiTest, AJpegPassesThroughUnchangedAndADamagedOneIsRefused) {
     ASSERT_EQ(folivex_image_get_size(doc, fromMemory, &width, &height), FOLIVEX_OK);
     EXPECT_EQ(width, 16);
     EXPECT_EQ(height, 8);
+    // WithBogusMarkerLength damages the first Huffman table after the frame header.
+    const std::string reason =
+        "damaged JPEG file: a segment length shorter than its own two bytes at byte " +
+        std::to_string(jpeg.find("\xFF\xC4", jpeg.find("\xFF\xC0")));
     EXPECT_EQ(folivex_image_load_file(doc, (dir / "damaged.jpg").c_str(), &refused),
               FOLIVEX_ERROR_WRITER);
-    EXPECT_STREQ(folivex_last_error(),
-                 "image not loaded: damaged, truncated or unsupported JPEG file");
+    EXPECT_EQ(folivex_last_error(), "image not loaded: " + reason);
     EXPECT_EQ(folivex_image_load_memory(doc, damaged.data(), damaged.size(), &refused),
               FOLIVEX_ERROR_WRITER);
     EXPECT_EQ(refused, -1);
@@ -113,8 +118,7 @@ TEST_F(CapiTest, AJpegPassesThroughUnchangedAndADamagedOneIsRefused) {
     ASSERT_EQ(folivex_image_draw(doc, fromFile, 10, 10, 160, 80), FOLIVEX_OK);
     ASSERT_EQ(folivex_image_draw_file(doc, (dir / "damaged.jpg").c_str(), 10, 10, 1, 1),
               FOLIVEX_ERROR_WRITER);
-    EXPECT_STREQ(folivex_last_error(),
-                 "image not drawn: damaged, truncated or unsupported JPEG file");
+    EXPECT_EQ(folivex_last_error(), "image not drawn: " + reason);
     const std::string file = SavedFile();
     const std::string pdf = testsupport::ReadFile(file);
     EXPECT_TRUE(pdftest::QpdfChecks(file));

@@ -214,6 +214,10 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password) 
 
 std::string EncodeJpeg(int width, int height, int components, bool jfif, bool ycck,
                        bool progressive) {
+    return EncodeJpeg({width, height, components, jfif, ycck, progressive});
+}
+
+std::string EncodeJpeg(const JpegOptions& options) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -221,20 +225,25 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif, bool yc
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
+    const int components = options.components;
+    info.image_width = options.width;
+    info.image_height = options.height;
     info.input_components = components;
     info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&info);
-    if (ycck) {
+    if (options.ycck) {
         jpeg_set_colorspace(&info, JCS_YCCK);
     }
-    info.write_JFIF_header = jfif && components != 4 ? TRUE : FALSE;
-    if (progressive) {
+    info.write_JFIF_header = options.jfif && components != 4 ? TRUE : FALSE;
+    if (options.progressive) {
         jpeg_simple_progression(&info);
     }
+    if (options.quality > 0) {
+        jpeg_set_quality(&info, options.quality, TRUE);
+    }
+    info.restart_in_rows = options.restartRows;
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * components);
+    std::vector<unsigned char> row(static_cast<size_t>(options.width) * components);
     while (info.next_scanline < info.image_height) {
         for (size_t i = 0; i < row.size(); ++i) {
             row[i] = static_cast<unsigned char>((i * 7 + info.next_scanline * 3) & 0xFF);
@@ -249,11 +258,9 @@ std::string EncodeJpeg(int width, int height, int components, bool jfif, bool yc
     return out;
 }
 
-namespace {
-
-// A PNG of `rows`, each row's packed samples one after the other.
 std::string EncodePngRows(int width, int height, int colorType, int bitDepth,
-                          const std::string& rows, const std::vector<png_color>& palette) {
+                          const std::string& rows, const std::string& paletteRgb,
+                          const std::string& paletteAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::string out;
@@ -266,8 +273,18 @@ std::string EncodePngRows(int width, int height, int colorType, int bitDepth,
         nullptr);
     png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (size_t i = 0; i + 2 < paletteRgb.size(); i += 3) {
+        palette.push_back({static_cast<png_byte>(paletteRgb[i]),
+                           static_cast<png_byte>(paletteRgb[i + 1]),
+                           static_cast<png_byte>(paletteRgb[i + 2])});
+    }
     if (!palette.empty()) {
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    if (!paletteAlpha.empty()) {
+        png_set_tRNS(png, info, reinterpret_cast<png_const_bytep>(paletteAlpha.data()),
+                     static_cast<int>(paletteAlpha.size()), nullptr);
     }
     png_write_info(png, info);
     size_t rowBytes = rows.size() / height;
@@ -279,6 +296,8 @@ std::string EncodePngRows(int width, int height, int colorType, int bitDepth,
     return out;
 }
 
+namespace {
+
 int Channels(int colorType) {
     return colorType == PNG_COLOR_TYPE_RGB          ? 3
            : colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
@@ -289,9 +308,9 @@ int Channels(int colorType) {
 } // namespace
 
 std::string EncodePng(int width, int height, int colorType, int bitDepth) {
-    std::vector<png_color> palette;
+    std::string palette;
     if (colorType == PNG_COLOR_TYPE_PALETTE) {
-        palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+        palette = std::string("\xFF\0\0\0\xFF\0\0\0\xFF\xFF\xFF\xFF", 12);
     }
     size_t rowBytes = (static_cast<size_t>(width) * Channels(colorType) * bitDepth + 7) / 8;
     std::string rows;
@@ -307,7 +326,7 @@ std::string EncodePng(int width, int height, int colorType, int bitDepth) {
 }
 
 std::string EncodePngSamples(int width, int height, int colorType, const std::string& samples) {
-    return EncodePngRows(width, height, colorType, 8, samples, {});
+    return EncodePngRows(width, height, colorType, 8, samples);
 }
 
 Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer, int page) {

@@ -63,9 +63,25 @@ bool QpdfChecks(const std::filesystem::path& file, const std::string& password =
 // segment the encoder writes for it instead of JFIF.
 std::string EncodeJpeg(int width, int height, int components, bool jfif = true, bool ycck = false,
                        bool progressive = false);
+// The same with the encoder's quality (0: its default, 75) and a restart marker after every
+// `restartRows` rows of MCUs (0: none) as well; made a row at a time, so a large one costs the
+// memory of its file.
+struct JpegOptions {
+    int width = 0, height = 0, components = 3;
+    bool jfif = true, ycck = false, progressive = false;
+    int quality = 0;
+    int restartRows = 0;
+};
+std::string EncodeJpeg(const JpegOptions& options);
 std::string EncodePng(int width, int height, int colorType, int bitDepth);
 // An 8-bit PNG of `samples`, rows top first, each pixel's samples in the colour type's order.
 std::string EncodePngSamples(int width, int height, int colorType, const std::string& samples);
+// A PNG of `rows` as the format stores them (samples of `bitDepth` bits, 16-bit ones high byte
+// first), with the palette `paletteRgb` (red, green, blue of each entry) and the opacity of its
+// first entries `paletteAlpha` (tRNS) when they are not empty.
+std::string EncodePngRows(int width, int height, int colorType, int bitDepth,
+                          const std::string& rows, const std::string& paletteRgb = {},
+                          const std::string& paletteAlpha = {});
 
 // A rendered page: RGB samples, rows top first.
 struct Raster {
