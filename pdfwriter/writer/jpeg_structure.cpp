@@ -77,11 +77,11 @@ std::optional<std::string> ReadFrame(ByteReader& in, size_t at, uint8_t marker, 
                        at);
     }
     for (int c = 0; c < frame.components; ++c) {
-        const size_t spec = at + 10 + 3 * static_cast<size_t>(c);
-        layout.ids[c] = in.U8(spec);
-        layout.hSampling[c] = in.U8(spec + 1) >> 4;
-        layout.vSampling[c] = in.U8(spec + 1) & 0x0F;
-        layout.quantTables[c] = in.U8(spec + 2);
+        const size_t entry = at + 10 + 3 * static_cast<size_t>(c);
+        layout.ids[c] = in.U8(entry);
+        layout.hSampling[c] = in.U8(entry + 1) >> 4;
+        layout.vSampling[c] = in.U8(entry + 1) & 0x0F;
+        layout.quantTables[c] = in.U8(entry + 2);
         for (int other = 0; other < c; ++other) {
             if (layout.ids[other] == layout.ids[c]) {
                 return Damaged("a frame header naming a component twice", at);
@@ -180,9 +180,9 @@ std::optional<std::string> ReadScanHeader(ByteReader& in, size_t at, size_t leng
     }
     members.clear();
     for (int i = 0; i < count; ++i) {
-        const size_t spec = at + 5 + 2 * static_cast<size_t>(i);
-        const uint8_t id = in.U8(spec);
-        const int dc = in.U8(spec + 1) >> 4, ac = in.U8(spec + 1) & 0x0F;
+        const size_t entry = at + 5 + 2 * static_cast<size_t>(i);
+        const uint8_t id = in.U8(entry);
+        const int dc = in.U8(entry + 1) >> 4, ac = in.U8(entry + 1) & 0x0F;
         int c = 0;
         while (c < layout.frame.components && layout.ids[c] != id) {
             ++c;
