@@ -29,6 +29,11 @@ struct Rig {
         request.puzzlePath = folder / "sk4E000001";
         return request;
     }
+    // The message that `document` could not be written, for `reason`.
+    static std::string NotWritten(const fs::path& document, const std::string& reason) {
+        return "Print Problems: The PDF document " + document.string() +
+               " could not be written: " + reason + ".";
+    }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const auto& message : rig.content.dialogs.messages()) {
@@ -52,8 +57,7 @@ TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
         r.mailer.EmailCommand(r.rig.Request());
     }
-    const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
-                             " could not be written: File too large.";
+    const std::string told = Rig::NotWritten(r.rig.Document(), "File too large");
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));
     EXPECT_TRUE(r.rig.content.shell.opened().empty());
@@ -76,8 +80,7 @@ TEST(DocumentWritten, AnEarlierPrintoutIsKeptButNeverPassesForTheNewOne) {
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
         r.mailer.EmailCommand(r.rig.Request());
     }
-    const std::string told = "Print Problems: The PDF document " + r.rig.Document().string() +
-                             " could not be written: File too large.";
+    const std::string told = Rig::NotWritten(r.rig.Document(), "File too large");
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?",
                                                    "Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));
@@ -110,9 +113,7 @@ TEST_F(DocumentWrittenOnTinyDisk, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
     r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
     r.mailer.EmailCommand(request);
 
-    const std::string told = "Print Problems: The PDF document " +
-                             (folder / "sk4E000001.pdf").string() +
-                             " could not be written: the disk is full.";
+    const std::string told = Rig::NotWritten(folder / "sk4E000001.pdf", "the disk is full");
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Solution?: Show the solution?", told,
                                                    "Solution?: Show the solution?", told}));
     EXPECT_TRUE(r.rig.content.shell.opened().empty());
@@ -124,11 +125,9 @@ TEST_F(DocumentWrittenOnTinyDisk, AFolderThatTakesNoFileIsNamed) {
     r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
     r.mailer.EmailCommand(request);
 
-    EXPECT_EQ(r.Texts(),
-              (std::vector<std::string>{"Solution?: Show the solution?",
-                                        "Print Problems: The PDF document " +
-                                            (folder / "sk4E000001.pdf").string() +
-                                            " could not be written: the disk is read-only."}));
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{
+                             "Solution?: Show the solution?",
+                             Rig::NotWritten(folder / "sk4E000001.pdf", "the disk is read-only")}));
     EXPECT_TRUE(r.mail.composed().empty());
 }
 

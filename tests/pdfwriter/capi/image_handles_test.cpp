@@ -8,14 +8,6 @@
 
 namespace {
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(CapiTest, ALoadedImageIsStoredOnceAndDrawnOnEveryPageAtItsSize) {
     // 2 x 2: top row red, green; bottom row blue, white.
     const std::string& rgb = imagefiles::kTopRedGreenBottomBlueWhite;
@@ -39,7 +31,7 @@ TEST_F(CapiTest, ALoadedImageIsStoredOnceAndDrawnOnEveryPageAtItsSize) {
     const std::string file = SavedFile();
     const std::string pdf = testsupport::ReadFile(file);
     EXPECT_TRUE(pdftest::QpdfChecks(file));
-    EXPECT_EQ(Count(pdf, "/Subtype /Image"), 1u);
+    EXPECT_EQ(pdftest::Occurrences(pdf, "/Subtype /Image"), 1u);
     EXPECT_EQ(pdftest::PdfInfoPages(file), 3);
     // At 72 dpi a point is a pixel; rows counted from the top of the 200-point page.
     for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
@@ -123,7 +115,8 @@ TEST_F(CapiTest, AJpegPassesThroughUnchangedAndADamagedOneIsRefused) {
     const std::string pdf = testsupport::ReadFile(file);
     EXPECT_TRUE(pdftest::QpdfChecks(file));
     EXPECT_NE(pdf.find(jpeg), std::string::npos);
-    EXPECT_EQ(Count(pdf, "/Filter[/DCTDecode]"), 1u); // the image never drawn is not written
+    EXPECT_EQ(pdftest::Occurrences(pdf, "/Filter[/DCTDecode]"),
+              1u); // the image never drawn is not written
 }
 
 TEST_F(CapiTest, AnImageIdIsKnownOnlyToItsDocument) {

@@ -5,14 +5,6 @@
 
 namespace {
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // 9000 x 8000 pixels, more than the 67108864 an image may have to be decoded: it goes in as it
 // is, byte for byte, its size read from its frame header.
 TEST_F(CapiTest, AJpegTooLargeToDecodeIsStoredAsItIs) {
@@ -31,7 +23,7 @@ TEST_F(CapiTest, AJpegTooLargeToDecodeIsStoredAsItIs) {
     const std::string file = SavedFile();
     EXPECT_TRUE(pdftest::QpdfChecks(file));
     const std::string pdf = testsupport::ReadFile(file);
-    EXPECT_EQ(Count(pdf, jpeg), 1u);
+    EXPECT_EQ(pdftest::Occurrences(pdf, jpeg), 1u);
     EXPECT_NE(pdf.find("/Width 9000\n/Height 8000\n"), std::string::npos);
 }
 

@@ -47,14 +47,6 @@ class ControlPdf : public testing::Test {
     std::filesystem::path pdf_;
 };
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(ControlPdf, CloseRightAfterOpenLeavesAnEmptyFile) {
     Open();
     Finish();
@@ -111,7 +103,7 @@ TEST_F(ControlPdf, FillColourIsResetByNewPageAndTheLastFillOrTextColourWins) {
     std::string content = Content();
     EXPECT_EQ(content.find("0 1 0 rg"), std::string::npos); // page 1 fills black
     EXPECT_EQ(content.find("1 0 0 rg"), std::string::npos); // TextColor was overridden
-    EXPECT_EQ(Count(content, "0 0 1 rg\n"), 2u) << content; // text, then the fill
+    EXPECT_EQ(pdftest::Occurrences(content, "0 0 1 rg\n"), 2u) << content; // text, then the fill
     EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
 }
 
@@ -136,7 +128,7 @@ TEST_F(ControlPdf, FontSizeZeroIsIgnoredAndTextNeedsAFontOnItsPage) {
     std::string content = Content();
     EXPECT_NE(content.find("/F0 12 Tf"), std::string::npos);
     EXPECT_EQ(content.find(" 0 Tf"), std::string::npos);
-    EXPECT_EQ(Count(content, "/Type /FontDescriptor"), 1u);
+    EXPECT_EQ(pdftest::Occurrences(content, "/Type /FontDescriptor"), 1u);
     std::string text = controltest::PdfText(pdf_);
     EXPECT_NE(text.find("Twelve point"), std::string::npos);
     EXPECT_EQ(text.find("Never shown"), std::string::npos);
@@ -171,7 +163,7 @@ TEST_F(ControlPdf, APageTwoPointsWideIsNotBegun) {
     control_.Call("EndPage");
     Finish();
     std::string content = Content();
-    EXPECT_EQ(Count(content, "/Type /Page\n"), 1u);
+    EXPECT_EQ(pdftest::Occurrences(content, "/Type /Page\n"), 1u);
     EXPECT_NE(testsupport::ReadFile(pdf_).find("/MediaBox [0 0 300 842]"), std::string::npos);
     EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
 }
@@ -215,7 +207,8 @@ TEST_F(ControlPdf, ImageOutMemDrawsPixelsHandedOverByHandle) {
     Finish();
     auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(Count(list->output, "\n"), 3u) << list->output; // two heading lines, one image
+    EXPECT_EQ(pdftest::Occurrences(list->output, "\n"), 3u)
+        << list->output; // two heading lines, one image
     EXPECT_NE(Content().find("30 0 0 20 100 100 cm"), std::string::npos);
 }
 
@@ -314,10 +307,11 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
     }
     Finish();
     std::string pdf = testsupport::ReadFile(pdf_);
-    EXPECT_EQ(Count(pdf, "/Subtype /Image"), 1u);
+    EXPECT_EQ(pdftest::Occurrences(pdf, "/Subtype /Image"), 1u);
     auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(Count(list->output, "\n"), 2u + 3u) << list->output; // two heading lines, 3 uses
+    EXPECT_EQ(pdftest::Occurrences(list->output, "\n"), 2u + 3u)
+        << list->output; // two heading lines, 3 uses
 }
 
 TEST_F(ControlPdf, JpegPassThroughAssignedBeforeOpenStoresTheFileAsItIs) {

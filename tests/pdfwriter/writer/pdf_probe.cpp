@@ -371,4 +371,12 @@ std::array<uint8_t, 3> Raster::At(int x, int y) const {
             static_cast<uint8_t>(rgb[at + 2])};
 }
 
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace pdftest

@@ -41,6 +41,9 @@ std::string Inflated(const std::string& data);
 // The 32 hexadecimal digits of both halves of the trailer's /ID.
 std::pair<std::string, std::string> FileIdHalves(const std::string& pdf);
 
+// How many times `what` stands in `text`, overlapping ones counted.
+size_t Occurrences(const std::string& text, const std::string& what);
+
 // The page count pdfinfo reports, or -1.
 int PdfInfoPages(const std::filesystem::path& file);
 
