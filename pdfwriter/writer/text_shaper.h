@@ -1,0 +1,36 @@
+// HarfBuzz shaping of UTF-8 text in one font program.
+#pragma once
+
+#include "pdfwriter/writer/shaped_text.h"
+#include "pdfwriter/writer/truetype_font.h"
+
+#include <memory>
+#include <string_view>
+
+namespace pdfwriter {
+
+// Shapes text in one font with the font's default features (kerning, ligatures, mark placement),
+// each run of one script and direction apart (text_runs.h). Holds HarfBuzz's face, font and a
+// buffer reused from one text to the next; one document's writer uses it from one thread.
+class TextShaper {
+  public:
+    // Nothing when HarfBuzz cannot open the program of `font`, whose tables give the glyphs'
+    // widths.
+    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font);
+    ~TextShaper();
+    TextShaper(const TextShaper&) = delete;
+    TextShaper& operator=(const TextShaper&) = delete;
+
+    // `text` shaped into `shaped` (its font id left as it is). False, with `fault` telling where,
+    // when the text is not UTF-8 or has a character the font has no glyph for; nothing is shaped
+    // then.
+    bool Shape(std::string_view text, ShapedText& shaped, TextFault& fault) const;
+
+  private:
+    struct Handles;
+    TextShaper(std::shared_ptr<const TrueTypeFont> font, std::unique_ptr<Handles> handles);
+    std::shared_ptr<const TrueTypeFont> font_;
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace pdfwriter
