@@ -87,14 +87,15 @@ folivex_status NeedPage(const folivex_document* document) {
     return document->pageOpen ? FOLIVEX_OK : Fail(FOLIVEX_ERROR_STATE, "no page is open");
 }
 
-folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared) {
+folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared,
+                                bool paragraphs) {
     if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
         return status;
     }
     if (document->selectedFont < 0) {
         return Fail(FOLIVEX_ERROR_STATE, "no font is selected on this page");
     }
-    return prepared.Prepare(*document, document->selectedFont, text);
+    return prepared.Prepare(*document, document->selectedFont, text, paragraphs);
 }
 
 std::optional<float> Real(double value) {

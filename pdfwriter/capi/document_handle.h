@@ -71,8 +71,9 @@ folivex_status NeedDocument(const folivex_document* document);
 folivex_status NeedPage(const folivex_document* document);
 
 // The text made ready for the selected font in `prepared`, when a page is open and a font is
-// selected and the font can show the UTF-8 text.
-folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared);
+// selected and the font can show the UTF-8 text; its line breaks part paragraphs when asked.
+folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared,
+                                bool paragraphs = false);
 
 // The status of a call the writer refused: `what` failed, followed by the writer's own reason when
 // it gave one ("image not drawn: not recognised").

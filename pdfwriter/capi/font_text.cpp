@@ -9,7 +9,9 @@
 #include "platform/system/code_page_text.h"
 #include "platform/system/font_service.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace folivex_capi {
@@ -41,7 +43,8 @@ folivex_status CodePageRefusal(std::string_view utf8, int charset) {
 
 } // namespace
 
-folivex_status FontText::Prepare(folivex_document& document, int fontId, const char* text) {
+folivex_status FontText::Prepare(folivex_document& document, int fontId, const char* text,
+                                 bool paragraphs) {
     if (text == nullptr) {
         return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is NULL");
     }
@@ -52,22 +55,38 @@ folivex_status FontText::Prepare(folivex_document& document, int fontId, const c
     if (!writer.IsUnicodeFont(fontId)) {
         return platform::ToCodePage(utf8_, charset_) ? Succeed() : CodePageRefusal(utf8_, charset_);
     }
-    pdfwriter::TextFault fault;
-    shaped_ = writer.Shape(fontId, utf8_, fault);
-    if (shaped_) {
-        return Succeed();
+    unicode_ = true;
+    for (size_t begin = 0; begin <= utf8_.size();) {
+        const size_t end =
+            paragraphs ? std::min(utf8_.find('\n', begin), utf8_.size()) : utf8_.size();
+        pdfwriter::TextFault fault;
+        auto shaped = writer.Shape(fontId, utf8_.substr(begin, end - begin), fault);
+        if (!shaped) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT,
+                        fault.kind == pdfwriter::TextFault::Kind::NotUtf8
+                            ? "the text is not UTF-8" + AtByte(begin + fault.offset)
+                            : "the font has no glyph for " +
+                                  pdfwriter::CharacterName(fault.character) +
+                                  AtByte(begin + fault.offset));
+        }
+        shaped_.emplace_back(begin, std::move(*shaped));
+        begin = end + 1;
     }
-    if (fault.kind == pdfwriter::TextFault::Kind::NotUtf8) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is not UTF-8" + AtByte(fault.offset));
-    }
-    return Fail(FOLIVEX_ERROR_ARGUMENT, "the font has no glyph for " +
-                                            pdfwriter::CharacterName(fault.character) +
-                                            AtByte(fault.offset));
+    return Succeed();
+}
+
+std::pair<const pdfwriter::ShapedText*, TextSpan> FontText::Shaped(TextSpan span) const {
+    auto paragraph = std::prev(
+        std::upper_bound(shaped_.begin(), shaped_.end(), span.begin,
+                         [](size_t at, const auto& shaped) { return at < shaped.first; }));
+    const size_t start = paragraph->first;
+    return {&paragraph->second, {span.begin - start, span.end - start}};
 }
 
 double FontText::Width(const pdfwriter::DocumentWriter& writer, TextSpan span) const {
-    if (shaped_) {
-        return writer.ShapedAdvanceWidth(*shaped_, span.begin, span.end);
+    if (unicode_) {
+        const auto [shaped, within] = Shaped(span);
+        return writer.ShapedAdvanceWidth(*shaped, within.begin, within.end);
     }
     auto bytes = platform::ToCodePage(utf8_.substr(span.begin, span.end - span.begin), charset_);
     return bytes ? static_cast<double>(writer.AdvanceWidth(*bytes))
@@ -75,22 +94,23 @@ double FontText::Width(const pdfwriter::DocumentWriter& writer, TextSpan span) c
 }
 
 double FontText::StringWidth(const pdfwriter::DocumentWriter& writer) const {
-    if (shaped_) {
-        return writer.ShapedStringWidth(*shaped_);
+    if (unicode_) {
+        return writer.ShapedStringWidth(shaped_.front().second);
     }
     return writer.StringWidth(platform::ToCodePage(utf8_, charset_).value_or(""));
 }
 
 double FontText::FontWidth(const pdfwriter::DocumentWriter& writer, float size) const {
-    if (shaped_) {
-        return writer.ShapedFontAdvance(*shaped_, size);
+    if (unicode_) {
+        return writer.ShapedFontAdvance(shaped_.front().second, size);
     }
     return writer.FontAdvance(fontId_, size, platform::ToCodePage(utf8_, charset_).value_or(""));
 }
 
 bool FontText::Show(pdfwriter::DocumentWriter& writer, float x, float y, TextSpan span) const {
-    if (shaped_) {
-        return writer.ShowShaped(x, y, *shaped_, span.begin, span.end);
+    if (unicode_) {
+        const auto [shaped, within] = Shaped(span);
+        return writer.ShowShaped(x, y, *shaped, within.begin, within.end);
     }
     writer.TextOutXY(x, y,
                      platform::ToCodePage(utf8_.substr(span.begin, span.end - span.begin), charset_)

@@ -69,7 +69,8 @@ bool SetLines(pdfwriter::DocumentWriter& writer, const FontText& text, const Bro
 folivex_status ShowBox(folivex_document* document, double x, double y, double width, double height,
                        int align, const char* text, folivex_box_result& result) {
     FontText prepared;
-    if (folivex_status status = SelectedFontText(document, text, prepared); status != FOLIVEX_OK) {
+    if (folivex_status status = SelectedFontText(document, text, prepared, true);
+        status != FOLIVEX_OK) {
         return status;
     }
     const auto bx = Real(x), by = Real(y), bw = Real(width), bh = Real(height);

@@ -4,6 +4,8 @@
 
 #include "pdfwriter/writer/utf8_text.h"
 
+#include <hb.h>
+
 #include <algorithm>
 
 namespace pdfwriter {
@@ -111,7 +113,7 @@ TextRuns SplitIntoRuns(std::string_view text) {
             result.runs.back().script == c.script) {
             result.runs.back().end = end;
         } else {
-            result.runs.push_back({c.begin, end, c.script, level});
+            result.runs.push_back({c.begin, end, static_cast<uint32_t>(c.script), level});
         }
     }
     return result;

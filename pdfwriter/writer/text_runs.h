@@ -8,10 +8,11 @@
 
 namespace pdfwriter {
 
-// Bytes [begin, end) of the text, in one script, at a bidirectional level (even: left to right).
+// Bytes [begin, end) of the text, in one script (HarfBuzz's tag of it: 'Grek', 'Zyyy' for none),
+// at a bidirectional level (even: left to right).
 struct TextRun {
     size_t begin = 0, end = 0;
-    hb_script_t script = HB_SCRIPT_COMMON;
+    uint32_t script = 0;
     int level = 0;
 };
 

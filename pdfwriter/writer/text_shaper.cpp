@@ -101,7 +101,7 @@ bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fau
         hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()),
                            static_cast<unsigned>(run.begin), static_cast<int>(run.end - run.begin));
         hb_buffer_set_direction(buffer, run.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-        hb_buffer_set_script(buffer, run.script);
+        hb_buffer_set_script(buffer, static_cast<hb_script_t>(run.script));
         // Marks keep clusters of their own, so copying text out finds each character.
         hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
         hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(
