@@ -71,6 +71,9 @@ struct FontRecord {
     // so readers copy out each glyph's own text also where one glyph shows several characters.
     std::map<std::pair<uint16_t, std::string>, uint16_t> cidOf;
     std::vector<std::pair<uint16_t, std::string>> cidGlyphs; // of CID 1, 2, ...
+    // The CID each glyph got first, by glyph (0: none yet), which nearly every glyph shown again
+    // has: found without building a key.
+    std::vector<uint16_t> firstCidOfGlyph;
 };
 
 } // namespace pdfwriter

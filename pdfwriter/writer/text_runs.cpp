@@ -4,9 +4,8 @@
 
 #include "pdfwriter/writer/utf8_text.h"
 
-#include <hb.h>
-
 #include <algorithm>
+#include <hb.h>
 
 namespace pdfwriter {
 
@@ -94,6 +93,20 @@ void LendScripts(std::vector<Character>& characters) {
 } // namespace
 
 TextRuns SplitIntoRuns(std::string_view text) {
+    // 7-bit text, the most common, is one run read left to right: Latin when it has a letter
+    // (which lends its script to the rest), else of no script.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        const bool letter = std::any_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+        TextRuns ascii;
+        if (!text.empty()) {
+            ascii.runs.push_back(
+                {0, text.size(), static_cast<uint32_t>(letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON),
+                 0});
+        }
+        return ascii;
+    }
     std::vector<Character> characters = Classify(text);
     TextRuns result;
     const auto firstStrong =

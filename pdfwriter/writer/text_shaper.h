@@ -2,10 +2,12 @@
 #pragma once
 
 #include "pdfwriter/writer/shaped_text.h"
+#include "pdfwriter/writer/text_runs.h"
 #include "pdfwriter/writer/truetype_font.h"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace pdfwriter {
 
@@ -28,6 +30,15 @@ class TextShaper {
 
   private:
     struct Handles;
+    // Bytes [begin, end) of `text`, in `run`'s script and direction, shaped with `flags` besides
+    // the usual ones; their glyphs appended to `glyphs`, clusters as offsets into `text`.
+    void ShapeBytes(std::string_view text, size_t begin, size_t end, const TextRun& run,
+                    unsigned flags, std::vector<ShapedGlyph>& glyphs) const;
+    // Whether the first or last character of `word` may meet a space in the font's lookups.
+    bool WordMeetsSpaces(std::string_view word) const;
+    // A run shaped a word at a time, with words shaped before taken from the cache.
+    void ShapeWords(std::string_view text, const TextRun& run,
+                    std::vector<ShapedGlyph>& glyphs) const;
     TextShaper(std::shared_ptr<const TrueTypeFont> font, std::unique_ptr<Handles> handles);
     std::shared_ptr<const TrueTypeFont> font_;
     std::unique_ptr<Handles> handles_;

@@ -16,6 +16,12 @@ constexpr size_t MOST_CIDS = 0xFFFF;
 
 // The CID of `glyph` standing for `text`, given on first use; nothing once every CID is taken.
 std::optional<uint16_t> CidFor(FontRecord& font, uint16_t glyph, std::string_view text) {
+    if (glyph < font.firstCidOfGlyph.size()) {
+        if (const uint16_t first = font.firstCidOfGlyph[glyph];
+            first != 0 && font.cidGlyphs[first - 1].second == text) {
+            return first;
+        }
+    }
     auto key = std::pair{glyph, std::string(text)};
     if (auto known = font.cidOf.find(key); known != font.cidOf.end()) {
         return known->second;
@@ -26,6 +32,12 @@ std::optional<uint16_t> CidFor(FontRecord& font, uint16_t glyph, std::string_vie
     font.cidGlyphs.push_back(key);
     const auto cid = static_cast<uint16_t>(font.cidGlyphs.size());
     font.cidOf.emplace(std::move(key), cid);
+    if (glyph >= font.firstCidOfGlyph.size()) {
+        font.firstCidOfGlyph.resize(static_cast<size_t>(glyph) + 1);
+    }
+    if (font.firstCidOfGlyph[glyph] == 0) {
+        font.firstCidOfGlyph[glyph] = cid;
+    }
     return cid;
 }
 
