@@ -27,6 +27,7 @@ struct TextShaper::Handles {
     // direction and bytes, until the cache is full.
     hb_set_t* nextToSpaces = nullptr;
     std::unordered_map<std::string, std::vector<ShapedGlyph>> words;
+    std::string key; // a word's key while it is looked up, its buffer kept
     ~Handles() {
         hb_set_destroy(nextToSpaces);
         hb_buffer_destroy(buffer);
@@ -167,28 +168,25 @@ int Thousandths(hb_position_t units, int unitsPerEm) {
 }
 
 // The text each glyph stands for: a cluster's bytes, up to the next cluster of its run, go to its
-// first glyph in the order of the text; its further glyphs stand for nothing more.
+// first glyph in the order of the text; its further glyphs stand for nothing more. Clusters rise
+// monotonically in the order of the text (HarfBuzz's monotone cluster levels), so the next one is
+// found walking back from the run's end.
 void AssignText(std::vector<ShapedGlyph>& glyphs, const TextRun& run, std::string_view text) {
-    std::vector<uint32_t> starts;
-    for (const ShapedGlyph& g : glyphs) {
-        starts.push_back(g.cluster);
-    }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     const bool backwards = run.level % 2 == 1;
-    uint32_t lastGiven = UINT32_MAX;
-    for (size_t k = 0; k < glyphs.size(); ++k) {
-        ShapedGlyph& g = glyphs[backwards ? glyphs.size() - 1 - k : k];
-        const auto next = std::upper_bound(starts.begin(), starts.end(), g.cluster);
-        const uint32_t end = next == starts.end() ? static_cast<uint32_t>(run.end) : *next;
-        if (g.cluster != lastGiven) {
-            g.begin = g.cluster;
-            g.end = end;
-            lastGiven = g.cluster;
-        } else {
-            g.begin = g.end = end;
+    const size_t count = glyphs.size();
+    const auto inTextOrder = [&](size_t k) -> ShapedGlyph& {
+        return glyphs[backwards ? count - 1 - k : k];
+    };
+    auto following = static_cast<uint32_t>(run.end); // where the cluster after this one starts
+    for (size_t k = count; k-- > 0;) {
+        ShapedGlyph& g = inTextOrder(k);
+        const bool first = k == 0 || inTextOrder(k - 1).cluster != g.cluster;
+        g.begin = first ? g.cluster : following;
+        g.end = following;
+        g.space = g.end - g.begin == 1 && text[g.begin] == ' ';
+        if (first) {
+            following = g.cluster;
         }
-        g.space = text.substr(g.begin, g.end - g.begin) == " ";
     }
 }
 
@@ -254,7 +252,8 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             glyphs.clear();
             return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
         }
-        std::string key(reinterpret_cast<const char*>(&run.script), sizeof run.script);
+        std::string& key = handles_->key;
+        key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
         key += static_cast<char>(run.level % 2);
         key.append(text.substr(begin, end - begin));
         auto found = handles_->words.find(key);
@@ -267,7 +266,7 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             }
             std::vector<ShapedGlyph> shaped;
             ShapeBytes(text.substr(begin, end - begin), 0, end - begin, run, 0, shaped);
-            found = handles_->words.emplace(std::move(key), std::move(shaped)).first;
+            found = handles_->words.emplace(key, std::move(shaped)).first;
         }
         pieces.emplace_back(begin, &found->second);
         begin = end;
