@@ -24,12 +24,10 @@ static const struct part PARTS[] = {
     {"Ελληνικά",
      "Αγαπητέ φίλε, σου γράφω από την Αθήνα. Ο καιρός είναι ζεστός και η θάλασσα ήρεμη. "
      "Ελπίζω να σε δω σύντομα."},
-    {"Русский",
-     "Дорогой друг, пишу тебе из Москвы. Погода холодная, но солнечная. Надеюсь скоро "
-     "увидеться."},
-    {"Polski",
-     "Drogi przyjacielu, piszę do Ciebie z Krakowa. Pogoda jest piękna, a źródła "
-     "w górach pełne wody. Do zobaczenia wkrótce!"},
+    {"Русский", "Дорогой друг, пишу тебе из Москвы. Погода холодная, но солнечная. Надеюсь скоро "
+                "увидеться."},
+    {"Polski", "Drogi przyjacielu, piszę do Ciebie z Krakowa. Pogoda jest piękna, a źródła "
+               "w górach pełne wody. Do zobaczenia wkrótce!"},
 };
 
 int main(int argc, char** argv) {
@@ -43,8 +41,7 @@ int main(int argc, char** argv) {
     if (failed(folivex_document_create(&doc), "create")) {
         return 1;
     }
-    ok = !failed(folivex_document_set_info(doc, FOLIVEX_INFO_TITLE,
-                                           "Γράμμα — Письмо — List"),
+    ok = !failed(folivex_document_set_info(doc, FOLIVEX_INFO_TITLE, "Γράμμα — Письмо — List"),
                  "title") &&
          !failed(folivex_font_add_styled(doc, "DejaVu Serif", NULL, FOLIVEX_EMBED_SUBSET, &font),
                  "font") &&
