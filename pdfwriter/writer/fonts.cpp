@@ -217,6 +217,9 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     variant.usedOnPage = false;
     variant.usedCodes.reset();
     variant.usedGlyphs.clear();
+    variant.cidOf.clear();
+    variant.cidGlyphs.clear();
+    variant.firstCidOfGlyph.clear();
     variant.flags = (variant.flags & ~(FLAG_FORCE_BOLD | FLAG_ITALIC)) | wanted;
     variant.italicAngle = wanted & FLAG_ITALIC ? italicAngle : 0;
     doc.fonts.push_back(std::move(variant));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <hb.h>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 

@@ -14,6 +14,14 @@ namespace {
 // CIDs are two bytes; CID 0 is the font's missing glyph.
 constexpr size_t MOST_CIDS = 0xFFFF;
 
+// Whether either byte of `cid` is one a literal string escapes: line ends, parentheses, backslash.
+bool Escaped(size_t cid) {
+    const auto escaped = [](size_t byte) {
+        return byte == '\n' || byte == '\r' || byte == '(' || byte == ')' || byte == '\\';
+    };
+    return escaped(cid >> 8) || escaped(cid & 0xFF);
+}
+
 // The CID of `glyph` standing for `text`, given on first use; nothing once every CID is taken.
 std::optional<uint16_t> CidFor(FontRecord& font, uint16_t glyph, std::string_view text) {
     if (glyph < font.firstCidOfGlyph.size()) {
@@ -25,6 +33,11 @@ std::optional<uint16_t> CidFor(FontRecord& font, uint16_t glyph, std::string_vie
     auto key = std::pair{glyph, std::string(text)};
     if (auto known = font.cidOf.find(key); known != font.cidOf.end()) {
         return known->second;
+    }
+    // CIDs one of whose bytes a literal string would escape are left unused (glyph 0, no text):
+    // the codes shown stay two bytes each.
+    while (font.cidGlyphs.size() < MOST_CIDS && Escaped(font.cidGlyphs.size() + 1)) {
+        font.cidGlyphs.emplace_back(0, std::string());
     }
     if (font.cidGlyphs.size() >= MOST_CIDS) {
         return std::nullopt;
