@@ -165,33 +165,49 @@ TEST_F(CapiTest, ArabicLettersTakeTheirJoiningForms) {
     EXPECT_NEAR(joined, 17.05, 1e-3);
 }
 
-TEST_F(CapiTest, RightToLeftTextIsLaidOutForDisplay) {
+// A text and its characters as they stand on the page from left to right.
+struct Displayed {
+    const char* what;
+    const char* text;
+    const char* leftToRight;
+};
+
+void PrintTo(const Displayed& value, std::ostream* out) {
+    *out << value.what;
+}
+
+class CapiDisplayOrderTest : public CapiTest, public ::testing::WithParamInterface<Displayed> {};
+
+TEST_P(CapiDisplayOrderTest, RightToLeftTextIsLaidOutForDisplay) {
+    const Displayed& displayed = GetParam();
     int font = -1;
     ASSERT_EQ(folivex_font_add_file(doc, DEJAVU_SANS, &font), FOLIVEX_OK);
     BeginPage();
     ASSERT_EQ(folivex_font_select(doc, font, 20), FOLIVEX_OK);
-    // "abc", then shalom in Hebrew letters, then "12": shin is read first and drawn rightmost of
-    // the Hebrew, the Latin and the digits read left to right around it.
-    ASSERT_EQ(folivex_text_show(doc, 50, 700, "abc \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 12"),
-              FOLIVEX_OK)
-        << folivex_last_error();
-    const auto characters = capitest::MupdfCharacters(SavedFile());
-    std::vector<std::string> order;
-    for (const auto& c : characters) {
-        if (c.text != " ") {
-            order.push_back(c.text);
-        }
-    }
-    std::vector<capitest::PlacedWord> byX = characters;
-    std::erase_if(byX, [](const auto& c) { return c.text == " "; });
-    std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    ASSERT_EQ(folivex_text_show(doc, 50, 700, displayed.text), FOLIVEX_OK) << folivex_last_error();
+    auto characters = capitest::MupdfCharacters(SavedFile());
+    std::erase_if(characters, [](const auto& c) { return c.text == " "; });
+    std::sort(characters.begin(), characters.end(),
+              [](const auto& a, const auto& b) { return a.x < b.x; });
     std::string leftToRight;
-    for (const auto& c : byX) {
+    for (const auto& c : characters) {
         leftToRight += c.text;
     }
-    EXPECT_EQ(leftToRight, "abc\xd7\x9d\xd7\x95\xd7\x9c\xd7\xa9"
-                           "12");
+    EXPECT_EQ(leftToRight, displayed.leftToRight);
 }
+
+// Shalom in Hebrew letters: shin, lamed, vav, final mem; shin is read first and stands rightmost.
+const Displayed DISPLAYED[] = {
+    {"Hebrew inside Latin text", "abc \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 12",
+     "abc\xd7\x9d\xd7\x95\xd7\x9c\xd7\xa9"
+     "12"},
+    // Text that begins in Hebrew reads from the right: the Latin word after it stands to its left,
+    // itself read left to right.
+    {"Latin inside Hebrew text", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d abc",
+     "abc\xd7\x9d\xd7\x95\xd7\x9c\xd7\xa9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, CapiDisplayOrderTest, ::testing::ValuesIn(DISPLAYED));
 
 // Text a call refuses, and the reason naming its byte.
 struct BadText {
