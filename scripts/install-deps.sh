@@ -13,6 +13,8 @@ packages=(
   fonts-wqy-microhei fonts-adf-accanthis
   # The oblique and italic DejaVu faces the C library's styled-font tests look up by family.
   fonts-dejavu-extra
+  # Ghostscript, the third reader the C library's Unicode text is checked against.
+  ghostscript
   xdg-utils dpkg-dev file valgrind
   # A second common font family: the screens' tests prove their look does not follow the desktop's
   # default face.

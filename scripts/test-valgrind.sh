@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-valgrind}
-examples=(hello grid sealed_image letterhead contact_sheet photo_album certificate puzzle_pack)
+examples=(hello grid sealed_image letterhead contact_sheet photo_album certificate puzzle_pack letter)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLARK_SANITIZE=OFF \
   -DGRIDLARK_TESTS=ON >/dev/null

@@ -1,9 +1,11 @@
-// Five documents written by the C library (folivex.h, streamed to its file, images loaded once),
+// Documents written by the C library (folivex.h, streamed to its file, images loaded once),
 // by the control through its dispatch interface with every option on, by libharu and by cairo, in
 // one run: each document in a child process, the writers taking turns, best wall time of five, the
 // least processor time (user and system: the wall time also waits on the disk, which the writers
 // that make sure their file reached it do and libharu does not) and the smallest peak resident
-// memory; sizes are the files'. Ratios are to libharu. The files are
+// memory; sizes are the files'. Ratios are to libharu. The multilingual document (UTF-8 text in
+// Greek, Cyrillic and Latin Extended) is the C library's, libharu's (its UTF-8 encoder) and
+// cairo's alone: the control's text is a code page. The files are
 // left in the temporary folder for compare_writers.sh to check.
 // `bench_pdf_writers DOCUMENT` measures that document alone; `bench_pdf_writers DOCUMENT WRITER`
 // writes one document once, in this process, for a profiler.
@@ -75,11 +77,13 @@ Run InChild(const std::function<bool()>& writeDocument) {
 struct Document {
     const char* name;
     std::function<void(puzzlepack::Canvas&)> draw;
+    bool unicode = false; // UTF-8 text in any script
 };
 
 struct Writer {
     const char* name;
     std::function<bool(const Document&, const std::filesystem::path&)> write;
+    bool unicode = true; // takes UTF-8 text in any script
 };
 
 template <typename Canvas, typename... Args>
@@ -124,15 +128,17 @@ int main(int argc, char** argv) {
         {"d-photos-10", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 10, photos); }},
         {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
         {"e-book-20", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoBook(c, bookPhotos); }},
+        {"f-scripts-200",
+         [](puzzlepack::Canvas& c) { puzzlepack::WriteMultilingualPack(c, 200, 60); }, true},
     };
     const Writer writers[] = {
         {"clib",
          [](const Document& d, const auto& out) { return Write<CapiCanvas>(d, out, DEJAVU_SANS); }},
-        {"control",
-         [](const Document& d, const auto& out) { return Write<ControlCanvas>(d, out); }},
+        {"control", [](const Document& d, const auto& out) { return Write<ControlCanvas>(d, out); },
+         false},
         {"libharu",
          [](const Document& d, const auto& out) {
-             HaruCanvas canvas(DEJAVU_SANS);
+             HaruCanvas canvas(DEJAVU_SANS, d.unicode);
              d.draw(canvas);
              return canvas.Save(out);
          }},
@@ -164,8 +170,12 @@ int main(int argc, char** argv) {
             continue;
         }
         Run best[std::size(writers)];
+        const auto takes = [&](size_t w) { return !document.unicode || writers[w].unicode; };
         for (int round = 0; round < REPEATS; ++round) {
             for (size_t w = 0; w < std::size(writers); ++w) {
+                if (!takes(w)) {
+                    continue;
+                }
                 auto out = folder / (std::string(document.name) + "-" + writers[w].name + ".pdf");
                 Run run = InChild([&] { return writers[w].write(document, out); });
                 if (run.ms < 0) {
@@ -185,6 +195,9 @@ int main(int argc, char** argv) {
                 folder / (std::string(document.name) + "-" + writers[w].name + ".pdf")));
         };
         for (size_t w = 0; w < std::size(writers); ++w) {
+            if (!takes(w)) {
+                continue;
+            }
             std::printf("%-14s %-8s %9.1f %9.1f %10.0f %9ld %6.2fx %6.2fx %6.2fx %6.2fx\n",
                         document.name, writers[w].name, best[w].ms, best[w].cpuMs, bytesOf(w),
                         best[w].peakKb, best[w].ms / best[haru].ms,

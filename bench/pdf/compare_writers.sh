@@ -2,7 +2,8 @@
 # The documents written by the C library, the control, libharu and cairo in one run
 # (bench_pdf_writers), then every file checked: qpdf finds no damage, and poppler (pdftoppm) and
 # mupdf (mutool draw) each draw its first and last pages as they draw libharu's file of the same
-# document, within a small tolerance for the writers' different rounding.
+# document, within a small tolerance for the writers' different rounding; the multilingual
+# document, which only the C library kerns, is compared by the text pdftotext extracts.
 # Usage: bench/pdf/compare_writers.sh [build folder]
 # The peers' libraries are installed here, for this comparison only.
 set -euo pipefail
@@ -42,6 +43,15 @@ for pdf in "$folder"/*.pdf; do
   fi
   reference=${pdf%-*}-libharu.pdf
   [[ $pdf == "$reference" ]] && continue
+  if [[ $name == e-* ]]; then
+    # The multilingual pages are kerned by the C library and by neither peer, so their glyphs
+    # stand apart from libharu's: what is compared is the text every reader extracts.
+    if [[ "$(pdftotext "$pdf" -)" != "$(pdftotext "$reference" -)" ]]; then
+      echo "FAILED: pdftotext reads $name unlike libharu's file"
+      failures=$((failures + 1))
+    fi
+    continue
+  fi
   last=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
   for page in 1 "$last"; do
     for reader in poppler mupdf; do

@@ -13,11 +13,16 @@ void OnError(HPDF_STATUS, HPDF_STATUS, void* failed) {
 
 } // namespace
 
-HaruCanvas::HaruCanvas(const std::filesystem::path& fontFile) : pdf_(HPDF_New(OnError, &failed_)) {
+HaruCanvas::HaruCanvas(const std::filesystem::path& fontFile, bool utf8)
+    : pdf_(HPDF_New(OnError, &failed_)) {
     auto pdf = static_cast<HPDF_Doc>(pdf_);
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    if (utf8) {
+        HPDF_UseUTFEncodings(pdf);
+        HPDF_SetCurrentEncoder(pdf, "UTF-8");
+    }
     const char* name = HPDF_LoadTTFontFromFile(pdf, fontFile.c_str(), HPDF_TRUE);
-    font_ = name ? HPDF_GetFont(pdf, name, "WinAnsiEncoding") : nullptr;
+    font_ = name ? HPDF_GetFont(pdf, name, utf8 ? "UTF-8" : "WinAnsiEncoding") : nullptr;
 }
 
 HaruCanvas::~HaruCanvas() {

@@ -10,10 +10,10 @@
 
 // libharu as a pack canvas, the comparison point of the peer benchmark: the font embedded from
 // `fontFile` (libharu embeds a subset), each JPEG file loaded once and drawn from that copy, every
-// stream compressed.
+// stream compressed. Text is Windows-1252, or with `utf8` UTF-8 through libharu's UTF-8 encoder.
 class HaruCanvas : public puzzlepack::Canvas {
   public:
-    explicit HaruCanvas(const std::filesystem::path& fontFile);
+    explicit HaruCanvas(const std::filesystem::path& fontFile, bool utf8 = false);
     ~HaruCanvas() override;
     HaruCanvas(const HaruCanvas&) = delete;
     HaruCanvas& operator=(const HaruCanvas&) = delete;

@@ -125,6 +125,33 @@ void WriteTextPack(Canvas& c, int pages, int lines) {
     }
 }
 
+void WriteMultilingualPack(Canvas& c, int pages, int lines) {
+    static const char* const SENTENCES[] = {
+        "\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1 \u03ba\u03cc\u03c3\u03bc\u03b5: "
+        "\u03b3\u03ad\u03bc\u03b9\u03c3\u03b5 \u03ba\u03ac\u03b8\u03b5 "
+        "\u03b3\u03c1\u03b1\u03bc\u03bc\u03ae "
+        "\u03ba\u03b1\u03b9 \u03c3\u03c4\u03ae\u03bb\u03b7 \u03bc\u03b5 \u03c4\u03b1 "
+        "\u03c8\u03b7\u03c6\u03af\u03b1 1 \u03ad\u03c9\u03c2 9.",
+        "\u0421\u044a\u0435\u0448\u044c \u0436\u0435 \u0435\u0449\u0451 \u044d\u0442\u0438\u0445 "
+        "\u043c\u044f\u0433\u043a\u0438\u0445 "
+        "\u0444\u0440\u0430\u043d\u0446\u0443\u0437\u0441\u043a\u0438\u0445 "
+        "\u0431\u0443\u043b\u043e\u043a, \u0434\u0430 \u0432\u044b\u043f\u0435\u0439 "
+        "\u0447\u0430\u044e.",
+        "Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144; P\u0159\u00edli\u0161 "
+        "\u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl \u010f\u00e1belsk\u00e9 "
+        "\u00f3dy. AV Te.",
+    };
+    for (int page = 1; page <= pages; ++page) {
+        c.NewPage(595, 842);
+        for (int line = 1; line <= lines; ++line) {
+            c.Text(10, 40, 800 - 12.5f * static_cast<float>(line - 1),
+                   std::to_string(page) + "." + std::to_string(line) + " " +
+                       SENTENCES[(page + line) % 3]);
+        }
+        c.EndPage();
+    }
+}
+
 void WriterCanvas::NewPage(float width, float height) {
     w_.NewPage(width, height);
     w_.SetLineWidth(1);

@@ -48,6 +48,10 @@ void WritePhotoBook(Canvas& canvas, const std::vector<std::filesystem::path>& ph
 // The text pack: `pages` pages of `lines` lines of 10-point text each.
 void WriteTextPack(Canvas& canvas, int pages, int lines);
 
+// The multilingual pack: the same, its lines in Greek, Cyrillic and Latin Extended (Polish, Czech)
+// in turn, UTF-8, with pairs a font kerns ("AV", "Te").
+void WriteMultilingualPack(Canvas& canvas, int pages, int lines);
+
 // The benchmark's logo: 200 x 100 gradient and checkerboard, as a JFIF JPEG (quality 90).
 std::string MakeLogoJpeg();
 

@@ -30,7 +30,7 @@ size_t FittingPart(std::string_view text, TextSpan word, double width, const Mea
     size_t fit = NextCharacter(text, word.begin);
     while (fit < word.end) {
         const size_t next = NextCharacter(text, fit);
-        if (measure(text.substr(word.begin, next - word.begin)) > width + SLACK) {
+        if (measure({word.begin, next}) > width + SLACK) {
             break;
         }
         fit = next;
@@ -58,7 +58,7 @@ BrokenText BreakIntoLines(std::string_view text, double width, size_t maxLines,
             }
             const TextSpan word{begin, WordEnd(text, begin)};
             const size_t from = line.words.empty() ? word.begin : line.words.front().begin;
-            if (measure(text.substr(from, word.end - from)) <= width + SLACK) {
+            if (measure({from, word.end}) <= width + SLACK) {
                 line.words.push_back(word);
                 at = word.end;
                 continue;

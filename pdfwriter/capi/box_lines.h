@@ -20,8 +20,8 @@ struct BoxLine {
     bool paragraphEnd = false;
 };
 
-// The width of a run of the text.
-using MeasureSpan = std::function<double(std::string_view)>;
+// The width of a run of the text, as it is shown on its own.
+using MeasureSpan = std::function<double(TextSpan)>;
 
 struct BrokenText {
     std::vector<BoxLine> lines;

@@ -2,7 +2,8 @@
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
-#include "platform/system/code_page_text.h"
+#include "pdfwriter/writer/pdf_doc_encoding.h"
+#include "pdfwriter/writer/utf8_text.h"
 #include "platform/system/file_replacement.h"
 
 #include <cstdlib>
@@ -96,15 +97,16 @@ folivex_status folivex_document_set_info(folivex_document* document, folivex_inf
         if (entry < FOLIVEX_INFO_TITLE || entry > FOLIVEX_INFO_PRODUCER || text == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the entry is unknown or the text is NULL");
         }
-        auto latin = platform::ToCodePage(text, platform::ANSI_CHARSET);
-        if (!latin) {
+        auto written = pdfwriter::PdfTextString(text);
+        if (!written) {
             return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the text is not UTF-8 or has a character Windows-1252 lacks");
+                        "the text is not UTF-8 at byte " +
+                            std::to_string(*pdfwriter::FirstInvalidByte(text)) + " of the text");
         }
         if (folivex_status status = NeedWriter(*document); status != FOLIVEX_OK) {
             return status;
         }
-        document->writer->SetInfo(ENTRIES[entry], *latin);
+        document->writer->SetInfo(ENTRIES[entry], *written);
         return Succeed();
     });
 }

@@ -4,7 +4,6 @@
 
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/write_function_stream.h"
-#include "platform/system/code_page_text.h"
 #include "platform/system/regular_file.h"
 
 #include <cfloat>
@@ -137,23 +136,15 @@ folivex_status NeedPage(const folivex_document* document) {
     return document->pageOpen ? FOLIVEX_OK : Fail(FOLIVEX_ERROR_STATE, "no page is open");
 }
 
-folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes) {
+folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared,
+                                bool paragraphs) {
     if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
         return status;
     }
     if (document->selectedFont < 0) {
         return Fail(FOLIVEX_ERROR_STATE, "no font is selected on this page");
     }
-    if (text == nullptr) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT, "the text is NULL");
-    }
-    auto converted = platform::ToCodePage(text, document->charsetOfFont.at(document->selectedFont));
-    if (!converted) {
-        return Fail(FOLIVEX_ERROR_ARGUMENT,
-                    "the text is not UTF-8 or has a character the font's code page lacks");
-    }
-    bytes = std::move(*converted);
-    return FOLIVEX_OK;
+    return prepared.Prepare(*document, document->selectedFont, text, paragraphs);
 }
 
 std::optional<float> Real(double value) {

@@ -4,6 +4,7 @@
 
 #include "pdfwriter/capi/document_fonts.h"
 #include "pdfwriter/capi/folivex.h"
+#include "pdfwriter/capi/font_text.h"
 #include "pdfwriter/writer/document_writer.h"
 #include "platform/system/file_replacement.h"
 
@@ -46,7 +47,8 @@ struct folivex_document {
     std::unique_ptr<pdfwriter::DocumentWriter> writer;
     // PDF 1.4 unless the caller asks for another: images keep their opacity only from 1.4 on.
     pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V14;
-    // The character set of each font added, by the writer's id: the code page of its text.
+    // The character set of each font added, by the writer's id: the code page of the text of a
+    // font left out of the file (the others take Unicode text).
     std::map<int, int> charsetOfFont;
     // The writer's image of each image id handed out.
     std::unordered_map<int, int> images;
@@ -83,9 +85,10 @@ folivex_status NeedDocument(const folivex_document* document);
 // A status for a call that draws on the open page; FOLIVEX_OK when there is one.
 folivex_status NeedPage(const folivex_document* document);
 
-// The text in the code page of the selected font in `bytes`, when a page is open and a font
-// selected and the code page has every character of the UTF-8 text.
-folivex_status SelectedFontText(folivex_document* document, const char* text, std::string& bytes);
+// The text made ready for the selected font in `prepared`, when a page is open and a font is
+// selected and the font can show the UTF-8 text; its line breaks part paragraphs when asked.
+folivex_status SelectedFontText(folivex_document* document, const char* text, FontText& prepared,
+                                bool paragraphs = false);
 
 // The status of a call the writer refused: `what` failed, followed by the writer's own reason when
 // it gave one ("image not drawn: not recognised").

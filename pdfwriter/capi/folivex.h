@@ -1,5 +1,6 @@
 /* Folivex: writes PDF 1.4 documents (1.2 and 1.3 on request) with TrueType fonts found by family
- * and style and embedded whole or as subsets of the glyphs shown, text set in boxes, paths of
+ * and style and embedded whole or as subsets of the glyphs shown, text in any script the font
+ * has, shaped and kerned, set in boxes, paths of
  * lines, curves, arcs and ellipses painted and clipped under transforms, grey, RGB and CMYK
  * colours, opacity, images with their transparency, links and outline entries to views of pages,
  * page labels and the standard security handler.
@@ -13,8 +14,24 @@
  * per thread.
  *
  * Coordinates and sizes are PDF points (1/72 inch) with the origin at the bottom-left corner of
- * the page. Text is UTF-8 and is shown in the code page of the selected font (Windows-1252 for
- * Latin fonts); a character the code page lacks is refused.
+ * the page.
+ *
+ * Text is UTF-8. In an embedded font (the default) it may hold any character the font has, in any
+ * script, mixed in one call: "Καλημέρα", "Съешь же ещё", "Zażółć gęślą jaźń", "→ ✓ €". It is
+ * shaped with HarfBuzz as the font's default features say (kerning, ligatures, marks placed on
+ * their letters), and the font goes into the file as a composite font of the glyphs shown with a
+ * map back to the text, so readers copy, search and extract exactly the text given. A width
+ * measured (folivex_font_measure, folivex_text_measure, the lines of folivex_text_show_box) is
+ * the width drawn. Right-to-left scripts (Hebrew, Arabic) are shaped and laid out for display as
+ * far as this goes, short of the full Unicode bidirectional algorithm: each letter's script gives
+ * its direction and digits read left to right; a text reads in the direction of its first letter;
+ * spaces and punctuation between two letters of one direction take it, others the text's; there
+ * are no embeddings, overrides, isolates or mirrored brackets. Text that is not UTF-8 is refused
+ * (FOLIVEX_ERROR_ARGUMENT) with the byte where it goes wrong, and so is a character the font has
+ * no glyph for, named with its byte ("the font has no glyph for U+0416 at byte 4 of the text"):
+ * nothing is drawn as an empty box. A font left out of the file (FOLIVEX_EMBED_NONE) is only
+ * named, and readers bring their own: its text is limited to the Windows-1252 characters readers
+ * know it by, and so is that of a face with CFF outlines (.otf).
  *
  * A document made by folivex_document_create_file is written to its file as it is made, each
  * page as it ends, so memory stays the same however many pages it has; folivex_document_finish
@@ -42,7 +59,8 @@ typedef enum folivex_status {
     FOLIVEX_ERROR_STATE = 2,    /* not now: no page open, no font selected, already saved */
     FOLIVEX_ERROR_FILE = 3,     /* a file could not be read or written */
     FOLIVEX_ERROR_WRITER = 4,   /* the writer refused: a font not found, an image not drawn */
-    FOLIVEX_ERROR_MEMORY = 5    /* the system had no memory left */
+    FOLIVEX_ERROR_MEMORY = 5,   /* the system had no memory left */
+    FOLIVEX_NO_ROOM = 6         /* a text box too low for one line of what is left: nothing set */
 } folivex_status;
 
 /* The reason for the status of the calling thread's last call; never NULL. */
@@ -92,7 +110,8 @@ typedef enum folivex_info {
     FOLIVEX_INFO_PRODUCER /* the program that wrote the PDF; Folivex's name until set */
 } folivex_info;
 
-/* An entry of the document information (UTF-8, shown in Windows-1252). */
+/* An entry of the document information: UTF-8 in any script. Text that PDFDocEncoding has (Latin-1
+ * and a few typographic marks) is written in it, one byte a character; other text as UTF-16. */
 folivex_status folivex_document_set_info(folivex_document* document, folivex_info entry,
                                          const char* text);
 
@@ -157,7 +176,9 @@ folivex_status folivex_page_set_rotation(folivex_document* document, int degrees
 
 /* Links on the open page: a click in the rectangle of width x height points (> 0) with its
  * lower-left corner at (x, y) of the page (transforms do not move it) opens an address or goes to
- * a page. The address is 7-bit text without spaces ("https://example.org/a%20b"). page_number
+ * a page. The address is UTF-8 without spaces or control characters ("https://example.org/a%20b",
+ * "https://el.wikipedia.org/wiki/Αθήνα"); its characters beyond 7-bit are written as the
+ * percent-encoded bytes of their UTF-8, as an IRI becomes a URI. page_number
  * counts from 1 and may be a page not yet begun; a link to a page the document never gets goes
  * nowhere. top is the height on that page the reader shows at the top of its window. */
 folivex_status folivex_link_add_uri(folivex_document* document, double x, double y, double width,
@@ -165,9 +186,9 @@ folivex_status folivex_link_add_uri(folivex_document* document, double x, double
 folivex_status folivex_link_add_page(folivex_document* document, double x, double y, double width,
                                      double height, int page_number, double top);
 
-/* The outline (bookmarks) readers show beside the pages: an entry titled in UTF-8 (at most 4096
- * bytes) going to page_number at top as a page link does, under the entry of id parent (0 for
- * the top level) after the entries added there before. Its id, from 1, in *outline_id. Readers
+/* The outline (bookmarks) readers show beside the pages: an entry titled in UTF-8 in any script (at
+ * most 4096 bytes) going to page_number at top as a page link does, under the entry of id parent (0
+ * for the top level) after the entries added there before. Its id, from 1, in *outline_id. Readers
  * open the document with the outline shown. */
 folivex_status folivex_outline_add(folivex_document* document, int parent, const char* title,
                                    int page_number, double top, int* outline_id);
@@ -317,7 +338,8 @@ folivex_status folivex_color_set_alpha(folivex_document* document, double fill, 
 
 /* Fonts. A font is added once per document and gets an id; adding the same face again gives the
  * same id, with the embedding it was added with first. A font is embedded in one of three ways:
- * not at all (the font is named only and the reader supplies it: Latin fonts only, since readers
+ * not at all (the font is named only and the reader supplies it: Latin fonts and Windows-1252
+ * text only, since readers
  * have no standard font of an East Asian code page and would draw other glyphs at other widths,
  * so such a font is refused with FOLIVEX_ERROR_WRITER), as a subset (the font program travels
  * with only the glyphs of the text shown; the default) or whole. */
@@ -364,8 +386,9 @@ typedef struct folivex_font_metrics {
 
 folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
                                         folivex_font_metrics* metrics);
-/* The advance width in points of text in the font at size points, without the text settings
- * below; no page is needed, so a layout can be worked out before drawing. */
+/* The advance width in points of text in the font at size points, shaped (kerned) as it is
+ * drawn, without the text settings below; no page is needed, so a layout can be worked out before
+ * drawing. */
 folivex_status folivex_font_measure(folivex_document* document, int font_id, double size,
                                     const char* text, double* width);
 
@@ -373,8 +396,8 @@ folivex_status folivex_font_measure(folivex_document* document, int font_id, dou
 
 /* Shows text with its baseline starting at (x, y), turned by the text rotation about that point. */
 folivex_status folivex_text_show(folivex_document* document, double x, double y, const char* text);
-/* The advance width of text in the selected font, in points, with the text settings below (times
- * the cosine of the rotation: the distance along x). */
+/* The advance width of text in the selected font, in points, shaped as it is drawn, with the text
+ * settings below (times the cosine of the rotation: the distance along x). */
 folivex_status folivex_text_measure(folivex_document* document, const char* text, double* width);
 
 typedef enum folivex_align {
@@ -392,17 +415,37 @@ typedef enum folivex_align {
  * is a FOLIVEX_ALIGN_ value; a justified line is stretched by the room between its words. The text
  * settings apply; the rotation must be 0 (turn a box with folivex_transform_rotate).
  *
+ * Each line is measured with the glyphs and advances it is drawn with.
+ *
  * *next is what did not fit: the byte offset in text of the first character not set, after the
- * spaces or the line break that ended the last line set; strlen(text) when all of it was set. */
+ * spaces or the line break that ended the last line set; strlen(text) when all of it was set. A box
+ * too low for even one line sets nothing and returns FOLIVEX_NO_ROOM with *next 0 (unless the text
+ * is empty), so a loop that sets a long text box after box, while next < strlen(text), ends. */
 folivex_status folivex_text_show_box(folivex_document* document, double x, double y, double width,
                                      double height, int align, const char* text, size_t* next);
+
+/* What folivex_text_show_box_result set: next as folivex_text_show_box gives it, the number of
+ * lines set (empty lines of blank paragraphs too), the height they took from the box's top down to
+ * the font's descent below the last baseline, and that baseline's y (both 0 when no line was set).
+ */
+typedef struct folivex_box_result {
+    size_t next;
+    int lines;
+    double height_used;
+    double last_baseline;
+} folivex_box_result;
+
+/* folivex_text_show_box, telling what it set in *result; the same statuses. */
+folivex_status folivex_text_show_box_result(folivex_document* document, double x, double y,
+                                            double width, double height, int align,
+                                            const char* text, folivex_box_result* result);
 
 /* Text settings on the open page, kept with the graphics state (save and restore). Distances are
  * in points of unscaled text. */
 
 /* Space added after every character; may be negative. */
 folivex_status folivex_text_set_char_spacing(folivex_document* document, double spacing);
-/* Space added after every space (byte 32) of a Latin font; East Asian fonts' text has none. */
+/* Space added after every space character (U+0020). */
 folivex_status folivex_text_set_word_spacing(folivex_document* document, double spacing);
 /* The distance between the baselines of folivex_text_show_box's lines; selecting a font sets it to
  * the font's size. */

@@ -34,7 +34,10 @@ folivex_status AddFace(folivex_document& document, const std::string& name, int 
                         ": an East Asian font is drawn right only when embedded: add it with "
                         "FOLIVEX_EMBED_SUBSET or FOLIVEX_EMBED_WHOLE");
     }
-    const int id = document.writer->AddFont(name, embedding != FOLIVEX_EMBED_NONE);
+    // An embedded face takes UTF-8 text in any script it has; one left out of the file is named
+    // only, and its text goes in the code page readers know it by.
+    const bool embed = embedding != FOLIVEX_EMBED_NONE;
+    const int id = document.writer->AddFont(name, embed, embed);
     document.fonts.Release(name);
     if (id < 0) {
         return WriterRefused(document, "font not added: " + asked);

@@ -2,11 +2,14 @@
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
+#include "pdfwriter/writer/utf8_text.h"
 #include "platform/system/code_page_text.h"
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 using namespace folivex_capi;
 
@@ -33,18 +36,28 @@ folivex_status AddLink(folivex_document* document, double x, double y, double wi
     return Succeed();
 }
 
-// A URI is 7-bit text without spaces or control characters.
-bool IsUri(const char* uri) {
-    const size_t length = std::strlen(uri);
-    if (length == 0 || length > MAX_TEXT) {
-        return false;
+// The address a link opens, as the 7-bit URI a link action holds: UTF-8 without spaces or control
+// characters, its bytes beyond 7-bit percent-encoded as an IRI's are. Nothing for text that is not
+// so, or is empty or longer than MAX_TEXT.
+std::optional<std::string> UriOf(const char* address) {
+    const std::string_view text(address);
+    if (text.empty() || text.size() > MAX_TEXT || pdfwriter::FirstInvalidByte(text)) {
+        return std::nullopt;
     }
-    for (size_t i = 0; i < length; ++i) {
-        if (uri[i] <= ' ' || uri[i] > '~') {
-            return false;
+    constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 0x7F) {
+            return std::nullopt;
+        }
+        if (byte < 0x80) {
+            uri.push_back(c);
+        } else {
+            uri += {'%', HEX[byte >> 4], HEX[byte & 15]};
         }
     }
-    return true;
+    return uri;
 }
 
 // The writer's view of `destination`, its page counted from 0; nothing, with the status set, for
@@ -128,14 +141,15 @@ folivex_status folivex_page_set_rotation(folivex_document* document, int degrees
 folivex_status folivex_link_add_uri(folivex_document* document, double x, double y, double width,
                                     double height, const char* uri) {
     return Guarded([&] {
-        if (uri == nullptr || !IsUri(uri)) {
+        const auto address = uri == nullptr ? std::nullopt : UriOf(uri);
+        if (!address) {
             return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the address is NULL, empty, longer than 4096 bytes or has a character "
-                        "other than 7-bit letters, digits and marks");
+                        "the address is NULL, empty, longer than 4096 bytes, not UTF-8 or has a "
+                        "space or control character");
         }
         return AddLink(document, x, y, width, height,
                        [&](pdfwriter::DocumentWriter& writer, float lx, float ly, float lw,
-                           float lh) { return writer.AddLink(lx, ly, lw, lh, uri, -1, 0); });
+                           float lh) { return writer.AddLink(lx, ly, lw, lh, *address, -1, 0); });
     });
 }
 

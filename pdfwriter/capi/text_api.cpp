@@ -2,7 +2,6 @@
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
-#include "platform/system/code_page_text.h"
 
 using namespace folivex_capi;
 
@@ -24,8 +23,9 @@ folivex_status folivex_font_select(folivex_document* document, int font_id, doub
 
 folivex_status folivex_text_show(folivex_document* document, double x, double y, const char* text) {
     return Guarded([&] {
-        std::string bytes;
-        if (folivex_status status = SelectedFontText(document, text, bytes); status != FOLIVEX_OK) {
+        FontText prepared;
+        if (folivex_status status = SelectedFontText(document, text, prepared);
+            status != FOLIVEX_OK) {
             return status;
         }
         auto px = Real(x);
@@ -36,7 +36,9 @@ folivex_status folivex_text_show(folivex_document* document, double x, double y,
         if (document->writer->BuildingPath()) {
             return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
         }
-        document->writer->TextOutXY(*px, *py, bytes);
+        if (!prepared.Show(*document->writer, *px, *py, {0, prepared.utf8().size()})) {
+            return WriterRefused(*document, "text not shown");
+        }
         return Succeed();
     });
 }
@@ -46,11 +48,12 @@ folivex_status folivex_text_measure(folivex_document* document, const char* text
         if (width == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the width is NULL");
         }
-        std::string bytes;
-        if (folivex_status status = SelectedFontText(document, text, bytes); status != FOLIVEX_OK) {
+        FontText prepared;
+        if (folivex_status status = SelectedFontText(document, text, prepared);
+            status != FOLIVEX_OK) {
             return status;
         }
-        *width = document->writer->StringWidth(bytes);
+        *width = prepared.StringWidth(*document->writer);
         return Succeed();
     });
 }
@@ -88,12 +91,12 @@ folivex_status folivex_font_measure(folivex_document* document, int font_id, dou
             return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, the size is not positive, "
                                                 "or the text or the place for the width is NULL");
         }
-        auto bytes = platform::ToCodePage(text, document->charsetOfFont.at(font_id));
-        if (!bytes) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the text is not UTF-8 or has a character the font's code page lacks");
+        FontText prepared;
+        if (folivex_status status = prepared.Prepare(*document, font_id, text);
+            status != FOLIVEX_OK) {
+            return status;
         }
-        *width = document->writer->FontAdvance(font_id, *points, *bytes);
+        *width = prepared.FontWidth(*document->writer, *points);
         return Succeed();
     });
 }

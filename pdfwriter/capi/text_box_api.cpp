@@ -1,12 +1,11 @@
-// Text set in a box: broken into lines at spaces, aligned, and as many lines as the box holds.
+// Text set in a box: broken into lines at spaces, aligned, as many lines as the box holds, and an
+// account of what was set.
 #include "pdfwriter/capi/box_lines.h"
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
-#include "platform/system/code_page_text.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 using namespace folivex_capi;
@@ -30,17 +29,12 @@ struct Box {
     float x, y, width, height;
 };
 
-// Shows the lines; each word apart on a justified line, each line in one piece otherwise.
-void SetLines(folivex_document& document, std::string_view text, const BrokenText& broken,
-              const Box& box, int align, double firstBaseline, double leading,
-              const MeasureSpan& measure) {
-    pdfwriter::DocumentWriter& writer = *document.writer;
-    const int charset = document.charsetOfFont.at(document.selectedFont);
+// Shows the lines; each word apart on a justified line, each line in one piece otherwise. Every
+// part is shown with the glyphs and advances it was measured with. False when the writer refused.
+bool SetLines(pdfwriter::DocumentWriter& writer, const FontText& text, const BrokenText& broken,
+              const Box& box, int align, double firstBaseline, double leading) {
     const auto show = [&](double x, double baseline, TextSpan span) {
-        writer.TextOutXY(
-            static_cast<float>(x), static_cast<float>(baseline),
-            platform::ToCodePage(text.substr(span.begin, span.end - span.begin), charset)
-                .value_or(std::string()));
+        return text.Show(writer, static_cast<float>(x), static_cast<float>(baseline), span);
     };
     for (size_t i = 0; i < broken.lines.size(); ++i) {
         const BoxLine& line = broken.lines[i];
@@ -49,21 +43,79 @@ void SetLines(folivex_document& document, std::string_view text, const BrokenTex
         }
         const double baseline = firstBaseline - leading * static_cast<double>(i);
         const TextSpan whole{line.words.front().begin, line.words.back().end};
-        const double natural = measure(text.substr(whole.begin, whole.end - whole.begin));
+        const double natural = text.Width(writer, whole);
         if (align == FOLIVEX_ALIGN_JUSTIFY && !line.paragraphEnd && line.words.size() > 1) {
             const double extra = (box.width - natural) / static_cast<double>(line.words.size() - 1);
             for (size_t w = 0; w < line.words.size(); ++w) {
-                const double before =
-                    measure(text.substr(whole.begin, line.words[w].begin - whole.begin));
-                show(box.x + before + extra * static_cast<double>(w), baseline, line.words[w]);
+                const double before = text.Width(writer, {whole.begin, line.words[w].begin});
+                if (!show(box.x + before + extra * static_cast<double>(w), baseline,
+                          line.words[w])) {
+                    return false;
+                }
             }
             continue;
         }
         const double offset = align == FOLIVEX_ALIGN_RIGHT    ? box.width - natural
                               : align == FOLIVEX_ALIGN_CENTER ? (box.width - natural) / 2
                                                               : 0;
-        show(box.x + offset, baseline, whole);
+        if (!show(box.x + offset, baseline, whole)) {
+            return false;
+        }
     }
+    return true;
+}
+
+// Both box calls: the text set, and what was set in `result`.
+folivex_status ShowBox(folivex_document* document, double x, double y, double width, double height,
+                       int align, const char* text, folivex_box_result& result) {
+    FontText prepared;
+    if (folivex_status status = SelectedFontText(document, text, prepared, true);
+        status != FOLIVEX_OK) {
+        return status;
+    }
+    const auto bx = Real(x), by = Real(y), bw = Real(width), bh = Real(height);
+    if (!bx || !by || !bw || !bh || *bw <= 0 || *bh < 0) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT,
+                    "the box's place or size is not a finite number, or its width is not "
+                    "positive or its height negative");
+    }
+    if (align < FOLIVEX_ALIGN_LEFT || align > FOLIVEX_ALIGN_JUSTIFY) {
+        return Fail(FOLIVEX_ERROR_ARGUMENT, "the alignment is not a FOLIVEX_ALIGN_ value");
+    }
+    pdfwriter::DocumentWriter& writer = *document->writer;
+    if (writer.BuildingPath()) {
+        return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
+    }
+    const auto settings = writer.CurrentText();
+    if (settings.rotation != 0) {
+        return Fail(FOLIVEX_ERROR_STATE, "the text is rotated: a box is set with rotation 0 "
+                                         "and turned with folivex_transform_rotate");
+    }
+    if (!(settings.leading > 0)) {
+        return Fail(FOLIVEX_ERROR_STATE, "the leading is not positive");
+    }
+    pdfwriter::FontMetrics metrics;
+    writer.Metrics(settings.fontId, metrics);
+    const double ascent = metrics.ascent * settings.fontSize / 1000.0;
+    const double descent = metrics.descent * settings.fontSize / 1000.0;
+    const size_t fit = LinesThatFit(*bh, ascent, descent, settings.leading);
+    const BrokenText broken = BreakIntoLines(
+        prepared.utf8(), *bw, fit, [&](TextSpan span) { return prepared.Width(writer, span); });
+    const double firstBaseline = *by + *bh - ascent;
+    if (!SetLines(writer, prepared, broken, Box{*bx, *by, *bw, *bh}, align, firstBaseline,
+                  settings.leading)) {
+        return WriterRefused(*document, "text not shown");
+    }
+    const size_t lines = broken.lines.size();
+    result.next = broken.next;
+    result.lines = static_cast<int>(std::min<size_t>(lines, std::numeric_limits<int>::max()));
+    result.last_baseline =
+        lines == 0 ? 0 : firstBaseline - settings.leading * static_cast<double>(lines - 1);
+    result.height_used = lines == 0 ? 0 : *by + *bh - (result.last_baseline + descent);
+    if (lines == 0 && broken.next < prepared.utf8().size()) {
+        return Fail(FOLIVEX_NO_ROOM, "the box is too low for one line of the text");
+    }
+    return Succeed();
 }
 
 } // namespace
@@ -74,47 +126,27 @@ folivex_status folivex_text_show_box(folivex_document* document, double x, doubl
         if (next == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the offset is NULL");
         }
-        std::string whole;
-        if (folivex_status status = SelectedFontText(document, text, whole); status != FOLIVEX_OK) {
-            return status;
+        folivex_box_result result{};
+        const folivex_status status = ShowBox(document, x, y, width, height, align, text, result);
+        if (status == FOLIVEX_OK || status == FOLIVEX_NO_ROOM) {
+            *next = result.next;
         }
-        const auto bx = Real(x), by = Real(y), bw = Real(width), bh = Real(height);
-        if (!bx || !by || !bw || !bh || *bw <= 0 || *bh < 0) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT,
-                        "the box's place or size is not a finite number, or its width is not "
-                        "positive or its height negative");
+        return status;
+    });
+}
+
+folivex_status folivex_text_show_box_result(folivex_document* document, double x, double y,
+                                            double width, double height, int align,
+                                            const char* text, folivex_box_result* result) {
+    return Guarded([&] {
+        if (result == nullptr) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "the place for the result is NULL");
         }
-        if (align < FOLIVEX_ALIGN_LEFT || align > FOLIVEX_ALIGN_JUSTIFY) {
-            return Fail(FOLIVEX_ERROR_ARGUMENT, "the alignment is not a FOLIVEX_ALIGN_ value");
+        folivex_box_result set{};
+        const folivex_status status = ShowBox(document, x, y, width, height, align, text, set);
+        if (status == FOLIVEX_OK || status == FOLIVEX_NO_ROOM) {
+            *result = set;
         }
-        pdfwriter::DocumentWriter& writer = *document->writer;
-        if (writer.BuildingPath()) {
-            return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
-        }
-        const auto settings = writer.CurrentText();
-        if (settings.rotation != 0) {
-            return Fail(FOLIVEX_ERROR_STATE, "the text is rotated: a box is set with rotation 0 "
-                                             "and turned with folivex_transform_rotate");
-        }
-        if (!(settings.leading > 0)) {
-            return Fail(FOLIVEX_ERROR_STATE, "the leading is not positive");
-        }
-        pdfwriter::FontMetrics metrics;
-        writer.Metrics(settings.fontId, metrics);
-        const double ascent = metrics.ascent * settings.fontSize / 1000.0;
-        const double descent = metrics.descent * settings.fontSize / 1000.0;
-        const int charset = document->charsetOfFont.at(document->selectedFont);
-        const MeasureSpan measure = [&](std::string_view span) {
-            auto bytes = platform::ToCodePage(span, charset);
-            return bytes ? static_cast<double>(writer.AdvanceWidth(*bytes))
-                         : std::numeric_limits<double>::infinity();
-        };
-        const std::string_view utf8(text, std::strlen(text));
-        const BrokenText broken = BreakIntoLines(
-            utf8, *bw, LinesThatFit(*bh, ascent, descent, settings.leading), measure);
-        SetLines(*document, utf8, broken, Box{*bx, *by, *bw, *bh}, align, *by + *bh - ascent,
-                 settings.leading, measure);
-        *next = broken.next;
-        return Succeed();
+        return status;
     });
 }

@@ -1,6 +1,8 @@
 // The PDF writer's interface, on which the control and the C library are both built.
 #pragma once
 
+#include "pdfwriter/writer/shaped_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -84,7 +86,7 @@ enum class PageLabelStyle {
 //
 // Coordinates are PDF points in default user space (origin bottom-left). Text arrives as bytes
 // in the system code page (Windows-1252 for simple fonts; the font's own multi-byte character set
-// for East Asian fonts).
+// for East Asian fonts), or as UTF-8 in fonts added for Unicode text, shaped first.
 class DocumentWriter {
   public:
     // Starts a document for `path`, written beside it under a temporary name and put in its
@@ -189,7 +191,12 @@ class DocumentWriter {
     void ConcatMatrix(float a, float b, float c, float d, float e, float f);
 
     // Fonts. AddFont returns the id of the face (the same id for a name already added) or -1.
-    int AddFont(std::string_view faceName, bool embed);
+    // With `unicodeText`, an embedded face with TrueType outlines takes UTF-8 text instead of
+    // code page bytes (IsUnicodeFont): it is written as a composite font whose codes are CIDs of
+    // its own glyphs (Identity-H), with a ToUnicode map, and reduced to the glyphs shown unless
+    // SetFontSubset says otherwise.
+    int AddFont(std::string_view faceName, bool embed, bool unicodeText = false);
+    bool IsUnicodeFont(int fontId) const;
     // 0, or -1 when the id is unknown, the size is 0 or nothing changes.
     int SelectFont(int fontId, float size);
     // Face names for AddFont: false (the default) refuses those longer than 31 bytes; true takes
@@ -235,6 +242,25 @@ class DocumentWriter {
     float StringWidth(std::string_view text) const;
     // The same along the baseline, not turned by the text's rotation.
     float AdvanceWidth(std::string_view text) const;
+
+    // Unicode text, in fonts that take it. Shape gives `text` shaped in font `fontId`: kerned,
+    // ligated and its marks placed as the font's default features do it, right-to-left runs laid
+    // out for display (shaped_text.h); nothing, with `fault` telling where, for text that is not
+    // UTF-8 or holds a character the font has no glyph for (or a font that takes no Unicode text,
+    // fault None).
+    std::optional<ShapedText> Shape(int fontId, std::string_view text, TextFault& fault) const;
+    // The advance of the characters in bytes [begin, end) of `shaped` along the baseline, with
+    // the text state's spacing and scaling, in its font at the current size: what ShowShaped
+    // moves by. Word spacing widens each space.
+    float ShapedAdvanceWidth(const ShapedText& shaped, size_t begin, size_t end) const;
+    // The same for the whole of `shaped` along x, not along a turned baseline (StringWidth).
+    float ShapedStringWidth(const ShapedText& shaped) const;
+    // The advance of the whole of `shaped` at `size` points, without spacing or scaling.
+    float ShapedFontAdvance(const ShapedText& shaped, float size) const;
+    // Shows the characters in bytes [begin, end) of `shaped` with the baseline starting at (x, y),
+    // in its font, which must be the one selected. False, with the reason for LastError, when
+    // the font has no room for more CIDs; nothing is shown either when TextOutXY would not.
+    bool ShowShaped(float x, float y, const ShapedText& shaped, size_t begin, size_t end);
 
     // Images, lower-left corner at (x, y), one point per pixel times the scales. ImageOut reads a
     // BMP, TGA, JPEG or PNG file; false (nothing drawn) when it cannot be read. ImageOutMem takes
@@ -333,6 +359,9 @@ class DocumentWriter {
   private:
     explicit DocumentWriter(std::unique_ptr<DocumentState> state);
     void ShowText(float x, float y, std::string_view text);
+    // What every text shown at (x, y) `width` long needs first: its underline, the text object,
+    // colours, font, position and line settings.
+    void BeginShowing(float x, float y, float width);
     std::unique_ptr<DocumentState> state_;
 };
 

@@ -2,6 +2,7 @@
 // the program, and the codes or glyphs the pages used.
 #pragma once
 
+#include "pdfwriter/writer/text_shaper.h"
 #include "pdfwriter/writer/truetype_font.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pdfwriter {
@@ -62,6 +64,16 @@ struct FontRecord {
     std::bitset<256> usedCodes;
     // Embedded composite fonts: the glyphs shown, each with the Unicode value it stands for.
     std::map<uint16_t, uint32_t> usedGlyphs;
+
+    // Fonts of Unicode text (AddUnicodeFont): composite, embedded, their text shaped.
+    std::shared_ptr<const TextShaper> shaper;
+    // Their codes are CIDs from 1, one for each glyph and the text it stood for where first shown,
+    // so readers copy out each glyph's own text also where one glyph shows several characters.
+    std::map<std::pair<uint16_t, std::string>, uint16_t> cidOf;
+    std::vector<std::pair<uint16_t, std::string>> cidGlyphs; // of CID 1, 2, ...
+    // The CID each glyph got first, by glyph (0: none yet), which nearly every glyph shown again
+    // has: found without building a key.
+    std::vector<uint16_t> firstCidOfGlyph;
 };
 
 } // namespace pdfwriter

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace pdfwriter {
@@ -22,5 +23,11 @@ namespace pdfwriter {
 // as it is and the kept glyphs' names and metrics, and only empties the glyphs no reader can reach.
 std::vector<uint8_t> SubsetFontProgram(const std::vector<uint8_t>& program,
                                        const std::map<uint16_t, uint32_t>& glyphs);
+
+// The same for a font of Unicode text, whose glyphs were chosen and placed by the shaper before
+// they reached the document: the layout tables (GSUB, GPOS, GDEF) have done their work, and the
+// hinting instructions, which readers drawing at any scale do not run, are left out too.
+std::vector<uint8_t> SubsetShapedFontProgram(const std::vector<uint8_t>& program,
+                                             const std::set<uint16_t>& glyphs);
 
 } // namespace pdfwriter

@@ -1,5 +1,6 @@
 // Font dictionaries, descriptors, font files and ToUnicode maps, written at Close.
 #include "pdfwriter/writer/document_state.h"
+#include "pdfwriter/writer/font_parts.h"
 #include "pdfwriter/writer/font_subset.h"
 #include "pdfwriter/writer/freetype_face.h"
 #include "pdfwriter/writer/number_format.h"
@@ -20,29 +21,10 @@ namespace {
 
 constexpr const char* SUBSET_TAG = "ABCDEF+";
 
-std::string Name(const std::string& faceName) {
-    std::string name;
-    AppendNameText(name, faceName);
-    return name;
-}
-
 const char* StyleSuffix(const FontRecord& font) {
     bool italic = font.flags & FLAG_ITALIC;
     bool bold = font.flags & FLAG_FORCE_BOLD;
     return italic && bold ? ",BoldItalic" : italic ? ",Italic" : bold ? ",Bold" : "";
-}
-
-// A font program stream: a TrueType program (FontFile2, with its length as /Length1) or a compact
-// Type 1 one (FontFile3, /Subtype /Type1C).
-void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t>& program,
-                   bool compact) {
-    doc.BeginObject(number);
-    doc.out.Write("<<\n");
-    doc.BeginStream(number,
-                    compact ? "/Filter /FlateDecode\n/Subtype /Type1C\n" : "/Filter /FlateDecode\n",
-                    compact ? std::nullopt : std::optional(static_cast<int64_t>(program.size())));
-    doc.out.Write(program.data(), program.size());
-    doc.EndStream();
 }
 
 // The encoding of a compact Type 1 font: WinAnsiEncoding, with the font's own names where it
@@ -127,7 +109,8 @@ void WriteSimpleFont(DocumentState& doc, int id, const FontRecord& font) {
     std::optional<ReducedProgram> reduced =
         compact ? ReduceCompactFont(doc, font) : ReduceSimpleFont(doc, font);
     const std::string& baseName = compact ? compact->postScriptName : font.faceName;
-    std::string name = reduced ? SubsetTag(reduced->glyphs) + "+" + Name(baseName) : Name(baseName);
+    std::string name =
+        reduced ? SubsetTag(reduced->glyphs) + "+" + FontName(baseName) : FontName(baseName);
     const char* suffix = StyleSuffix(font);
     doc.BeginObject(font.objectNumber);
     doc.out.Format("<<\n/Type /Font\n/Subtype /%s\n/Name /F%d\n/BaseFont /%s%s",
@@ -192,7 +175,7 @@ CidCollection CollectionFor(int charset) {
 }
 
 void WriteCompositeFont(DocumentState& doc, const FontRecord& font) {
-    std::string name = Name(font.faceName);
+    std::string name = FontName(font.faceName);
     CidCollection collection = CollectionFor(font.charset);
     doc.BeginObject(font.objectNumber);
     int64_t descendant = doc.Reserve();
@@ -222,15 +205,6 @@ void WriteCompositeFont(DocumentState& doc, const FontRecord& font) {
                    "/AvgWidth 500\n/Style\n<< /Panose <000000000000000000000000> >>\n>>\n"
                    "endobj\n",
                    {font.capHeight, font.ascent, font.descent});
-}
-
-void AppendUtf16Hex(std::string& out, uint32_t unicode) {
-    if (unicode > 0xFFFF) {
-        uint32_t v = unicode - 0x10000;
-        AppendFormatted(out, "%04X%04X", {0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF)});
-    } else {
-        AppendFormatted(out, "%04X", {unicode});
-    }
 }
 
 void WriteToUnicode(DocumentState& doc, int64_t number, const FontRecord& font,
@@ -265,7 +239,7 @@ void WriteToUnicode(DocumentState& doc, int64_t number, const FontRecord& font,
 }
 
 void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& font) {
-    std::string name = Name(font.faceName);
+    std::string name = FontName(font.faceName);
     // Composite fonts are reduced to their glyphs shown unless asked to travel whole.
     std::vector<uint8_t> subset = font.subset.value_or(true)
                                       ? SubsetFontProgram(font.font->program(), font.usedGlyphs)
@@ -314,10 +288,40 @@ void WriteEmbeddedCompositeFont(DocumentState& doc, int id, const FontRecord& fo
 
 } // namespace
 
+std::string FontName(const std::string& faceName) {
+    std::string name;
+    AppendNameText(name, faceName);
+    return name;
+}
+
+// A font program stream: a TrueType program (FontFile2, with its length as /Length1) or a compact
+// Type 1 one (FontFile3, /Subtype /Type1C).
+void WriteFontFile(DocumentState& doc, int64_t number, const std::vector<uint8_t>& program,
+                   bool compact) {
+    doc.BeginObject(number);
+    doc.out.Write("<<\n");
+    doc.BeginStream(number,
+                    compact ? "/Filter /FlateDecode\n/Subtype /Type1C\n" : "/Filter /FlateDecode\n",
+                    compact ? std::nullopt : std::optional(static_cast<int64_t>(program.size())));
+    doc.out.Write(program.data(), program.size());
+    doc.EndStream();
+}
+
+void AppendUtf16Hex(std::string& out, uint32_t unicode) {
+    if (unicode > 0xFFFF) {
+        uint32_t v = unicode - 0x10000;
+        AppendFormatted(out, "%04X%04X", {0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF)});
+    } else {
+        AppendFormatted(out, "%04X", {unicode});
+    }
+}
+
 void WriteFonts(DocumentState& doc) {
     for (size_t id = 0; id < doc.fonts.size(); ++id) {
         const FontRecord& font = doc.fonts[id];
-        if (!font.composite) {
+        if (font.shaper) {
+            WriteUnicodeFont(doc, static_cast<int>(id), font);
+        } else if (!font.composite) {
             WriteSimpleFont(doc, static_cast<int>(id), font);
         } else if (font.embed) {
             WriteEmbeddedCompositeFont(doc, static_cast<int>(id), font);

@@ -64,7 +64,7 @@ void DescribeFont(FontRecord& record, const TrueTypeFont& font) {
 
 } // namespace
 
-int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
+int DocumentWriter::AddFont(std::string_view faceName, bool embed, bool unicodeText) {
     DocumentState& doc = *state_;
     if (doc.closed) {
         doc.Refuse("document closed");
@@ -122,6 +122,15 @@ int DocumentWriter::AddFont(std::string_view faceName, bool embed) {
     }
     DescribeFont(record, *font);
     record.font = std::make_shared<const TrueTypeFont>(std::move(*font));
+    // Unicode text needs the glyphs themselves: an embedded program with TrueType outlines, which a
+    // composite font carries in PDF 1.3. Other faces keep to the code page.
+    if (unicodeText && embed && !record.font->cff) {
+        record.shaper = TextShaper::Open(record.font);
+        if (!record.shaper) {
+            doc.Refuse("font program damaged or not TrueType or OpenType");
+            return -1;
+        }
+    }
     record.objectNumber = doc.Reserve();
     doc.fonts.push_back(std::move(record));
     doc.lastError.clear();
@@ -145,6 +154,12 @@ int DocumentWriter::SelectFont(int fontId, float size) {
     doc.BeginTextObject();
     SetLeading(size);
     return 0;
+}
+
+bool DocumentWriter::IsUnicodeFont(int fontId) const {
+    const DocumentState& doc = *state_;
+    return fontId >= 0 && static_cast<size_t>(fontId) < doc.fonts.size() &&
+           doc.fonts[fontId].shaper != nullptr;
 }
 
 bool DocumentWriter::Metrics(int fontId, FontMetrics& metrics) const {
@@ -202,6 +217,9 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     variant.usedOnPage = false;
     variant.usedCodes.reset();
     variant.usedGlyphs.clear();
+    variant.cidOf.clear();
+    variant.cidGlyphs.clear();
+    variant.firstCidOfGlyph.clear();
     variant.flags = (variant.flags & ~(FLAG_FORCE_BOLD | FLAG_ITALIC)) | wanted;
     variant.italicAngle = wanted & FLAG_ITALIC ? italicAngle : 0;
     doc.fonts.push_back(std::move(variant));

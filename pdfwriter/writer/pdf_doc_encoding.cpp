@@ -1,9 +1,10 @@
-// UTF-8 decoded strictly and mapped to PDFDocEncoding: Latin-1 but for codes 0x18..0x1F,
-// 0x80..0x9E and the euro sign at 0xA0.
+// UTF-8 mapped to PDFDocEncoding (Latin-1 but for codes 0x18..0x1F, 0x80..0x9E and the euro sign
+// at 0xA0), and text strings in it or in UTF-16BE.
 #include "pdfwriter/writer/pdf_doc_encoding.h"
 
+#include "pdfwriter/writer/utf8_text.h"
+
 #include <cstdint>
-#include <cstdio>
 
 namespace pdfwriter {
 
@@ -18,7 +19,7 @@ constexpr uint16_t HIGH[31] = {0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x2013, 0
 constexpr uint32_t EURO = 0x20AC;
 
 // The code of `c`; -1 when the encoding lacks it.
-int CodeOf(uint32_t c) {
+int CodeOf(char32_t c) {
     if ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r' ||
         (c >= 0xA1 && c <= 0xFF && c != 0xAD)) {
         return static_cast<int>(c);
@@ -39,34 +40,6 @@ int CodeOf(uint32_t c) {
     return -1;
 }
 
-// The character starting at `at`, moving `at` past it; nothing for a malformed sequence, an
-// overlong form or a surrogate.
-std::optional<uint32_t> NextCharacter(std::string_view s, size_t& at) {
-    auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-    uint8_t lead = byte(at);
-    int extra = lead < 0x80             ? 0
-                : (lead & 0xE0) == 0xC0 ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
-    if (extra < 0 || s.size() - at <= static_cast<size_t>(extra)) {
-        return std::nullopt;
-    }
-    uint32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        c = c << 6 | (byte(at + i) & 0x3F);
-    }
-    constexpr uint32_t SMALLEST[4] = {0, 0x80, 0x800, 0x10000};
-    if (c < SMALLEST[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    at += 1 + extra;
-    return c;
-}
-
 } // namespace
 
 std::optional<std::string> ToPdfDocEncoding(std::string_view utf8, std::string& refusal) {
@@ -79,12 +52,31 @@ std::optional<std::string> ToPdfDocEncoding(std::string_view utf8, std::string& 
         }
         int code = CodeOf(*c);
         if (code < 0) {
-            char name[16];
-            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*c));
-            refusal = std::string("password character ") + name + " not in PDFDocEncoding";
+            refusal = "password character " + CharacterName(*c) + " not in PDFDocEncoding";
             return std::nullopt;
         }
         encoded += static_cast<char>(code);
+    }
+    return encoded;
+}
+
+std::optional<std::string> PdfTextString(std::string_view utf8) {
+    std::string encoded;
+    for (size_t at = 0; at < utf8.size();) {
+        auto c = NextCharacter(utf8, at);
+        if (!c) {
+            return std::nullopt;
+        }
+        if (int code = CodeOf(*c); code >= 0) {
+            encoded += static_cast<char>(code);
+            continue;
+        }
+        // A byte order mark tells readers the string is UTF-16BE.
+        std::string utf16 = "\xFE\xFF";
+        for (size_t from = 0; from < utf8.size();) {
+            AppendUtf16(utf16, *NextCharacter(utf8, from));
+        }
+        return utf16;
     }
     return encoded;
 }

@@ -171,12 +171,10 @@ void DocumentWriter::TextOut(std::string_view text) {
     ShowText(s.tm[4], s.tm[5], text);
 }
 
-void DocumentWriter::ShowText(float x, float y, std::string_view text) {
+void DocumentWriter::BeginShowing(float x, float y, float width) {
     DocumentState& doc = *state_;
-    FontRecord& font = doc.fonts[doc.cur().fontId];
-    float width = StringWidth(text);
     if (doc.underline) {
-        DrawUnderline(*this, doc.cur(), font, x, y, width);
+        DrawUnderline(*this, doc.cur(), doc.fonts[doc.cur().fontId], x, y, width);
     }
     StateLevel& s = doc.cur();
     doc.BeginTextObject();
@@ -200,11 +198,18 @@ void DocumentWriter::ShowText(float x, float y, std::string_view text) {
         }
         doc.cur().lineSettingsWritten = true;
     }
+}
+
+void DocumentWriter::ShowText(float x, float y, std::string_view text) {
+    DocumentState& doc = *state_;
+    FontRecord& font = doc.fonts[doc.cur().fontId];
+    float width = StringWidth(text);
+    BeginShowing(x, y, width);
     std::string literal;
     AppendLiteralString(literal, ShownBytes(font, text));
     literal += "Tj\n";
     doc.out.Write(literal);
-    s.tm[4] += width;
+    doc.cur().tm[4] += width;
 }
 
 void DocumentWriter::SetCharSpacing(float spacing) {

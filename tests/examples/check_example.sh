@@ -3,7 +3,9 @@
 # pdftotext finds the text it drew (with the password given, for an encrypted one), read in its
 # layout with each run of spaces and line ends as one space. Arguments after -- go to the program
 # after the document's name; with IMAGE_OBJECTS set, the document holds that many image objects
-# (pdfimages), however often each is drawn. With TO_STDOUT set, the program is given "-" for the
+# (pdfimages), however often each is drawn; with OUTLINE set, its outline's titles are those, one
+# "|" between each (mutool), and its title and text are drawn by poppler, mupdf and Ghostscript
+# without a word on their error output. With TO_STDOUT set, the program is given "-" for the
 # document's name and its standard output is read as the document.
 # usage: check_example.sh PROGRAM EXPECTED_TEXT [PASSWORD] [-- ARGUMENT...]
 set -eu
@@ -50,6 +52,21 @@ if [ -n "${IMAGE_OBJECTS:-}" ]; then
     if [ "$objects" -ne "$IMAGE_OBJECTS" ]; then
         echo "FAILED: $(basename "$program")'s document holds $objects image objects," \
             "not $IMAGE_OBJECTS" >&2
+        exit 1
+    fi
+fi
+if [ -n "${OUTLINE:-}" ]; then
+    titles=$(mutool show "$document" outline | sed 's/^[-|+]\t*"\(.*\)"\t.*/\1/' | paste -sd '|')
+    if [ "$titles" != "$OUTLINE" ]; then
+        echo "FAILED: $(basename "$program")'s outline reads \"$titles\"" >&2
+        exit 1
+    fi
+    complaints=$( (pdftoppm -r 40 -png "$document" "$work/page" &&
+        mutool draw -q -o "$work/mupdf.png" "$document" &&
+        gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage "$document") 2>&1 >/dev/null |
+        grep -vx 'warning: ICC support is not available' || true)
+    if [ -n "$complaints" ]; then
+        echo "FAILED: readers complain of $(basename "$program")'s document: $complaints" >&2
         exit 1
     fi
 fi

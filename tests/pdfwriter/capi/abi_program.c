@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     int chapter = 0;
     int section = 0;
     size_t next = 0;
+    folivex_box_result set;
     folivex_font_metrics metrics;
     static const double dashes[] = {4, 2};
     FILE* tile = NULL;
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     CHECK(folivex_text_set_render_mode(doc, FOLIVEX_TEXT_FILL));
     CHECK(folivex_text_set_rotation(doc, 0));
     CHECK(folivex_text_show_box(doc, 100, 60, 100, 30, FOLIVEX_ALIGN_JUSTIFY, "Boxed text", &next));
+    CHECK(folivex_text_show_box_result(doc, 100, 20, 100, 30, FOLIVEX_ALIGN_LEFT, "AB", &set));
     CHECK(folivex_state_restore(doc));
     CHECK(folivex_color_set_fill(doc, 0.2, 0.2, 0.2));
     CHECK(folivex_color_set_stroke(doc, 0, 0, 1));

@@ -187,11 +187,11 @@ const Refusal REFUSALS[] = {
          return folivex_font_add(d, "No Such Family Anywhere", 0, &id);
      },
      FOLIVEX_ERROR_WRITER, "font not added: No Such Family Anywhere: font not found"},
-    {"an info text with a character Windows-1252 lacks",
-     [](folivex_document* d) {
-         return folivex_document_set_info(d, FOLIVEX_INFO_TITLE, "\xce\xa9");
-     },
-     FOLIVEX_ERROR_ARGUMENT, "the text is not UTF-8 or has a character Windows-1252 lacks"},
+    // Information is in any script now; what is refused is text that is not UTF-8 (a lead byte
+    // with its continuation missing).
+    {"an info text that is not UTF-8",
+     [](folivex_document* d) { return folivex_document_set_info(d, FOLIVEX_INFO_TITLE, "A\xce"); },
+     FOLIVEX_ERROR_ARGUMENT, "the text is not UTF-8 at byte 1 of the text"},
     {"a line with no path begun",
      [](folivex_document* d) {
          OnPage(d);

@@ -44,10 +44,10 @@ TEST_P(CapiFontStyleTest, FindsTheFaceOfTheFamilyInThatStyle) {
     const std::string tag = pdftest::SubsetTag(fonts, style.name);
     EXPECT_EQ(tag.size(), 6u) << style.name << "\n" << fonts;
     EXPECT_NE(TextOf(file).find("Styled"), std::string::npos);
-    // mupdf finds the same face under the same name.
+    // mupdf finds the same face under the same name, a composite font of the glyphs shown since the
+    // C library's text is Unicode.
     const std::string info = pdftest::Run("mutool", {"info", "-F", file});
-    EXPECT_NE(info.find("TrueType '" + tag + "+" + style.name + "' WinAnsiEncoding"),
-              std::string::npos)
+    EXPECT_NE(info.find("Type0 '" + tag + "+" + style.name + "' Identity-H"), std::string::npos)
         << info;
 }
 
@@ -112,8 +112,9 @@ TEST_P(CapiEmbeddingTest, IsTheOneChosenForTheFont) {
 
 const Embedding EMBEDDINGS[] = {
     {FOLIVEX_EMBED_NONE, "DejaVu Sans Bold,Bold", "TrueType WinAnsi no no no"},
-    {FOLIVEX_EMBED_SUBSET, "DejaVu Sans Bold", "TrueType WinAnsi yes yes no"},
-    {FOLIVEX_EMBED_WHOLE, "DejaVu Sans Bold", "TrueType WinAnsi yes no no"},
+    // An embedded font takes Unicode text: a composite font with a ToUnicode map.
+    {FOLIVEX_EMBED_SUBSET, "DejaVu Sans Bold", "CID TrueType Identity-H yes yes yes"},
+    {FOLIVEX_EMBED_WHOLE, "DejaVu Sans Bold", "CID TrueType Identity-H yes no yes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Choices, CapiEmbeddingTest, ::testing::ValuesIn(EMBEDDINGS));
@@ -131,7 +132,7 @@ TEST_F(CapiTest, TwoFontsOfADocumentEachKeepTheirEmbedding) {
     ASSERT_EQ(folivex_text_show(doc, 72, 700, "Part"), FOLIVEX_OK);
     const std::string fonts = pdftest::Run("pdffonts", {SavedFile()});
     EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans Bold"), "") << fonts;
-    EXPECT_EQ(pdftest::FontLine(fonts, "DejaVu Sans Bold"), "TrueType WinAnsi yes no no");
+    EXPECT_EQ(pdftest::FontLine(fonts, "DejaVu Sans Bold"), "CID TrueType Identity-H yes no yes");
     EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Serif").size(), 6u) << fonts;
 }
 

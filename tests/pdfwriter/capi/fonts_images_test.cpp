@@ -1,5 +1,5 @@
-// Fonts by file and by family, text in the font's code page and its width, and images from files
-// and from memory, through the C library.
+// Fonts by file and by family, text in them and its width, and images from files and from memory,
+// through the C library.
 #include "tests/pdfwriter/capi/capi_fixture.h"
 #include "tests/pdfwriter/writer/pdf_probe.h"
 #include "tests/support/source_paths.h"
@@ -9,7 +9,9 @@
 
 namespace {
 
-// A DejaVu Sans subset with the glyphs "A", "B" and "a"; its "A" advances 1401 of 2048 units.
+// A DejaVu Sans subset with the glyphs "A", "B" and "a"; its "A" advances 1401 of 2048 units, its
+// "B" 1405, and it keeps DejaVu Sans' kerning, which sets "A" before "A" 57 units further apart
+// (hb-shape gives "AA" advances of 1458 and 1401).
 std::string SubsetFont() {
     return (testsupport::SourceDir() /
             "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf")
@@ -31,7 +33,8 @@ TEST_F(CapiTest, FontFromAFileIsEmbeddedAsASubsetUnderTheFilesName) {
     const std::string fonts = pdftest::Run("pdffonts", {file});
     const std::string tag = pdftest::SubsetTag(fonts, "dejavu-subset");
     ASSERT_EQ(tag.size(), 6u) << fonts;
-    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+dejavu-subset"), "TrueType WinAnsi yes yes no")
+    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+dejavu-subset"),
+              "CID TrueType Identity-H yes yes yes")
         << fonts;
     EXPECT_NE(TextOf(file).find("ABBA"), std::string::npos);
 }
@@ -40,11 +43,14 @@ TEST_F(CapiTest, TextWidthFollowsTheFontsAdvances) {
     int font = -1;
     ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK);
     BeginPage();
-    // At 20.48 points one unit of 2048 is 0.01 point: "AA" is 2 x 14.01 points.
+    // At 20.48 points one unit of 2048 is 0.01 point: "AB" is 14.01 + 14.05 points; text is
+    // shaped, so "AA" is 2 x 14.01 and the 0.57 its kerning adds.
     ASSERT_EQ(folivex_font_select(doc, font, 20.48), FOLIVEX_OK);
     double width = 0;
+    ASSERT_EQ(folivex_text_measure(doc, "AB", &width), FOLIVEX_OK);
+    EXPECT_NEAR(width, 28.06, 0.02);
     ASSERT_EQ(folivex_text_measure(doc, "AA", &width), FOLIVEX_OK);
-    EXPECT_NEAR(width, 28.02, 0.02);
+    EXPECT_NEAR(width, 28.59, 0.02);
 }
 
 TEST_F(CapiTest, FontFilesThatCannotServeAreRefused) {
@@ -70,17 +76,29 @@ TEST_F(CapiTest, FontFilesThatCannotServeAreRefused) {
     }
 }
 
-TEST_F(CapiTest, TextTheCodePageCannotHoldIsRefused) {
+TEST_F(CapiTest, TextTheFontCannotShowIsRefusedWithItsByte) {
     int font = -1;
     ASSERT_EQ(folivex_font_add_file(doc, SubsetFont().c_str(), &font), FOLIVEX_OK);
     BeginPage();
     ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
-    const char* reason = "the text is not UTF-8 or has a character the font's code page lacks";
-    // Omega is not in Windows-1252; a lone continuation byte is not UTF-8.
-    for (const char* text : {"A\xce\xa9", "A\x80"}) {
-        EXPECT_EQ(folivex_text_show(doc, 10, 10, text), FOLIVEX_ERROR_ARGUMENT);
-        EXPECT_STREQ(folivex_last_error(), reason);
-    }
+    // The subset has no Omega; a lone continuation byte is not UTF-8.
+    EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\xce\xa9"), FOLIVEX_ERROR_ARGUMENT);
+    EXPECT_STREQ(folivex_last_error(), "the font has no glyph for U+03A9 at byte 1 of the text");
+    EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\x80"), FOLIVEX_ERROR_ARGUMENT);
+    EXPECT_STREQ(folivex_last_error(), "the text is not UTF-8 at byte 1 of the text");
+}
+
+// A font left out of the file is named only: its text goes in Windows-1252, which readers know it
+// by.
+TEST_F(CapiTest, TextOfAFontLeftOutIsInTheCodePage) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 0, &font), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
+    // Omega is not in Windows-1252.
+    EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\xce\xa9"), FOLIVEX_ERROR_ARGUMENT);
+    EXPECT_STREQ(folivex_last_error(), "the font is not embedded and its code page (CP1252) has no "
+                                       "U+03A9 at byte 1 of the text");
     // The euro sign is, at code 0x80, which WinAnsiEncoding reads back as the euro.
     EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\xe2\x82\xac"), FOLIVEX_OK);
     const std::string content = pdftest::PageContent(SavedBytes());

@@ -197,16 +197,18 @@ const Refusal NAVIGATION_REFUSALS[] = {
          return folivex_link_add_uri(d, 1, 1, 10, 10, "https://example.org/a b");
      },
      FOLIVEX_ERROR_ARGUMENT,
-     "the address is NULL, empty, longer than 4096 bytes or has a character other than 7-bit "
-     "letters, digits and marks"},
-    {"an address beyond 7 bits",
+     "the address is NULL, empty, longer than 4096 bytes, not UTF-8 or has a space or control "
+     "character"},
+    // An address beyond 7 bits is an IRI now (its bytes percent-encoded); bytes that are not
+    // UTF-8 are what is refused.
+    {"an address that is not UTF-8",
      [](folivex_document* d) {
          OnPage(d);
-         return folivex_link_add_uri(d, 1, 1, 10, 10, "https://example.org/caf\xc3\xa9");
+         return folivex_link_add_uri(d, 1, 1, 10, 10, "https://example.org/caf\xe9");
      },
      FOLIVEX_ERROR_ARGUMENT,
-     "the address is NULL, empty, longer than 4096 bytes or has a character other than 7-bit "
-     "letters, digits and marks"},
+     "the address is NULL, empty, longer than 4096 bytes, not UTF-8 or has a space or control "
+     "character"},
     {"a link of no height",
      [](folivex_document* d) {
          OnPage(d);

@@ -186,7 +186,6 @@ const BoxCase BOXES[] = {
      "  aa  bb   ",
      11,
      {{"aa", 10, 87.59}, {"bb", 34.08, 87.59}}},
-    {"a box lower than one line sets nothing", 61, 9.9, FOLIVEX_ALIGN_LEFT, FIVE_WORDS, 0, {}},
     // Two bytes a character: six characters are 12 bytes. The box is 10 high: one line, its
     // baseline 7.59 below the top at 90.
     {"what did not fit is a byte offset in the UTF-8 text",
@@ -218,6 +217,64 @@ const BoxCase BOXES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CapiTextBoxTest, ::testing::ValuesIn(BOXES));
+
+// 9.9 high is short of the 9.99 one line takes: nothing is set and the status says so, so a loop
+// setting what is left box after box ends.
+TEST_F(CapiTextTest, ABoxLowerThanOneLineSetsNothingAndSaysSo) {
+    BeginMonospacedPage();
+    size_t next = 999;
+    EXPECT_EQ(folivex_text_show_box(doc, 10, 100, 61, 9.9, FOLIVEX_ALIGN_LEFT, FIVE_WORDS, &next),
+              FOLIVEX_NO_ROOM);
+    EXPECT_STREQ(folivex_last_error(), "the box is too low for one line of the text");
+    EXPECT_EQ(next, 0u);
+    folivex_box_result result{99, 99, 99, 99};
+    EXPECT_EQ(folivex_text_show_box_result(doc, 10, 100, 61, 9.9, FOLIVEX_ALIGN_LEFT, FIVE_WORDS,
+                                           &result),
+              FOLIVEX_NO_ROOM);
+    EXPECT_EQ(result.next, 0u);
+    EXPECT_EQ(result.lines, 0);
+    EXPECT_EQ(result.height_used, 0);
+    EXPECT_EQ(result.last_baseline, 0);
+    // An empty text fits any box.
+    EXPECT_EQ(folivex_text_show_box(doc, 10, 100, 61, 9.9, FOLIVEX_ALIGN_LEFT, "", &next),
+              FOLIVEX_OK);
+    ExpectWords({}, "a box lower than one line");
+}
+
+// The five words in boxes of two lines (20 high) from the top of the page down, as a caller
+// paginates: two words a line, so two boxes, the second holding "eeee" alone, then the text is
+// done.
+TEST_F(CapiTextTest, TheResultTellsWhatEachBoxSet) {
+    BeginMonospacedPage();
+    const std::string text = FIVE_WORDS;
+    struct Set {
+        size_t next;
+        int lines;
+        double lastBaseline, heightUsed;
+    };
+    // Box tops at 190 and 160: the first baseline 7.59 below, the second 10 further; a box's lines
+    // take from its top to 2.4 below their last baseline.
+    const Set expected[] = {{20, 2, 172.41, 19.99}, {24, 1, 152.41, 9.99}};
+    size_t next = 0;
+    for (int box = 0; next < text.size(); ++box) {
+        ASSERT_LT(box, 2) << "the loop did not end";
+        folivex_box_result result{};
+        ASSERT_EQ(folivex_text_show_box_result(doc, 10, 170 - 30 * box, 61, 20, FOLIVEX_ALIGN_LEFT,
+                                               text.c_str() + next, &result),
+                  FOLIVEX_OK);
+        next += result.next;
+        EXPECT_EQ(next, expected[box].next) << box;
+        EXPECT_EQ(result.lines, expected[box].lines) << box;
+        EXPECT_NEAR(result.last_baseline, expected[box].lastBaseline, 1e-3) << box;
+        EXPECT_NEAR(result.height_used, expected[box].heightUsed, 1e-3) << box;
+    }
+    ExpectWords({{"aaaa", 10, 17.59},
+                 {"bbbb", 40.1, 17.59},
+                 {"cccc", 10, 27.59},
+                 {"dddd", 40.1, 27.59},
+                 {"eeee", 10, 47.59}},
+                "two boxes");
+}
 
 // A setting, and where mupdf places the characters a, b and c of "ab c" shown at (10, 100) after
 // it.

@@ -1,0 +1,159 @@
+// Itemisation for shaping: each character's script and strong direction from HarfBuzz's Unicode
+// data, neutral characters resolved between their neighbours, runs cut where either changes.
+#include "pdfwriter/writer/text_runs.h"
+
+#include "pdfwriter/writer/utf8_text.h"
+
+#include <algorithm>
+#include <hb.h>
+
+namespace pdfwriter {
+
+namespace {
+
+enum class Strength { Neutral, Number, Left, Right };
+
+struct Character {
+    size_t begin = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    Strength strength = Strength::Neutral;
+    bool rightToLeft = false; // resolved
+};
+
+std::vector<Character> Classify(std::string_view text) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::vector<Character> characters;
+    for (size_t at = 0; at < text.size();) {
+        Character character{at};
+        const auto c = NextCharacter(text, at);
+        if (!c) {
+            ++at; // the caller checked the text; a stray byte only makes no character
+            continue;
+        }
+        const hb_script_t script = hb_unicode_script(unicode, *c);
+        if (script == HB_SCRIPT_INHERITED && !characters.empty()) {
+            // A mark goes with the character it sits on.
+            character.script = characters.back().script;
+            character.strength = characters.back().strength;
+        } else if (hb_unicode_general_category(unicode, *c) ==
+                   HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER) {
+            character.strength = Strength::Number;
+        } else if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED &&
+                   script != HB_SCRIPT_UNKNOWN) {
+            character.script = script;
+            character.strength = hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL
+                                     ? Strength::Right
+                                     : Strength::Left;
+        }
+        characters.push_back(character);
+    }
+    return characters;
+}
+
+// Strong characters keep their direction (numbers read left to right); a stretch of neutral ones
+// takes the direction of the strong characters on both sides when they agree, else the text's.
+void ResolveDirections(std::vector<Character>& characters, bool rightToLeft) {
+    size_t i = 0;
+    while (i < characters.size()) {
+        if (characters[i].strength != Strength::Neutral) {
+            characters[i].rightToLeft = characters[i].strength == Strength::Right;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < characters.size() && characters[end].strength == Strength::Neutral) {
+            ++end;
+        }
+        const bool before = i > 0 ? characters[i - 1].rightToLeft : rightToLeft;
+        const bool after =
+            end < characters.size() ? characters[end].strength == Strength::Right : rightToLeft;
+        for (; i < end; ++i) {
+            characters[i].rightToLeft = before == after ? before : rightToLeft;
+        }
+    }
+}
+
+// Characters of no script of their own (spaces, punctuation, digits) join the script of a
+// neighbour read in the same direction, the one before them first.
+void LendScripts(std::vector<Character>& characters) {
+    for (size_t i = 1; i < characters.size(); ++i) {
+        Character& c = characters[i];
+        if (c.script == HB_SCRIPT_COMMON && characters[i - 1].rightToLeft == c.rightToLeft) {
+            c.script = characters[i - 1].script;
+        }
+    }
+    for (size_t i = characters.size(); i-- > 1;) {
+        Character& c = characters[i - 1];
+        if (c.script == HB_SCRIPT_COMMON && characters[i].rightToLeft == c.rightToLeft) {
+            c.script = characters[i].script;
+        }
+    }
+}
+
+} // namespace
+
+TextRuns SplitIntoRuns(std::string_view text) {
+    // 7-bit text, the most common, is one run read left to right: Latin when it has a letter
+    // (which lends its script to the rest), else of no script.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        const bool letter = std::any_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+        TextRuns ascii;
+        if (!text.empty()) {
+            ascii.runs.push_back(
+                {0, text.size(), static_cast<uint32_t>(letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON),
+                 0});
+        }
+        return ascii;
+    }
+    std::vector<Character> characters = Classify(text);
+    TextRuns result;
+    const auto firstStrong =
+        std::find_if(characters.begin(), characters.end(), [](const Character& c) {
+            return c.strength == Strength::Left || c.strength == Strength::Right;
+        });
+    result.rightToLeft =
+        firstStrong != characters.end() && firstStrong->strength == Strength::Right;
+    ResolveDirections(characters, result.rightToLeft);
+    LendScripts(characters);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const Character& c = characters[i];
+        // Right to left text is at level 1, left to right text at 0, or at 2 within right to left.
+        const int level = c.rightToLeft ? 1 : result.rightToLeft ? 2 : 0;
+        const size_t end = i + 1 < characters.size() ? characters[i + 1].begin : text.size();
+        if (!result.runs.empty() && result.runs.back().level == level &&
+            result.runs.back().script == c.script) {
+            result.runs.back().end = end;
+        } else {
+            result.runs.push_back({c.begin, end, static_cast<uint32_t>(c.script), level});
+        }
+    }
+    return result;
+}
+
+std::vector<size_t> DisplayOrder(const std::vector<int>& levels) {
+    std::vector<size_t> order(levels.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    const int highest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+    for (int level = highest; level >= 1; --level) {
+        for (size_t i = 0; i < order.size();) {
+            if (levels[order[i]] < level) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < order.size() && levels[order[end]] >= level) {
+                ++end;
+            }
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end;
+        }
+    }
+    return order;
+}
+
+} // namespace pdfwriter

@@ -1,0 +1,47 @@
+// HarfBuzz shaping of UTF-8 text in one font program.
+#pragma once
+
+#include "pdfwriter/writer/shaped_text.h"
+#include "pdfwriter/writer/text_runs.h"
+#include "pdfwriter/writer/truetype_font.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace pdfwriter {
+
+// Shapes text in one font with the font's default features (kerning, ligatures, mark placement),
+// each run of one script and direction apart (text_runs.h). Holds HarfBuzz's face, font and a
+// buffer reused from one text to the next; one document's writer uses it from one thread.
+class TextShaper {
+  public:
+    // Nothing when HarfBuzz cannot open the program of `font`, whose tables give the glyphs'
+    // widths.
+    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font);
+    ~TextShaper();
+    TextShaper(const TextShaper&) = delete;
+    TextShaper& operator=(const TextShaper&) = delete;
+
+    // `text` shaped into `shaped` (its font id left as it is). False, with `fault` telling where,
+    // when the text is not UTF-8 or has a character the font has no glyph for; nothing is shaped
+    // then.
+    bool Shape(std::string_view text, ShapedText& shaped, TextFault& fault) const;
+
+  private:
+    struct Handles;
+    // Bytes [begin, end) of `text`, in `run`'s script and direction, shaped with `flags` besides
+    // the usual ones; their glyphs appended to `glyphs`, clusters as offsets into `text`.
+    void ShapeBytes(std::string_view text, size_t begin, size_t end, const TextRun& run,
+                    unsigned flags, std::vector<ShapedGlyph>& glyphs) const;
+    // Whether the first or last character of `word` may meet a space in the font's lookups.
+    bool WordMeetsSpaces(std::string_view word) const;
+    // A run shaped a word at a time, with words shaped before taken from the cache.
+    void ShapeWords(std::string_view text, const TextRun& run,
+                    std::vector<ShapedGlyph>& glyphs) const;
+    TextShaper(std::shared_ptr<const TrueTypeFont> font, std::unique_ptr<Handles> handles);
+    std::shared_ptr<const TrueTypeFont> font_;
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace pdfwriter
