@@ -4,6 +4,7 @@
 
 #include "pdfwriter/capi/call_status.h"
 #include "pdfwriter/capi/write_function_stream.h"
+#include "pdfwriter/writer/real_limits.h"
 #include "platform/system/regular_file.h"
 
 #include <cfloat>
@@ -145,6 +146,21 @@ folivex_status SelectedFontText(folivex_document* document, const char* text, Fo
         return Fail(FOLIVEX_ERROR_STATE, "no font is selected on this page");
     }
     return prepared.Prepare(*document, document->selectedFont, text, paragraphs);
+}
+
+int WriterFont(const folivex_document& document, int fontId) {
+    const auto found = document.writerFontOfId.find(fontId);
+    return found == document.writerFontOfId.end() ? -1 : found->second;
+}
+
+folivex_status Placeable(std::initializer_list<double> values) {
+    for (double value : values) {
+        if (std::isfinite(value) && std::fabs(value) > pdfwriter::LARGEST_REAL) {
+            return Fail(FOLIVEX_ERROR_ARGUMENT, "a coordinate or size is outside -32767 to 32767, "
+                                                "where readers cannot place it");
+        }
+    }
+    return FOLIVEX_OK;
 }
 
 std::optional<float> Real(double value) {

@@ -9,6 +9,7 @@
 #include "platform/system/file_replacement.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ struct folivex_document {
     // The character set of each font added, by the writer's id: the code page of the text of a
     // font left out of the file (the others take Unicode text).
     std::map<int, int> charsetOfFont;
+    // The ids the caller was given for the writer's fonts, and back: ids are numbered across all
+    // documents, so one document's font id is never taken for another's.
+    std::map<int, int> callerIdOfFont;
+    std::map<int, int> writerFontOfId;
     // The writer's image of each image id handed out.
     std::unordered_map<int, int> images;
     int selectedFont = -1;
@@ -93,6 +98,14 @@ folivex_status SelectedFontText(folivex_document* document, const char* text, Fo
 // The status of a call the writer refused: `what` failed, followed by the writer's own reason when
 // it gave one ("image not drawn: not recognised").
 folivex_status WriterRefused(const folivex_document& document, const std::string& what);
+
+// The writer's font behind a font id the caller was given for this document; -1 for any other id.
+int WriterFont(const folivex_document& document, int fontId);
+
+// FOLIVEX_OK unless one of the coordinates or sizes lies outside -32767 to 32767, where readers
+// cannot place anything: refused then, rather than drawn somewhere else. Numbers that are not
+// finite are left for Real to refuse.
+folivex_status Placeable(std::initializer_list<double> values);
 
 // A caller's number as the writer's float; nothing for NaN, infinities and numbers beyond float.
 std::optional<float> Real(double value);

@@ -5,6 +5,7 @@
 #include "pdfwriter/capi/folivex.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace {
 constexpr const char* NOT_A_NUMBER = "a coordinate or size is not a finite number";
 
 // Runs `draw` with the numbers as the writer's floats when a page is open and every number is
-// finite.
-template <size_t N, typename Draw>
+// finite, and the first `Placed` of them (coordinates and sizes; angles are not) are within what
+// readers place.
+template <size_t Placed = SIZE_MAX, size_t N, typename Draw>
 folivex_status OnPage(folivex_document* document, const std::array<double, N>& numbers,
                       Draw&& draw) {
     return Guarded([&] {
@@ -25,6 +27,10 @@ folivex_status OnPage(folivex_document* document, const std::array<double, N>& n
         }
         std::array<float, N> reals{};
         for (size_t i = 0; i < N; ++i) {
+            if (folivex_status status = i < Placed ? Placeable({numbers[i]}) : FOLIVEX_OK;
+                status != FOLIVEX_OK) {
+                return status;
+            }
             auto real = Real(numbers[i]);
             if (!real) {
                 return Fail(FOLIVEX_ERROR_ARGUMENT, NOT_A_NUMBER);
@@ -201,10 +207,10 @@ folivex_status folivex_path_arc(folivex_document* document, double x, double y, 
         if (folivex_status status = Radii({radius}); status != FOLIVEX_OK) {
             return status;
         }
-        return OnPage(document, std::array{x, y, radius, start_degrees, end_degrees},
-                      [](pdfwriter::DocumentWriter& writer, const auto& a) {
-                          writer.Arc(a[0], a[1], a[2], a[2], a[3], a[4]);
-                      });
+        return OnPage<3>(document, std::array{x, y, radius, start_degrees, end_degrees},
+                         [](pdfwriter::DocumentWriter& writer, const auto& a) {
+                             writer.Arc(a[0], a[1], a[2], a[2], a[3], a[4]);
+                         });
     });
 }
 

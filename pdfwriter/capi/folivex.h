@@ -41,7 +41,11 @@
  *
  * Fonts and images belong to the document they were added to and are known there by an id: there
  * is nothing to release apart from the document, so no order of release can go wrong, and an id is
- * valid in its document until the document is freed. An id from another document is refused. */
+ * valid in its document until the document is freed. Ids are numbered across all documents, so an
+ * id from another document is refused (FOLIVEX_ERROR_ARGUMENT), never taken for one of this one's.
+ *
+ * Coordinates and sizes lie within -32767 to 32767 points, as far as readers place anything; one
+ * beyond is refused (FOLIVEX_ERROR_ARGUMENT) rather than drawn somewhere else. */
 #ifndef FOLIVEX_H
 #define FOLIVEX_H
 
@@ -248,8 +252,8 @@ folivex_status folivex_page_set_labels(folivex_document* document, int page_numb
  * with lines, curves and more of those and then painted or clipped to once; filling uses the
  * even-odd rule unless folivex_path_set_fill_rule says otherwise. A line or curve with no path
  * begun has no point to start from and is refused (FOLIVEX_ERROR_STATE), and so are painting and
- * clipping with no path, and text, images, transforms and the graphics state while a path is
- * being built: paint it first. */
+ * clipping with no path, and text, fonts selected, images, transforms and the graphics state while
+ * a path is being built, a lone move included: paint it first. */
 folivex_status folivex_path_move(folivex_document* document, double x, double y);
 folivex_status folivex_path_line(folivex_document* document, double x, double y);
 /* A Bezier curve from the current point to (x3, y3) with control points (x1, y1) and (x2, y2). */

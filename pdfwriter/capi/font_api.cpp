@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace {
 
 // A pattern is a family name and a few style words; longer text is not a font's.
 constexpr size_t MAX_PATTERN = 255;
+
+// Numbers the fonts of every document in turn, so that an id from another document is refused.
+std::atomic<unsigned> nextFontId{1};
 
 bool IsEastAsian(int charset) {
     return charset == platform::SHIFT_JIS_CHARSET || charset == platform::HANGUL_CHARSET ||
@@ -46,7 +50,13 @@ folivex_status AddFace(folivex_document& document, const std::string& name, int 
         document.writer->SetFontSubset(id, embedding == FOLIVEX_EMBED_SUBSET);
     }
     document.charsetOfFont[id] = document.fonts.CharsetOf(name);
-    *fontId = id;
+    // A face added again keeps its id.
+    auto [given, added] = document.callerIdOfFont.try_emplace(id, 0);
+    if (added) {
+        given->second = static_cast<int>(nextFontId++ & 0x7FFFFFFFu);
+        document.writerFontOfId[given->second] = id;
+    }
+    *fontId = given->second;
     return Succeed();
 }
 

@@ -29,6 +29,9 @@ folivex_status Placement(folivex_document* document, double x, double y, double 
     if (document->writer->BuildingPath()) {
         return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
     }
+    if (folivex_status status = Placeable({x, y}); status != FOLIVEX_OK) {
+        return status;
+    }
     const double given[] = {x, y, sizeX, sizeY};
     for (size_t i = 0; i < place.size(); ++i) {
         auto real = Real(given[i]);

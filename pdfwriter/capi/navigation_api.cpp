@@ -25,6 +25,9 @@ folivex_status AddLink(folivex_document* document, double x, double y, double wi
     if (folivex_status status = NeedPage(document); status != FOLIVEX_OK) {
         return status;
     }
+    if (folivex_status status = Placeable({x, y, width, height}); status != FOLIVEX_OK) {
+        return status;
+    }
     const auto lx = Real(x), ly = Real(y), lw = Real(width), lh = Real(height);
     if (!lx || !ly || !lw || !lh || *lw <= 0 || *lh <= 0) {
         return Fail(FOLIVEX_ERROR_ARGUMENT,

@@ -11,12 +11,17 @@ folivex_status folivex_font_select(folivex_document* document, int font_id, doub
             return status;
         }
         auto points = Real(size);
-        if (document->charsetOfFont.count(font_id) == 0 || !points || *points <= 0) {
+        const int font = WriterFont(*document, font_id);
+        if (font < 0 || !points || *points <= 0) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, or the size is not positive");
         }
+        // The font goes into the page's text state, which a path's operators may not be split by.
+        if (document->writer->BuildingPath()) {
+            return Fail(FOLIVEX_ERROR_STATE, "a path is being built: paint it first");
+        }
         // The writer answers -1 also when the font and size are the ones already selected.
-        document->writer->SelectFont(font_id, *points);
-        document->selectedFont = font_id;
+        document->writer->SelectFont(font, *points);
+        document->selectedFont = font;
         return Succeed();
     });
 }
@@ -26,6 +31,9 @@ folivex_status folivex_text_show(folivex_document* document, double x, double y,
         FontText prepared;
         if (folivex_status status = SelectedFontText(document, text, prepared);
             status != FOLIVEX_OK) {
+            return status;
+        }
+        if (folivex_status status = Placeable({x, y}); status != FOLIVEX_OK) {
             return status;
         }
         auto px = Real(x);
@@ -65,7 +73,8 @@ folivex_status folivex_font_get_metrics(folivex_document* document, int font_id,
             return status;
         }
         pdfwriter::FontMetrics found;
-        if (metrics == nullptr || !document->writer || !document->writer->Metrics(font_id, found)) {
+        if (metrics == nullptr || !document->writer ||
+            !document->writer->Metrics(WriterFont(*document, font_id), found)) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, or metrics is NULL");
         }
         metrics->ascent = found.ascent;
@@ -86,14 +95,13 @@ folivex_status folivex_font_measure(folivex_document* document, int font_id, dou
             return status;
         }
         auto points = Real(size);
-        if (document->charsetOfFont.count(font_id) == 0 || !points || *points <= 0 ||
-            text == nullptr || width == nullptr) {
+        const int font = WriterFont(*document, font_id);
+        if (font < 0 || !points || *points <= 0 || text == nullptr || width == nullptr) {
             return Fail(FOLIVEX_ERROR_ARGUMENT, "no font has that id, the size is not positive, "
                                                 "or the text or the place for the width is NULL");
         }
         FontText prepared;
-        if (folivex_status status = prepared.Prepare(*document, font_id, text);
-            status != FOLIVEX_OK) {
+        if (folivex_status status = prepared.Prepare(*document, font, text); status != FOLIVEX_OK) {
             return status;
         }
         *width = prepared.FontWidth(*document->writer, *points);

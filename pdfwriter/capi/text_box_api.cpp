@@ -73,6 +73,9 @@ folivex_status ShowBox(folivex_document* document, double x, double y, double wi
         status != FOLIVEX_OK) {
         return status;
     }
+    if (folivex_status status = Placeable({x, y, width, height}); status != FOLIVEX_OK) {
+        return status;
+    }
     const auto bx = Real(x), by = Real(y), bw = Real(width), bh = Real(height);
     if (!bx || !by || !bw || !bh || *bw <= 0 || *bh < 0) {
         return Fail(FOLIVEX_ERROR_ARGUMENT,

@@ -6,6 +6,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -73,6 +74,82 @@ TEST_F(CapiTest, APageThatCannotEndKeepsTheDocumentFromFinishing) {
 
     ASSERT_EQ(folivex_state_restore(doc), FOLIVEX_OK);
     EXPECT_TRUE(pdftest::QpdfChecks(SavedFile()));
+}
+
+// A font is part of the page's text state, which a path being built cannot take: selecting one is
+// refused until the path is painted, a lone move included.
+TEST_F(CapiTest, AFontIsNotSelectedWhileAPathIsBeingBuilt) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 1, &font), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_path_move(doc, 100, 100), FOLIVEX_OK);
+    EXPECT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_ERROR_STATE);
+    EXPECT_STREQ(folivex_last_error(), "a path is being built: paint it first");
+    ASSERT_EQ(folivex_path_line(doc, 200, 100), FOLIVEX_OK);
+    ASSERT_EQ(folivex_path_stroke(doc), FOLIVEX_OK);
+    EXPECT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK) << folivex_last_error();
+}
+
+// Font ids are numbered across documents, as image ids are: the same face added to two documents
+// gets two ids, and each document refuses the other's.
+TEST_F(CapiTest, AnotherDocumentsFontIdIsRefused) {
+    folivex_document* other = nullptr;
+    ASSERT_EQ(folivex_document_create(&other), FOLIVEX_OK);
+    int mine = -1, theirs = -1, again = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 1, &mine), FOLIVEX_OK);
+    ASSERT_EQ(folivex_font_add(other, "DejaVu Sans", 1, &theirs), FOLIVEX_OK);
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 1, &again), FOLIVEX_OK);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(again, mine) << "a face added again keeps its id";
+    BeginPage();
+    EXPECT_EQ(folivex_font_select(doc, theirs, 12), FOLIVEX_ERROR_ARGUMENT);
+    EXPECT_STREQ(folivex_last_error(), "no font has that id, or the size is not positive");
+    double width = 0;
+    EXPECT_EQ(folivex_font_measure(doc, theirs, 12, "x", &width), FOLIVEX_ERROR_ARGUMENT);
+    folivex_font_metrics metrics{};
+    EXPECT_EQ(folivex_font_get_metrics(doc, theirs, &metrics), FOLIVEX_ERROR_ARGUMENT);
+    EXPECT_EQ(folivex_font_select(doc, mine, 12), FOLIVEX_OK) << folivex_last_error();
+    EXPECT_EQ(folivex_text_show(doc, 72, 720, "mine"), FOLIVEX_OK) << folivex_last_error();
+    folivex_document_free(other);
+}
+
+// Readers place nothing beyond 32767 points from the origin: a coordinate out there is refused
+// with that reason, not drawn at the edge; 32767 itself is taken.
+TEST_F(CapiTest, CoordinatesNoReaderCanPlaceAreRefused) {
+    int font = -1;
+    ASSERT_EQ(folivex_font_add(doc, "DejaVu Sans", 1, &font), FOLIVEX_OK);
+    BeginPage();
+    ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
+    const unsigned char grey[1] = {128};
+    int image = -1;
+    ASSERT_EQ(folivex_image_from_pixels(doc, grey, 1, 1, FOLIVEX_PIXELS_GREY, &image), FOLIVEX_OK);
+    const struct {
+        const char* what;
+        std::function<folivex_status()> call;
+    } cases[] = {
+        {"text at x = 1e20", [&] { return folivex_text_show(doc, 1e20, 100, "far"); }},
+        {"a move to y = -40000", [&] { return folivex_path_move(doc, 10, -40000); }},
+        {"a rectangle 32768 wide", [&] { return folivex_path_rectangle(doc, 0, 0, 32768, 10); }},
+        {"an image at x = 1e6", [&] { return folivex_image_draw(doc, image, 1e6, 0, 10, 10); }},
+        {"a box at y = 50000",
+         [&] {
+             size_t next = 0;
+             return folivex_text_show_box(doc, 10, 50000, 100, 100, 0, "far", &next);
+         }},
+        {"a link 1e5 wide",
+         [&] { return folivex_link_add_uri(doc, 0, 0, 1e5, 10, "https://example.org/"); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.call(), FOLIVEX_ERROR_ARGUMENT) << c.what;
+        EXPECT_STREQ(folivex_last_error(),
+                     "a coordinate or size is outside -32767 to 32767, where readers cannot place "
+                     "it")
+            << c.what;
+    }
+    EXPECT_EQ(folivex_path_move(doc, 32767, -32767), FOLIVEX_OK) << folivex_last_error();
+    EXPECT_EQ(folivex_path_line(doc, 0, 0), FOLIVEX_OK);
+    EXPECT_EQ(folivex_path_stroke(doc), FOLIVEX_OK);
+    EXPECT_EQ(folivex_text_show(doc, 32767, 0, "edge"), FOLIVEX_OK) << folivex_last_error();
 }
 
 } // namespace
