@@ -116,13 +116,18 @@ class DesktopSession {
         }
         display_ = ":" + number;
         setenv("DISPLAY", display_.c_str(), 1);
-        manager_ = Spawn({"openbox"});
+        // openbox runs its start-up command once it manages windows; saying its name (wmctrl -m)
+        // comes earlier, while a window mapped then would be taken over without its state.
+        const std::string ready = (folder_ / "openbox-ready").string();
+        manager_ = Spawn({"openbox", "--startup", "touch " + ready});
         if (manager_ <= 0) {
             return;
         }
-        // The window manager is running once it says its name.
-        for (int tries = 0; tries < 200 && !RunToEnd({"wmctrl", "-m"}); ++tries) {
-            usleep(50000);
+        for (int tries = 0; tries < 400 && access(ready.c_str(), F_OK) != 0; ++tries) {
+            usleep(25000);
+        }
+        if (access(ready.c_str(), F_OK) != 0) {
+            return;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
@@ -143,6 +148,7 @@ class DesktopSession {
 
     static inline pid_t server_ = -1;
     static inline pid_t manager_ = -1;
+    testsupport::TempDir folder_;
     std::string display_;
     QApplication* app_ = nullptr;
 };
