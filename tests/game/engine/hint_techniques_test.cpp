@@ -7,8 +7,8 @@
 // high).
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/grid_shapes.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,25 @@ std::vector<bool> ChainOn(const Step& step) {
     return on;
 }
 
+// ---- Cells and lines named ---------------------------------------------------------------------
+
+// 9x9: r0c0 and r1c0 hold only 1 and 2, and column 0 keeps 2 elsewhere only in r5c0 and 1 nowhere
+// else. The naked pair of column 0 (columns come before boxes) takes 2 from r5c0 alone, which is
+// named as one row of the column.
+TEST(NamedCells, OneCellOfALineInTheSingular) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 9, {1, 2});
+    OnlyIn(board, g.columnUnit(0), 1, {0, 9});
+    OnlyIn(board, g.columnUnit(0), 2, {0, 9, 45});
+    const std::optional<Step> step = FindSubset(board, 2);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Column 1, rows 1 and 2 hold only 1 and 2, so 2 can be removed from the rest of "
+              "column 1: row 6 (naked pair).");
+}
+
 // ---- Skyscraper and two-string kite -------------------------------------------------------
 
 // 9x9, value 5: row 0 keeps 5 only in r0c0 and r0c4, row 6 only in r6c0 and r6c5. The joints
@@ -94,7 +113,7 @@ TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
     EXPECT_EQ(ChainCells(*step), step->baseCells);
     EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1 has 5 only in columns 5 and 1, row 7 only in columns 1 and 6; the middle two "
+              "Row 1 has 5 only in columns 1 and 5, row 7 only in columns 1 and 6; the middle two "
               "share column 1, so one end is 5: 5 can be removed from the 4 shaded cells that see "
               "both ends (skyscraper).");
     // Letters mode names the value as a letter.
@@ -152,7 +171,7 @@ TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
-        "Row 1 has 7 only in columns 8 and 2, column 1 only in rows 3 and 7; the middle two share "
+        "Row 1 has 7 only in columns 2 and 8, column 1 only in rows 3 and 7; the middle two share "
         "box 1, so one end is 7: 7 can be removed from row 7, column 8 (two-string kite).");
     EXPECT_FALSE(FindSkyscraper(board).has_value());
 }

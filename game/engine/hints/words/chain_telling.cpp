@@ -389,30 +389,20 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
 std::string PlacesInUnit(const Teller& t, const Step& step) {
     const GridGeometry& geometry = t.board.geometry();
     const GridGeometry::UnitKind kind = geometry.unitKind(step.units.front());
-    std::vector<std::string> places;
-    for (const ChainLink& supposition : step.chain) {
-        switch (kind) {
-        case GridGeometry::UnitKind::Row:
-            places.push_back(std::to_string(geometry.columnOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Column:
-            places.push_back(std::to_string(geometry.rowOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Box:
-            places.push_back(t.Cell(supposition.cell));
-            break;
+    if (kind == GridGeometry::UnitKind::Box) {
+        std::vector<std::string> cells;
+        for (const ChainLink& supposition : step.chain) {
+            cells.push_back(t.Cell(supposition.cell));
         }
+        return JoinedList(cells, " or ");
     }
-    const std::string list = JoinedList(places, " or ");
-    switch (kind) {
-    case GridGeometry::UnitKind::Row:
-        return "columns " + list;
-    case GridGeometry::UnitKind::Column:
-        return "rows " + list;
-    case GridGeometry::UnitKind::Box:
-        break;
+    const bool row = kind == GridGeometry::UnitKind::Row;
+    std::vector<int> numbers;
+    for (const ChainLink& supposition : step.chain) {
+        numbers.push_back(
+            (row ? geometry.columnOf(supposition.cell) : geometry.rowOf(supposition.cell)) + 1);
     }
-    return list;
+    return LinesNumbered(!row, std::move(numbers), " or ");
 }
 
 // Each supposition of a cell or unit forcing chain followed by its branch's placements, each with

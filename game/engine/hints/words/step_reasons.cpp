@@ -23,20 +23,19 @@ std::string AnyOf(ValueSet values, bool numbersMode) {
     return last == std::string::npos ? text : text.replace(last, 5, " or ");
 }
 
-// Cells of one unit, named within it: "rows 2 and 8" in a column, "columns 1 and 7" in a row, each
-// cell in full in a box.
+// Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
+// order, each cell in full in a box.
 std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
     const GridGeometry::UnitKind kind = geometry.unitKind(unit);
     if (kind == GridGeometry::UnitKind::Box) {
         return CellList(geometry, cells);
     }
     const bool row = kind == GridGeometry::UnitKind::Row;
-    std::vector<std::string> numbers;
+    std::vector<int> numbers;
     for (int cell : cells) {
-        numbers.push_back(
-            std::to_string((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1));
+        numbers.push_back((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1);
     }
-    return (row ? "columns " : "rows ") + JoinedList(numbers);
+    return LinesNumbered(!row, std::move(numbers));
 }
 
 std::string Symbols(const ReasonInput& input) {
