@@ -6,8 +6,8 @@
 
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/hint_grid.h"
 
 #include <gtest/gtest.h>
@@ -151,10 +151,12 @@ TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
                              "(forcing chain).");
     EXPECT_EQ(hint.Walk, (std::vector<std::string>{
                              "1. Suppose row 2, column 2 were 6.",
-                             "2. Row 2, column 3 would be 8: the only place for 8 in row 2.",
-                             "3. Row 8, column 3 would be 6: the only place for 6 in row 8.",
-                             "Then column 3 would have no place for 7, so 6 can be removed from "
-                             "row 2, column 2.",
+                             "2. Row 2, column 3 would be 8: link 1 leaves 8 no other place in "
+                             "row 2.",
+                             "3. Row 8, column 3 would be 6: link 1 leaves 6 no other place in "
+                             "row 8.",
+                             "Then links 2 and 3 leave column 3 no place for 7, so 6 can be "
+                             "removed from row 2, column 2.",
                          }));
     // Marks for the supposition and each placement, no lines; it ends at the last placement.
     ASSERT_EQ(hint.Chain.Marks.size(), 3u);

@@ -4,8 +4,8 @@
 // worked below.
 
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +86,12 @@ const NestedCase CASES[] = {
      "column 9 with nothing, so 1 can be removed from row 1, column 1 (nested forcing chain).",
      {
          "1. Suppose row 1, column 1 were 1.",
-         "2. Row 2, column 1 would be 5: the only symbol left there.",
+         "2. Row 2, column 1 would be 5: link 1 leaves it only 5.",
          "3. Row 1, columns 4, 5, 7 and 8 would lose 3 and 4, row 1, column 6 would lose 3 and row "
-         "1, column 9 would lose 4: a pair in row 1.",
-         "4. Row 1, column 6 would be 6: the only symbol left there.",
-         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 1, column 1.",
+         "1, column 9 would lose 4: links 1 and 2 leave a pair in row 1.",
+         "4. Row 1, column 6 would be 6: link 3 leaves it only 6.",
+         "Then links 3 and 4 leave row 1, column 9 with nothing, so 1 can be removed from row 1, "
+         "column 1.",
      },
      {{1, true},
       {2, true},
@@ -113,9 +114,11 @@ const NestedCase CASES[] = {
      "forcing chain).",
      {
          "1. Suppose row 2, column 2 were 1.",
-         "2. Row 1, columns 4, 5, 6, 7, 8 and 9 would lose 7: the 7s of box 1 lie in row 1.",
-         "3. Row 1, column 6 would be 6: the only symbol left there.",
-         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 2, column 2.",
+         "2. Row 1, columns 4, 5, 6, 7, 8 and 9 would lose 7: link 1 leaves the 7s of box 1 only "
+         "in row 1.",
+         "3. Row 1, column 6 would be 6: link 2 leaves it only 6.",
+         "Then links 2 and 3 leave row 1, column 9 with nothing, so 1 can be removed from row 2, "
+         "column 2.",
      },
      {{1, true},
       {2, false},

@@ -1,6 +1,7 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
 // cell, a forcing chain's placements (and a nested one's branch steps) up to its contradiction, and
-// each branch of a cell or unit forcing chain up to the conclusion they share.
+// each branch of a cell or unit forcing chain up to the conclusion they share; each move of a
+// forcing branch with the earlier links it rests on (link_causes.h).
 #include "game/engine/hints/words/chain_telling.h"
 
 #include "game/engine/hints/branch_steps.h"
@@ -8,6 +9,7 @@
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/hint_words.h"
+#include "game/engine/hints/words/link_causes.h"
 
 #include <algorithm>
 #include <bit>
@@ -242,26 +244,49 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
     return telling;
 }
 
-std::string ContradictionText(const Teller& t, const Contradiction& contradiction) {
-    if (contradiction.cell >= 0) {
-        return t.Cell(contradiction.cell) + " could hold nothing";
+// "links 2 and 4 leave", "link 3 leaves": the earlier links a move rests on, by their numbers.
+std::string LinksLeave(const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    for (int number : numbers) {
+        names.push_back(std::to_string(number));
     }
-    return t.Unit(contradiction.unit) + " would have no place for " + t.Symbol(contradiction.value);
+    return (numbers.size() == 1 ? "link " : "links ") + JoinedList(names) +
+           (numbers.size() == 1 ? " leaves " : " leave ");
+}
+
+// What the branch runs into, with the links that bring it there: "links 3 and 5 leave row 1,
+// column 9 with nothing".
+std::string ContradictionText(const Teller& t, const LinkCauses& causes,
+                              const Contradiction& contradiction) {
+    const std::vector<int> links = causes.OfContradiction(contradiction);
+    if (contradiction.cell >= 0) {
+        return links.empty() ? t.Cell(contradiction.cell) + " could hold nothing"
+                             : LinksLeave(links) + t.Cell(contradiction.cell) + " with nothing";
+    }
+    const std::string noPlace = "no place for " + t.Symbol(contradiction.value);
+    return links.empty() ? t.Unit(contradiction.unit) + " would have " + noPlace
+                         : LinksLeave(links) + t.Unit(contradiction.unit) + " " + noPlace;
 }
 
 bool IsPair(const Step& step) {
     return step.technique == Technique::NakedPair || step.technique == Technique::HiddenPair;
 }
 
-// What a branch step of a nested forcing chain rests on: "a pair in box 7", "a hidden pair in row
-// 3", "the 5s of box 7 lie in row 8".
-std::string BranchStepReason(const Teller& t, const Step& step) {
+// What a branch step of a nested forcing chain rests on, with the links that open it: "links 2 and
+// 3 leave a pair in box 7", "link 4 leaves a hidden pair in row 3", "link 1 leaves the 5s of box 7
+// only in row 8".
+std::string BranchStepReason(const Teller& t, const LinkCauses& causes, const Step& step) {
+    const std::vector<int> links = causes.OfBranchStep(step);
+    const std::string lead = links.empty() ? "" : LinksLeave(links);
     if (IsPair(step)) {
-        return (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
+        return lead +
+               (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
                t.Unit(step.units.front());
     }
-    return "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]) +
-           " lie in " + t.Unit(step.units[1]);
+    const std::string values =
+        "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]);
+    return links.empty() ? values + " lie in " + t.Unit(step.units[1])
+                         : lead + values + " only in " + t.Unit(step.units[1]);
 }
 
 // What a branch step takes away, the cells that lose the same values named together: "row 1,
@@ -292,7 +317,9 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
 std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
-        return {IsPair(step) ? BranchStepReason(t, step)
+        return {IsPair(step) ? (step.technique == Technique::HiddenPair ? "a hidden pair in "
+                                                                        : "a pair in ") +
+                                   t.Unit(step.units.front())
                              : "a locked candidate in " + t.Unit(step.units.front())};
     }
     const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
@@ -310,13 +337,21 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
     return kinds;
 }
 
-// What makes a branch's placement a single on the board as the branch has it so far.
-std::string SingleReason(const Teller& t, const Board& branch, const ChainLink& link) {
+// What makes a branch's placement a single on the board as the branch has it so far: the earlier
+// links that leave the cell only its value ("links 2 and 4 leave it only 3") or leave the value no
+// other place in a unit ("link 3 leaves 8 no other place in row 2"); the single alone where the
+// starting board had it already.
+std::string SingleReason(const Teller& t, const LinkCauses& causes, const ChainLink& link) {
+    const Board& branch = causes.branch();
+    const std::vector<int> links = causes.OfSingle(link);
+    const std::string symbol = t.Symbol(link.value);
     if (branch.candidates(link.cell) == ValueBit(link.value)) {
-        return "the only symbol left there";
+        return links.empty() ? "the only symbol left there"
+                             : LinksLeave(links) + "it only " + symbol;
     }
-    return "the only place for " + t.Symbol(link.value) + " in " +
-           t.Unit(SingleUnit(branch, link.cell, link.value));
+    const std::string unit = t.Unit(SingleUnit(branch, link.cell, link.value));
+    return links.empty() ? "the only place for " + symbol + " in " + unit
+                         : LinksLeave(links) + symbol + " no other place in " + unit;
 }
 
 // The supposition's placements retold in order, each with what makes it a single on the board as
@@ -324,9 +359,9 @@ std::string SingleReason(const Teller& t, const Board& branch, const ChainLink& 
 // are told each in one numbered sentence, their removals drawn under its number.
 ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
     const GridGeometry& geometry = t.board.geometry();
-    Board branch = t.board;
+    LinkCauses causes(t.board);
     const ChainLink& supposition = step.chain.front();
-    branch.Place(supposition.cell, supposition.value);
+    causes.Place(supposition, 1);
     ChainTelling telling;
     telling.walk.push_back(t.Supposition(supposition));
     telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
@@ -337,26 +372,26 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
         const int number = static_cast<int>(telling.walk.size()) + 1;
         if (!link.on) {
             // The finder took the branch step the board gives here, so asking again meets it.
-            const Step branchStep = *FindBranchStep(branch);
+            const Step branchStep = *FindBranchStep(causes.branch());
             telling.walk.push_back(Teller::Numbered(number, BranchStepRemoval(t, branchStep),
-                                                    BranchStepReason(t, branchStep)));
+                                                    BranchStepReason(t, causes, branchStep)));
             for (const ChainLink& removal : RemovedLinks(branchStep)) {
                 telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
                 ++i;
             }
-            ApplyStep(branch, branchStep);
+            causes.Apply(branchStep, number);
             branchSteps.push_back(branchStep);
             continue;
         }
         telling.walk.push_back(
-            Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, branch, link)));
+            Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, causes, link)));
         telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
-        branch.Place(link.cell, link.value);
+        causes.Place(link, number);
         ++placements;
         ++i;
     }
-    const Contradiction contradiction = *FindContradiction(branch);
-    const std::string end = ContradictionText(t, contradiction);
+    const Contradiction contradiction = *FindContradiction(causes.branch());
+    const std::string end = ContradictionText(t, causes, contradiction);
     telling.walk.push_back("Then " + end + ", so " + removed + ".");
     telling.drawing.End =
         geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
@@ -432,20 +467,19 @@ ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
     telling.summary = lead(true) + conclusion;
     for (std::size_t i = 0; i < step.chain.size(); ++i) {
         const ChainLink& supposition = step.chain[i];
-        Board branch = t.board;
-        branch.Place(supposition.cell, supposition.value);
-        telling.drawing.Marks.push_back(
-            MarkOf(geometry, supposition, static_cast<int>(telling.walk.size()) + 1));
+        LinkCauses causes(t.board);
+        const int first = static_cast<int>(telling.walk.size()) + 1;
+        causes.Place(supposition, first);
+        telling.drawing.Marks.push_back(MarkOf(geometry, supposition, first));
         telling.walk.push_back(Teller::Numbered(
-            telling.walk.size() + 1,
-            (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"), ""));
+            first, (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"),
+            ""));
         for (const ChainLink& link : step.branches[i]) {
-            telling.drawing.Marks.push_back(
-                MarkOf(geometry, link, static_cast<int>(telling.walk.size()) + 1));
-            telling.walk.push_back(Teller::Numbered(telling.walk.size() + 1,
-                                                    t.Holding(link, "would be"),
-                                                    SingleReason(t, branch, link)));
-            branch.Place(link.cell, link.value);
+            const int number = static_cast<int>(telling.walk.size()) + 1;
+            telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
+            telling.walk.push_back(Teller::Numbered(number, t.Holding(link, "would be"),
+                                                    SingleReason(t, causes, link)));
+            causes.Place(link, number);
         }
     }
     telling.walk.push_back(lead(false) + conclusion + ".");
