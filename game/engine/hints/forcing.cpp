@@ -1,5 +1,6 @@
 // A candidate whose supposition meets a contradiction by the shortest chain of singles, and the
 // last resort: one whose branch a budgeted search shows empty when the board has one answer.
+#include "game/engine/hints/branch_cache.h"
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
@@ -42,10 +43,8 @@ std::optional<Step> FindForcingChain(const Board& board) {
     std::vector<Found> fewestWaves;
     int bestWaves = board.geometry().cells();
     for (const ChainLink& assumption : assumptions) {
-        Board branch = board;
-        branch.Place(assumption.cell, assumption.value);
-        Branch followed = FollowSinglesInWaves(branch, bestWaves);
-        if (!followed.contradiction) {
+        const Branch& followed = SinglesBranchOf(board, assumption);
+        if (!ContradictedWithin(followed, bestWaves)) {
             continue;
         }
         if (followed.waves < bestWaves) {

@@ -1,5 +1,6 @@
 // A candidate whose supposition meets a contradiction once its branch follows, besides singles,
 // the simple steps that open where singles stop (locked candidates, pairs): a nested forcing chain.
+#include "game/engine/hints/branch_cache.h"
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
@@ -57,10 +58,17 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
     std::vector<Followed> all;
     all.reserve(suppositions.size());
     for (const ChainLink& supposition : suppositions) {
+        // A branch that singles alone lead to a contradiction is a plain forcing chain.
+        const Branch& singles = SinglesBranchOf(board, supposition);
+        if (singles.contradiction) {
+            continue;
+        }
         Followed followed{&supposition, board, {}};
         followed.branch.Place(supposition.cell, supposition.value);
-        // A branch that singles alone lead to a contradiction is a plain forcing chain.
-        followed.open = !PlaceSingles(followed);
+        for (const ChainLink& placement : singles.placements) {
+            followed.branch.Place(placement.cell, placement.value);
+            followed.moves.push_back({placement});
+        }
         all.push_back(std::move(followed));
     }
     // Breadth first: every open branch takes one more branch step and the singles it opens, round
