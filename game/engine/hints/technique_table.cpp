@@ -3,6 +3,7 @@
 
 #include "game/engine/hints/techniques.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gridlark {
@@ -76,15 +77,15 @@ constexpr std::array TABLE = {
                  ChainReason},
     TechniqueRow{GroupedAlternatingChain, "grouped inference chain", 3, FindGroupedAlternatingChain,
                  Full, ChainReason},
-    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason},
+    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason, true},
     TechniqueRow{CellForcingChain, "cell forcing chain", 3, FindCellForcingChain, Full,
-                 ForcingSetReason},
+                 ForcingSetReason, true},
     TechniqueRow{UnitForcingChain, "unit forcing chain", 3, FindUnitForcingChain, Full,
-                 ForcingSetReason},
+                 ForcingSetReason, true},
     TechniqueRow{NestedForcingChain, "nested forcing chain", 3, FindNestedForcingChain, Full,
-                 ChainReason},
+                 ChainReason, true},
     TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindBranchSearch, Full,
-                 BranchSearchReason},
+                 BranchSearchReason, true},
 };
 
 constexpr bool InEnumOrder() {
@@ -96,6 +97,27 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder(), "one row per technique, in the order of the enumeration");
+
+// The patterns and chains beyond the wings offer many steps at once, of very different lengths: of
+// those, the one with the fewest links and cells is the one a player finds first. The simpler
+// tiers keep their fixed order, simplest technique first, and the last resorts come after all.
+constexpr int RANKED_TIER = 3;
+
+bool Ranked(const TechniqueRow& row) {
+    return row.tier == RANKED_TIER && !row.lastResort;
+}
+
+// How much of the grid a player must take in to follow a step: its links, and the cells it rests
+// on besides.
+std::size_t StepSize(const Step& step) {
+    std::vector<int> cells = step.baseCells;
+    for (const ChainLink& link : step.chain) {
+        cells.push_back(link.cell);
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return step.chain.size() + cells.size();
+}
 
 bool Reaches(Reach reach, const StepSearch& search) {
     switch (reach) {
@@ -129,16 +151,25 @@ int TechniqueTier(Technique technique) {
 
 std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search) {
     StepFinder tried = nullptr;
+    std::optional<Step> smallest;
     for (const TechniqueRow& row : TABLE) {
         if (row.find == tried || !Reaches(row.reach, search)) {
             continue;
         }
+        const bool ranked = Ranked(row);
+        if (smallest && !ranked) {
+            break;
+        }
         tried = row.find;
-        if (std::optional<Step> step = row.find(board)) {
+        std::optional<Step> step = row.find(board);
+        if (step && !ranked) {
             return step;
         }
+        if (step && (!smallest || StepSize(*step) < StepSize(*smallest))) {
+            smallest = std::move(step);
+        }
     }
-    return std::nullopt;
+    return smallest;
 }
 
 } // namespace gridlark

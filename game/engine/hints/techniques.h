@@ -70,7 +70,8 @@ struct StepSearch {
 };
 
 // The step of the simplest technique of the repertoire that applies, techniques tried simplest
-// first.
+// first; among the patterns and chains of the last tier, before the forcing chains, the step with
+// the fewest links and cells of all they offer (the first in the table's order on a tie).
 std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search = {});
 
 // How hard a technique is: 0 for the singles; 1 for locked candidates and pairs; 2 for triples,

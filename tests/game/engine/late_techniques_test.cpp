@@ -190,6 +190,22 @@ TEST(BugPlusOne, NotTakenWithTwoExtraCandidates) {
     EXPECT_FALSE(FindBugPlusOne(board).has_value());
 }
 
+// The BUG+1 8 x 8 grid again: an XY-chain (8 links over 4 cells), an ALS-XZ (4 cells) and
+// alternating chains also remove candidates there, and the XY-chain comes first in the table. BUG+1
+// rests on one cell and no link, so of all the steps the last tier's patterns offer it is the one a
+// player takes in most easily, and the hint gives it.
+TEST(BugPlusOne, TakenBeforeTheLongerStepsOfItsTier) {
+    const GridGeometry geometry({8, 4, 2});
+    const Board board(geometry,
+                      ValuesOf("324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612.."));
+    ASSERT_TRUE(FindXYChain(board).has_value());
+    ASSERT_TRUE(FindAlsXz(board).has_value());
+    const std::optional<Step> step =
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = true});
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::BugPlusOne);
+}
+
 // Cells narrowed by hand on an empty grid: rectangles need two boxes, no more, no fewer.
 TEST(UniqueRectangle, OnlyOverTwoBoxes) {
     struct Corners {
