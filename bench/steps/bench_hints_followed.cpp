@@ -42,7 +42,6 @@ constexpr int FORCING_STEPS_OF_A_HARD_PUZZLE = 5;
 constexpr std::size_t LONG_SENTENCE = 250;
 constexpr std::size_t LONGEST_SHOWN = 8;
 constexpr int RUNS = 3;
-const std::string SEARCH_FALLBACK = "(forcing chain, by search).";
 
 // Hard 9 x 9 puzzles from public lists of the hardest known, written out by hand.
 const char* const KNOWN_HARD[] = {
@@ -95,6 +94,7 @@ bool IsChain(Technique technique) {
     case Technique::ForcingChain:
     case Technique::CellForcingChain:
     case Technique::UnitForcingChain:
+    case Technique::DynamicForcingChain:
     case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         return true;
@@ -144,7 +144,7 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
         if (hint.Sentence.size() > longestOfTechnique.size()) {
             longestOfTechnique = hint.Sentence;
         }
-        figures.fallbacks += hint.Sentence.ends_with(SEARCH_FALLBACK) ? 1 : 0;
+        figures.fallbacks += step->technique == Technique::BranchSearch ? 1 : 0;
         figures.forcingSteps += step->technique >= Technique::ForcingChain ? 1 : 0;
         figures.chainSteps += IsChain(step->technique) ? 1 : 0;
         ApplyStep(board, *step);

@@ -45,9 +45,10 @@ enum class Technique : std::uint8_t {
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
     CellForcingChain,   // every candidate of one cell leads by singles to one conclusion
-    UnitForcingChain,   // every place of one value in one unit leads by singles to one conclusion
-    NestedForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
-    BranchSearch,       // a forcing step whose contradiction only a search of the branch finds
+    UnitForcingChain,    // every place of one value in one unit leads by singles to one conclusion
+    DynamicForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
+    NestedForcingChain,  // a dynamic forcing chain whose branch takes shorter forcing chains too
+    BranchSearch,        // a trial: a candidate whose branch only a search shows empty
 };
 
 // One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at

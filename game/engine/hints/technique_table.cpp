@@ -82,10 +82,11 @@ constexpr std::array TABLE = {
                  ForcingSetReason, true},
     TechniqueRow{UnitForcingChain, "unit forcing chain", 3, FindUnitForcingChain, Full,
                  ForcingSetReason, true},
+    TechniqueRow{DynamicForcingChain, "dynamic forcing chain", 3, FindDynamicForcingChain, Full,
+                 ChainReason, true},
     TechniqueRow{NestedForcingChain, "nested forcing chain", 3, FindNestedForcingChain, Full,
                  ChainReason, true},
-    TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindBranchSearch, Full,
-                 BranchSearchReason, true},
+    TechniqueRow{BranchSearch, "trial", 3, FindBranchSearch, Full, BranchSearchReason, true},
 };
 
 constexpr bool InEnumOrder() {

@@ -52,10 +52,12 @@ std::optional<Step> FindForcingChain(const Board& board);
 std::optional<Step> FindCellForcingChain(const Board& board);
 std::optional<Step> FindUnitForcingChain(const Board& board);
 // A candidate whose assumption runs into a contradiction once its branch takes, where singles stop,
-// locked candidates and pairs too; the fewest such steps first, then the shortest chain.
+// locked candidates and pairs too (dynamic); and where those stop as well, a shorter forcing chain
+// of its own as one link (nested). The fewest such steps first, then the shortest chain.
+std::optional<Step> FindDynamicForcingChain(const Board& board);
 std::optional<Step> FindNestedForcingChain(const Board& board);
-// The last resort: a candidate whose branch a bounded search shows empty. Finds a step on every
-// board that has one answer and is not yet solved.
+// The last resort, a trial: a candidate whose branch a bounded search shows empty. Finds a step on
+// every board that has one answer and is not yet solved.
 std::optional<Step> FindBranchSearch(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,

@@ -272,6 +272,11 @@ bool IsPair(const Step& step) {
     return step.technique == Technique::NakedPair || step.technique == Technique::HiddenPair;
 }
 
+// A nested forcing chain's inner chain, a forcing chain of one supposition taken as one link.
+bool IsInnerChain(const Step& step) {
+    return step.technique == Technique::ForcingChain;
+}
+
 // What a branch step of a nested forcing chain rests on, with the links that open it: "links 2 and
 // 3 leave a pair in box 7", "link 4 leaves a hidden pair in row 3", "link 1 leaves the 5s of box 7
 // only in row 8".
@@ -311,19 +316,23 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
     return JoinedList(parts);
 }
 
-// The branch steps of a nested forcing chain in its summary: the one step with its unit ("a pair
-// in box 7"), or several counted by kind ("2 pairs", "a locked candidate"), for one list with the
-// placements.
+// The branch steps of a dynamic or nested forcing chain in its summary: the one step with its unit
+// ("a pair in box 7"), or several counted by kind ("2 pairs", "a locked candidate", "3 inner
+// forcing chains"), for one list with the placements.
 std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
+        if (IsInnerChain(step)) {
+            return {"an inner forcing chain"};
+        }
         return {IsPair(step) ? (step.technique == Technique::HiddenPair ? "a hidden pair in "
                                                                         : "a pair in ") +
                                    t.Unit(step.units.front())
                              : "a locked candidate in " + t.Unit(step.units.front())};
     }
     const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
-    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs;
+    const auto inner = std::count_if(steps.begin(), steps.end(), IsInnerChain);
+    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs - inner;
     auto counted = [](std::ptrdiff_t count, const std::string& one, const std::string& many) {
         return count == 1 ? one : std::to_string(count) + " " + many;
     };
@@ -333,6 +342,9 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
     }
     if (locked) {
         kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
+    }
+    if (inner) {
+        kinds.push_back(counted(inner, "an inner forcing chain", "inner forcing chains"));
     }
     return kinds;
 }
@@ -354,6 +366,47 @@ std::string SingleReason(const Teller& t, const LinkCauses& causes, const ChainL
                          : LinksLeave(links) + symbol + " no other place in " + unit;
 }
 
+// The branch step a chain's off links from `at` on stand for: the one the branch gives there when
+// they are its removals, else the inner chain that removes the one link at `at`.
+Step BranchStepAt(const Board& branch, const std::vector<ChainLink>& chain, std::size_t at) {
+    const std::size_t left = chain.size() - at;
+    if (std::optional<Step> step = FindBranchStep(branch)) {
+        const std::vector<ChainLink> removed = RemovedLinks(*step);
+        if (removed.size() <= left &&
+            IsBranchStep(branch,
+                         {chain.begin() + static_cast<std::ptrdiff_t>(at),
+                          chain.begin() + static_cast<std::ptrdiff_t>(at + removed.size())})) {
+            return *step;
+        }
+    }
+    const ChainLink& link = chain[at];
+    Step inner;
+    inner.technique = Technique::ForcingChain;
+    inner.eliminations = {{link.cell, ValueBit(link.value)}};
+    inner.values = ValueBit(link.value);
+    inner.baseCells = {link.cell};
+    inner.chain = {{link.cell, link.value, true}};
+    return inner;
+}
+
+// Why an inner chain's candidate goes: "were it 5, 4 placements would follow and row 2 would have
+// no place for 3", its own forcing chain told in brief.
+std::string InnerChainReason(const Teller& t, const Board& branch, const Step& inner) {
+    const ChainLink& supposition = inner.chain.front();
+    Board tried = branch;
+    tried.Place(supposition.cell, supposition.value);
+    const std::size_t placements = FollowSingles(tried, tried.geometry().cells()).placements.size();
+    // The inner chain was taken because singles contradict its supposition.
+    const std::string end = ContradictionText(t, LinkCauses(tried), *FindContradiction(tried));
+    const std::string follow = placements == 0
+                                   ? ""
+                                   : std::to_string(placements) +
+                                         (placements == 1 ? " placement" : " placements") +
+                                         " would follow and ";
+    return "were it " + t.Symbol(supposition.value) + ", " + follow + end +
+           " (an inner forcing chain)";
+}
+
 // The supposition's placements retold in order, each with what makes it a single on the board as
 // the earlier ones left it, and what the board runs into at the end. A nested chain's branch steps
 // are told each in one numbered sentence, their removals drawn under its number.
@@ -371,10 +424,13 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
         const ChainLink& link = step.chain[i];
         const int number = static_cast<int>(telling.walk.size()) + 1;
         if (!link.on) {
-            // The finder took the branch step the board gives here, so asking again meets it.
-            const Step branchStep = *FindBranchStep(causes.branch());
-            telling.walk.push_back(Teller::Numbered(number, BranchStepRemoval(t, branchStep),
-                                                    BranchStepReason(t, causes, branchStep)));
+            // The finder took the branch step the board gives here, so asking again meets it;
+            // where it gives none, or another, the link is a nested chain's inner chain.
+            const Step branchStep = BranchStepAt(causes.branch(), step.chain, i);
+            telling.walk.push_back(Teller::Numbered(
+                number, BranchStepRemoval(t, branchStep),
+                IsInnerChain(branchStep) ? InnerChainReason(t, causes.branch(), branchStep)
+                                         : BranchStepReason(t, causes, branchStep)));
             for (const ChainLink& removal : RemovedLinks(branchStep)) {
                 telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
                 ++i;
@@ -497,6 +553,7 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     case Technique::SimpleColouring:
         return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
+    case Technique::DynamicForcingChain:
     case Technique::NestedForcingChain:
         return ForcingTelling(teller, step, removed.named);
     case Technique::CellForcingChain:

@@ -93,12 +93,12 @@ std::string ForcingSetReason(const ReasonInput& input) {
     return input.chain.summary;
 }
 
+// No chain: only trying the candidate and searching shows it wrong, and the sentence says so.
 std::string BranchSearchReason(const ReasonInput& input) {
     const ChainLink& supposition = input.step.chain.front();
-    return "If " + CellName(input.board.geometry(), supposition.cell) + " were " +
-           SymbolName(supposition.value, input.numbersMode) +
-           ", a search through every way of filling the other cells would find none that works, "
-           "so " +
+    return "Trying " + SymbolName(supposition.value, input.numbersMode) + " in " +
+           CellName(input.board.geometry(), supposition.cell) +
+           " and searching every way of filling the other cells finds none that works, so " +
            NamedRemoval(input);
 }
 

@@ -137,9 +137,13 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     ": each of them leads to the same conclusion (" +
                     TechniqueName(step.technique) + ").",
                 step.baseCells};
-    case Technique::ForcingChain:
-    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
+        return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                    ": trying one of its symbols leaves no way to fill the grid (trial).",
+                {step.chain.front().cell}};
+    case Technique::ForcingChain:
+    case Technique::DynamicForcingChain:
+    case Technique::NestedForcingChain:
         break;
     }
     return {"Look at " + CellName(geometry, step.chain.front().cell) +
