@@ -30,6 +30,7 @@ enum class Technique : std::uint8_t {
     XYZWing,
     Skyscraper,
     TwoStringKite,
+    EmptyRectangle, // a box's places in one row and column, and a strong link reaching across
     FinnedXWing,
     FinnedSwordfish,
     WWing,

@@ -61,6 +61,8 @@ constexpr std::array TABLE = {
     TechniqueRow{XYZWing, "XYZ-wing", 2, FindXYZWing, Full, XYZWingReason},
     TechniqueRow{Skyscraper, "skyscraper", 2, FindSkyscraper, Full, TwoLinkReason},
     TechniqueRow{TwoStringKite, "two-string kite", 2, FindTwoStringKite, Full, TwoLinkReason},
+    TechniqueRow{EmptyRectangle, "empty rectangle", 2, FindEmptyRectangle, Full,
+                 EmptyRectangleReason},
     TechniqueRow{FinnedXWing, "finned X-wing", 2, FindFinnedXWing, Full, FinnedFishReason},
     TechniqueRow{FinnedSwordfish, "finned swordfish", 3, FindFinnedSwordfish, Full,
                  FinnedFishReason},

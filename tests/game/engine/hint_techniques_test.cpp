@@ -201,6 +201,65 @@ TEST(TwoStringKite, NeedsTheJointsInOneBox) {
     EXPECT_FALSE(FindXChain(board).has_value());
 }
 
+// ---- Empty rectangle ---------------------------------------------------------------------------
+
+// 9x9, value 4: box 4 (rows 3-5, columns 3-5) keeps 4 only in r3c3, r3c4 and r5c5, all in row 3 or
+// column 5 and in no single line; column 1 keeps 4 only in r3c1 and r7c1. Were r7c5 4, r7c1 would
+// not be, so r3c1 would, taking 4 from row 3 of the box, and r7c5 from column 5: box 4 would have
+// no
+// 4. So r7c5 loses 4, and no other cell: no other line has two places for 4, and no other box is so
+// narrowed.
+TEST(EmptyRectangle, ABoxAndAColumnLink9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.boxUnit(4), 4, {30, 31, 50});
+    OnlyIn(board, g.columnUnit(1), 4, {28, 64});
+    const std::optional<Step> step = FindEmptyRectangle(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::EmptyRectangle);
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{68}));
+    EXPECT_EQ(step->baseCells, (std::vector<int>{30, 31, 50, 28, 64}));
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Sentence,
+              "Box 5 has 4 only in row 4 and column 6; column 2 has 4 only in rows 4 and 8, so if "
+              "row 8, column 6 were 4, column 2's 4 would be in row 4 and box 5 would have none: 4 "
+              "can be removed from row 8, column 6 (empty rectangle).");
+    EXPECT_EQ(hint.Nudge, "Look at the 4s in box 5 and column 2: an empty rectangle.");
+}
+
+// The same across: box 4 keeps 4 only in r3c3, r4c3 and r5c5 (column 3 and row 5), row 1 only in
+// r1c3 and r1c7. Were r5c7 4, r1c7 would not be, so r1c3 would, and box 4 would hold 4 neither in
+// column 3 nor in row 5.
+TEST(EmptyRectangle, ABoxAndARowLink9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.boxUnit(4), 4, {30, 39, 50});
+    OnlyIn(board, g.rowUnit(1), 4, {12, 16});
+    const std::optional<Step> step = FindEmptyRectangle(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{52}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Box 5 has 4 only in row 6 and column 4; row 2 has 4 only in columns 4 and 8, so if "
+              "row 6, column 8 were 4, row 2's 4 would be in column 4 and box 5 would have none: 4 "
+              "can be removed from row 6, column 8 (empty rectangle).");
+}
+
+// Near misses: with box 4 keeping 4 in r3c3, r3c4, r4c5 and r5c5, a link r3c1-r4c1 ends in the
+// box's own band, and the cell it would clear, r4c5, is one of the box's own places (were it 4, the
+// box would have its 4); a box whose places all lie in one row is locked candidates, not a
+// rectangle.
+TEST(EmptyRectangle, NeedsTheLinkToReachOutOfTheBoxesBand) {
+    Board inBand = OpenBoard(SHAPE9);
+    const GridGeometry& g = inBand.geometry();
+    OnlyIn(inBand, g.boxUnit(4), 4, {30, 31, 41, 50});
+    OnlyIn(inBand, g.columnUnit(1), 4, {28, 37});
+    EXPECT_FALSE(FindEmptyRectangle(inBand).has_value());
+    Board oneRow = OpenBoard(SHAPE9);
+    OnlyIn(oneRow, g.boxUnit(4), 4, {30, 31, 32});
+    OnlyIn(oneRow, g.columnUnit(1), 4, {28, 64});
+    EXPECT_FALSE(FindEmptyRectangle(oneRow).has_value());
+}
+
 // ---- Turbot fish and X-chains ---------------------------------------------------------------
 
 // 9x9, value 4, strong links in rows only: row 0 {r0c0, r0c4}, row 4 {r4c4, r4c8}, row 2 {r2c8,

@@ -180,6 +180,26 @@ std::string TwoLinkReason(const ReasonInput& input) {
            BriefRemoval(input, "see both ends");
 }
 
+// Cells: the box's places, then the link's cell on the cross's line and its other cell; units: the
+// box, the cross's row and column, the link's line.
+std::string EmptyRectangleReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<int>& c = step.baseCells;
+    const int near = c[c.size() - 2], far = c.back();
+    const int link = step.units[3];
+    const bool column = geometry.unitKind(link) == GridGeometry::UnitKind::Column;
+    const std::string symbol = Symbols(input);
+    const std::string line = UnitName(geometry, column ? step.units[1] : step.units[2]);
+    return Capitalised(UnitName(geometry, step.units[0])) + " has " + symbol + " only in " +
+           UnitName(geometry, step.units[1]) + " and " + UnitName(geometry, step.units[2]) + "; " +
+           UnitName(geometry, link) + " has " + symbol + " only in " +
+           WithinUnit(geometry, link, {near, far}) + ", so if " +
+           CellName(geometry, step.eliminations.front().cell) + " were " + symbol + ", " +
+           UnitName(geometry, link) + "'s " + symbol + " would be in " + line + " and " +
+           UnitName(geometry, step.units[0]) + " would have none: " + NamedRemoval(input);
+}
+
 std::string FinnedFishReason(const ReasonInput& input) {
     const GridGeometry& geometry = input.board.geometry();
     const Step& step = input.step;

@@ -45,6 +45,7 @@ std::string XYWingReason(const ReasonInput& input);
 std::string XYZWingReason(const ReasonInput& input);
 // Skyscraper and two-string kite: two strong links joined at one end.
 std::string TwoLinkReason(const ReasonInput& input);
+std::string EmptyRectangleReason(const ReasonInput& input);
 std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
