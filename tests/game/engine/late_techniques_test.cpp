@@ -82,17 +82,17 @@ const LateCase LATE_CASES[] = {
     // 2 (r2c0, r2c1 {3,6}, r2c2 {1,6}) 6 has three places and every other value two.
     {"BugPlusOne6", SHAPE6, "4.2.15.1524....524524.6..43.5225.43.",
      "462315315246631524524163143652256431",
-     "Row 3, column 1 must be 6: were it not, every empty cell would have two candidates and every "
-     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
-     "this puzzle has only one (BUG+1).",
+     "Row 3, column 1 must be 6: without it, every empty cell would have two candidates and every "
+     "symbol two places in each unit, a pattern with no answer or two, and this puzzle has one "
+     "(BUG+1).",
      FindBugPlusOne},
     // Boxes 4 wide, 2 high. Every empty cell is two-valued but r1c7 {1,2,4}; 4 has three places in
     // row 1 (r1c4 {2,4}, r1c6 {1,4}, r1c7), column 7 (r1c7, r2c7 {4,8}, r7c7 {3,4}) and box 1.
     {"BugPlusOne8", SHAPE8, "324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612..",
      "3241685756782314253741688164753264253781178354264312867578561243",
-     "Row 2, column 8 must be 4: were it not, every empty cell would have two candidates and every "
-     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
-     "this puzzle has only one (BUG+1).",
+     "Row 2, column 8 must be 4: without it, every empty cell would have two candidates and every "
+     "symbol two places in each unit, a pattern with no answer or two, and this puzzle has one "
+     "(BUG+1).",
      FindBugPlusOne},
     // r4c5 {4,5,7} as 4: r1c5 {4,9} is 9 (column 5), and column 3 keeps 4 only in r7c3 {4,9}
     // (r3c3 and r5c3 share box 4 with r4c5); row 7 then has no place for 9, r7c5 {4,7,9} having

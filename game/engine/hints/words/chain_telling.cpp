@@ -318,7 +318,8 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
 
 // The branch steps of a dynamic or nested forcing chain in its summary: the one step with its unit
 // ("a pair in box 7"), or several counted by kind ("2 pairs", "a locked candidate", "3 inner
-// forcing chains"), for one list with the placements.
+// forcing chains"; "6 steps beyond singles" where there are three kinds), for one list with the
+// placements.
 std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
@@ -345,6 +346,11 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
     }
     if (inner) {
         kinds.push_back(counted(inner, "an inner forcing chain", "inner forcing chains"));
+    }
+    // Three kinds besides the placements make a summary longer than the lines under the grid hold;
+    // the walk tells each step.
+    if (kinds.size() > 2) {
+        return {std::to_string(steps.size()) + " steps beyond singles"};
     }
     return kinds;
 }

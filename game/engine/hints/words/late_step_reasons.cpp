@@ -22,9 +22,8 @@ std::string BugPlusOneReason(const ReasonInput& input) {
     const Step& step = input.step;
     return Capitalised(CellName(input.board.geometry(), step.placedCell)) + " must be " +
            SymbolName(step.placedValue, input.numbersMode) +
-           ": were it not, every empty cell would have two candidates and every symbol two places "
-           "in each row, column and box, a pattern with no answer or with two, and this puzzle has "
-           "only one";
+           ": without it, every empty cell would have two candidates and every symbol two places in "
+           "each unit, a pattern with no answer or two, and this puzzle has one";
 }
 
 // A set's cells by the line they share ("row 1, columns 2 and 5"), or by their count in a box
