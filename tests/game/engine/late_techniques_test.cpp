@@ -9,6 +9,7 @@
 #include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/hint_grid.h"
+#include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,103 @@ TEST(BugPlusOne, TakenBeforeTheLongerStepsOfItsTier) {
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, Technique::BugPlusOne);
 }
+
+// Unique rectangles of types 2 and 4 on an empty grid narrowed by hand: the floor r0c0 and r0c3
+// (row 0, boxes 0 and 1) holds only 1 and 2; the roof is r1c0 and r1c3.
+constexpr ValueSet ALL = Set({1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+struct RectangleCase {
+    const char* label;
+    ValueSet roofLeft;     // r1c0's candidates
+    ValueSet roofRight;    // r1c3's candidates
+    bool oneOnlyInTheRoof; // row 1 keeps 1 only in the roof
+    std::optional<Step> (*find)(const Board&);
+    std::vector<int> emptied; // the cells that lose `removed`, reading order
+    ValueSet removed;
+    const char* sentence; // empty: no step
+};
+
+void PrintTo(const RectangleCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const RectangleCase RECTANGLE_CASES[] = {
+    // The roof is {1,2,5} twice: were neither 5, the four cells would hold only 1 and 2 and could
+    // swap them. So one is 5, and 5 leaves the rest of row 1, every cell seeing both (r1c1, r1c2
+    // and r1c4 to r1c8; the roof shares no box).
+    {"Type2",
+     Set({1, 2, 5}),
+     Set({1, 2, 5}),
+     false,
+     FindUniqueRectangleType2,
+     {10, 11, 13, 14, 15, 16, 17},
+     Set({5}),
+     "Row 1, columns 1 and 4 hold only 1 and 2, row 2, columns 1 and 4 only 1, 2 and 5: were "
+     "neither 5, the four cells in two boxes would allow two answers, so one is 5, and 5 can be "
+     "removed from the 7 shaded cells that see both (unique rectangle type 2)."},
+    // Roofs with different values more ({1,2,5} and {1,2,6}): one of them holds its own, and no
+    // cell need lose either.
+    {"Type2NeedsTheSameValueMore",
+     Set({1, 2, 5}),
+     Set({1, 2, 6}),
+     false,
+     FindUniqueRectangleType2,
+     {},
+     0,
+     ""},
+    // Row 1 has 1 only in the roof, so one roof cell is 1; were the other 2, the four cells would
+    // hold only 1 and 2 and could swap them. So 2 leaves both roof cells.
+    {"Type4",
+     ALL,
+     ALL,
+     true,
+     FindUniqueRectangleType4,
+     {9, 12},
+     Set({2}),
+     "Row 1, columns 1 and 4 hold only 1 and 2, and row 2 has 1 only in the other two corners: "
+     "were either 2, the four cells in two boxes would allow two answers, so 2 can be removed from "
+     "row 2, columns 1 and 4 (unique rectangle type 4)."},
+    // Row 1 keeps 1 elsewhere too (and column and box hold it in other cells): nothing follows.
+    {"Type4NeedsTheRoofToHoldAValueAlone", ALL, ALL, false, FindUniqueRectangleType4, {}, 0, ""},
+};
+
+class UniqueRectangleTypes : public testing::TestWithParam<RectangleCase> {};
+
+TEST_P(UniqueRectangleTypes, RemoveWhatWouldAllowTwoAnswers) {
+    const RectangleCase& c = GetParam();
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
+    Board board(geometry, std::vector<int>(81, 0));
+    for (int cell : {0, 3}) {
+        board.Remove(cell, static_cast<ValueSet>(~Set({1, 2})));
+    }
+    board.Remove(9, static_cast<ValueSet>(~c.roofLeft));
+    board.Remove(12, static_cast<ValueSet>(~c.roofRight));
+    if (c.oneOnlyInTheRoof) {
+        for (int cell : geometry.unit(geometry.rowUnit(1))) {
+            if (cell != 9 && cell != 12) {
+                board.Remove(cell, ValueBit(1));
+            }
+        }
+    }
+    const std::optional<Step> step = c.find(board);
+    if (std::string(c.sentence).empty()) {
+        EXPECT_FALSE(step.has_value());
+        return;
+    }
+    ASSERT_TRUE(step.has_value());
+    std::vector<int> emptied;
+    for (const Elimination& elimination : step->eliminations) {
+        EXPECT_EQ(elimination.values, c.removed);
+        emptied.push_back(elimination.cell);
+    }
+    EXPECT_EQ(emptied, c.emptied);
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, UniqueRectangleTypes, testing::ValuesIn(RECTANGLE_CASES),
+                         [](const testing::TestParamInfo<RectangleCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // Cells narrowed by hand on an empty grid: rectangles need two boxes, no more, no fewer.
 TEST(UniqueRectangle, OnlyOverTwoBoxes) {

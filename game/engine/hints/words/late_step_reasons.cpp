@@ -18,11 +18,47 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
            ", the four cells in two boxes allow two answers: both can be removed from it";
 }
 
+namespace {
+
+// "Row 3, columns 2 and 5 hold only 4 and 7": a rectangle's floor, its first two cells.
+std::string Floor(const ReasonInput& input) {
+    const std::vector<int>& c = input.step.baseCells;
+    return Capitalised(CellList(input.board.geometry(), {c[0], c[1]})) + " hold only " +
+           ValueList(input.step.values, input.numbersMode);
+}
+
+const char* const TWO_ANSWERS = "the four cells in two boxes would allow two answers";
+
+} // namespace
+
+// Cells: the floor's two, then the roof's.
+std::string UniqueRectangleType2Reason(const ReasonInput& input) {
+    const std::vector<int>& c = input.step.baseCells;
+    const ValueSet extra = RemovedValues(input.step);
+    const std::string x = ValueList(extra, input.numbersMode);
+    return Floor(input) + ", " + CellList(input.board.geometry(), {c[2], c[3]}) + " only " +
+           ValueList(input.step.values | extra, input.numbersMode) + ": were neither " + x + ", " +
+           TWO_ANSWERS + ", so one is " + x + ", and " + BriefRemoval(input, "see both");
+}
+
+// Cells: the floor's two, then the roof's; the unit where one value of the pair is only in the
+// roof.
+std::string UniqueRectangleType4Reason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const ValueSet b = RemovedValues(input.step);
+    const std::string a =
+        ValueList(static_cast<ValueSet>(input.step.values & ~b), input.numbersMode);
+    return Floor(input) + ", and " + UnitName(geometry, input.step.units.front()) + " has " + a +
+           " only in the other two corners: were either " + ValueList(b, input.numbersMode) + ", " +
+           TWO_ANSWERS + ", so " + NamedRemoval(input);
+}
+
 std::string BugPlusOneReason(const ReasonInput& input) {
     const Step& step = input.step;
     return Capitalised(CellName(input.board.geometry(), step.placedCell)) + " must be " +
            SymbolName(step.placedValue, input.numbersMode) +
-           ": without it, every empty cell would have two candidates and every symbol two places in "
+           ": without it, every empty cell would have two candidates and every symbol two places "
+           "in "
            "each unit, a pattern with no answer or two, and this puzzle has one";
 }
 

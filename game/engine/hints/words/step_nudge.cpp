@@ -115,8 +115,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     CellName(geometry, step.chain.front().cell) + " on: an XY-chain.",
                 step.baseCells};
     case Technique::UniqueRectangle:
+    case Technique::UniqueRectangleType2:
+    case Technique::UniqueRectangleType4:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
-                    ": this puzzle has only one answer (unique rectangle).",
+                    ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::BugPlusOne:
         return {"Look at " + CellName(geometry, step.placedCell) +

@@ -53,6 +53,8 @@ std::string ChainReason(const ReasonInput& input);
 // Unique rectangle, BUG+1, ALS-XZ, the cell and unit forcing chains and the search of a branch,
 // in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
+std::string UniqueRectangleType2Reason(const ReasonInput& input);
+std::string UniqueRectangleType4Reason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
 // The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.
