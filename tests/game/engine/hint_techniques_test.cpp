@@ -220,10 +220,11 @@ TEST(EmptyRectangle, ABoxAndAColumnLink9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{68}));
     EXPECT_EQ(step->baseCells, (std::vector<int>{30, 31, 50, 28, 64}));
     const Hint hint = HintOfStep(board, *step, true);
-    EXPECT_EQ(hint.Sentence,
-              "Box 5 has 4 only in row 4 and column 6; column 2 has 4 only in rows 4 and 8, so if "
-              "row 8, column 6 were 4, column 2's 4 would be in row 4 and box 5 would have none: 4 "
-              "can be removed from row 8, column 6 (empty rectangle).");
+    EXPECT_EQ(
+        hint.Sentence,
+        "Box 5 has 4 only in row 4 and column 6, column 2 only in rows 4 and 8: row 8, column "
+        "6 as 4 would put column 2's 4 in row 4 and leave box 5 none, so 4 can be removed "
+        "from it (empty rectangle).");
     EXPECT_EQ(hint.Nudge, "Look at the 4s in box 5 and column 2: an empty rectangle.");
 }
 
@@ -238,10 +239,11 @@ TEST(EmptyRectangle, ABoxAndARowLink9x9) {
     const std::optional<Step> step = FindEmptyRectangle(board);
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{52}));
-    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Box 5 has 4 only in row 6 and column 4; row 2 has 4 only in columns 4 and 8, so if "
-              "row 6, column 8 were 4, row 2's 4 would be in column 4 and box 5 would have none: 4 "
-              "can be removed from row 6, column 8 (empty rectangle).");
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Box 5 has 4 only in row 6 and column 4, row 2 only in columns 4 and 8: row 6, column "
+        "8 as 4 would put row 2's 4 in column 4 and leave box 5 none, so 4 can be removed from "
+        "it (empty rectangle).");
 }
 
 // Near misses: with box 4 keeping 4 in r3c3, r3c4, r4c5 and r5c5, a link r3c1-r4c1 ends in the

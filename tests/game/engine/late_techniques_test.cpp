@@ -237,9 +237,9 @@ const RectangleCase RECTANGLE_CASES[] = {
      FindUniqueRectangleType2,
      {10, 11, 13, 14, 15, 16, 17},
      Set({5}),
-     "Row 1, columns 1 and 4 hold only 1 and 2, row 2, columns 1 and 4 only 1, 2 and 5: were "
-     "neither 5, the four cells in two boxes would allow two answers, so one is 5, and 5 can be "
-     "removed from the 7 shaded cells that see both (unique rectangle type 2)."},
+     "Row 1, columns 1 and 4 hold only 1 and 2, the other two corners 5 as well: one is 5 or the "
+     "rectangle would allow two answers, so 5 can be removed from the 7 shaded cells that see both "
+     "(unique rectangle type 2)."},
     // Roofs with different values more ({1,2,5} and {1,2,6}): one of them holds its own, and no
     // cell need lose either.
     {"Type2NeedsTheSameValueMore",
@@ -260,8 +260,8 @@ const RectangleCase RECTANGLE_CASES[] = {
      {9, 12},
      Set({2}),
      "Row 1, columns 1 and 4 hold only 1 and 2, and row 2 has 1 only in the other two corners: "
-     "were either 2, the four cells in two boxes would allow two answers, so 2 can be removed from "
-     "row 2, columns 1 and 4 (unique rectangle type 4)."},
+     "were either 2, the rectangle would allow two answers, so 2 can be removed from both (unique "
+     "rectangle type 4)."},
     // Row 1 keeps 1 elsewhere too (and column and box hold it in other cells): nothing follows.
     {"Type4NeedsTheRoofToHoldAValueAlone", ALL, ALL, false, FindUniqueRectangleType4, {}, 0, ""},
 };

@@ -27,18 +27,15 @@ std::string Floor(const ReasonInput& input) {
            ValueList(input.step.values, input.numbersMode);
 }
 
-const char* const TWO_ANSWERS = "the four cells in two boxes would allow two answers";
+const char* const TWO_ANSWERS = "the rectangle would allow two answers";
 
 } // namespace
 
-// Cells: the floor's two, then the roof's.
+// Cells: the floor's two, then the roof's, which the sentence leaves to the shading.
 std::string UniqueRectangleType2Reason(const ReasonInput& input) {
-    const std::vector<int>& c = input.step.baseCells;
-    const ValueSet extra = RemovedValues(input.step);
-    const std::string x = ValueList(extra, input.numbersMode);
-    return Floor(input) + ", " + CellList(input.board.geometry(), {c[2], c[3]}) + " only " +
-           ValueList(input.step.values | extra, input.numbersMode) + ": were neither " + x + ", " +
-           TWO_ANSWERS + ", so one is " + x + ", and " + BriefRemoval(input, "see both");
+    const std::string x = ValueList(RemovedValues(input.step), input.numbersMode);
+    return Floor(input) + ", the other two corners " + x + " as well: one is " + x + " or " +
+           TWO_ANSWERS + ", so " + BriefRemoval(input, "see both");
 }
 
 // Cells: the floor's two, then the roof's; the unit where one value of the pair is only in the
@@ -50,7 +47,7 @@ std::string UniqueRectangleType4Reason(const ReasonInput& input) {
         ValueList(static_cast<ValueSet>(input.step.values & ~b), input.numbersMode);
     return Floor(input) + ", and " + UnitName(geometry, input.step.units.front()) + " has " + a +
            " only in the other two corners: were either " + ValueList(b, input.numbersMode) + ", " +
-           TWO_ANSWERS + ", so " + NamedRemoval(input);
+           TWO_ANSWERS + ", so " + ValueList(b, input.numbersMode) + " can be removed from both";
 }
 
 std::string BugPlusOneReason(const ReasonInput& input) {

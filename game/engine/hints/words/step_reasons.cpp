@@ -192,12 +192,11 @@ std::string EmptyRectangleReason(const ReasonInput& input) {
     const std::string symbol = Symbols(input);
     const std::string line = UnitName(geometry, column ? step.units[1] : step.units[2]);
     return Capitalised(UnitName(geometry, step.units[0])) + " has " + symbol + " only in " +
-           UnitName(geometry, step.units[1]) + " and " + UnitName(geometry, step.units[2]) + "; " +
-           UnitName(geometry, link) + " has " + symbol + " only in " +
-           WithinUnit(geometry, link, {near, far}) + ", so if " +
-           CellName(geometry, step.eliminations.front().cell) + " were " + symbol + ", " +
-           UnitName(geometry, link) + "'s " + symbol + " would be in " + line + " and " +
-           UnitName(geometry, step.units[0]) + " would have none: " + NamedRemoval(input);
+           UnitName(geometry, step.units[1]) + " and " + UnitName(geometry, step.units[2]) + ", " +
+           UnitName(geometry, link) + " only in " + WithinUnit(geometry, link, {near, far}) + ": " +
+           CellName(geometry, step.eliminations.front().cell) + " as " + symbol + " would put " +
+           UnitName(geometry, link) + "'s " + symbol + " in " + line + " and leave " +
+           UnitName(geometry, step.units[0]) + " none, so " + symbol + " can be removed from it";
 }
 
 std::string FinnedFishReason(const ReasonInput& input) {
