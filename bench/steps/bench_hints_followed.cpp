@@ -8,7 +8,8 @@
 // eliminations written into the notes) and timed; the step it speaks of is then taken. Printed per
 // set: the share of puzzles finished, the longest sentence shown, the share of sentences over 250
 // characters, the search fallbacks, and the worst and median time of one hint (the fastest of the
-// iterations, on one core); then the longest sentence of each technique, the longest few of them.
+// iterations, on one core), and the steps that were false (none may be); then the longest sentence
+// of each technique, the longest few of them.
 #include "bench/steps/hardest_puzzles.h"
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
@@ -110,6 +111,7 @@ struct Figures {
     std::size_t longest = 0;
     int longSentences = 0;
     int fallbacks = 0;
+    int falseSteps = 0; // a placement that is not the answer, or a removal of the answer
     int forcingSteps = 0;
     int chainSteps = 0;
     std::map<Technique, std::string> longestOf; // the longest sentence of each technique
@@ -145,6 +147,12 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
             longestOfTechnique = hint.Sentence;
         }
         figures.fallbacks += step->technique == Technique::BranchSearch ? 1 : 0;
+        const std::vector<int>& answer = puzzle.solution;
+        bool falseStep = step->placedCell >= 0 && step->placedValue != answer[step->placedCell];
+        for (const Elimination& gone : step->eliminations) {
+            falseStep = falseStep || (gone.values & ValueBit(answer[gone.cell]));
+        }
+        figures.falseSteps += falseStep ? 1 : 0;
         figures.forcingSteps += step->technique >= Technique::ForcingChain ? 1 : 0;
         figures.chainSteps += IsChain(step->technique) ? 1 : 0;
         ApplyStep(board, *step);
@@ -274,9 +282,9 @@ double Median(std::vector<double> values) {
 void Print(const char* name, const Figures& f) {
     const double hints = static_cast<double>(f.seconds.size());
     std::printf(
-        "%-26s %4d puzzles, %5.1f%% finished, %6zu hints; longest sentence %4zu chars, "
+        "%-26s %4d puzzles, %5.1f%% finished, %6zu hints, %d false; longest sentence %4zu chars, "
         "%5.2f%% over %zu; %4d search fallbacks (%.2f%%); worst %.2f ms, median %.3f ms\n",
-        name, f.puzzles, 100.0 * f.finished / f.puzzles, f.seconds.size(), f.longest,
+        name, f.puzzles, 100.0 * f.finished / f.puzzles, f.seconds.size(), f.falseSteps, f.longest,
         100.0 * f.longSentences / hints, LONG_SENTENCE, f.fallbacks, 100.0 * f.fallbacks / hints,
         *std::max_element(f.seconds.begin(), f.seconds.end()) * 1e3, Median(f.seconds) * 1e3);
     std::vector<std::pair<Technique, std::string>> longest(f.longestOf.begin(), f.longestOf.end());
@@ -303,6 +311,7 @@ void Register(const std::string& name, std::function<std::vector<Puzzle>()> make
             Print(name.c_str(), figures);
             state.counters["finished_pct"] = 100.0 * figures.finished / figures.puzzles;
             state.counters["fallbacks"] = figures.fallbacks;
+            state.counters["false"] = figures.falseSteps;
             state.counters["longest"] = static_cast<double>(figures.longest);
             state.counters["worst_ms"] =
                 *std::max_element(figures.seconds.begin(), figures.seconds.end()) * 1e3;

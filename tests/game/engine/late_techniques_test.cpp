@@ -237,9 +237,9 @@ const RectangleCase RECTANGLE_CASES[] = {
      FindUniqueRectangleType2,
      {10, 11, 13, 14, 15, 16, 17},
      Set({5}),
-     "Row 1, columns 1 and 4 hold only 1 and 2, the other two corners 5 as well: one is 5 or the "
-     "rectangle would allow two answers, so 5 can be removed from the 7 shaded cells that see both "
-     "(unique rectangle type 2)."},
+     "Row 1, columns 1 and 4 hold only 1 and 2, the other corners 5 too: one is 5 or the rectangle "
+     "allows two answers, so 5 can be removed from the 7 shaded cells that see both (unique "
+     "rectangle type 2)."},
     // Roofs with different values more ({1,2,5} and {1,2,6}): one of them holds its own, and no
     // cell need lose either.
     {"Type2NeedsTheSameValueMore",

@@ -318,13 +318,13 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
 
 // The branch steps of a dynamic or nested forcing chain in its summary: the one step with its unit
 // ("a pair in box 7"), or several counted by kind ("2 pairs", "a locked candidate", "3 inner
-// forcing chains"; "6 steps beyond singles" where there are three kinds), for one list with the
+// chains"; "6 steps beyond singles" where there are three kinds), for one list with the
 // placements.
 std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
         if (IsInnerChain(step)) {
-            return {"an inner forcing chain"};
+            return {"an inner chain"};
         }
         return {IsPair(step) ? (step.technique == Technique::HiddenPair ? "a hidden pair in "
                                                                         : "a pair in ") +
@@ -345,7 +345,7 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
         kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
     }
     if (inner) {
-        kinds.push_back(counted(inner, "an inner forcing chain", "inner forcing chains"));
+        kinds.push_back(counted(inner, "an inner chain", "inner chains"));
     }
     // Three kinds besides the placements make a summary longer than the lines under the grid hold;
     // the walk tells each step.

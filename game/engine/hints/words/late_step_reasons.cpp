@@ -34,8 +34,8 @@ const char* const TWO_ANSWERS = "the rectangle would allow two answers";
 // Cells: the floor's two, then the roof's, which the sentence leaves to the shading.
 std::string UniqueRectangleType2Reason(const ReasonInput& input) {
     const std::string x = ValueList(RemovedValues(input.step), input.numbersMode);
-    return Floor(input) + ", the other two corners " + x + " as well: one is " + x + " or " +
-           TWO_ANSWERS + ", so " + BriefRemoval(input, "see both");
+    return Floor(input) + ", the other corners " + x + " too: one is " + x +
+           " or the rectangle allows two answers, so " + BriefRemoval(input, "see both");
 }
 
 // Cells: the floor's two, then the roof's; the unit where one value of the pair is only in the
