@@ -28,6 +28,16 @@ std::optional<Step> FindBranchStep(const Board& branch) {
     return FindSubset(branch, 2);
 }
 
+Step RemovalOf(const ChainLink& supposition, Technique technique) {
+    Step step;
+    step.technique = technique;
+    step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
+    step.values = ValueBit(supposition.value);
+    step.baseCells = {supposition.cell};
+    step.chain = {supposition};
+    return step;
+}
+
 std::optional<Step> FindInnerForcingStep(const Board& branch) {
     for (const ChainLink& supposition : ForcingSuppositions(branch)) {
         // Two-candidate cells only ("were it this, a contradiction; so it is the other"): they
@@ -37,13 +47,7 @@ std::optional<Step> FindInnerForcingStep(const Board& branch) {
             break;
         }
         if (SinglesContradict(branch, supposition)) {
-            Step step;
-            step.technique = Technique::ForcingChain;
-            step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
-            step.values = ValueBit(supposition.value);
-            step.baseCells = {supposition.cell};
-            step.chain = {supposition};
-            return step;
+            return RemovalOf(supposition, Technique::ForcingChain);
         }
     }
     return std::nullopt;

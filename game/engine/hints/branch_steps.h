@@ -17,6 +17,10 @@ namespace gridlark {
 // first each finder meets, so that replaying a branch meets the same step again.
 std::optional<Step> FindBranchStep(const Board& branch);
 
+// A forcing step's start: the supposition's candidate removed from its cell, the supposition the
+// chain's first link.
+Step RemovalOf(const ChainLink& supposition, Technique technique);
+
 // A nested forcing chain's step where no branch step opens: the first candidate of a two-candidate
 // cell of the branch, in the order forcing chains suppose them, whose own supposition meets a
 // contradiction by singles alone. The step removes it, told as a forcing chain (its technique) of

@@ -20,16 +20,6 @@ constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
 // placements are cut down to what the contradiction needs; a few are enough to find a short one.
 constexpr std::size_t MAX_TRIMMED = 8;
 
-Step RemovalOf(const ChainLink& assumption, Technique technique) {
-    Step step;
-    step.technique = technique;
-    step.eliminations = {{assumption.cell, ValueBit(assumption.value)}};
-    step.values = ValueBit(assumption.value);
-    step.baseCells = {assumption.cell};
-    step.chain = {assumption};
-    return step;
-}
-
 } // namespace
 
 std::optional<Step> FindForcingChain(const Board& board) {

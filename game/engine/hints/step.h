@@ -47,7 +47,7 @@ enum class Technique : std::uint8_t {
     AlternatingChain,
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
-    CellForcingChain,   // every candidate of one cell leads by singles to one conclusion
+    CellForcingChain,    // every candidate of one cell leads by singles to one conclusion
     UnitForcingChain,    // every place of one value in one unit leads by singles to one conclusion
     DynamicForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
     NestedForcingChain,  // a dynamic forcing chain whose branch takes shorter forcing chains too

@@ -41,12 +41,7 @@ bool PlaceSingles(Followed& followed) {
 
 Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves,
             Technique technique) {
-    Step step;
-    step.technique = technique;
-    step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
-    step.values = ValueBit(supposition.value);
-    step.baseCells = {supposition.cell};
-    step.chain = {supposition};
+    Step step = RemovalOf(supposition, technique);
     for (const BranchMove& move : moves) {
         for (const ChainLink& link : move) {
             step.chain.push_back(link);

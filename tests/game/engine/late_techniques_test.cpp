@@ -259,7 +259,7 @@ const RectangleCase RECTANGLE_CASES[] = {
      FindUniqueRectangleType4,
      {9, 12},
      Set({2}),
-     "Row 1, columns 1 and 4 hold only 1 and 2, and row 2 has 1 only in the other two corners: "
+     "Row 1, columns 1 and 4 hold only 1 and 2, and row 2 has 1 only in the other corners: "
      "were either 2, the rectangle would allow two answers, so 2 can be removed from both (unique "
      "rectangle type 4)."},
     // Row 1 keeps 1 elsewhere too (and column and box hold it in other cells): nothing follows.

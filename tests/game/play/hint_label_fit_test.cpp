@@ -25,7 +25,7 @@ const char* const LONGEST[] = {
     "Column 1, rows 7 and 8 hold only 4 and 8, the other corners 6 too: one is 6 or the rectangle "
     "allows two answers, so 6 can be removed from row 6, column 7 and row 7, column 8 (unique "
     "rectangle type 2).",
-    "Column 2, rows 2 and 6 hold only 2 and 4, and column 3 has 2 only in the other two corners: "
+    "Column 2, rows 2 and 6 hold only 2 and 4, and column 3 has 2 only in the other corners: "
     "were either 4, the rectangle would allow two answers, so 4 can be removed from both (unique "
     "rectangle type 4).",
     "If row 6, column 7 were 4, 16 placements, 6 pairs and 11 locked candidates follow, the last "

@@ -385,14 +385,7 @@ Step BranchStepAt(const Board& branch, const std::vector<ChainLink>& chain, std:
             return *step;
         }
     }
-    const ChainLink& link = chain[at];
-    Step inner;
-    inner.technique = Technique::ForcingChain;
-    inner.eliminations = {{link.cell, ValueBit(link.value)}};
-    inner.values = ValueBit(link.value);
-    inner.baseCells = {link.cell};
-    inner.chain = {{link.cell, link.value, true}};
-    return inner;
+    return RemovalOf({chain[at].cell, chain[at].value, true}, Technique::ForcingChain);
 }
 
 // Why an inner chain's candidate goes: "were it 5, 4 placements would follow and row 2 would have

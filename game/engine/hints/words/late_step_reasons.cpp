@@ -46,7 +46,7 @@ std::string UniqueRectangleType4Reason(const ReasonInput& input) {
     const std::string a =
         ValueList(static_cast<ValueSet>(input.step.values & ~b), input.numbersMode);
     return Floor(input) + ", and " + UnitName(geometry, input.step.units.front()) + " has " + a +
-           " only in the other two corners: were either " + ValueList(b, input.numbersMode) + ", " +
+           " only in the other corners: were either " + ValueList(b, input.numbersMode) + ", " +
            TWO_ANSWERS + ", so " + ValueList(b, input.numbersMode) + " can be removed from both";
 }
 
