@@ -1,12 +1,16 @@
 // Following the hints to the end, as a player who does what each says: over the stored seed pack,
 // 300 fresh Devilish puzzles, 100 like other generators' expert puzzles (fresh Devilish ones whose
-// hints need a chain) and a set of very hard 9 x 9 puzzles (well-known hard ones written out here,
-// and fresh puzzles of our own whose hints need a forcing step at least five times). At every
+// hints need a chain), a set of very hard 9 x 9 puzzles (well-known hard ones written out here,
+// and fresh puzzles of our own whose hints need a forcing step at least five times) and the
+// hardest set, public puzzles known as the hardest (hardest_puzzles.h). Each set is made when its
+// benchmark runs, so --benchmark_filter=hardest follows that set alone. At every
 // grid met, FindHint is asked on the grid as the player has it (the placements typed, the
 // eliminations written into the notes) and timed; the step it speaks of is then taken. Printed per
 // set: the share of puzzles finished, the longest sentence shown, the share of sentences over 250
 // characters, the search fallbacks, and the worst and median time of one hint (the fastest of the
-// iterations, on one core); then the longest sentence of each technique, the longest few of them.
+// iterations, on one core), and the steps that were false (none may be); then the longest sentence
+// of each technique, the longest few of them.
+#include "bench/steps/hardest_puzzles.h"
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
@@ -20,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +43,6 @@ constexpr int FORCING_STEPS_OF_A_HARD_PUZZLE = 5;
 constexpr std::size_t LONG_SENTENCE = 250;
 constexpr std::size_t LONGEST_SHOWN = 8;
 constexpr int RUNS = 3;
-const std::string SEARCH_FALLBACK = "(forcing chain, by search).";
 
 // Hard 9 x 9 puzzles from public lists of the hardest known, written out by hand.
 const char* const KNOWN_HARD[] = {
@@ -91,6 +95,7 @@ bool IsChain(Technique technique) {
     case Technique::ForcingChain:
     case Technique::CellForcingChain:
     case Technique::UnitForcingChain:
+    case Technique::DynamicForcingChain:
     case Technique::NestedForcingChain:
     case Technique::BranchSearch:
         return true;
@@ -106,6 +111,7 @@ struct Figures {
     std::size_t longest = 0;
     int longSentences = 0;
     int fallbacks = 0;
+    int falseSteps = 0; // a placement that is not the answer, or a removal of the answer
     int forcingSteps = 0;
     int chainSteps = 0;
     std::map<Technique, std::string> longestOf; // the longest sentence of each technique
@@ -140,7 +146,13 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
         if (hint.Sentence.size() > longestOfTechnique.size()) {
             longestOfTechnique = hint.Sentence;
         }
-        figures.fallbacks += hint.Sentence.ends_with(SEARCH_FALLBACK) ? 1 : 0;
+        figures.fallbacks += step->technique == Technique::BranchSearch ? 1 : 0;
+        const std::vector<int>& answer = puzzle.solution;
+        bool falseStep = step->placedCell >= 0 && step->placedValue != answer[step->placedCell];
+        for (const Elimination& gone : step->eliminations) {
+            falseStep = falseStep || (gone.values & ValueBit(answer[gone.cell]));
+        }
+        figures.falseSteps += falseStep ? 1 : 0;
         figures.forcingSteps += step->technique >= Technique::ForcingChain ? 1 : 0;
         figures.chainSteps += IsChain(step->technique) ? 1 : 0;
         ApplyStep(board, *step);
@@ -209,24 +221,36 @@ std::vector<Puzzle> ExpertLikePuzzles(std::uint64_t seed, int count) {
     return puzzles;
 }
 
-// The known hard puzzles that have one answer, and fresh Devilish puzzles whose hints need many
-// forcing steps.
-std::vector<Puzzle> VeryHardPuzzles() {
+// Puzzles written out as text that have one answer; any other is left out, and said so with its
+// name and source.
+std::vector<Puzzle> PuzzlesOfOneAnswer(const std::vector<HardestPuzzle>& written) {
     const GridGeometry& geometry = GeometryOf({9, 3, 3});
     std::vector<Puzzle> puzzles;
-    for (const char* text : KNOWN_HARD) {
+    for (const auto& [name, source, text] : written) {
         Puzzle puzzle{&geometry, {}, {}};
         for (const char* c = text; *c; ++c) {
             puzzle.clues.push_back(*c == '.' ? 0 : *c - '0');
         }
         if (static_cast<int>(puzzle.clues.size()) != geometry.cells()) {
-            std::printf("left out, not %d cells: %s\n", geometry.cells(), text);
+            std::printf("left out, not %d cells: %s (%s)\n", geometry.cells(), name, source);
         } else if (CountSolutions(geometry, puzzle.clues, 2, &puzzle.solution) == 1) {
             puzzles.push_back(std::move(puzzle));
         } else {
-            std::printf("left out, not one answer: %s\n", text);
+            std::printf("left out, not one answer: %s (%s)\n", name, source);
         }
     }
+    return puzzles;
+}
+
+// The known hard puzzles that have one answer, and fresh Devilish puzzles whose hints need many
+// forcing steps.
+std::vector<Puzzle> VeryHardPuzzles() {
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
+    std::vector<HardestPuzzle> known;
+    for (const char* text : KNOWN_HARD) {
+        known.push_back({text, "the very hard set", text});
+    }
+    std::vector<Puzzle> puzzles = PuzzlesOfOneAnswer(known);
     Random random(77);
     int made = 0;
     while (made < MADE_HARD_PUZZLES) {
@@ -246,6 +270,10 @@ std::vector<Puzzle> VeryHardPuzzles() {
     return puzzles;
 }
 
+std::vector<Puzzle> HardestPuzzles() {
+    return PuzzlesOfOneAnswer({std::begin(HARDEST_PUZZLES), std::end(HARDEST_PUZZLES)});
+}
+
 double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -254,9 +282,9 @@ double Median(std::vector<double> values) {
 void Print(const char* name, const Figures& f) {
     const double hints = static_cast<double>(f.seconds.size());
     std::printf(
-        "%-26s %4d puzzles, %5.1f%% finished, %6zu hints; longest sentence %4zu chars, "
+        "%-26s %4d puzzles, %5.1f%% finished, %6zu hints, %d false; longest sentence %4zu chars, "
         "%5.2f%% over %zu; %4d search fallbacks (%.2f%%); worst %.2f ms, median %.3f ms\n",
-        name, f.puzzles, 100.0 * f.finished / f.puzzles, f.seconds.size(), f.longest,
+        name, f.puzzles, 100.0 * f.finished / f.puzzles, f.seconds.size(), f.falseSteps, f.longest,
         100.0 * f.longSentences / hints, LONG_SENTENCE, f.fallbacks, 100.0 * f.fallbacks / hints,
         *std::max_element(f.seconds.begin(), f.seconds.end()) * 1e3, Median(f.seconds) * 1e3);
     std::vector<std::pair<Technique, std::string>> longest(f.longestOf.begin(), f.longestOf.end());
@@ -270,10 +298,12 @@ void Print(const char* name, const Figures& f) {
     }
 }
 
-void Register(const std::string& name, const std::vector<Puzzle>& puzzles) {
+// Makes the set when its benchmark runs, then follows it.
+void Register(const std::string& name, std::function<std::vector<Puzzle>()> make) {
     benchmark::RegisterBenchmark(
         ("HintsFollowed/" + name).c_str(),
-        [&puzzles, name](benchmark::State& state) {
+        [make = std::move(make), name](benchmark::State& state) {
+            const std::vector<Puzzle> puzzles = make();
             Figures figures;
             for (auto _ : state) {
                 figures = FollowAll(puzzles);
@@ -281,9 +311,11 @@ void Register(const std::string& name, const std::vector<Puzzle>& puzzles) {
             Print(name.c_str(), figures);
             state.counters["finished_pct"] = 100.0 * figures.finished / figures.puzzles;
             state.counters["fallbacks"] = figures.fallbacks;
+            state.counters["false"] = figures.falseSteps;
             state.counters["longest"] = static_cast<double>(figures.longest);
             state.counters["worst_ms"] =
                 *std::max_element(figures.seconds.begin(), figures.seconds.end()) * 1e3;
+            state.counters["median_ms"] = Median(figures.seconds) * 1e3;
         })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
@@ -293,14 +325,11 @@ void Register(const std::string& name, const std::vector<Puzzle>& puzzles) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::vector<Puzzle> stored = StoredPuzzles();
-    const std::vector<Puzzle> fresh = FreshPuzzles(2024, FRESH_PUZZLES);
-    const std::vector<Puzzle> expertLike = ExpertLikePuzzles(4242, EXPERT_LIKE_PUZZLES);
-    const std::vector<Puzzle> veryHard = VeryHardPuzzles();
-    Register("stored", stored);
-    Register("fresh-Devilish", fresh);
-    Register("expert-like", expertLike);
-    Register("very-hard", veryHard);
+    Register("stored", StoredPuzzles);
+    Register("fresh-Devilish", [] { return FreshPuzzles(2024, FRESH_PUZZLES); });
+    Register("expert-like", [] { return ExpertLikePuzzles(4242, EXPERT_LIKE_PUZZLES); });
+    Register("very-hard", VeryHardPuzzles);
+    Register("hardest", HardestPuzzles);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -148,11 +148,13 @@ Branch FollowSinglesInWaves(Board& board, int maxWaves) {
             // contradiction already.
             if (!(board.candidates(single.cell) & ValueBit(single.value))) {
                 branch.contradiction = true;
+                branch.inWave = true;
                 return branch;
             }
             board.Place(single.cell, single.value);
             branch.placements.push_back(single);
         }
+        branch.waveEnds.push_back(branch.placements.size());
     }
     branch.contradiction = FindContradiction(board).has_value();
     return branch;

@@ -31,6 +31,11 @@ struct Branch {
     std::vector<ChainLink> placements;
     bool contradiction = false;
     int waves = 0; // the waves followed, by FollowSinglesInWaves
+    // By FollowSinglesInWaves: how many placements stood after each whole wave, and whether the
+    // contradiction showed while a wave was being placed (two of its singles clashing), so that it
+    // needs one wave more than `waves` to be seen.
+    std::vector<std::size_t> waveEnds;
+    bool inWave = false;
 };
 // Places singles, naked before hidden, until a contradiction, no single left, or `limit`
 // placements. `board` is left as the branch ends.

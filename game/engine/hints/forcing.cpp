@@ -1,5 +1,6 @@
 // A candidate whose supposition meets a contradiction by the shortest chain of singles, and the
 // last resort: one whose branch a budgeted search shows empty when the board has one answer.
+#include "game/engine/hints/branch_cache.h"
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
@@ -19,16 +20,6 @@ constexpr long MAX_BRANCH_BUDGET = ANSWER_COUNT_BUDGET << 6;
 // placements are cut down to what the contradiction needs; a few are enough to find a short one.
 constexpr std::size_t MAX_TRIMMED = 8;
 
-Step RemovalOf(const ChainLink& assumption, Technique technique) {
-    Step step;
-    step.technique = technique;
-    step.eliminations = {{assumption.cell, ValueBit(assumption.value)}};
-    step.values = ValueBit(assumption.value);
-    step.baseCells = {assumption.cell};
-    step.chain = {assumption};
-    return step;
-}
-
 } // namespace
 
 std::optional<Step> FindForcingChain(const Board& board) {
@@ -42,10 +33,8 @@ std::optional<Step> FindForcingChain(const Board& board) {
     std::vector<Found> fewestWaves;
     int bestWaves = board.geometry().cells();
     for (const ChainLink& assumption : assumptions) {
-        Board branch = board;
-        branch.Place(assumption.cell, assumption.value);
-        Branch followed = FollowSinglesInWaves(branch, bestWaves);
-        if (!followed.contradiction) {
+        const Branch& followed = SinglesBranchOf(board, assumption);
+        if (!ContradictedWithin(followed, bestWaves)) {
             continue;
         }
         if (followed.waves < bestWaves) {

@@ -1,6 +1,7 @@
 // What every branch of a set of suppositions leads to alike, followed wave by wave.
 #include "game/engine/hints/forcing_branches.h"
 
+#include "game/engine/hints/branch_cache.h"
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 
@@ -122,15 +123,17 @@ std::optional<Step> FindCommonConclusion(const Board& board,
             }
             branches.moving = false;
             for (std::size_t i = 0; i < branches.boards.size(); ++i) {
-                const Branch followed = FollowSinglesInWaves(branches.boards[i], 1);
-                if (followed.contradiction) {
+                const Branch& followed = SinglesBranchOf(board, branches.set->suppositions[i]);
+                if (ContradictedWithin(followed, wave)) {
                     branches.open = false;
                     break;
                 }
-                for (const ChainLink& placement : followed.placements) {
+                const std::vector<ChainLink> placements = WavePlacements(followed, wave);
+                for (const ChainLink& placement : placements) {
+                    branches.boards[i].Place(placement.cell, placement.value);
                     branches.moves[i].push_back({placement});
                 }
-                branches.moving = branches.moving || !followed.placements.empty();
+                branches.moving = branches.moving || !placements.empty();
             }
             moved = moved || branches.moving;
             if (!branches.open || (wave > 1 && !branches.moving)) {

@@ -30,6 +30,7 @@ enum class Technique : std::uint8_t {
     XYZWing,
     Skyscraper,
     TwoStringKite,
+    EmptyRectangle, // a box's places in one row and column, and a strong link reaching across
     FinnedXWing,
     FinnedSwordfish,
     WWing,
@@ -39,15 +40,18 @@ enum class Technique : std::uint8_t {
     XYChain,
     // Steps that rest on the puzzle having one answer, chains, and the last resort, tried last.
     UniqueRectangle,
+    UniqueRectangleType2, // the roof's two cells hold the floor's pair and the same one value more
+    UniqueRectangleType4, // the roof's two cells are the only places in a unit for one of the pair
     BugPlusOne,
     AlsXz, // two almost locked sets joined by a value only one of them can hold
     AlternatingChain,
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
-    CellForcingChain,   // every candidate of one cell leads by singles to one conclusion
-    UnitForcingChain,   // every place of one value in one unit leads by singles to one conclusion
-    NestedForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
-    BranchSearch,       // a forcing step whose contradiction only a search of the branch finds
+    CellForcingChain,    // every candidate of one cell leads by singles to one conclusion
+    UnitForcingChain,    // every place of one value in one unit leads by singles to one conclusion
+    DynamicForcingChain, // a forcing chain whose branch takes locked candidates and pairs too
+    NestedForcingChain,  // a dynamic forcing chain whose branch takes shorter forcing chains too
+    BranchSearch,        // a trial: a candidate whose branch only a search shows empty
 };
 
 // One link of a chain of reasoning: the candidate `value` of `cell` is true (`on`) or false at

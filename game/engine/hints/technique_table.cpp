@@ -3,6 +3,7 @@
 
 #include "game/engine/hints/techniques.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gridlark {
@@ -60,6 +61,8 @@ constexpr std::array TABLE = {
     TechniqueRow{XYZWing, "XYZ-wing", 2, FindXYZWing, Full, XYZWingReason},
     TechniqueRow{Skyscraper, "skyscraper", 2, FindSkyscraper, Full, TwoLinkReason},
     TechniqueRow{TwoStringKite, "two-string kite", 2, FindTwoStringKite, Full, TwoLinkReason},
+    TechniqueRow{EmptyRectangle, "empty rectangle", 2, FindEmptyRectangle, Full,
+                 EmptyRectangleReason},
     TechniqueRow{FinnedXWing, "finned X-wing", 2, FindFinnedXWing, Full, FinnedFishReason},
     TechniqueRow{FinnedSwordfish, "finned swordfish", 3, FindFinnedSwordfish, Full,
                  FinnedFishReason},
@@ -70,21 +73,26 @@ constexpr std::array TABLE = {
     TechniqueRow{XYChain, "XY-chain", 3, FindXYChain, Full, ChainReason},
     TechniqueRow{UniqueRectangle, "unique rectangle", 3, FindUniqueRectangle, UniqueAnswer,
                  UniqueRectangleReason},
+    TechniqueRow{UniqueRectangleType2, "unique rectangle type 2", 3, FindUniqueRectangleType2,
+                 UniqueAnswer, UniqueRectangleType2Reason},
+    TechniqueRow{UniqueRectangleType4, "unique rectangle type 4", 3, FindUniqueRectangleType4,
+                 UniqueAnswer, UniqueRectangleType4Reason},
     TechniqueRow{BugPlusOne, "BUG+1", 3, FindBugPlusOne, UniqueAnswer, BugPlusOneReason},
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason},
     TechniqueRow{GroupedAlternatingChain, "grouped inference chain", 3, FindGroupedAlternatingChain,
                  Full, ChainReason},
-    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason},
+    TechniqueRow{ForcingChain, "forcing chain", 3, FindForcingChain, Full, ChainReason, true},
     TechniqueRow{CellForcingChain, "cell forcing chain", 3, FindCellForcingChain, Full,
-                 ForcingSetReason},
+                 ForcingSetReason, true},
     TechniqueRow{UnitForcingChain, "unit forcing chain", 3, FindUnitForcingChain, Full,
-                 ForcingSetReason},
+                 ForcingSetReason, true},
+    TechniqueRow{DynamicForcingChain, "dynamic forcing chain", 3, FindDynamicForcingChain, Full,
+                 ChainReason, true},
     TechniqueRow{NestedForcingChain, "nested forcing chain", 3, FindNestedForcingChain, Full,
-                 ChainReason},
-    TechniqueRow{BranchSearch, "forcing chain, by search", 3, FindBranchSearch, Full,
-                 BranchSearchReason},
+                 ChainReason, true},
+    TechniqueRow{BranchSearch, "trial", 3, FindBranchSearch, Full, BranchSearchReason, true},
 };
 
 constexpr bool InEnumOrder() {
@@ -96,6 +104,27 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder(), "one row per technique, in the order of the enumeration");
+
+// The patterns and chains beyond the wings offer many steps at once, of very different lengths: of
+// those, the one with the fewest links and cells is the one a player finds first. The simpler
+// tiers keep their fixed order, simplest technique first, and the last resorts come after all.
+constexpr int RANKED_TIER = 3;
+
+bool Ranked(const TechniqueRow& row) {
+    return row.tier == RANKED_TIER && !row.lastResort;
+}
+
+// How much of the grid a player must take in to follow a step: its links, and the cells it rests
+// on besides.
+std::size_t StepSize(const Step& step) {
+    std::vector<int> cells = step.baseCells;
+    for (const ChainLink& link : step.chain) {
+        cells.push_back(link.cell);
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return step.chain.size() + cells.size();
+}
 
 bool Reaches(Reach reach, const StepSearch& search) {
     switch (reach) {
@@ -129,16 +158,25 @@ int TechniqueTier(Technique technique) {
 
 std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search) {
     StepFinder tried = nullptr;
+    std::optional<Step> smallest;
     for (const TechniqueRow& row : TABLE) {
         if (row.find == tried || !Reaches(row.reach, search)) {
             continue;
         }
+        const bool ranked = Ranked(row);
+        if (smallest && !ranked) {
+            break;
+        }
         tried = row.find;
-        if (std::optional<Step> step = row.find(board)) {
+        std::optional<Step> step = row.find(board);
+        if (step && !ranked) {
             return step;
         }
+        if (step && (!smallest || StepSize(*step) < StepSize(*smallest))) {
+            smallest = std::move(step);
+        }
     }
-    return std::nullopt;
+    return smallest;
 }
 
 } // namespace gridlark

@@ -28,6 +28,9 @@ struct TechniqueRow {
     StepFinder find;
     Reach reach;
     StepReason reason;
+    // The forcing chains and the search: tried one after another once no other technique of their
+    // tier has a step.
+    bool lastResort = false;
 };
 
 // Every technique, in the order of the Technique enumeration, which is the order they are tried in.

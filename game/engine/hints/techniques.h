@@ -27,6 +27,7 @@ std::optional<Step> FindXYWing(const Board& board);
 std::optional<Step> FindXYZWing(const Board& board);
 std::optional<Step> FindSkyscraper(const Board& board);
 std::optional<Step> FindTwoStringKite(const Board& board);
+std::optional<Step> FindEmptyRectangle(const Board& board);
 // Finned X-wing (`size` 2) and finned swordfish (3), fins in one box.
 std::optional<Step> FindFinnedFish(const Board& board, int size);
 std::optional<Step> FindWWing(const Board& board);
@@ -37,6 +38,9 @@ std::optional<Step> FindSimpleColouring(const Board& board);
 std::optional<Step> FindXYChain(const Board& board);
 // Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
 std::optional<Step> FindUniqueRectangle(const Board& board);
+// Unique rectangles whose floor, two corners on one side, holds only the pair (types 2 and 4).
+std::optional<Step> FindUniqueRectangleType2(const Board& board);
+std::optional<Step> FindUniqueRectangleType4(const Board& board);
 std::optional<Step> FindBugPlusOne(const Board& board);
 // Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
 std::optional<Step> FindAlsXz(const Board& board);
@@ -52,10 +56,12 @@ std::optional<Step> FindForcingChain(const Board& board);
 std::optional<Step> FindCellForcingChain(const Board& board);
 std::optional<Step> FindUnitForcingChain(const Board& board);
 // A candidate whose assumption runs into a contradiction once its branch takes, where singles stop,
-// locked candidates and pairs too; the fewest such steps first, then the shortest chain.
+// locked candidates and pairs too (dynamic); and where those stop as well, a shorter forcing chain
+// of its own as one link (nested). The fewest such steps first, then the shortest chain.
+std::optional<Step> FindDynamicForcingChain(const Board& board);
 std::optional<Step> FindNestedForcingChain(const Board& board);
-// The last resort: a candidate whose branch a bounded search shows empty. Finds a step on every
-// board that has one answer and is not yet solved.
+// The last resort, a trial: a candidate whose branch a bounded search shows empty. Finds a step on
+// every board that has one answer and is not yet solved.
 std::optional<Step> FindBranchSearch(const Board& board);
 
 // Which techniques a search may use: the classic ones (singles, locked candidates, pairs, triples,
@@ -70,7 +76,8 @@ struct StepSearch {
 };
 
 // The step of the simplest technique of the repertoire that applies, techniques tried simplest
-// first.
+// first; among the patterns and chains of the last tier, before the forcing chains, the step with
+// the fewest links and cells of all they offer (the first in the table's order on a tie).
 std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& search = {});
 
 // How hard a technique is: 0 for the singles; 1 for locked candidates and pairs; 2 for triples,

@@ -71,10 +71,9 @@ void PrintTo(const ForcingCase& c, std::ostream* out) {
 
 // Row 0's 5 in r0c0 makes r4c0 8, in r0c4 makes r3c4 8; r3c0 sees both.
 const std::vector<std::string> UNIT_REMOVAL_WALK = {
-    "1. Suppose row 1, column 1 were 5.",
-    "2. Row 5, column 1 would be 8: the only symbol left there.",
+    "1. Suppose row 1, column 1 were 5.", "2. Row 5, column 1 would be 8: link 1 leaves it only 8.",
     "3. Suppose instead row 1, column 5 were 5.",
-    "4. Row 4, column 5 would be 8: the only symbol left there.",
+    "4. Row 4, column 5 would be 8: link 3 leaves it only 8.",
     "Wherever 5 goes in row 1, row 4, column 1 would not be 8, so 8 can be removed from it."};
 const std::vector<MarkAt> UNIT_REMOVAL_MARKS = {
     {1, 0, 0, 5}, {2, 4, 0, 8}, {3, 0, 4, 5}, {4, 3, 4, 8}};
@@ -102,14 +101,15 @@ const ForcingCase CASES[] = {
      4,
      4,
      0,
-     // r4c4 is naked in the first branch (r0c4's 6 takes 6 from it), hidden in column 4 in the
-     // second (r1c1's 7 takes 7 from r1c4).
+     // r4c4 is naked in the first branch (r0c4's 6, link 2, takes 6 from it), hidden in column 4
+     // in the second (r1c1's 7, link 5, takes 7 from r1c4). Each walk line names the earlier links
+     // that took the candidates standing in its way.
      {"1. Suppose row 1, column 1 were 1.",
-      "2. Row 1, column 5 would be 6: the only symbol left there.",
-      "3. Row 5, column 5 would be 7: the only symbol left there.",
+      "2. Row 1, column 5 would be 6: link 1 leaves it only 6.",
+      "3. Row 5, column 5 would be 7: link 2 leaves it only 7.",
       "4. Suppose instead row 1, column 1 were 2.",
-      "5. Row 2, column 2 would be 7: the only symbol left there.",
-      "6. Row 5, column 5 would be 7: the only place for 7 in column 5.",
+      "5. Row 2, column 2 would be 7: link 4 leaves it only 7.",
+      "6. Row 5, column 5 would be 7: link 5 leaves 7 no other place in column 5.",
       "Whichever row 1, column 1 holds, row 5, column 5 would be 7, so it is 7."},
      {{1, 0, 0, 1}, {2, 0, 4, 6}, {3, 4, 4, 7}, {4, 0, 0, 2}, {5, 1, 1, 7}, {6, 4, 4, 7}}},
     // r0c0 {1,2,3}. As 1: r0c4 {1,4} is 4; as 2: r2c1 {2,4} is 4; as 3: r2c2 {3,4} is 4. r0c1
@@ -124,11 +124,11 @@ const ForcingCase CASES[] = {
      1,
      ValueBit(4),
      {"1. Suppose row 1, column 1 were 1.",
-      "2. Row 1, column 5 would be 4: the only symbol left there.",
+      "2. Row 1, column 5 would be 4: link 1 leaves it only 4.",
       "3. Suppose instead row 1, column 1 were 2.",
-      "4. Row 3, column 2 would be 4: the only symbol left there.",
+      "4. Row 3, column 2 would be 4: link 3 leaves it only 4.",
       "5. Suppose instead row 1, column 1 were 3.",
-      "6. Row 3, column 3 would be 4: the only symbol left there.",
+      "6. Row 3, column 3 would be 4: link 5 leaves it only 4.",
       "Whichever row 1, column 1 holds, row 1, column 2 would not be 4, so 4 can be removed from "
       "it."},
      {{1, 0, 0, 1}, {2, 0, 4, 4}, {3, 0, 0, 2}, {4, 2, 1, 4}, {5, 0, 0, 3}, {6, 2, 2, 4}}},
@@ -203,9 +203,9 @@ const ForcingCase CASES[] = {
      3,
      ValueBit(8),
      {"1. Suppose row 1, column 1 were 5.",
-      "2. Row 1, column 5 would be 8: the only symbol left there.",
+      "2. Row 1, column 5 would be 8: link 1 leaves it only 8.",
       "3. Suppose instead row 5, column 1 were 5.",
-      "4. Row 5, column 4 would be 8: the only symbol left there.",
+      "4. Row 5, column 4 would be 8: link 3 leaves it only 8.",
       "Wherever 5 goes in column 1, row 1, column 4 would not be 8, so 8 can be removed from it."},
      {{1, 0, 0, 5}, {2, 0, 4, 8}, {3, 4, 0, 5}, {4, 4, 3, 8}}},
     // Without r3c4 narrowed, 5 in r0c4 places nothing more. Both branches take 5 from the rest of

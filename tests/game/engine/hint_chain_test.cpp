@@ -4,8 +4,8 @@
 
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/hint_grid.h"
 #include "tests/game/engine/seed_answers.h"
 
@@ -87,7 +87,8 @@ std::set<std::pair<int, int>> NamedCells(const std::string& sentence) {
         if (is(at, "has") && is(at + 1, "only")) {
             at += 2;
         }
-        if (!is(at, row ? "columns" : "rows")) {
+        // One cell of a column is named as its row alone: "the rest of column 3: row 7".
+        if (!is(at, row ? "columns" : "rows") && !(column && is(at, "row"))) {
             continue;
         }
         // "4, 5 and 6": numbers, the last after "and".
@@ -108,6 +109,7 @@ TEST(HintChain, CellsAreReadBackFromEachWayOfNamingThem) {
     EXPECT_EQ(NamedCells("Row 3, columns 4 and 9 can only hold 3 and 5"), (Cells{{3, 4}, {3, 9}}));
     EXPECT_EQ(NamedCells("Row 3 has only columns 8 and 9 for 3 and 5"), (Cells{{3, 8}, {3, 9}}));
     EXPECT_EQ(NamedCells("Column 7 has only rows 5 and 6 for 3 and 8"), (Cells{{5, 7}, {6, 7}}));
+    EXPECT_EQ(NamedCells("2 can be removed from the rest of column 3: row 7"), (Cells{{7, 3}}));
     // A unit alone names no cell.
     EXPECT_EQ(NamedCells("Box 6 can hold 5 only in column 9"), Cells{});
 }

@@ -7,8 +7,8 @@
 // high).
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/grid_shapes.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,25 @@ std::vector<bool> ChainOn(const Step& step) {
     return on;
 }
 
+// ---- Cells and lines named ---------------------------------------------------------------------
+
+// 9x9: r0c0 and r1c0 hold only 1 and 2, and column 0 keeps 2 elsewhere only in r5c0 and 1 nowhere
+// else. The naked pair of column 0 (columns come before boxes) takes 2 from r5c0 alone, which is
+// named as one row of the column.
+TEST(NamedCells, OneCellOfALineInTheSingular) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 9, {1, 2});
+    OnlyIn(board, g.columnUnit(0), 1, {0, 9});
+    OnlyIn(board, g.columnUnit(0), 2, {0, 9, 45});
+    const std::optional<Step> step = FindSubset(board, 2);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Column 1, rows 1 and 2 hold only 1 and 2, so 2 can be removed from the rest of "
+              "column 1: row 6 (naked pair).");
+}
+
 // ---- Skyscraper and two-string kite -------------------------------------------------------
 
 // 9x9, value 5: row 0 keeps 5 only in r0c0 and r0c4, row 6 only in r6c0 and r6c5. The joints
@@ -94,7 +113,7 @@ TEST(Skyscraper, TwoRowsJoinedInAColumn9x9) {
     EXPECT_EQ(ChainCells(*step), step->baseCells);
     EXPECT_EQ(ChainOn(*step), (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
-              "Row 1 has 5 only in columns 5 and 1, row 7 only in columns 1 and 6; the middle two "
+              "Row 1 has 5 only in columns 1 and 5, row 7 only in columns 1 and 6; the middle two "
               "share column 1, so one end is 5: 5 can be removed from the 4 shaded cells that see "
               "both ends (skyscraper).");
     // Letters mode names the value as a letter.
@@ -152,7 +171,7 @@ TEST(TwoStringKite, RowAndColumnJoinedInABox9x9) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(7)), (std::vector<int>{61}));
     EXPECT_EQ(
         HintOfStep(board, *step, true).Sentence,
-        "Row 1 has 7 only in columns 8 and 2, column 1 only in rows 3 and 7; the middle two share "
+        "Row 1 has 7 only in columns 2 and 8, column 1 only in rows 3 and 7; the middle two share "
         "box 1, so one end is 7: 7 can be removed from row 7, column 8 (two-string kite).");
     EXPECT_FALSE(FindSkyscraper(board).has_value());
 }
@@ -180,6 +199,67 @@ TEST(TwoStringKite, NeedsTheJointsInOneBox) {
     OnlyIn(board, 9, 7, {27, 54});
     EXPECT_FALSE(FindTwoStringKite(board).has_value());
     EXPECT_FALSE(FindXChain(board).has_value());
+}
+
+// ---- Empty rectangle ---------------------------------------------------------------------------
+
+// 9x9, value 4: box 4 (rows 3-5, columns 3-5) keeps 4 only in r3c3, r3c4 and r5c5, all in row 3 or
+// column 5 and in no single line; column 1 keeps 4 only in r3c1 and r7c1. Were r7c5 4, r7c1 would
+// not be, so r3c1 would, taking 4 from row 3 of the box, and r7c5 from column 5: box 4 would have
+// no
+// 4. So r7c5 loses 4, and no other cell: no other line has two places for 4, and no other box is so
+// narrowed.
+TEST(EmptyRectangle, ABoxAndAColumnLink9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.boxUnit(4), 4, {30, 31, 50});
+    OnlyIn(board, g.columnUnit(1), 4, {28, 64});
+    const std::optional<Step> step = FindEmptyRectangle(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::EmptyRectangle);
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{68}));
+    EXPECT_EQ(step->baseCells, (std::vector<int>{30, 31, 50, 28, 64}));
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(
+        hint.Sentence,
+        "Box 5 has 4 only in row 4 and column 6, column 2 only in rows 4 and 8: row 8, column "
+        "6 as 4 would put column 2's 4 in row 4 and leave box 5 none, so 4 can be removed "
+        "from it (empty rectangle).");
+    EXPECT_EQ(hint.Nudge, "Look at the 4s in box 5 and column 2: an empty rectangle.");
+}
+
+// The same across: box 4 keeps 4 only in r3c3, r4c3 and r5c5 (column 3 and row 5), row 1 only in
+// r1c3 and r1c7. Were r5c7 4, r1c7 would not be, so r1c3 would, and box 4 would hold 4 neither in
+// column 3 nor in row 5.
+TEST(EmptyRectangle, ABoxAndARowLink9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.boxUnit(4), 4, {30, 39, 50});
+    OnlyIn(board, g.rowUnit(1), 4, {12, 16});
+    const std::optional<Step> step = FindEmptyRectangle(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{52}));
+    EXPECT_EQ(
+        HintOfStep(board, *step, true).Sentence,
+        "Box 5 has 4 only in row 6 and column 4, row 2 only in columns 4 and 8: row 6, column "
+        "8 as 4 would put row 2's 4 in column 4 and leave box 5 none, so 4 can be removed from "
+        "it (empty rectangle).");
+}
+
+// Near misses: with box 4 keeping 4 in r3c3, r3c4, r4c5 and r5c5, a link r3c1-r4c1 ends in the
+// box's own band, and the cell it would clear, r4c5, is one of the box's own places (were it 4, the
+// box would have its 4); a box whose places all lie in one row is locked candidates, not a
+// rectangle.
+TEST(EmptyRectangle, NeedsTheLinkToReachOutOfTheBoxesBand) {
+    Board inBand = OpenBoard(SHAPE9);
+    const GridGeometry& g = inBand.geometry();
+    OnlyIn(inBand, g.boxUnit(4), 4, {30, 31, 41, 50});
+    OnlyIn(inBand, g.columnUnit(1), 4, {28, 37});
+    EXPECT_FALSE(FindEmptyRectangle(inBand).has_value());
+    Board oneRow = OpenBoard(SHAPE9);
+    OnlyIn(oneRow, g.boxUnit(4), 4, {30, 31, 32});
+    OnlyIn(oneRow, g.columnUnit(1), 4, {28, 64});
+    EXPECT_FALSE(FindEmptyRectangle(oneRow).has_value());
 }
 
 // ---- Turbot fish and X-chains ---------------------------------------------------------------

@@ -6,9 +6,10 @@
 
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/hint_grid.h"
+#include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
 
@@ -82,17 +83,17 @@ const LateCase LATE_CASES[] = {
     // 2 (r2c0, r2c1 {3,6}, r2c2 {1,6}) 6 has three places and every other value two.
     {"BugPlusOne6", SHAPE6, "4.2.15.1524....524524.6..43.5225.43.",
      "462315315246631524524163143652256431",
-     "Row 3, column 1 must be 6: were it not, every empty cell would have two candidates and every "
-     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
-     "this puzzle has only one (BUG+1).",
+     "Row 3, column 1 must be 6: without it, every empty cell would have two candidates and every "
+     "symbol two places in each unit, a pattern with no answer or two, and this puzzle has one "
+     "(BUG+1).",
      FindBugPlusOne},
     // Boxes 4 wide, 2 high. Every empty cell is two-valued but r1c7 {1,2,4}; 4 has three places in
     // row 1 (r1c4 {2,4}, r1c6 {1,4}, r1c7), column 7 (r1c7, r2c7 {4,8}, r7c7 {3,4}) and box 1.
     {"BugPlusOne8", SHAPE8, "324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612..",
      "3241685756782314253741688164753264253781178354264312867578561243",
-     "Row 2, column 8 must be 4: were it not, every empty cell would have two candidates and every "
-     "symbol two places in each row, column and box, a pattern with no answer or with two, and "
-     "this puzzle has only one (BUG+1).",
+     "Row 2, column 8 must be 4: without it, every empty cell would have two candidates and every "
+     "symbol two places in each unit, a pattern with no answer or two, and this puzzle has one "
+     "(BUG+1).",
      FindBugPlusOne},
     // r4c5 {4,5,7} as 4: r1c5 {4,9} is 9 (column 5), and column 3 keeps 4 only in r7c3 {4,9}
     // (r3c3 and r5c3 share box 4 with r4c5); row 7 then has no place for 9, r7c5 {4,7,9} having
@@ -151,10 +152,12 @@ TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
                              "(forcing chain).");
     EXPECT_EQ(hint.Walk, (std::vector<std::string>{
                              "1. Suppose row 2, column 2 were 6.",
-                             "2. Row 2, column 3 would be 8: the only place for 8 in row 2.",
-                             "3. Row 8, column 3 would be 6: the only place for 6 in row 8.",
-                             "Then column 3 would have no place for 7, so 6 can be removed from "
-                             "row 2, column 2.",
+                             "2. Row 2, column 3 would be 8: link 1 leaves 8 no other place in "
+                             "row 2.",
+                             "3. Row 8, column 3 would be 6: link 1 leaves 6 no other place in "
+                             "row 8.",
+                             "Then links 2 and 3 leave column 3 no place for 7, so 6 can be "
+                             "removed from row 2, column 2.",
                          }));
     // Marks for the supposition and each placement, no lines; it ends at the last placement.
     ASSERT_EQ(hint.Chain.Marks.size(), 3u);
@@ -187,6 +190,119 @@ TEST(BugPlusOne, NotTakenWithTwoExtraCandidates) {
     const Board board(geometry, ValuesOf("..2.15.1524....524524.6..43.5225.43."));
     EXPECT_FALSE(FindBugPlusOne(board).has_value());
 }
+
+// The BUG+1 8 x 8 grid again: an XY-chain (8 links over 4 cells), an ALS-XZ (4 cells) and
+// alternating chains also remove candidates there, and the XY-chain comes first in the table. BUG+1
+// rests on one cell and no link, so of all the steps the last tier's patterns offer it is the one a
+// player takes in most easily, and the hint gives it.
+TEST(BugPlusOne, TakenBeforeTheLongerStepsOfItsTier) {
+    const GridGeometry geometry({8, 4, 2});
+    const Board board(geometry,
+                      ValuesOf("324168575678.3..2537.16.8164.5..642537..178354264312.6.5785612.."));
+    ASSERT_TRUE(FindXYChain(board).has_value());
+    ASSERT_TRUE(FindAlsXz(board).has_value());
+    const std::optional<Step> step =
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = true});
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::BugPlusOne);
+}
+
+// Unique rectangles of types 2 and 4 on an empty grid narrowed by hand: the floor r0c0 and r0c3
+// (row 0, boxes 0 and 1) holds only 1 and 2; the roof is r1c0 and r1c3.
+constexpr ValueSet ALL = Set({1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+struct RectangleCase {
+    const char* label;
+    ValueSet roofLeft;     // r1c0's candidates
+    ValueSet roofRight;    // r1c3's candidates
+    bool oneOnlyInTheRoof; // row 1 keeps 1 only in the roof
+    std::optional<Step> (*find)(const Board&);
+    std::vector<int> emptied; // the cells that lose `removed`, reading order
+    ValueSet removed;
+    const char* sentence; // empty: no step
+};
+
+void PrintTo(const RectangleCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+const RectangleCase RECTANGLE_CASES[] = {
+    // The roof is {1,2,5} twice: were neither 5, the four cells would hold only 1 and 2 and could
+    // swap them. So one is 5, and 5 leaves the rest of row 1, every cell seeing both (r1c1, r1c2
+    // and r1c4 to r1c8; the roof shares no box).
+    {"Type2",
+     Set({1, 2, 5}),
+     Set({1, 2, 5}),
+     false,
+     FindUniqueRectangleType2,
+     {10, 11, 13, 14, 15, 16, 17},
+     Set({5}),
+     "Row 1, columns 1 and 4 hold only 1 and 2, the other corners 5 too: one is 5 or the rectangle "
+     "allows two answers, so 5 can be removed from the 7 shaded cells that see both (unique "
+     "rectangle type 2)."},
+    // Roofs with different values more ({1,2,5} and {1,2,6}): one of them holds its own, and no
+    // cell need lose either.
+    {"Type2NeedsTheSameValueMore",
+     Set({1, 2, 5}),
+     Set({1, 2, 6}),
+     false,
+     FindUniqueRectangleType2,
+     {},
+     0,
+     ""},
+    // Row 1 has 1 only in the roof, so one roof cell is 1; were the other 2, the four cells would
+    // hold only 1 and 2 and could swap them. So 2 leaves both roof cells.
+    {"Type4",
+     ALL,
+     ALL,
+     true,
+     FindUniqueRectangleType4,
+     {9, 12},
+     Set({2}),
+     "Row 1, columns 1 and 4 hold only 1 and 2, and row 2 has 1 only in the other corners: "
+     "were either 2, the rectangle would allow two answers, so 2 can be removed from both (unique "
+     "rectangle type 4)."},
+    // Row 1 keeps 1 elsewhere too (and column and box hold it in other cells): nothing follows.
+    {"Type4NeedsTheRoofToHoldAValueAlone", ALL, ALL, false, FindUniqueRectangleType4, {}, 0, ""},
+};
+
+class UniqueRectangleTypes : public testing::TestWithParam<RectangleCase> {};
+
+TEST_P(UniqueRectangleTypes, RemoveWhatWouldAllowTwoAnswers) {
+    const RectangleCase& c = GetParam();
+    const GridGeometry& geometry = GeometryOf({9, 3, 3});
+    Board board(geometry, std::vector<int>(81, 0));
+    for (int cell : {0, 3}) {
+        board.Remove(cell, static_cast<ValueSet>(~Set({1, 2})));
+    }
+    board.Remove(9, static_cast<ValueSet>(~c.roofLeft));
+    board.Remove(12, static_cast<ValueSet>(~c.roofRight));
+    if (c.oneOnlyInTheRoof) {
+        for (int cell : geometry.unit(geometry.rowUnit(1))) {
+            if (cell != 9 && cell != 12) {
+                board.Remove(cell, ValueBit(1));
+            }
+        }
+    }
+    const std::optional<Step> step = c.find(board);
+    if (std::string(c.sentence).empty()) {
+        EXPECT_FALSE(step.has_value());
+        return;
+    }
+    ASSERT_TRUE(step.has_value());
+    std::vector<int> emptied;
+    for (const Elimination& elimination : step->eliminations) {
+        EXPECT_EQ(elimination.values, c.removed);
+        emptied.push_back(elimination.cell);
+    }
+    EXPECT_EQ(emptied, c.emptied);
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence, c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, UniqueRectangleTypes, testing::ValuesIn(RECTANGLE_CASES),
+                         [](const testing::TestParamInfo<RectangleCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // Cells narrowed by hand on an empty grid: rectangles need two boxes, no more, no fewer.
 TEST(UniqueRectangle, OnlyOverTwoBoxes) {

@@ -164,17 +164,18 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
     EXPECT_FALSE(EndFramed(*rig));
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
-              "2. Row 8, column 3 would be 6: the only place for 6 in column 3.");
+              "2. Row 8, column 3 would be 6: link 1 leaves 6 no other place in column 3.");
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
-              "3. Row 6, column 4 would be 6: the only place for 6 in column 4.");
+              "3. Row 6, column 4 would be 6: link 1 leaves 6 no other place in column 4.");
     EXPECT_EQ(Tags(*rig).size(), 3u);
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
-              "4. Row 3, column 2 would be 6: the only place for 6 in column 2.");
+              "4. Row 3, column 2 would be 6: link 2 leaves 6 no other place in column 2.");
     CtrlKey(*rig, 'L');
-    EXPECT_EQ(rig->play.hintlabel.Caption(), "Then column 7 would have no place for 6, so 6 can be "
-                                             "removed from row 1, column 6.");
+    EXPECT_EQ(rig->play.hintlabel.Caption(),
+              "Then links 1, 2, 3 and 4 leave column 7 no place for 6, "
+              "so 6 can be removed from row 1, column 6.");
     EXPECT_TRUE(EndFramed(*rig));
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);

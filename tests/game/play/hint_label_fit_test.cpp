@@ -20,6 +20,24 @@ const char* const WRITE_PROMPT = " Press Ctrl+H again to write it into your note
 // The longest sentence of each kind met when following the hints over the stored puzzles, fresh
 // Devilish ones, expert-like ones and very hard ones (the hints-followed benchmark prints them).
 const char* const LONGEST[] = {
+    "If row 9, column 6 were 6, 10 placements, 3 locked candidates and 2 inner chains follow, the "
+    "last leaving row 2, column 7 with nothing, so 6 can be removed from row 9, column 6 (nested "
+    "forcing chain).",
+    "Column 1, rows 7 and 8 hold only 4 and 8, the other corners 6 too: one is 6 or the rectangle "
+    "allows two answers, so 6 can be removed from row 6, column 7 and row 7, column 8 (unique "
+    "rectangle type 2).",
+    "Column 2, rows 2 and 6 hold only 2 and 4, and column 3 has 2 only in the other corners: "
+    "were either 4, the rectangle would allow two answers, so 4 can be removed from both (unique "
+    "rectangle type 4).",
+    "If row 6, column 7 were 4, 16 placements, 6 pairs and 11 locked candidates follow, the last "
+    "leaving row 1, column 9 with nothing, so 4 can be removed from row 6, column 7 (dynamic "
+    "forcing chain).",
+    "Box 1 has 4 only in row 2 and column 3, row 4 only in columns 3 and 8: row 2, column 8 as 4 "
+    "would put row 4's 4 in column 3 and leave box 1 none, so 4 can be removed from it (empty "
+    "rectangle).",
+    "Row 4, column 4 must be 1: without it, every empty cell would have two candidates and every "
+    "symbol two places in each unit, a pattern with no answer or two, and this puzzle has one "
+    "(BUG+1).",
     "Row 2, columns 6 and 7 and row 3, column 6 hold only 7 and 8; with either in row 3, column 7, "
     "the four cells in two boxes allow two answers: both can be removed from it (unique "
     "rectangle).",
@@ -38,7 +56,7 @@ const char* const LONGEST[] = {
     "Row 8, columns 1 and 3 and row 9, column 1 hold only 3, 4 and 9 between them, so 3 and 4 can "
     "be removed from the rest of box 7: row 7, columns 2 and 3 and row 9, columns 2 and 3 (naked "
     "triple).",
-    "Row 3 has 8 only in columns 8 and 2, row 9 only in columns 2 and 7; the middle two share "
+    "Row 3 has 8 only in columns 2 and 8, row 9 only in columns 2 and 7; the middle two share "
     "column 2, so one end is 8: 8 can be removed from the 3 shaded cells that see both ends "
     "(skyscraper).",
     "Row 4, column 8 and row 5, column 9 hold only 1 and 2, so 1 and 2 can be removed from the "

@@ -1,6 +1,7 @@
 // Chains told link by link: alternating chains, simple colouring's cluster retold from its first
 // cell, a forcing chain's placements (and a nested one's branch steps) up to its contradiction, and
-// each branch of a cell or unit forcing chain up to the conclusion they share.
+// each branch of a cell or unit forcing chain up to the conclusion they share; each move of a
+// forcing branch with the earlier links it rests on (link_causes.h).
 #include "game/engine/hints/words/chain_telling.h"
 
 #include "game/engine/hints/branch_steps.h"
@@ -8,6 +9,7 @@
 #include "game/engine/hints/single_value_links.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/hint_words.h"
+#include "game/engine/hints/words/link_causes.h"
 
 #include <algorithm>
 #include <bit>
@@ -242,26 +244,54 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
     return telling;
 }
 
-std::string ContradictionText(const Teller& t, const Contradiction& contradiction) {
-    if (contradiction.cell >= 0) {
-        return t.Cell(contradiction.cell) + " could hold nothing";
+// "links 2 and 4 leave", "link 3 leaves": the earlier links a move rests on, by their numbers.
+std::string LinksLeave(const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    for (int number : numbers) {
+        names.push_back(std::to_string(number));
     }
-    return t.Unit(contradiction.unit) + " would have no place for " + t.Symbol(contradiction.value);
+    return (numbers.size() == 1 ? "link " : "links ") + JoinedList(names) +
+           (numbers.size() == 1 ? " leaves " : " leave ");
+}
+
+// What the branch runs into, with the links that bring it there: "links 3 and 5 leave row 1,
+// column 9 with nothing".
+std::string ContradictionText(const Teller& t, const LinkCauses& causes,
+                              const Contradiction& contradiction) {
+    const std::vector<int> links = causes.OfContradiction(contradiction);
+    if (contradiction.cell >= 0) {
+        return links.empty() ? t.Cell(contradiction.cell) + " could hold nothing"
+                             : LinksLeave(links) + t.Cell(contradiction.cell) + " with nothing";
+    }
+    const std::string noPlace = "no place for " + t.Symbol(contradiction.value);
+    return links.empty() ? t.Unit(contradiction.unit) + " would have " + noPlace
+                         : LinksLeave(links) + t.Unit(contradiction.unit) + " " + noPlace;
 }
 
 bool IsPair(const Step& step) {
     return step.technique == Technique::NakedPair || step.technique == Technique::HiddenPair;
 }
 
-// What a branch step of a nested forcing chain rests on: "a pair in box 7", "a hidden pair in row
-// 3", "the 5s of box 7 lie in row 8".
-std::string BranchStepReason(const Teller& t, const Step& step) {
+// A nested forcing chain's inner chain, a forcing chain of one supposition taken as one link.
+bool IsInnerChain(const Step& step) {
+    return step.technique == Technique::ForcingChain;
+}
+
+// What a branch step of a nested forcing chain rests on, with the links that open it: "links 2 and
+// 3 leave a pair in box 7", "link 4 leaves a hidden pair in row 3", "link 1 leaves the 5s of box 7
+// only in row 8".
+std::string BranchStepReason(const Teller& t, const LinkCauses& causes, const Step& step) {
+    const std::vector<int> links = causes.OfBranchStep(step);
+    const std::string lead = links.empty() ? "" : LinksLeave(links);
     if (IsPair(step)) {
-        return (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
+        return lead +
+               (step.technique == Technique::HiddenPair ? "a hidden pair in " : "a pair in ") +
                t.Unit(step.units.front());
     }
-    return "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]) +
-           " lie in " + t.Unit(step.units[1]);
+    const std::string values =
+        "the " + t.Symbol(std::countr_zero(step.values) + 1) + "s of " + t.Unit(step.units[0]);
+    return links.empty() ? values + " lie in " + t.Unit(step.units[1])
+                         : lead + values + " only in " + t.Unit(step.units[1]);
 }
 
 // What a branch step takes away, the cells that lose the same values named together: "row 1,
@@ -286,17 +316,24 @@ std::string BranchStepRemoval(const Teller& t, const Step& step) {
     return JoinedList(parts);
 }
 
-// The branch steps of a nested forcing chain in its summary: the one step with its unit ("a pair
-// in box 7"), or several counted by kind ("2 pairs", "a locked candidate"), for one list with the
+// The branch steps of a dynamic or nested forcing chain in its summary: the one step with its unit
+// ("a pair in box 7"), or several counted by kind ("2 pairs", "a locked candidate", "3 inner
+// chains"; "6 steps beyond singles" where there are three kinds), for one list with the
 // placements.
 std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<Step>& steps) {
     if (steps.size() == 1) {
         const Step& step = steps.front();
-        return {IsPair(step) ? BranchStepReason(t, step)
+        if (IsInnerChain(step)) {
+            return {"an inner chain"};
+        }
+        return {IsPair(step) ? (step.technique == Technique::HiddenPair ? "a hidden pair in "
+                                                                        : "a pair in ") +
+                                   t.Unit(step.units.front())
                              : "a locked candidate in " + t.Unit(step.units.front())};
     }
     const auto pairs = std::count_if(steps.begin(), steps.end(), IsPair);
-    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs;
+    const auto inner = std::count_if(steps.begin(), steps.end(), IsInnerChain);
+    const auto locked = static_cast<std::ptrdiff_t>(steps.size()) - pairs - inner;
     auto counted = [](std::ptrdiff_t count, const std::string& one, const std::string& many) {
         return count == 1 ? one : std::to_string(count) + " " + many;
     };
@@ -307,16 +344,66 @@ std::vector<std::string> BranchStepsBriefly(const Teller& t, const std::vector<S
     if (locked) {
         kinds.push_back(counted(locked, "a locked candidate", "locked candidates"));
     }
+    if (inner) {
+        kinds.push_back(counted(inner, "an inner chain", "inner chains"));
+    }
+    // Three kinds besides the placements make a summary longer than the lines under the grid hold;
+    // the walk tells each step.
+    if (kinds.size() > 2) {
+        return {std::to_string(steps.size()) + " steps beyond singles"};
+    }
     return kinds;
 }
 
-// What makes a branch's placement a single on the board as the branch has it so far.
-std::string SingleReason(const Teller& t, const Board& branch, const ChainLink& link) {
+// What makes a branch's placement a single on the board as the branch has it so far: the earlier
+// links that leave the cell only its value ("links 2 and 4 leave it only 3") or leave the value no
+// other place in a unit ("link 3 leaves 8 no other place in row 2"); the single alone where the
+// starting board had it already.
+std::string SingleReason(const Teller& t, const LinkCauses& causes, const ChainLink& link) {
+    const Board& branch = causes.branch();
+    const std::vector<int> links = causes.OfSingle(link);
+    const std::string symbol = t.Symbol(link.value);
     if (branch.candidates(link.cell) == ValueBit(link.value)) {
-        return "the only symbol left there";
+        return links.empty() ? "the only symbol left there"
+                             : LinksLeave(links) + "it only " + symbol;
     }
-    return "the only place for " + t.Symbol(link.value) + " in " +
-           t.Unit(SingleUnit(branch, link.cell, link.value));
+    const std::string unit = t.Unit(SingleUnit(branch, link.cell, link.value));
+    return links.empty() ? "the only place for " + symbol + " in " + unit
+                         : LinksLeave(links) + symbol + " no other place in " + unit;
+}
+
+// The branch step a chain's off links from `at` on stand for: the one the branch gives there when
+// they are its removals, else the inner chain that removes the one link at `at`.
+Step BranchStepAt(const Board& branch, const std::vector<ChainLink>& chain, std::size_t at) {
+    const std::size_t left = chain.size() - at;
+    if (std::optional<Step> step = FindBranchStep(branch)) {
+        const std::vector<ChainLink> removed = RemovedLinks(*step);
+        if (removed.size() <= left &&
+            IsBranchStep(branch,
+                         {chain.begin() + static_cast<std::ptrdiff_t>(at),
+                          chain.begin() + static_cast<std::ptrdiff_t>(at + removed.size())})) {
+            return *step;
+        }
+    }
+    return RemovalOf({chain[at].cell, chain[at].value, true}, Technique::ForcingChain);
+}
+
+// Why an inner chain's candidate goes: "were it 5, 4 placements would follow and row 2 would have
+// no place for 3", its own forcing chain told in brief.
+std::string InnerChainReason(const Teller& t, const Board& branch, const Step& inner) {
+    const ChainLink& supposition = inner.chain.front();
+    Board tried = branch;
+    tried.Place(supposition.cell, supposition.value);
+    const std::size_t placements = FollowSingles(tried, tried.geometry().cells()).placements.size();
+    // The inner chain was taken because singles contradict its supposition.
+    const std::string end = ContradictionText(t, LinkCauses(tried), *FindContradiction(tried));
+    const std::string follow = placements == 0
+                                   ? ""
+                                   : std::to_string(placements) +
+                                         (placements == 1 ? " placement" : " placements") +
+                                         " would follow and ";
+    return "were it " + t.Symbol(supposition.value) + ", " + follow + end +
+           " (an inner forcing chain)";
 }
 
 // The supposition's placements retold in order, each with what makes it a single on the board as
@@ -324,9 +411,9 @@ std::string SingleReason(const Teller& t, const Board& branch, const ChainLink& 
 // are told each in one numbered sentence, their removals drawn under its number.
 ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
     const GridGeometry& geometry = t.board.geometry();
-    Board branch = t.board;
+    LinkCauses causes(t.board);
     const ChainLink& supposition = step.chain.front();
-    branch.Place(supposition.cell, supposition.value);
+    causes.Place(supposition, 1);
     ChainTelling telling;
     telling.walk.push_back(t.Supposition(supposition));
     telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
@@ -336,27 +423,30 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
         const ChainLink& link = step.chain[i];
         const int number = static_cast<int>(telling.walk.size()) + 1;
         if (!link.on) {
-            // The finder took the branch step the board gives here, so asking again meets it.
-            const Step branchStep = *FindBranchStep(branch);
-            telling.walk.push_back(Teller::Numbered(number, BranchStepRemoval(t, branchStep),
-                                                    BranchStepReason(t, branchStep)));
+            // The finder took the branch step the board gives here, so asking again meets it;
+            // where it gives none, or another, the link is a nested chain's inner chain.
+            const Step branchStep = BranchStepAt(causes.branch(), step.chain, i);
+            telling.walk.push_back(Teller::Numbered(
+                number, BranchStepRemoval(t, branchStep),
+                IsInnerChain(branchStep) ? InnerChainReason(t, causes.branch(), branchStep)
+                                         : BranchStepReason(t, causes, branchStep)));
             for (const ChainLink& removal : RemovedLinks(branchStep)) {
                 telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
                 ++i;
             }
-            ApplyStep(branch, branchStep);
+            causes.Apply(branchStep, number);
             branchSteps.push_back(branchStep);
             continue;
         }
         telling.walk.push_back(
-            Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, branch, link)));
+            Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, causes, link)));
         telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
-        branch.Place(link.cell, link.value);
+        causes.Place(link, number);
         ++placements;
         ++i;
     }
-    const Contradiction contradiction = *FindContradiction(branch);
-    const std::string end = ContradictionText(t, contradiction);
+    const Contradiction contradiction = *FindContradiction(causes.branch());
+    const std::string end = ContradictionText(t, causes, contradiction);
     telling.walk.push_back("Then " + end + ", so " + removed + ".");
     telling.drawing.End =
         geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
@@ -389,30 +479,20 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
 std::string PlacesInUnit(const Teller& t, const Step& step) {
     const GridGeometry& geometry = t.board.geometry();
     const GridGeometry::UnitKind kind = geometry.unitKind(step.units.front());
-    std::vector<std::string> places;
-    for (const ChainLink& supposition : step.chain) {
-        switch (kind) {
-        case GridGeometry::UnitKind::Row:
-            places.push_back(std::to_string(geometry.columnOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Column:
-            places.push_back(std::to_string(geometry.rowOf(supposition.cell) + 1));
-            break;
-        case GridGeometry::UnitKind::Box:
-            places.push_back(t.Cell(supposition.cell));
-            break;
+    if (kind == GridGeometry::UnitKind::Box) {
+        std::vector<std::string> cells;
+        for (const ChainLink& supposition : step.chain) {
+            cells.push_back(t.Cell(supposition.cell));
         }
+        return JoinedList(cells, " or ");
     }
-    const std::string list = JoinedList(places, " or ");
-    switch (kind) {
-    case GridGeometry::UnitKind::Row:
-        return "columns " + list;
-    case GridGeometry::UnitKind::Column:
-        return "rows " + list;
-    case GridGeometry::UnitKind::Box:
-        break;
+    const bool row = kind == GridGeometry::UnitKind::Row;
+    std::vector<int> numbers;
+    for (const ChainLink& supposition : step.chain) {
+        numbers.push_back(
+            (row ? geometry.columnOf(supposition.cell) : geometry.rowOf(supposition.cell)) + 1);
     }
-    return list;
+    return LinesNumbered(!row, std::move(numbers), " or ");
 }
 
 // Each supposition of a cell or unit forcing chain followed by its branch's placements, each with
@@ -442,20 +522,19 @@ ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
     telling.summary = lead(true) + conclusion;
     for (std::size_t i = 0; i < step.chain.size(); ++i) {
         const ChainLink& supposition = step.chain[i];
-        Board branch = t.board;
-        branch.Place(supposition.cell, supposition.value);
-        telling.drawing.Marks.push_back(
-            MarkOf(geometry, supposition, static_cast<int>(telling.walk.size()) + 1));
+        LinkCauses causes(t.board);
+        const int first = static_cast<int>(telling.walk.size()) + 1;
+        causes.Place(supposition, first);
+        telling.drawing.Marks.push_back(MarkOf(geometry, supposition, first));
         telling.walk.push_back(Teller::Numbered(
-            telling.walk.size() + 1,
-            (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"), ""));
+            first, (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"),
+            ""));
         for (const ChainLink& link : step.branches[i]) {
-            telling.drawing.Marks.push_back(
-                MarkOf(geometry, link, static_cast<int>(telling.walk.size()) + 1));
-            telling.walk.push_back(Teller::Numbered(telling.walk.size() + 1,
-                                                    t.Holding(link, "would be"),
-                                                    SingleReason(t, branch, link)));
-            branch.Place(link.cell, link.value);
+            const int number = static_cast<int>(telling.walk.size()) + 1;
+            telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
+            telling.walk.push_back(Teller::Numbered(number, t.Holding(link, "would be"),
+                                                    SingleReason(t, causes, link)));
+            causes.Place(link, number);
         }
     }
     telling.walk.push_back(lead(false) + conclusion + ".");
@@ -473,6 +552,7 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     case Technique::SimpleColouring:
         return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
+    case Technique::DynamicForcingChain:
     case Technique::NestedForcingChain:
         return ForcingTelling(teller, step, removed.named);
     case Technique::CellForcingChain:

@@ -3,6 +3,8 @@
 
 #include "game/engine/symbols.h"
 
+#include <algorithm>
+
 namespace gridlark {
 
 std::string CellName(const GridGeometry& geometry, int cell) {
@@ -55,15 +57,14 @@ std::string CellList(const GridGeometry& geometry, const std::vector<int>& cells
             names.push_back(CellName(geometry, cells[first]));
             continue;
         }
-        std::vector<std::string> numbers;
+        std::vector<int> numbers;
         for (std::size_t i : group) {
             named[i] = true;
-            numbers.push_back(std::to_string(
-                (byRow ? geometry.columnOf(cells[i]) : geometry.rowOf(cells[i])) + 1));
+            numbers.push_back((byRow ? geometry.columnOf(cells[i]) : geometry.rowOf(cells[i])) + 1);
         }
         const int line = byRow ? geometry.rowOf(cells[first]) : geometry.columnOf(cells[first]);
-        names.push_back((byRow ? "row " : "column ") + std::to_string(line + 1) +
-                        (byRow ? ", columns " : ", rows ") + JoinedList(numbers));
+        names.push_back((byRow ? "row " : "column ") + std::to_string(line + 1) + ", " +
+                        LinesNumbered(!byRow, numbers));
     }
     return JoinedList(names);
 }
@@ -79,13 +80,24 @@ std::string ValueList(ValueSet values, bool numbersMode) {
 }
 
 std::string LineList(const GridGeometry& geometry, const std::vector<int>& units) {
-    std::vector<std::string> numbers;
+    std::vector<int> numbers;
     for (int unit : units) {
-        numbers.push_back(std::to_string(geometry.unitNumber(unit) + 1));
+        numbers.push_back(geometry.unitNumber(unit) + 1);
     }
     const bool rows =
         !units.empty() && geometry.unitKind(units.front()) == GridGeometry::UnitKind::Row;
-    return (rows ? "rows " : "columns ") + JoinedList(numbers);
+    return LinesNumbered(rows, std::move(numbers));
+}
+
+std::string LinesNumbered(bool rows, std::vector<int> numbers, const char* last) {
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> names;
+    for (int number : numbers) {
+        names.push_back(std::to_string(number));
+    }
+    const char* kind = rows ? (names.size() == 1 ? "row " : "rows ")
+                            : (names.size() == 1 ? "column " : "columns ");
+    return kind + JoinedList(names, last);
 }
 
 std::string Capitalised(std::string text) {

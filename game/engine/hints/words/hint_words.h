@@ -20,11 +20,16 @@ std::string SymbolName(int value, bool numbersMode);
 std::string JoinedList(const std::vector<std::string>& items, const char* last = " and ");
 // Cells that share a line are named together, so that a list stays short: "row 8, columns 1, 2
 // and 7", "column 2, rows 1, 2 and 3 and row 5, column 3". Each cell in turn, unless named
-// already, is named with the others of its row, or of its column where more of them are there.
+// already, is named with the others of its row, or of its column where more of them are there;
+// the cells of one line in ascending order.
 std::string CellList(const GridGeometry& geometry, const std::vector<int>& cells);
 std::string ValueList(ValueSet values, bool numbersMode);
-// Lines of one kind: "rows 2 and 6", "columns 1, 4 and 8".
+// Lines of one kind: "rows 2 and 6", "columns 1, 4 and 8", in ascending order; one line in the
+// singular, "row 3".
 std::string LineList(const GridGeometry& geometry, const std::vector<int>& units);
+// The same from the lines' numbers (counted from 1), rows or columns, joined with `last` (" and ",
+// or " or " for alternatives).
+std::string LinesNumbered(bool rows, std::vector<int> numbers, const char* last = " and ");
 
 // The text with its first letter made upper case, to open a sentence.
 std::string Capitalised(std::string text);

@@ -18,13 +18,45 @@ std::string UniqueRectangleReason(const ReasonInput& input) {
            ", the four cells in two boxes allow two answers: both can be removed from it";
 }
 
+namespace {
+
+// "Row 3, columns 2 and 5 hold only 4 and 7": a rectangle's floor, its first two cells.
+std::string Floor(const ReasonInput& input) {
+    const std::vector<int>& c = input.step.baseCells;
+    return Capitalised(CellList(input.board.geometry(), {c[0], c[1]})) + " hold only " +
+           ValueList(input.step.values, input.numbersMode);
+}
+
+const char* const TWO_ANSWERS = "the rectangle would allow two answers";
+
+} // namespace
+
+// Cells: the floor's two, then the roof's, which the sentence leaves to the shading.
+std::string UniqueRectangleType2Reason(const ReasonInput& input) {
+    const std::string x = ValueList(RemovedValues(input.step), input.numbersMode);
+    return Floor(input) + ", the other corners " + x + " too: one is " + x +
+           " or the rectangle allows two answers, so " + BriefRemoval(input, "see both");
+}
+
+// Cells: the floor's two, then the roof's; the unit where one value of the pair is only in the
+// roof.
+std::string UniqueRectangleType4Reason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const ValueSet b = RemovedValues(input.step);
+    const std::string a =
+        ValueList(static_cast<ValueSet>(input.step.values & ~b), input.numbersMode);
+    return Floor(input) + ", and " + UnitName(geometry, input.step.units.front()) + " has " + a +
+           " only in the other corners: were either " + ValueList(b, input.numbersMode) + ", " +
+           TWO_ANSWERS + ", so " + ValueList(b, input.numbersMode) + " can be removed from both";
+}
+
 std::string BugPlusOneReason(const ReasonInput& input) {
     const Step& step = input.step;
     return Capitalised(CellName(input.board.geometry(), step.placedCell)) + " must be " +
            SymbolName(step.placedValue, input.numbersMode) +
-           ": were it not, every empty cell would have two candidates and every symbol two places "
-           "in each row, column and box, a pattern with no answer or with two, and this puzzle has "
-           "only one";
+           ": without it, every empty cell would have two candidates and every symbol two places "
+           "in "
+           "each unit, a pattern with no answer or two, and this puzzle has one";
 }
 
 // A set's cells by the line they share ("row 1, columns 2 and 5"), or by their count in a box
@@ -93,12 +125,12 @@ std::string ForcingSetReason(const ReasonInput& input) {
     return input.chain.summary;
 }
 
+// No chain: only trying the candidate and searching shows it wrong, and the sentence says so.
 std::string BranchSearchReason(const ReasonInput& input) {
     const ChainLink& supposition = input.step.chain.front();
-    return "If " + CellName(input.board.geometry(), supposition.cell) + " were " +
-           SymbolName(supposition.value, input.numbersMode) +
-           ", a search through every way of filling the other cells would find none that works, "
-           "so " +
+    return "Trying " + SymbolName(supposition.value, input.numbersMode) + " in " +
+           CellName(input.board.geometry(), supposition.cell) +
+           " and searching every way of filling the other cells finds none that works, so " +
            NamedRemoval(input);
 }
 

@@ -1,8 +1,8 @@
 // The nudge for each technique: what to look at, and the row, column, box or cells to look in.
 #include "game/engine/hints/words/step_nudge.h"
 
-#include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/technique_table.h"
+#include "game/engine/hints/words/hint_words.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,7 +15,9 @@ const char* const COUNT_WORDS[] = {"", "one", "two", "three", "four"};
 // "an X-wing", "a swordfish": the technique with its article.
 std::string ATechnique(Technique technique) {
     const std::string name = TechniqueName(technique);
-    const bool vowel = name.front() == 'X' || name.front() == 'a' || name.front() == 'A';
+    // "a unique rectangle": a u sounds as "you".
+    const bool vowel = name.front() == 'X' || name.front() == 'a' || name.front() == 'A' ||
+                       name.front() == 'e' || name.front() == 'i' || name.front() == 'o';
     return (vowel ? "an " : "a ") + name;
 }
 
@@ -95,6 +97,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     SymbolName(std::countr_zero(step.values) + 1, numbersMode) + ": " +
                     ATechnique(step.technique) + ".",
                 step.baseCells};
+    case Technique::EmptyRectangle:
+        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) + " and " +
+                    UnitName(geometry, step.units[3]) + ": " + ATechnique(step.technique) + ".",
+                CellsOfUnits(geometry, {step.units[0], step.units[3]})};
     case Technique::SimpleColouring:
         return {"Look at " + values + " where a row, column or box has only two places for " +
                     SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
@@ -109,8 +115,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     CellName(geometry, step.chain.front().cell) + " on: an XY-chain.",
                 step.baseCells};
     case Technique::UniqueRectangle:
+    case Technique::UniqueRectangleType2:
+    case Technique::UniqueRectangleType4:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
-                    ": this puzzle has only one answer (unique rectangle).",
+                    ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::BugPlusOne:
         return {"Look at " + CellName(geometry, step.placedCell) +
@@ -137,9 +145,13 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     ": each of them leads to the same conclusion (" +
                     TechniqueName(step.technique) + ").",
                 step.baseCells};
-    case Technique::ForcingChain:
-    case Technique::NestedForcingChain:
     case Technique::BranchSearch:
+        return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                    ": trying one of its symbols leaves no way to fill the grid (trial).",
+                {step.chain.front().cell}};
+    case Technique::ForcingChain:
+    case Technique::DynamicForcingChain:
+    case Technique::NestedForcingChain:
         break;
     }
     return {"Look at " + CellName(geometry, step.chain.front().cell) +

@@ -23,20 +23,19 @@ std::string AnyOf(ValueSet values, bool numbersMode) {
     return last == std::string::npos ? text : text.replace(last, 5, " or ");
 }
 
-// Cells of one unit, named within it: "rows 2 and 8" in a column, "columns 1 and 7" in a row, each
-// cell in full in a box.
+// Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
+// order, each cell in full in a box.
 std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
     const GridGeometry::UnitKind kind = geometry.unitKind(unit);
     if (kind == GridGeometry::UnitKind::Box) {
         return CellList(geometry, cells);
     }
     const bool row = kind == GridGeometry::UnitKind::Row;
-    std::vector<std::string> numbers;
+    std::vector<int> numbers;
     for (int cell : cells) {
-        numbers.push_back(
-            std::to_string((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1));
+        numbers.push_back((row ? geometry.columnOf(cell) : geometry.rowOf(cell)) + 1);
     }
-    return (row ? "columns " : "rows ") + JoinedList(numbers);
+    return LinesNumbered(!row, std::move(numbers));
 }
 
 std::string Symbols(const ReasonInput& input) {
@@ -179,6 +178,25 @@ std::string TwoLinkReason(const ReasonInput& input) {
            WithinUnit(geometry, step.units[1], {c[2], c[3]}) + "; the middle two share " +
            UnitName(geometry, step.units[2]) + ", so one end is " + symbol + ": " +
            BriefRemoval(input, "see both ends");
+}
+
+// Cells: the box's places, then the link's cell on the cross's line and its other cell; units: the
+// box, the cross's row and column, the link's line.
+std::string EmptyRectangleReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<int>& c = step.baseCells;
+    const int near = c[c.size() - 2], far = c.back();
+    const int link = step.units[3];
+    const bool column = geometry.unitKind(link) == GridGeometry::UnitKind::Column;
+    const std::string symbol = Symbols(input);
+    const std::string line = UnitName(geometry, column ? step.units[1] : step.units[2]);
+    return Capitalised(UnitName(geometry, step.units[0])) + " has " + symbol + " only in " +
+           UnitName(geometry, step.units[1]) + " and " + UnitName(geometry, step.units[2]) + ", " +
+           UnitName(geometry, link) + " only in " + WithinUnit(geometry, link, {near, far}) + ": " +
+           CellName(geometry, step.eliminations.front().cell) + " as " + symbol + " would put " +
+           UnitName(geometry, link) + "'s " + symbol + " in " + line + " and leave " +
+           UnitName(geometry, step.units[0]) + " none, so " + symbol + " can be removed from it";
 }
 
 std::string FinnedFishReason(const ReasonInput& input) {

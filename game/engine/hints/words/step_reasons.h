@@ -45,6 +45,7 @@ std::string XYWingReason(const ReasonInput& input);
 std::string XYZWingReason(const ReasonInput& input);
 // Skyscraper and two-string kite: two strong links joined at one end.
 std::string TwoLinkReason(const ReasonInput& input);
+std::string EmptyRectangleReason(const ReasonInput& input);
 std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
@@ -52,6 +53,8 @@ std::string ChainReason(const ReasonInput& input);
 // Unique rectangle, BUG+1, ALS-XZ, the cell and unit forcing chains and the search of a branch,
 // in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
+std::string UniqueRectangleType2Reason(const ReasonInput& input);
+std::string UniqueRectangleType4Reason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
 // The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.

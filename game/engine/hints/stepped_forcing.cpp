@@ -1,5 +1,8 @@
-// A candidate whose supposition meets a contradiction once its branch follows, besides singles,
-// the simple steps that open where singles stop (locked candidates, pairs): a nested forcing chain.
+// A candidate whose supposition meets a contradiction once its branch follows, besides singles, the
+// simple steps that open where singles stop (locked candidates, pairs): a dynamic forcing chain;
+// and one whose branch, where those stop too, also takes a shorter forcing chain of its own as one
+// link: a nested forcing chain.
+#include "game/engine/hints/branch_cache.h"
 #include "game/engine/hints/branch_steps.h"
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/techniques.h"
@@ -13,8 +16,10 @@ namespace {
 // least one candidate away); the bound keeps a hint quick where many would go on.
 constexpr int MAX_BRANCH_STEPS = 24;
 // Of the branches that meet a contradiction in the first round that has any, those with the fewest
-// moves are cut down to what the contradiction needs; a few are enough to find a short one.
+// moves are cut down to what the contradiction needs; a few are enough to find a short one. A
+// nested chain's branches are longer and dearer to replay, so fewer of them.
 constexpr std::size_t MAX_TRIMMED = 8;
+constexpr std::size_t MAX_NESTED_TRIMMED = 2;
 
 // A supposition's branch as far as it has been followed.
 struct Followed {
@@ -34,13 +39,9 @@ bool PlaceSingles(Followed& followed) {
     return singles.contradiction;
 }
 
-Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves) {
-    Step step;
-    step.technique = Technique::NestedForcingChain;
-    step.eliminations = {{supposition.cell, ValueBit(supposition.value)}};
-    step.values = ValueBit(supposition.value);
-    step.baseCells = {supposition.cell};
-    step.chain = {supposition};
+Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves,
+            Technique technique) {
+    Step step = RemovalOf(supposition, technique);
     for (const BranchMove& move : moves) {
         for (const ChainLink& link : move) {
             step.chain.push_back(link);
@@ -50,17 +51,32 @@ Step StepOf(const ChainLink& supposition, const std::vector<BranchMove>& moves) 
     return step;
 }
 
-} // namespace
+// The next move of a branch where singles stop: a branch step, else, for a nested chain, an inner
+// forcing chain.
+std::optional<Step> NextMove(const Board& branch, BranchRules rules) {
+    if (std::optional<Step> step = FindBranchStep(branch)) {
+        return step;
+    }
+    return rules.innerChains ? FindInnerForcingStep(branch) : std::nullopt;
+}
 
-std::optional<Step> FindNestedForcingChain(const Board& board) {
+std::optional<Step> SteppedForcingChain(const Board& board, Technique technique) {
+    const BranchRules rules{.innerChains = technique == Technique::NestedForcingChain};
     const std::vector<ChainLink> suppositions = ForcingSuppositions(board);
     std::vector<Followed> all;
     all.reserve(suppositions.size());
     for (const ChainLink& supposition : suppositions) {
+        // A branch that singles alone lead to a contradiction is a plain forcing chain.
+        const Branch& singles = SinglesBranchOf(board, supposition);
+        if (singles.contradiction) {
+            continue;
+        }
         Followed followed{&supposition, board, {}};
         followed.branch.Place(supposition.cell, supposition.value);
-        // A branch that singles alone lead to a contradiction is a plain forcing chain.
-        followed.open = !PlaceSingles(followed);
+        for (const ChainLink& placement : singles.placements) {
+            followed.branch.Place(placement.cell, placement.value);
+            followed.moves.push_back({placement});
+        }
         all.push_back(std::move(followed));
     }
     // Breadth first: every open branch takes one more branch step and the singles it opens, round
@@ -71,7 +87,7 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
             if (!followed.open) {
                 continue;
             }
-            const std::optional<Step> step = FindBranchStep(followed.branch);
+            const std::optional<Step> step = NextMove(followed.branch, rules);
             if (!step) {
                 followed.open = false;
                 continue;
@@ -89,22 +105,33 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
         std::stable_sort(
             contradicted.begin(), contradicted.end(),
             [](const Followed* a, const Followed* b) { return a->moves.size() < b->moves.size(); });
-        if (contradicted.size() > MAX_TRIMMED) {
-            contradicted.resize(MAX_TRIMMED);
+        const std::size_t trimmed = rules.innerChains ? MAX_NESTED_TRIMMED : MAX_TRIMMED;
+        if (contradicted.size() > trimmed) {
+            contradicted.resize(trimmed);
         }
         const ChainLink* shortestSupposition = nullptr;
         std::vector<BranchMove> shortest;
         for (const Followed* followed : contradicted) {
             std::vector<BranchMove> moves =
-                TrimmedBranch(board, *followed->supposition, followed->moves, Contradicted);
+                TrimmedBranch(board, *followed->supposition, followed->moves, Contradicted, rules);
             if (!shortestSupposition || moves.size() < shortest.size()) {
                 shortestSupposition = followed->supposition;
                 shortest = std::move(moves);
             }
         }
-        return StepOf(*shortestSupposition, shortest);
+        return StepOf(*shortestSupposition, shortest, technique);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> FindDynamicForcingChain(const Board& board) {
+    return SteppedForcingChain(board, Technique::DynamicForcingChain);
+}
+
+std::optional<Step> FindNestedForcingChain(const Board& board) {
+    return SteppedForcingChain(board, Technique::NestedForcingChain);
 }
 
 } // namespace gridlark

@@ -1,11 +1,11 @@
-// The nested forcing chain on an empty 9 x 9 grid whose candidates are narrowed by hand, so every
+// The dynamic forcing chain on an empty 9 x 9 grid whose candidates are narrowed by hand, so every
 // branch is short enough to follow here (cells r0c0, 0-based; the sentences count from 1). Every
 // other cell keeps all nine candidates, so no single, pair or locked candidate arises but those
 // worked below.
 
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +62,10 @@ const std::vector<Narrowing> POINTING_TO_EMPTY_CELL = {
     {1, 2, ALL_BUT_7},   {2, 0, ALL_BUT_7},   {2, 1, ALL_BUT_7},   {2, 2, ALL_BUT_7},
 };
 
-struct NestedCase {
+struct DynamicCase {
     const char* label;
     std::vector<Narrowing> cells;
-    const char* sentence; // empty: no nested forcing chain
+    const char* sentence; // empty: no dynamic forcing chain
     // Each link of the walk, and each mark of the drawing, its number and whether it is on (a
     // placement) or off (a removal): a branch step is one link, its removals drawn under its
     // number.
@@ -73,24 +73,25 @@ struct NestedCase {
     std::vector<std::pair<int, bool>> marks;
 };
 
-void PrintTo(const NestedCase& c, std::ostream* out) {
+void PrintTo(const DynamicCase& c, std::ostream* out) {
     *out << c.label;
 }
 
-const NestedCase CASES[] = {
+const DynamicCase CASES[] = {
     // The pair's removals: r0c3, r0c4, r0c6 and r0c7 lose 3 and 4, r0c5 only 3 (it never held 4),
     // r0c8 only 4; ten marks under number 3.
     {"PairLeavesACellEmpty",
      PAIR_TO_EMPTY_CELL,
      "If row 1, column 1 were 1, 2 placements and a pair in row 1 follow, the last leaving row 1, "
-     "column 9 with nothing, so 1 can be removed from row 1, column 1 (nested forcing chain).",
+     "column 9 with nothing, so 1 can be removed from row 1, column 1 (dynamic forcing chain).",
      {
          "1. Suppose row 1, column 1 were 1.",
-         "2. Row 2, column 1 would be 5: the only symbol left there.",
+         "2. Row 2, column 1 would be 5: link 1 leaves it only 5.",
          "3. Row 1, columns 4, 5, 7 and 8 would lose 3 and 4, row 1, column 6 would lose 3 and row "
-         "1, column 9 would lose 4: a pair in row 1.",
-         "4. Row 1, column 6 would be 6: the only symbol left there.",
-         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 1, column 1.",
+         "1, column 9 would lose 4: links 1 and 2 leave a pair in row 1.",
+         "4. Row 1, column 6 would be 6: link 3 leaves it only 6.",
+         "Then links 3 and 4 leave row 1, column 9 with nothing, so 1 can be removed from row 1, "
+         "column 1.",
      },
      {{1, true},
       {2, true},
@@ -109,13 +110,15 @@ const NestedCase CASES[] = {
     {"PointingLeavesACellEmpty",
      POINTING_TO_EMPTY_CELL,
      "If row 2, column 2 were 1, 1 placement and a locked candidate in box 1 follow, the last "
-     "leaving row 1, column 9 with nothing, so 1 can be removed from row 2, column 2 (nested "
+     "leaving row 1, column 9 with nothing, so 1 can be removed from row 2, column 2 (dynamic "
      "forcing chain).",
      {
          "1. Suppose row 2, column 2 were 1.",
-         "2. Row 1, columns 4, 5, 6, 7, 8 and 9 would lose 7: the 7s of box 1 lie in row 1.",
-         "3. Row 1, column 6 would be 6: the only symbol left there.",
-         "Then row 1, column 9 could hold nothing, so 1 can be removed from row 2, column 2.",
+         "2. Row 1, columns 4, 5, 6, 7, 8 and 9 would lose 7: link 1 leaves the 7s of box 1 only "
+         "in row 1.",
+         "3. Row 1, column 6 would be 6: link 2 leaves it only 6.",
+         "Then links 2 and 3 leave row 1, column 9 with nothing, so 1 can be removed from row 2, "
+         "column 2.",
      },
      {{1, true},
       {2, false},
@@ -128,13 +131,13 @@ const NestedCase CASES[] = {
     {"EveryCandidateFitsAFilling", WithoutLastCell(), "", {}, {}},
 };
 
-class NestedForcing : public testing::TestWithParam<NestedCase> {};
+class DynamicForcing : public testing::TestWithParam<DynamicCase> {};
 
-TEST_P(NestedForcing, RemovesASuppositionThatBranchStepsContradict) {
-    const NestedCase& c = GetParam();
+TEST_P(DynamicForcing, RemovesASuppositionThatBranchStepsContradict) {
+    const DynamicCase& c = GetParam();
     const GridGeometry geometry({9, 3, 3});
     const Board board = Narrowed(geometry, c.cells);
-    const std::optional<Step> step = FindNestedForcingChain(board);
+    const std::optional<Step> step = FindDynamicForcingChain(board);
     if (std::string(c.sentence).empty()) {
         EXPECT_FALSE(step.has_value());
         return;
@@ -153,8 +156,8 @@ TEST_P(NestedForcing, RemovesASuppositionThatBranchStepsContradict) {
     EXPECT_EQ(hint.Chain.End, LayoutIndex(0, 8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, NestedForcing, testing::ValuesIn(CASES),
-                         [](const testing::TestParamInfo<NestedCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Steps, DynamicForcing, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<DynamicCase>& info) {
                              return std::string(info.param.label);
                          });
 
