@@ -14,14 +14,6 @@ using namespace enginetest;
 
 namespace {
 
-std::vector<int> ValuesOf(const std::string& cells) {
-    std::vector<int> values;
-    for (char c : cells) {
-        values.push_back(c == '.' ? 0 : c - '0');
-    }
-    return values;
-}
-
 bool SameLinks(const std::vector<ChainLink>& a, const std::vector<ChainLink>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const ChainLink& x, const ChainLink& y) {

@@ -18,14 +18,6 @@ using namespace enginetest;
 
 namespace {
 
-std::vector<int> ValuesOf(const std::string& cells) {
-    std::vector<int> values;
-    for (char c : cells) {
-        values.push_back(c == '.' ? 0 : c - '0');
-    }
-    return values;
-}
-
 struct LateCase {
     const char* label;
     Shape shape;

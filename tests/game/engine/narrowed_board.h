@@ -5,6 +5,7 @@
 #include "game/engine/hints/board.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace enginetest {
@@ -22,6 +23,15 @@ constexpr gridlark::ValueSet Set(std::initializer_list<int> values) {
         set = static_cast<gridlark::ValueSet>(set | (1u << (v - 1)));
     }
     return set;
+}
+
+// A grid's cells written one digit each in reading order, '.' for an empty cell, as values.
+inline std::vector<int> ValuesOf(const std::string& cells) {
+    std::vector<int> values;
+    for (char c : cells) {
+        values.push_back(c == '.' ? 0 : c - '0');
+    }
+    return values;
 }
 
 // An empty grid of `geometry`, its cells narrowed as `cells` say.
