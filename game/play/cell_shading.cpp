@@ -16,8 +16,14 @@ Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
     if (cell < 0) {
         return WHITE;
     }
-    if (std::find(aids.hintCells.begin(), aids.hintCells.end(), layout) != aids.hintCells.end()) {
+    const auto holds = [layout](const std::vector<std::int32_t>& cells) {
+        return std::find(cells.begin(), cells.end(), layout) != cells.end();
+    };
+    if (holds(aids.hintTargets)) {
         return HINT_SHADE;
+    }
+    if (holds(aids.hintArea)) {
+        return HINT_AREA_SHADE;
     }
     const int cursor = geometry.cellOfLayout(grid.CurrentCell);
     if (cursor < 0) {

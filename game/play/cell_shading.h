@@ -16,8 +16,11 @@ namespace gridlark {
 inline constexpr Color UNIT_SHADE = 0xF0E6DD;
 // Every cell holding the cursor cell's symbol: a light yellow, RGB(255, 236, 153).
 inline constexpr Color SAME_SYMBOL_SHADE = 0x99ECFF;
-// The cells a hint concerns: a light green, RGB(190, 240, 190).
+// The cells a hint changes (the cell to fill, the cells that lose candidates), or all of a hint's
+// cells when it is no step: a light green, RGB(190, 240, 190).
 inline constexpr Color HINT_SHADE = 0xBEF0BE;
+// The rest of a step's cells, the area its reasoning rests on: a paler green, RGB(225, 245, 225).
+inline constexpr Color HINT_AREA_SHADE = 0xE1F5E1;
 
 // What the player asked to see shaded, and in which colours.
 struct VisualAids {
@@ -25,14 +28,16 @@ struct VisualAids {
     bool shadeSymbols = false;
     // The grid's colours swapped for their high-contrast counterparts (palette.h).
     bool highContrast = false;
-    // Layout indices of the cells of the hint on show, empty when none is.
-    std::vector<std::int32_t> hintCells;
+    // Layout indices of the cells of the hint on show, empty when none is: those it points at
+    // (shaded strongly) and the area around them (lightly).
+    std::vector<std::int32_t> hintTargets;
+    std::vector<std::int32_t> hintArea;
 };
 
 // The shade of the grid cell at `layout` under the aids, or white when it has none: a hint's cells
-// first, then the cells holding the cursor cell's symbol, then the cursor's row, column and box.
-// Only a cell that would otherwise be white is shaded, so the error colours and the cursor always
-// show.
+// first (its targets, then its area), then the cells holding the cursor cell's symbol, then the
+// cursor's row, column and box. Only a cell that would otherwise be white is shaded, so the error
+// colours and the cursor always show.
 Color CellShade(const GridState& grid, const VisualAids& aids, int layout);
 
 } // namespace gridlark

@@ -93,18 +93,20 @@ Form1::Form1(PlayContext context, MenuPort& menu)
 }
 
 platform::forms::Label& Form1::CreateGridLabels() {
-    // Every cell label first, then every symbol label, so a symbol lies over its cell.
+    // Every cell label first, then a hint's lines, then every symbol label, so a symbol lies over
+    // its cell and over the lines; a hint's tags over them all.
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
         Label1[i] = &form_.Add<platform::forms::Label>("Label1", i);
         Label1[i]->Visible = false;
         Label1[i]->Enabled = false;
     }
+    hintOverlay_.AddLinesTo(form_);
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
         Label2[i] = &form_.Add<platform::forms::Label>("Label2", i);
         Label2[i]->Visible = false;
         Label2[i]->Enabled = false;
     }
-    chainOverlay_.AddTo(form_);
+    hintOverlay_.AddTagsTo(form_);
     return form_.Add<platform::forms::Label>("pausedpanel");
 }
 

@@ -14,7 +14,7 @@
 #include "game/menu/play_screen_opener.h"
 #include "game/play/aided_cell_view.h"
 #include "game/play/cell_shading.h"
-#include "game/play/chain_overlay.h"
+#include "game/play/hint_overlay.h"
 #include "game/play/cursor_moves.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
@@ -62,7 +62,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     MenuPort& menu_;
     platform::forms::Form form_;
     // The hint's chain over the grid; its controls are added with the grid's labels.
-    ChainOverlay chainOverlay_;
+    HintOverlay hintOverlay_;
 
   public:
     Form1(PlayContext context, MenuPort& menu);
@@ -81,7 +81,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     std::int32_t elapsedTime() const { return elapsed_; }
     bool clockRunning() const { return running_; }
     const PlayGeometry& geometry() const { return geometry_; }
-    const ChainOverlay& chainOverlay() const { return chainOverlay_; }
+    const HintOverlay& hintOverlay() const { return hintOverlay_; }
 
     // Event procedures.
     void Form_Load();

@@ -10,7 +10,8 @@ namespace gridlark {
 
 void Form1::ShowHintNudge() {
     hintStage_ = HintStage::Nudge;
-    aids_.hintCells = hint_.NudgeCells;
+    aids_.hintTargets = hint_.NudgeCells;
+    aids_.hintArea.clear();
     hintlabel.Caption = hint_.Nudge + AgainForTheStep(showhint.ShortcutText());
     display_.RefreshGrid();
     FocusInput();
@@ -19,13 +20,21 @@ void Form1::ShowHintNudge() {
 void Form1::ShowWholeHint() {
     hintStage_ = HintStage::Whole;
     walkedLinks_ = 0;
-    aids_.hintCells = hint_.Cells;
+    // What the step changes stands out from the area its reasoning rests on.
+    aids_.hintArea = hint_.Cells;
+    aids_.hintTargets.clear();
+    for (const CellChange& change : hint_.Changes) {
+        aids_.hintTargets.push_back(change.Layout);
+    }
+    if (hint_.Changes.empty()) {
+        aids_.hintTargets = hint_.Cells;
+    }
     // A hint that removes candidates changes nothing the next hint sees until the player writes
     // it down; asking again writes it.
     hintlabel.Caption = hint_.NotesToWrite.empty()
                             ? hint_.Sentence
                             : hint_.Sentence + AgainToWrite(showhint.ShortcutText());
-    chainOverlay_.Show(hint_.Chain, 0, Label1, grid_.NumbersMode);
+    hintOverlay_.Show(hint_, 0, Label1, grid_.NumbersMode);
     display_.RefreshGrid();
     FocusInput();
 }
@@ -47,8 +56,7 @@ void Form1::ShowWalkedLink() {
     hintlabel.Caption = hint_.Walk[walkedLinks_ - 1];
     // The conclusion draws the whole chain again.
     const int links = static_cast<int>(hint_.Walk.size()) - 1;
-    chainOverlay_.Show(hint_.Chain, walkedLinks_ > links ? 0 : walkedLinks_, Label1,
-                       grid_.NumbersMode);
+    hintOverlay_.Show(hint_, walkedLinks_ > links ? 0 : walkedLinks_, Label1, grid_.NumbersMode);
     FocusInput();
 }
 
@@ -105,11 +113,12 @@ bool Form1::CloseHintOnShow() {
 }
 
 void Form1::ForgetHint() {
-    aids_.hintCells.clear();
+    aids_.hintTargets.clear();
+    aids_.hintArea.clear();
     hint_ = {};
     hintStage_ = HintStage::None;
     walkedLinks_ = 0;
-    chainOverlay_.Hide();
+    hintOverlay_.Hide();
     hintlabel.Caption = "";
 }
 

@@ -43,12 +43,23 @@ struct ChainDrawing {
     std::int32_t End = -1;
 };
 
+// What a step does to one cell: the value it places there, or the candidates it removes (bit
+// v - 1 for value v).
+struct CellChange {
+    std::int32_t Layout;
+    int Placed = 0;
+    NoteMask Removed = 0;
+};
+
 // The next step for a stuck player, in words, with the cells it concerns.
 struct Hint {
     // One sentence shown to the player.
     std::string Sentence;
     // Layout indices (LayoutIndex(row, column)) of the cells involved.
     std::vector<std::int32_t> Cells;
+    // For a step, the cells it changes (among Cells), in layout order; empty for a hint that is no
+    // step, whose Cells are all it points at.
+    std::vector<CellChange> Changes{};
     // For a step that removes candidates, the notes that write it down; empty otherwise.
     std::vector<NoteWrite> NotesToWrite{};
     // Where to look before the whole step: the technique and the area ("Look at box 5: one of its

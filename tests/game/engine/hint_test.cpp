@@ -141,6 +141,13 @@ TEST(Hint, AnEliminationComesWithTheNotesThatWriteItDown) {
     EXPECT_EQ(hint.NotesToWrite[0].Notes, 0b0100'0101); // 1, 3, 7
     EXPECT_EQ(hint.NotesToWrite[1].Layout, LayoutIndex(7, 0));
     EXPECT_EQ(hint.NotesToWrite[1].Notes, 0b0000'0101); // 1, 3
+    // What the step changes: 2 leaves both cells.
+    ASSERT_EQ(hint.Changes.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(hint.Changes[i].Layout, hint.NotesToWrite[i].Layout);
+        EXPECT_EQ(hint.Changes[i].Placed, 0);
+        EXPECT_EQ(hint.Changes[i].Removed, 0b0000'0010);
+    }
     // A placement writes nothing.
     EXPECT_TRUE(FindHint(HintGrid(SHAPE9, CLUES, SOLUTION)).NotesToWrite.empty());
 }
@@ -160,9 +167,15 @@ TEST(Hint, ANakedSingleLeftByTheNotesSaysSo) {
     GridState grid = HintGrid(SHAPE9, cells, answer);
     EXPECT_EQ(FindHint(grid).Sentence.find("naked single"), std::string::npos);
     grid.Notes[7] = 0b1000'0000; // 8
-    EXPECT_EQ(FindHint(grid).Sentence,
+    const Hint single = FindHint(grid);
+    EXPECT_EQ(single.Sentence,
               "Row 1, column 8 must be 8: its row, column and box leave 8 and 9, and of those "
               "your notes for it keep only 8 (naked single).");
+    // The one change is the 8 placed in r0c7.
+    ASSERT_EQ(single.Changes.size(), 1u);
+    EXPECT_EQ(single.Changes[0].Layout, LayoutIndex(0, 7));
+    EXPECT_EQ(single.Changes[0].Placed, 8);
+    EXPECT_EQ(single.Changes[0].Removed, 0);
     grid.NumbersMode = false;
     EXPECT_EQ(FindHint(grid).Sentence,
               "Row 1, column 8 must be H: its row, column and box leave H and I, and of those "

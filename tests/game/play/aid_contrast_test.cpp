@@ -22,6 +22,9 @@ using playtest::Contrast;
 //   = 0.83551; entered 0.88551 / 0.13563 = 6.53; given 17.71.
 // Hint shade RGB(190, 240, 190): L = 0.2848 x 0.51492 + 0.7152 x 0.87137 = 0.76985;
 //   entered 0.81985 / 0.13563 = 6.04; given 16.40.
+// Hint area shade RGB(225, 245, 225): 225 -> 0.75294, 245 -> 0.91310;
+//   L = 0.2848 x 0.75294 + 0.7152 x 0.91310 = 0.86749; entered 0.91749 / 0.13563 = 6.76;
+//   given 18.35.
 // For comparison, the colours the grid had already: white gives the entered ink 1.05 / 0.13563
 // = 7.74; the cursor RGB(112, 112, 255) (L = 0.9278 x 0.16203 + 0.0722 = 0.22253) only 2.01
 // and the conflict red (L = 0.2126) only 1.94, though black stays readable there (5.45, 5.25).
@@ -39,6 +42,8 @@ const ContrastCase kCases[] = {
     {"given on the same-symbol shade", gridlark::SAME_SYMBOL_SHADE, gridlark::GIVEN_INK, 17.71},
     {"entered on the hint shade", gridlark::HINT_SHADE, gridlark::ENTERED_INK, 6.04},
     {"given on the hint shade", gridlark::HINT_SHADE, gridlark::GIVEN_INK, 16.40},
+    {"entered on the hint area shade", gridlark::HINT_AREA_SHADE, gridlark::ENTERED_INK, 6.76},
+    {"given on the hint area shade", gridlark::HINT_AREA_SHADE, gridlark::GIVEN_INK, 18.35},
 };
 
 TEST(AidContrast, DigitsOnEveryShadeReachFourAndAHalfToOne) {
@@ -60,8 +65,9 @@ TEST(AidContrast, TheFormulaGivesTheWorkedFiguresForTheGridsOwnColours) {
 // The shades are told apart from white, from the cursor and from one another.
 TEST(AidContrast, TheShadesAreDistinct) {
     const gridlark::Color colours[] = {
-        gridlark::WHITE,      gridlark::CURSOR_BLUE,       gridlark::CONFLICT_RED,
-        gridlark::UNIT_SHADE, gridlark::SAME_SYMBOL_SHADE, gridlark::HINT_SHADE};
+        gridlark::WHITE,          gridlark::CURSOR_BLUE,       gridlark::CONFLICT_RED,
+        gridlark::UNIT_SHADE,     gridlark::SAME_SYMBOL_SHADE, gridlark::HINT_SHADE,
+        gridlark::HINT_AREA_SHADE};
     for (std::size_t i = 0; i < std::size(colours); ++i) {
         for (std::size_t j = i + 1; j < std::size(colours); ++j) {
             EXPECT_NE(colours[i], colours[j]) << i << " " << j;

@@ -1,6 +1,6 @@
-// A hint's chain drawn in the window at 1024 x 768 and 1920 x 1080: its tags over their cells, a
-// strong link's green line between two cells, and a sentence that fits in three lines below the
-// grid. The pictures are kept for a person to look at (GRIDLARK_TEST_PICTURES).
+// A hint's chain drawn in the window at 1024 x 768 and 1920 x 1080: its tags in their cells below
+// the notes, and a sentence that fits in three lines below the grid. The pictures are kept for a
+// person to look at (GRIDLARK_TEST_PICTURES).
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
@@ -41,6 +41,10 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
         tree.path(), std::filesystem::path(GRIDLARK_STAGE) / "content")));
     rig->screen.SetSize(c.width, c.height);
     rig->Open(playtest::CLASSIC, CHAIN_SOLUTION, CHAIN_PROBLEM);
+    // Computed pencil marks on, and the player's notes 2, 6 and 8 in the chain's first cell, r0c5
+    // (whose answer, 5, they leave out, so the hint does not take them).
+    rig->grid.AutoPencil = true;
+    rig->grid.Notes[5] = 0b1010'0010;
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(c.width, c.height);
     window.show();
@@ -51,7 +55,7 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     const gridlark::Form1& f = rig->play;
 
     // Some tag is drawn, in the dark green or dark red of its link, over its cell.
-    const platform::forms::Label& tag = *f.chainOverlay().marks()[0];
+    const platform::forms::Label& tag = *f.hintOverlay().marks()[0];
     ASSERT_TRUE(tag.Visible());
     bool tagInk = false;
     for (int y = tag.Top() / 15; y < (tag.Top() + tag.Height()) / 15; ++y) {
@@ -61,6 +65,17 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
         }
     }
     EXPECT_TRUE(tagInk);
+
+    // The notes in the tagged cell stay in sight above its tags: black ink in the cell's top half.
+    const platform::forms::Label& noted = *f.Label1[LayoutIndex(0, 5)];
+    EXPECT_GE(tag.Top(), noted.Top() + noted.Height() / 2);
+    bool noteInk = false;
+    for (int y = noted.Top() / 15; y < (noted.Top() + noted.Height() / 2) / 15; ++y) {
+        for (int x = noted.Left() / 15; x < (noted.Left() + noted.Width()) / 15; ++x) {
+            noteInk = noteInk || image.pixelColor(x, y) == QColor(0, 0, 0);
+        }
+    }
+    EXPECT_TRUE(noteInk);
 
     // The sentence, wrapped to the label's width in its font, takes three lines at most (the
     // design area keeps its size on a larger screen).

@@ -3,13 +3,14 @@
 // link with Ctrl+L.
 
 #include "game/play/cell_shading.h"
-#include "game/play/chain_overlay.h"
+#include "game/play/hint_overlay.h"
 #include "platform/forms/keys.h"
 #include "tests/game/play/play_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -21,14 +22,17 @@ void CtrlKey(PlayRig& rig, char key) {
     platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
-// The cells shaded for the hint, a row a string: 'h' shaded, '.' not.
+// The cells shaded for the hint, a row a string: 'h' shaded strongly (what the hint points at),
+// 'a' lightly (the area around it), '.' not.
 std::vector<std::string> Shaded(const PlayRig& rig) {
     std::vector<std::string> rows;
     for (int r = 0; r < rig.grid.YSIZE; ++r) {
         std::string row;
         for (int c = 0; c < rig.grid.XSIZE; ++c) {
-            row +=
-                rig.play.Label1[LayoutIndex(r, c)]->BackColor() == gridlark::HINT_SHADE ? 'h' : '.';
+            const gridlark::Color shade = rig.play.Label1[LayoutIndex(r, c)]->BackColor();
+            row += shade == gridlark::HINT_SHADE        ? 'h'
+                   : shade == gridlark::HINT_AREA_SHADE ? 'a'
+                                                        : '.';
         }
         rows.push_back(row);
     }
@@ -36,6 +40,39 @@ std::vector<std::string> Shaded(const PlayRig& rig) {
 }
 
 using Rows = std::vector<std::string>;
+
+// The tags on show among `tags`, as "caption@row,column", in their order.
+std::vector<std::string>
+TagsOn(const PlayRig& rig,
+       const std::array<platform::forms::Label*, gridlark::HintOverlay::MAX_MARKS>& tags) {
+    std::vector<std::string> shown;
+    for (const platform::forms::Label* tag : tags) {
+        if (!tag->Visible()) {
+            continue;
+        }
+        for (int r = 0; r < rig.grid.YSIZE; ++r) {
+            for (int c = 0; c < rig.grid.XSIZE; ++c) {
+                const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+                if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
+                    tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
+                    shown.push_back(tag->Caption() + "@" + std::to_string(r) + "," +
+                                    std::to_string(c));
+                }
+            }
+        }
+    }
+    return shown;
+}
+
+// The chain's tags on show.
+std::vector<std::string> Tags(const PlayRig& rig) {
+    return TagsOn(rig, rig.play.hintOverlay().marks());
+}
+
+// The candidates the hint on show removes, marked in their cells.
+std::vector<std::string> Removals(const PlayRig& rig) {
+    return TagsOn(rig, rig.play.hintOverlay().removals());
+}
 
 // The pointing grid of the aids' tests: box 6 holds 3 only in column 9, so 3 leaves r2c8.
 const char* const POINTING_PROBLEM =
@@ -79,8 +116,11 @@ TEST(Form1HintSteps, WhereToLookThenTheWholeStepThenTheNotes) {
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
               std::string(POINTING_SENTENCE) + " Press Ctrl+H again to write it into your notes.");
-    // The base cells of box 6 that hold 3 and the cell that loses it.
-    EXPECT_EQ(Shaded(*rig)[2], "........h");
+    // The cell that loses 3 strongly, the cells of box 6 that can hold 3 (rows 5 and 6 of column
+    // 9) lightly.
+    EXPECT_EQ(Shaded(*rig), (Rows{".........", ".........", "........h", ".........", "........a",
+                                  "........a", ".........", ".........", "........."}));
+    EXPECT_EQ(Removals(*rig), (std::vector<std::string>{"\u22603@2,8"}));
     EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
 
     CtrlKey(*rig, 'H');
@@ -125,29 +165,8 @@ const char* const FORCING_SENTENCE =
     "so 6 can be removed from row 1, column 6 (forcing chain). Press Ctrl+H again to write it "
     "into your notes.";
 
-// The chain's tags on show, as "caption@row,column", in the order of the marks.
-std::vector<std::string> Tags(const PlayRig& rig) {
-    std::vector<std::string> tags;
-    for (const platform::forms::Label* tag : rig.play.chainOverlay().marks()) {
-        if (!tag->Visible()) {
-            continue;
-        }
-        for (int r = 0; r < rig.grid.YSIZE; ++r) {
-            for (int c = 0; c < rig.grid.XSIZE; ++c) {
-                const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
-                if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
-                    tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
-                    tags.push_back(tag->Caption() + "@" + std::to_string(r) + "," +
-                                   std::to_string(c));
-                }
-            }
-        }
-    }
-    return tags;
-}
-
 bool EndFramed(const PlayRig& rig) {
-    return rig.play.chainOverlay().endFrame()[0]->Visible();
+    return rig.play.hintOverlay().endFrame()[0]->Visible();
 }
 
 TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
@@ -156,12 +175,14 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
     EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=6@0,5", "2=6@7,2", "3=6@5,3", "4=6@2,1"}));
+    EXPECT_EQ(Removals(*rig), (std::vector<std::string>{"\u22606@0,5"}));
     EXPECT_TRUE(EndFramed(*rig));
 
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(), "1. Suppose row 1, column 6 were 6.");
     EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=6@0,5"}));
     EXPECT_FALSE(EndFramed(*rig));
+    EXPECT_TRUE(Removals(*rig).empty());
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
               "2. Row 8, column 3 would be 6: link 1 leaves 6 no other place in column 3.");
@@ -188,7 +209,7 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
 }
 
 // The captions of an overlay's tags on show, in the order of the marks, the lit ones with a '*'.
-std::vector<std::string> Captions(const gridlark::ChainOverlay& overlay) {
+std::vector<std::string> Captions(const gridlark::HintOverlay& overlay) {
     std::vector<std::string> captions;
     for (const platform::forms::Label* tag : overlay.marks()) {
         if (tag->Visible()) {
@@ -203,48 +224,85 @@ std::vector<std::string> Captions(const gridlark::ChainOverlay& overlay) {
 TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
     auto rig = MakeRig();
     platform::forms::Form form("Form1");
-    gridlark::ChainOverlay overlay;
-    overlay.AddTo(form);
-    gridlark::ChainDrawing drawing;
+    gridlark::HintOverlay overlay;
+    overlay.AddLinesTo(form);
+    overlay.AddTagsTo(form);
+    gridlark::Hint hint;
+    gridlark::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
                      {LayoutIndex(0, 3), 2, 3, false},
                      {LayoutIndex(0, 4), 2, 3, false},
                      {LayoutIndex(0, 5), 3, 6, true}};
     drawing.End = LayoutIndex(0, 8);
-    overlay.Show(drawing, 1, rig->play.Label1, true);
+    hint.Changes = {{LayoutIndex(0, 8), 0, static_cast<gridlark::NoteMask>(0b1'0010'0000)}};
+    overlay.Show(hint, 1, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1*"}));
-    overlay.Show(drawing, 2, rig->play.Label1, true);
+    overlay.Show(hint, 2, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603*", "2\u22603*"}));
     EXPECT_FALSE(overlay.endFrame()[0]->Visible());
-    overlay.Show(drawing, 3, rig->play.Label1, true);
+    EXPECT_FALSE(overlay.removals()[0]->Visible());
+    overlay.Show(hint, 3, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603", "2\u22603", "3=6*"}));
     EXPECT_TRUE(overlay.endFrame()[0]->Visible());
+    // The removals show with the whole step: 6 and 9 (bits 5 and 8) leave the end's cell.
+    ASSERT_TRUE(overlay.removals()[0]->Visible());
+    EXPECT_EQ(overlay.removals()[0]->Caption(), "\u22606,9");
+    EXPECT_FALSE(overlay.removals()[1]->Visible());
+}
+
+// A link's line runs between its two tags, so it leaves the middle of the cells it joins, where
+// their pencil marks stand, to the marks.
+TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
+    auto rig = MakeRig();
+    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    platform::forms::Form form("Form1");
+    gridlark::HintOverlay overlay;
+    overlay.AddLinesTo(form);
+    overlay.AddTagsTo(form);
+    gridlark::Hint hint;
+    hint.Chain.Marks = {{LayoutIndex(2, 0), 1, 7, false}, {LayoutIndex(2, 6), 2, 7, true}};
+    hint.Chain.Lines = {{0, 1, true}};
+    overlay.Show(hint, 0, rig->play.Label1, true);
+    const platform::forms::Line& line = *overlay.lines()[0];
+    ASSERT_TRUE(line.Visible());
+    for (const auto& [tag, x, y] : {std::tuple{overlay.marks()[0], line.X1(), line.Y1()},
+                                    std::tuple{overlay.marks()[1], line.X2(), line.Y2()}}) {
+        EXPECT_EQ(x, tag->Left() + tag->Width() / 2);
+        EXPECT_EQ(y, tag->Top() + tag->Height() / 2);
+    }
+    EXPECT_FALSE(overlay.lines()[1]->Visible());
 }
 
 // A cell forcing chain supposes each candidate of one cell in turn, and its branches may place the
-// same cell: such a cell carries a tag for each, one under the other inside the cell.
+// same cell: such a cell carries a tag for each, side by side in the lower half of the cell, below
+// the notes written from its top.
 TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
     auto rig = MakeRig();
     // Opening a grid lays its cells out.
     rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     platform::forms::Form form("Form1");
-    gridlark::ChainOverlay overlay;
-    overlay.AddTo(form);
-    gridlark::ChainDrawing drawing;
+    gridlark::HintOverlay overlay;
+    overlay.AddLinesTo(form);
+    overlay.AddTagsTo(form);
+    gridlark::Hint hint;
+    gridlark::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
                      {LayoutIndex(4, 4), 2, 7, true},
                      {LayoutIndex(0, 0), 3, 2, true},
                      {LayoutIndex(4, 4), 4, 7, true}};
     drawing.End = LayoutIndex(4, 4);
-    overlay.Show(drawing, 0, rig->play.Label1, true);
+    overlay.Show(hint, 0, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2=7", "3=2", "4=7"}));
     const auto& tags = overlay.marks();
     for (const auto& [first, second, row, column] :
          {std::array<int, 4>{0, 2, 0, 0}, std::array<int, 4>{1, 3, 4, 4}}) {
         const platform::forms::Label& cell = *rig->play.Label1[LayoutIndex(row, column)];
-        EXPECT_GE(tags[second]->Top(), tags[first]->Top() + tags[first]->Height());
-        EXPECT_GE(tags[first]->Top(), cell.Top());
-        EXPECT_LE(tags[second]->Top() + tags[second]->Height(), cell.Top() + cell.Height());
+        EXPECT_EQ(tags[second]->Top(), tags[first]->Top());
+        EXPECT_GE(tags[second]->Left(), tags[first]->Left() + tags[first]->Width());
+        EXPECT_GE(tags[first]->Left(), cell.Left());
+        EXPECT_LE(tags[second]->Left() + tags[second]->Width(), cell.Left() + cell.Width());
+        EXPECT_GE(tags[first]->Top(), cell.Top() + cell.Height() / 2);
+        EXPECT_LE(tags[first]->Top() + tags[first]->Height(), cell.Top() + cell.Height());
     }
 }
 

@@ -21,7 +21,7 @@ const Color kBackgrounds[] = {
     gridlark::CONFLICT_RED,   gridlark::DEAD_CELL_MAGENTA,
     gridlark::UNIT_SHADE,     gridlark::SAME_SYMBOL_SHADE,
     gridlark::HINT_SHADE,     gridlark::COUNT_FULL_GREEN,
-    gridlark::COUNT_OVER_RED,
+    gridlark::COUNT_OVER_RED, gridlark::HINT_AREA_SHADE,
 };
 // Every ink drawn on them: given, entered and solved symbols; pencil marks, notes and counts are
 // drawn in black, the given ink.

@@ -1,9 +1,9 @@
 // A step as a hint: its technique's reason and name, its nudge, its chain, and its cells.
 #include "game/engine/hints/words/step_sentence.h"
 
+#include "game/engine/hints/technique_table.h"
 #include "game/engine/hints/words/step_nudge.h"
 #include "game/engine/hints/words/step_reasons.h"
-#include "game/engine/hints/technique_table.h"
 
 #include <algorithm>
 
@@ -34,6 +34,14 @@ Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     }
     std::sort(hint.Cells.begin(), hint.Cells.end());
     hint.Cells.erase(std::unique(hint.Cells.begin(), hint.Cells.end()), hint.Cells.end());
+    if (step.placedCell >= 0) {
+        hint.Changes.push_back({geometry.layoutOf(step.placedCell), step.placedValue});
+    }
+    for (const Elimination& elimination : step.eliminations) {
+        hint.Changes.push_back({geometry.layoutOf(elimination.cell), 0, elimination.values});
+    }
+    std::sort(hint.Changes.begin(), hint.Changes.end(),
+              [](const CellChange& a, const CellChange& b) { return a.Layout < b.Layout; });
     return hint;
 }
 
