@@ -17,7 +17,7 @@ Game::Game(platform::forms::Screen& screen, platform::DialogService& dialogs,
       chosenGenerator_(settings, generator_, freshGenerator_),
       content_(dialogs_, shell, [this] { menu_.form().Unload(); }),
       menu_(MenuContext{content_, player_, screen, dialogs_, shell, random_, chosenGenerator_,
-                        current_, grid_, std::move(workingDirectory)},
+                        current_, grid_, settings, std::move(workingDirectory)},
             play_),
       play_(PlayContext{content_, player_, screen, dialogs_, grid_, current_, keys, mail, settings},
             link_) {

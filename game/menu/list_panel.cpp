@@ -149,6 +149,7 @@ void MasterPage::OpenSelectedPuzzle() {
     }
     openedRowValue_ = row.name;
     play_.OpenPuzzle(current, grid);
+    RememberLastPuzzle();
     HideMenu();
 }
 

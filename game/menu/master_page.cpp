@@ -46,6 +46,7 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
       Timer1(form_.Add<platform::forms::Timer>("Timer1")),
       Label1(form_.Add<platform::forms::Label>("Label1")),
       Label2(form_.Add<platform::forms::Label>("Label2")),
+      continuelabel(form_.Add<platform::forms::Label>("continuelabel")),
       frameLines{
           &form_.Add<platform::forms::Line>("Line1"), &form_.Add<platform::forms::Line>("Line2"),
           &form_.Add<platform::forms::Line>("Line3"), &form_.Add<platform::forms::Line>("Line4")},
@@ -67,6 +68,8 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
     List1.on.DblClick = [this] { List1_DblClick(); };
     List1.on.KeyDown = [this](int& keyCode, int) { List1_KeyDown(keyCode); };
     inputbox.on.KeyPress = [this](int& keyAscii) { inputbox_KeyPress(keyAscii); };
+    continuelabel.on.Click = [this] { ContinueLastPuzzle(); };
+    continuelabel.Visible = false;
     Label1.Visible = false;
     Label2.Visible = false;
     Label4.Visible = false;
@@ -141,6 +144,11 @@ void MasterPage::Form_KeyDown(int& keyCode, int shift) {
         keyCode = 0;
         OpenClipboardPuzzle();
     }
+    if (keyCode == 'R' && (shift & (platform::forms::CTRL_MASK | platform::forms::ALT_MASK)) ==
+                              platform::forms::CTRL_MASK) {
+        keyCode = 0;
+        ContinueLastPuzzle();
+    }
 }
 
 std::string MasterPage::GraphicsPath(const std::string& file) const {
@@ -166,6 +174,7 @@ void MasterPage::ReturnFromPlay(bool showHighScores) {
         solverList_ = false;
         ShowHighScoresTable();
     }
+    ShowContinueOffer();
 }
 
 } // namespace gridlark

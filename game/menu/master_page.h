@@ -15,6 +15,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/system/dialog_service.h"
+#include "platform/system/settings_file.h"
 #include "platform/system/shell_service.h"
 
 #include <array>
@@ -36,6 +37,8 @@ struct MenuContext {
     PuzzleGenerator& generator;
     CurrentPuzzle& current;
     GridState& grid;
+    // The player's options; the menu keeps each player's last puzzle there.
+    platform::SettingsFile& settings;
     // The program's folder, holding directoryname.txt.
     std::filesystem::path workingDirectory;
 };
@@ -118,6 +121,8 @@ class MasterPage {
     platform::forms::Timer& Timer1;
     platform::forms::Label& Label1;
     platform::forms::Label& Label2;
+    // The offer to continue the player's last puzzle, clicked or taken with Ctrl+R.
+    platform::forms::Label& continuelabel;
     std::array<platform::forms::Line*, 4> frameLines;
 
   private:
@@ -173,6 +178,13 @@ class MasterPage {
     void FinishNaming();
     void ClearProfile();
     void ShowPlayerLabel();
+
+    // The player's last puzzle (continue_offer.cpp): remembered when opened from a list, offered
+    // while the player is on the menu and not yet finished, and opened again as it was left.
+    std::string LastPuzzleKey() const;
+    void RememberLastPuzzle();
+    void ShowContinueOffer();
+    void ContinueLastPuzzle();
 
     ContentTree& content_;
     CurrentPlayer& player_;

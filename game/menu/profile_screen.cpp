@@ -35,8 +35,8 @@ std::string PadWithHyphens(std::string typed) {
 void MasterPage::OpenProfileScreen() {
     profileState_ = PROFILE_LIST;
     for (platform::forms::VisualControl* control :
-         std::initializer_list<platform::forms::VisualControl*>{&Label5, &logopicture,
-                                                                &publisherpicture}) {
+         std::initializer_list<platform::forms::VisualControl*>{
+             &Label5, &logopicture, &publisherpicture, &continuelabel}) {
         control->Visible = false;
         control->Enabled = false;
     }
@@ -146,6 +146,7 @@ void MasterPage::ShowPlayerLabel() {
     Label5.Caption = content_.GetMessage("#PLAYER:MESS") + player_.name;
     Label5.Visible = true;
     Label5.Enabled = true;
+    ShowContinueOffer();
 }
 
 void MasterPage::ShowHighScoresTable() {
