@@ -33,9 +33,9 @@ LauncherForm::LauncherForm(std::string productName, const platform::KeyStore& ke
       start_(std::move(start)), editionCommand_(std::move(editionCommand)) {}
 
 void LauncherForm::Form_Load() {
-    awCheckStatus(productName_);
+    ReadInstallationRecord(productName_);
     if (installstatus_ != INSTALLED) {
-        awDoInstall(productName_);
+        StartInstallerFromDisc(productName_);
         return;
     }
     auto answer =
@@ -46,7 +46,7 @@ void LauncherForm::Form_Load() {
     }
 }
 
-void LauncherForm::awCheckStatus(const std::string& productName) {
+void LauncherForm::ReadInstallationRecord(const std::string& productName) {
     installstatus_ = ReadInstallationValue(keys_, productName, INSTALL_STATUS);
     std::string refusal;
     installpath_ = ReadInstallPath(keys_, productName, refusal);
@@ -61,7 +61,7 @@ void LauncherForm::awCheckStatus(const std::string& productName) {
     }
 }
 
-void LauncherForm::awDoInstall(const std::string& productName) {
+void LauncherForm::StartInstallerFromDisc(const std::string& productName) {
     if (installstatus_ == "0") {
         return;
     }

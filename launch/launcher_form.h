@@ -36,9 +36,9 @@ class LauncherForm {
 
     void Form_Load();
     // Reads the installation record into installstatus and installpath.
-    void awCheckStatus(const std::string& productName);
+    void ReadInstallationRecord(const std::string& productName);
     // Finds the product's disc and starts its installer.
-    void awDoInstall(const std::string& productName);
+    void StartInstallerFromDisc(const std::string& productName);
 
     const std::string& installstatus() const { return installstatus_; }
     const std::string& installpath() const { return installpath_; }

@@ -12,8 +12,8 @@
 #include "game/engine/grid_state.h"
 #include "game/engine/random.h"
 #include "game/engine/seed_generator.h"
-#include "game/menu/master_page.h"
-#include "game/play/form1.h"
+#include "game/menu/menu_screen.h"
+#include "game/play/play_screen.h"
 #include "platform/forms/modal_dialogs.h"
 
 #include <cstdint>
@@ -33,15 +33,15 @@ class Game {
          platform::SettingsFile& settings, std::filesystem::path workingDirectory,
          std::uint64_t freshSeed);
 
-    MasterPage& menu() { return menu_; }
+    MenuScreen& menu() { return menu_; }
     Random& random() { return random_; }
     CurrentPuzzle& current() { return current_; }
     GridState& grid() { return grid_; }
     ContentTree& content() { return content_; }
     const CurrentPlayer& player() const { return player_; }
-    Form1& play() { return play_; }
+    PlayScreen& play() { return play_; }
     platform::forms::Form& playForm() { return play_.form(); }
-    // MasterPage or Form1, or null.
+    // The form named "MasterPage" (the menu screen) or "Form1" (the play screen), or null.
     platform::forms::Form* FindForm(const std::string& name);
 
     // Loads and shows the menu screen; false when it could not start (it has unloaded again).
@@ -62,8 +62,8 @@ class Game {
     ContentTree content_;
     CurrentPlayer player_;
     MenuLink link_{menu_};
-    MasterPage menu_;
-    Form1 play_;
+    MenuScreen menu_;
+    PlayScreen play_;
 };
 
 } // namespace gridlark

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "game/play/menu_port.h"
 
 namespace gridlark {
@@ -10,7 +10,7 @@ namespace gridlark {
 // The menu screen as the play screen sees it: the way back to it.
 class MenuLink : public MenuPort {
   public:
-    explicit MenuLink(MasterPage& menu) : menu_(menu) {}
+    explicit MenuLink(MenuScreen& menu) : menu_(menu) {}
 
     bool MenuVisible() const override { return menu_.form().Visible(); }
     void ShowMenu() override { menu_.ReturnFromPlay(false); }
@@ -20,7 +20,7 @@ class MenuLink : public MenuPort {
     std::string OpenedRowValue() const override { return menu_.openedRowValue(); }
 
   private:
-    MasterPage& menu_;
+    MenuScreen& menu_;
 };
 
 } // namespace gridlark

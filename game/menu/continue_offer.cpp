@@ -3,7 +3,7 @@
 
 #include "game/engine/palette.h"
 #include "game/menu/last_puzzle.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "platform/forms/design_area.h"
 
 namespace gridlark {
@@ -16,17 +16,17 @@ constexpr const char* NO_LAST_PUZZLE = "none";
 
 } // namespace
 
-std::string MasterPage::LastPuzzleKey() const {
+std::string MenuScreen::LastPuzzleKey() const {
     return LastPuzzleOption(content_.ProductName(), player_.slot);
 }
 
-void MasterPage::RememberLastPuzzle() {
+void MenuScreen::RememberLastPuzzle() {
     // A failure to store it costs only the offer; the puzzle itself is saved as ever.
     context_.settings.SetWord(
         LastPuzzleKey(), LastPuzzleWord({context_.current.folder, context_.current.serialNumber}));
 }
 
-void MasterPage::ShowContinueOffer() {
+void MenuScreen::ShowContinueOffer() {
     std::optional<LastPuzzle> last = player_.name.empty()
                                          ? std::nullopt
                                          : ParseLastPuzzle(context_.settings.Word(LastPuzzleKey()));
@@ -39,7 +39,7 @@ void MasterPage::ShowContinueOffer() {
     const bool offered = last && profileState_ == PROFILE_NONE;
     const int originX = (context_.screen.WidthPixels() - platform::forms::DESIGN_WIDTH) / 2;
     const int originY = (context_.screen.HeightPixels() - platform::forms::DESIGN_HEIGHT) / 2;
-    PlaceLabel(continuelabel, originX + 400, originY + 712, 600, 32);
+    PlaceLabel(continuelabel, originX + 416, originY + 618, 596, 36);
     continuelabel.Alignment = platform::forms::Alignment::Center;
     continuelabel.ForeColor = SCREEN_TEXT;
     continuelabel.BackColor = SCREEN_BACK;
@@ -51,7 +51,7 @@ void MasterPage::ShowContinueOffer() {
     continuelabel.Enabled = offered;
 }
 
-void MasterPage::ContinueLastPuzzle() {
+void MenuScreen::ContinueLastPuzzle() {
     if (!continuelabel.Visible() || !form_.Enabled()) {
         return;
     }

@@ -2,7 +2,7 @@
 // picture.
 
 #include "game/engine/puzzle_types.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 
 #include <algorithm>
 #include <span>
@@ -35,13 +35,13 @@ const MenuIcon HELP_BUTTONS[] = {
 
 } // namespace
 
-void MasterPage::HitTest() {
+void MenuScreen::HitTest() {
     const platform::forms::Point pointer = context_.screen.PointerPosition();
     HitTestAt(pointer.x - backpicture.Left() / context_.screen.TwipsPerPixelX(),
               pointer.y - backpicture.Top() / context_.screen.TwipsPerPixelY());
 }
 
-void MasterPage::HitTestAt(int x, int y) {
+void MenuScreen::HitTestAt(int x, int y) {
     std::string description = content_.GetMessage("#SELECTAPUZZLETYPEMESS");
     std::string title;
     std::string action;
@@ -85,7 +85,7 @@ void MasterPage::HitTestAt(int x, int y) {
     }
 }
 
-void MasterPage::ShowHotAreas() {
+void MenuScreen::ShowHotAreas() {
     std::vector<const MenuIcon*> shown;
     for (const MenuIcon& icon : helpShown_ ? std::span<const MenuIcon>(HELP_BUTTONS)
                                            : std::span<const MenuIcon>(content_.Control().icons)) {
@@ -107,14 +107,14 @@ void MasterPage::ShowHotAreas() {
     backpicture.HotAreas = areas;
 }
 
-void MasterPage::backpicture_Click() {
+void MenuScreen::backpicture_Click() {
     // The timer's last look at the pointer may be a tick old, over another icon: the click acts on
     // what lies under the pointer as it clicks.
     HitTest();
     ActOnHitArea();
 }
 
-void MasterPage::backpicture_AreaClick(int area) {
+void MenuScreen::backpicture_AreaClick(int area) {
     // Chosen from the keyboard: the area acts as a click at its centre would.
     const platform::forms::HotArea& chosen = backpicture.HotAreas()[static_cast<std::size_t>(area)];
     HitTestAt((chosen.left + chosen.width / 2) / context_.screen.TwipsPerPixelX(),
@@ -122,7 +122,7 @@ void MasterPage::backpicture_AreaClick(int area) {
     ActOnHitArea();
 }
 
-void MasterPage::ActOnHitArea() {
+void MenuScreen::ActOnHitArea() {
     if (helpShown_) {
         if (menuAction_ == "Back") {
             LeaveHelpPicture();
@@ -174,7 +174,7 @@ void MasterPage::ActOnHitArea() {
     }
 }
 
-void MasterPage::ShowHelpPicture() {
+void MenuScreen::ShowHelpPicture() {
     backpicture.Picture = GraphicsPath("helpscreen.bmp");
     puzzletypename.Caption = "";
     Label3.Caption = "";
@@ -183,18 +183,18 @@ void MasterPage::ShowHelpPicture() {
     ShowPuzzleSelection(false);
 }
 
-void MasterPage::LeaveHelpPicture() {
+void MenuScreen::LeaveHelpPicture() {
     backpicture.Picture = GraphicsPath("frontend.bmp");
     helpShown_ = false;
     ShowHotAreas();
     ShowPuzzleSelection(false);
 }
 
-void MasterPage::OpenDocument(const char* name) {
+void MenuScreen::OpenDocument(const char* name) {
     content_.OpenDocument(content_.Path(name));
 }
 
-void MasterPage::AskQuit() {
+void MenuScreen::AskQuit() {
     context_.dialogs.Beep(platform::BeepSound::Question);
     auto answer = context_.dialogs.ShowMessage(
         "Quit", "Are you sure you want to quit " + content_.ProductName() + "?",

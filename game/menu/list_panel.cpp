@@ -3,7 +3,7 @@
 // keys.
 
 #include "game/engine/puzzle_types.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
 } // namespace
 
-void MasterPage::ShowPuzzleSelection(bool show) {
+void MenuScreen::ShowPuzzleSelection(bool show) {
     for (platform::forms::VisualControl* control :
          std::initializer_list<platform::forms::VisualControl*>{
              &puzzletypename, &chooseapuzzlelabel, &List1, &puzzleheading, &completedlabel,
@@ -27,24 +27,24 @@ void MasterPage::ShowPuzzleSelection(bool show) {
     }
 }
 
-void MasterPage::ShowViewedCount() {
+void MenuScreen::ShowViewedCount() {
     Label6.Caption = "Puzzles viewed : " + std::to_string(content_.ViewedCount());
 }
 
-void MasterPage::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
+void MenuScreen::SetButtonFaces(const ButtonFace& load, const ButtonFace& cancel) {
     loadbutton.Picture = GraphicsPath(load.picture);
     loadbutton.AccessibleName = load.name;
     cancelbutton.Picture = GraphicsPath(cancel.picture);
     cancelbutton.AccessibleName = cancel.name;
 }
 
-void MasterPage::ShowFrame(bool show) {
+void MenuScreen::ShowFrame(bool show) {
     for (platform::forms::Line* line : frameLines) {
         line->Visible = show;
     }
 }
 
-void MasterPage::ShowTypeList(int typeNumber) {
+void MenuScreen::ShowTypeList(int typeNumber) {
     profileState_ = PROFILE_NONE;
     solverList_ = false;
     highScoresTable_ = false;
@@ -65,7 +65,7 @@ void MasterPage::ShowTypeList(int typeNumber) {
     deletebutton.Enabled = false;
 }
 
-bool MasterPage::FillPuzzleList(const PuzzleType& type) {
+bool MenuScreen::FillPuzzleList(const PuzzleType& type) {
     listing_ = BuildPuzzleList(content_, type);
     if (!listing_) {
         return false;
@@ -74,7 +74,7 @@ bool MasterPage::FillPuzzleList(const PuzzleType& type) {
     return true;
 }
 
-void MasterPage::ShowListingRows() {
+void MenuScreen::ShowListingRows() {
     List1.Clear();
     for (const PuzzleListRow& row : listing_->rows) {
         List1.AddItem(row.display);
@@ -83,7 +83,7 @@ void MasterPage::ShowListingRows() {
     List1.ListIndex = 0;
 }
 
-void MasterPage::ShowSolverList() {
+void MenuScreen::ShowSolverList() {
     solverList_ = true;
     profileState_ = PROFILE_NONE;
     highScoresTable_ = false;
@@ -103,7 +103,7 @@ void MasterPage::ShowSolverList() {
     deletebutton.Enabled = false;
 }
 
-void MasterPage::loadbutton_Click() {
+void MenuScreen::loadbutton_Click() {
     if (profileState_ == PROFILE_LIST) {
         ChooseProfile();
         return;
@@ -118,7 +118,7 @@ void MasterPage::loadbutton_Click() {
     }
 }
 
-void MasterPage::OpenSelectedPuzzle() {
+void MenuScreen::OpenSelectedPuzzle() {
     if (!listing_ || !listing_->type ||
         static_cast<std::size_t>(List1.ListIndex()) >= listing_->rows.size()) {
         return;
@@ -153,7 +153,7 @@ void MasterPage::OpenSelectedPuzzle() {
     HideMenu();
 }
 
-void MasterPage::OpenClipboardPuzzle() {
+void MenuScreen::OpenClipboardPuzzle() {
     // Only once a player is playing, with the menu's pictures or lists on show.
     if (player_.name.empty() || profileState_ != PROFILE_NONE || helpShown_ || !form_.Enabled()) {
         return;
@@ -166,7 +166,7 @@ void MasterPage::OpenClipboardPuzzle() {
     HideMenu();
 }
 
-void MasterPage::OpenSelectedSolver() {
+void MenuScreen::OpenSelectedSolver() {
     const int row = List1.ListIndex();
     // The solver list shows the types' sizes in menu order.
     const PuzzleType* type = PuzzleTypeByNumber(row + 1);
@@ -179,7 +179,7 @@ void MasterPage::OpenSelectedSolver() {
     HideMenu();
 }
 
-void MasterPage::cancelbutton_Click() {
+void MenuScreen::cancelbutton_Click() {
     if (profileState_ != PROFILE_NONE) {
         ClearProfile();
         return;
@@ -187,7 +187,7 @@ void MasterPage::cancelbutton_Click() {
     ShowPuzzleSelection(false);
 }
 
-void MasterPage::deletebutton_Click() {
+void MenuScreen::deletebutton_Click() {
     const int row = List1.ListIndex();
     if (!listing_ || row < 0 || !listing_->IsStoredPuzzle(row)) {
         return;
@@ -199,18 +199,18 @@ void MasterPage::deletebutton_Click() {
     UpdateDeleteButton();
 }
 
-void MasterPage::List1_Click() {
+void MenuScreen::List1_Click() {
     UpdateDeleteButton();
 }
 
 // A double click or Enter on a row plays it, as the Play button would.
-void MasterPage::List1_DblClick() {
+void MenuScreen::List1_DblClick() {
     if (loadbutton.Visible() && loadbutton.Enabled()) {
         loadbutton_Click();
     }
 }
 
-void MasterPage::List1_KeyDown(int& keyCode) {
+void MenuScreen::List1_KeyDown(int& keyCode) {
     if (keyCode == platform::forms::KEY_RETURN) {
         keyCode = 0;
         List1_DblClick();
@@ -219,7 +219,7 @@ void MasterPage::List1_KeyDown(int& keyCode) {
 
 // Only a stored puzzle of a puzzle list can be deleted; never a "New" row, a profile, a score or
 // a solver size.
-void MasterPage::UpdateDeleteButton() {
+void MenuScreen::UpdateDeleteButton() {
     deletebutton.Visible = false;
     deletebutton.Enabled = false;
     const bool puzzleList = profileState_ == PROFILE_NONE && !highScoresTable_ && !solverList_ &&

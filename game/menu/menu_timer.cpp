@@ -1,7 +1,7 @@
 // The menu screen's timer: the countdown to the profile screen, the window kept maximised, and
 // the icon under the pointer described.
 
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 
 namespace gridlark {
 
@@ -13,7 +13,7 @@ constexpr std::int32_t COUNTDOWN_STEP = 100;
 constexpr std::int32_t COUNTDOWN_OPENS_BELOW = 150;
 } // namespace
 
-void MasterPage::Timer1_Timer() {
+void MenuScreen::Timer1_Timer() {
     // The draw is thrown away: it only moves the shared sequence on, so a new puzzle depends on
     // how long the menu has been shown.
     context_.random.RandomInt(100);

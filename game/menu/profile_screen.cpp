@@ -2,7 +2,7 @@
 // the high score table.
 
 #include "game/content/profiles.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "platform/forms/design_area.h"
 #include "platform/forms/keys.h"
 
@@ -32,7 +32,7 @@ std::string PadWithHyphens(std::string typed) {
 
 } // namespace
 
-void MasterPage::OpenProfileScreen() {
+void MenuScreen::OpenProfileScreen() {
     profileState_ = PROFILE_LIST;
     for (platform::forms::VisualControl* control :
          std::initializer_list<platform::forms::VisualControl*>{
@@ -63,7 +63,7 @@ void MasterPage::OpenProfileScreen() {
     deletebutton.Enabled = false;
 }
 
-void MasterPage::ChooseProfile() {
+void MenuScreen::ChooseProfile() {
     const int row = List1.ListIndex();
     if (row < 0 || row >= PROFILE_SLOTS) {
         return;
@@ -84,7 +84,7 @@ void MasterPage::ChooseProfile() {
     inputbox.SetFocus();
 }
 
-void MasterPage::inputbox_KeyPress(int& keyAscii) {
+void MenuScreen::inputbox_KeyPress(int& keyAscii) {
     const int key = keyAscii;
     keyAscii = 0; // the box stays empty: the name lives in the heading
     inputbox.Text = "";
@@ -110,7 +110,7 @@ void MasterPage::inputbox_KeyPress(int& keyAscii) {
     puzzleheading.Caption = PadWithHyphens(typed);
 }
 
-void MasterPage::FinishNaming() {
+void MenuScreen::FinishNaming() {
     ShowFrame(false);
     const std::string stored = StoredProfileName(puzzleheading.Caption(), namingSlot_);
     profileState_ = PROFILE_NONE;
@@ -126,7 +126,7 @@ void MasterPage::FinishNaming() {
     ShowPuzzleSelection(false);
 }
 
-void MasterPage::ClearProfile() {
+void MenuScreen::ClearProfile() {
     const int row = profileState_ == PROFILE_NAMING ? namingSlot_ : List1.ListIndex();
     if (!profiles_.ClearProfile(row)) {
         return;
@@ -138,7 +138,7 @@ void MasterPage::ClearProfile() {
     OpenProfileScreen();
 }
 
-void MasterPage::ShowPlayerLabel() {
+void MenuScreen::ShowPlayerLabel() {
     const int originX = (context_.screen.WidthPixels() - platform::forms::DESIGN_WIDTH) / 2;
     const int originY = (context_.screen.HeightPixels() - platform::forms::DESIGN_HEIGHT) / 2;
     PlaceLabel(Label5, originX + content_.Control().boxX - 120,
@@ -149,7 +149,7 @@ void MasterPage::ShowPlayerLabel() {
     ShowContinueOffer();
 }
 
-void MasterPage::ShowHighScoresTable() {
+void MenuScreen::ShowHighScoresTable() {
     highScoresTable_ = true;
     puzzletypename.Caption = content_.GetMessage("#HIGHSCORESTABLEMESS");
     puzzleheading.Caption = "Score";

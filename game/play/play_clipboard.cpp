@@ -1,19 +1,22 @@
 // The puzzle on the clipboard in the one-line form other Sudoku programs use: copied from any grid,
-// pasted into a solver grid as one undo step.
+// pasted into a solver grid as one undo step, or pasted on the menu to be played as a new puzzle
+// of its type: its clues given and locked, the clock running, saved in the type's folder, but
+// never scored.
 
+#include "game/content/pasted_puzzle.h"
+#include "game/content/puzzle_line.h"
 #include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
-#include "game/play/form1.h"
-#include "game/play/puzzle_line.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 
-void Form1::copypuzzle_Click() {
+void PlayScreen::copypuzzle_Click() {
     context_.screen.SetClipboardText(PuzzleLine(grid_, SolverMode()));
     FocusInput();
 }
 
-void Form1::pastepuzzle_Click() {
+void PlayScreen::pastepuzzle_Click() {
     if (!SolverMode() || GridHidden()) {
         return;
     }
@@ -40,6 +43,27 @@ void Form1::pastepuzzle_Click() {
     }
     RefreshAndCheck();
     FocusInput();
+}
+
+bool PlayScreen::OpenClipboardPuzzle() {
+    const PastedPuzzle pasted = ReadPastedPuzzle(context_.screen.ClipboardText());
+    if (!pasted.problem.empty()) {
+        Inform("New puzzle from the clipboard", pasted.problem);
+        return false;
+    }
+    gridlark::CurrentPuzzle& current = context_.current;
+    PastedPuzzleGenerator generator(pasted);
+    if (!CreatePuzzle(context_.content, PASTED_LEVEL, pasted.type->folder, generator, grid_,
+                      current)) {
+        return false;
+    }
+    current.iconIndex = pasted.type->number;
+    if (!LoadPuzzle(context_.content, current.DatPath(), current, grid_)) {
+        return false;
+    }
+    grid_.PlayState = PLAYING;
+    OpenPuzzle(current, grid_);
+    return true;
 }
 
 } // namespace gridlark

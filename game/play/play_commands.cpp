@@ -1,9 +1,9 @@
 // Opening and leaving the play screen, the clock, and the commands that are not cell editing.
 
+#include "game/content/pasted_puzzle.h"
 #include "game/engine/grid_geometry.h"
 #include "game/engine/time_text.h"
-#include "game/play/form1.h"
-#include "game/play/pasted_puzzle.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* SOLVER_TITLE = "Sudoku Solver";
 
 } // namespace
 
-void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
+void PlayScreen::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     (void)current;
     (void)grid; // the same objects as the context's: the screen shows the shared puzzle
     ForgetHint();
@@ -52,7 +52,7 @@ void Form1::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     ShowForm();
 }
 
-void Form1::OpenSolver(GridShape shape) {
+void PlayScreen::OpenSolver(GridShape shape) {
     ForgetHint();
     SetPaused(false);
     display_.ClearGridModel();
@@ -76,32 +76,32 @@ void Form1::OpenSolver(GridShape shape) {
     ShowForm();
 }
 
-void Form1::Unload() {
+void PlayScreen::Unload() {
     ending_ = true;
     form_.Unload();
     ending_ = false;
 }
 
-bool Form1::SolverMode() const {
+bool PlayScreen::SolverMode() const {
     return context_.current.iconIndex == SOLVER_MODE;
 }
 
-void Form1::Form_Load() {
+void PlayScreen::Form_Load() {
     // A mail set-up that fails leaves e-mailing unusable, not the screen: the clock still gets its
     // interval.
     mailer_.SetUp();
     Timer1.Interval = CLOCK_INTERVAL_MS;
 }
 
-void Form1::Form_Activate() {
+void PlayScreen::Form_Activate() {
     FocusInput();
 }
 
-void Form1::Form_Click() {
+void PlayScreen::Form_Click() {
     FocusInput();
 }
 
-void Form1::Form_QueryUnload(int& cancel) {
+void PlayScreen::Form_QueryUnload(int& cancel) {
     if (ending_) {
         return;
     }
@@ -110,13 +110,13 @@ void Form1::Form_QueryUnload(int& cancel) {
     }
 }
 
-void Form1::Form_Unload() {
+void PlayScreen::Form_Unload() {
     if (!ending_) {
         menu_.ShowMenu();
     }
 }
 
-void Form1::Timer1_Timer() {
+void PlayScreen::Timer1_Timer() {
     if (running_) {
         ++elapsed_;
     }
@@ -126,23 +126,23 @@ void Form1::Timer1_Timer() {
     }
 }
 
-void Form1::startclockbutton_Click() {
+void PlayScreen::startclockbutton_Click() {
     running_ = true;
     SetPaused(false);
     FocusInput();
 }
 
-void Form1::pauseclockbutton_Click() {
+void PlayScreen::pauseclockbutton_Click() {
     running_ = false;
     SetPaused(true);
     FocusInput();
 }
 
-void Form1::newpuzzlebutton_Click() {
+void PlayScreen::newpuzzlebutton_Click() {
     chooseanewpuzzle_Click();
 }
 
-void Form1::resetbutton_Click() {
+void PlayScreen::resetbutton_Click() {
     if (AskYesNo("Reset this puzzle",
                  "Are you sure you want to reset this puzzle and clear the grid ?")) {
         ForgetHint();
@@ -151,23 +151,23 @@ void Form1::resetbutton_Click() {
     FocusInput();
 }
 
-void Form1::helpbutton_Click() {
+void PlayScreen::helpbutton_Click() {
     context_.content.OpenDocument(context_.content.Path("hintsandtips.pdf"));
 }
 
-void Form1::errorson_Click() {
+void PlayScreen::errorson_Click() {
     SetErrorHighlight(true);
     Inform("Error highlights on", "Error highlighting has been turned on.");
     FocusInput();
 }
 
-void Form1::errorsoff_Click() {
+void PlayScreen::errorsoff_Click() {
     SetErrorHighlight(false);
     Inform("Error highlights off", "Error highlighting has been turned off.");
     FocusInput();
 }
 
-void Form1::solutionbutton_Click() {
+void PlayScreen::solutionbutton_Click() {
     if (GridHidden()) {
         return;
     }
@@ -177,7 +177,7 @@ void Form1::solutionbutton_Click() {
     FocusInput();
 }
 
-int Form1::chooseanewpuzzle_Click() {
+int PlayScreen::chooseanewpuzzle_Click() {
     const std::string question =
         SolverMode() ? "Are you sure you want to return to the main menu to choose a new puzzle?"
                      : "Are you sure you want to return to the main menu to choose a new puzzle?"
@@ -199,39 +199,39 @@ int Form1::chooseanewpuzzle_Click() {
     return 0;
 }
 
-bool Form1::SaveProgress() {
+bool PlayScreen::SaveProgress() {
     flow_.CheckGrid();
     context_.current.savedClock = elapsed_;
     return records_.SaveOrTell();
 }
 
-void Form1::ShowCompletionPicture(bool visible) {
+void PlayScreen::ShowCompletionPicture(bool visible) {
     puzzlecomplete.Visible = visible;
 }
 
-void Form1::StopClock() {
+void PlayScreen::StopClock() {
     running_ = false;
 }
 
-void Form1::RestartClock() {
+void PlayScreen::RestartClock() {
     running_ = true;
     elapsed_ = 0;
     SetPaused(false);
 }
 
-PuzzleFacts Form1::CurrentPuzzle() const {
+PuzzleFacts PlayScreen::CurrentPuzzle() const {
     const gridlark::CurrentPuzzle& current = context_.current;
     return PuzzleFacts{current.level, current.targetTime, current.serialNumber, SolverMode(),
                        !IsPastedPuzzle(current.serialNumber)};
 }
 
-void Form1::ReturnToHighScores() {
+void PlayScreen::ReturnToHighScores() {
     form_.Enabled = false;
     form_.Hide();
     menu_.ShowHighScores();
 }
 
-void Form1::SavePuzzle() {
+void PlayScreen::SavePuzzle() {
     gridlark::CurrentPuzzle& current = context_.current;
     current.savedClock = elapsed_;
     if (current.bestTime <= 0 || elapsed_ < current.bestTime) {
@@ -240,11 +240,11 @@ void Form1::SavePuzzle() {
     records_.SavePuzzle();
 }
 
-bool Form1::WriteTotalScore(int slot, std::int64_t total) {
+bool PlayScreen::WriteTotalScore(int slot, std::int64_t total) {
     return records_.WriteTotalScore(slot, total);
 }
 
-bool Form1::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
+bool PlayScreen::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
     return records_.RecordPuzzleTime(serialNumber, elapsed);
 }
 

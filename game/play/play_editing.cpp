@@ -3,46 +3,46 @@
 
 #include "game/engine/candidates.h"
 #include "game/engine/symbols.h"
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 #include "game/play/symbol_keys.h"
 #include "platform/forms/keys.h"
 
 namespace gridlark {
 
-void Form1::RefreshAndCheck() {
+void PlayScreen::RefreshAndCheck() {
     ForgetHint();
     display_.RefreshGrid();
     flow_.CheckGrid();
 }
 
-void Form1::FocusInput() {
+void PlayScreen::FocusInput() {
     if (inputbox.Enabled()) {
         inputbox.SetFocus();
     }
 }
 
-bool Form1::AskYesNo(const std::string& title, const std::string& text) {
+bool PlayScreen::AskYesNo(const std::string& title, const std::string& text) {
     context_.dialogs.Beep(platform::BeepSound::Question);
     return context_.dialogs.ShowMessage(title, text, platform::MessageButtons::YesNo,
                                         platform::MessageAnswer::No) ==
            platform::MessageAnswer::Yes;
 }
 
-void Form1::Inform(const std::string& title, const std::string& text) {
+void PlayScreen::Inform(const std::string& title, const std::string& text) {
     context_.dialogs.Beep(platform::BeepSound::Default);
     context_.dialogs.ShowMessage(title, text, platform::MessageButtons::Ok,
                                  platform::MessageAnswer::Ok);
 }
 
-bool Form1::CellAcceptsEntry(int cell) const {
+bool PlayScreen::CellAcceptsEntry(int cell) const {
     return grid_.CellText[cell].empty() || grid_.CellInk[cell] != Ink::Given;
 }
 
-void Form1::inputbox_GotFocus() {
+void PlayScreen::inputbox_GotFocus() {
     display_.RefreshGrid();
 }
 
-void Form1::inputbox_KeyPress(int& keyAscii) {
+void PlayScreen::inputbox_KeyPress(int& keyAscii) {
     inputbox.Text = "";
     display_.UnhighlightCurrentCell();
     const int cell = grid_.CurrentCell;
@@ -61,7 +61,7 @@ void Form1::inputbox_KeyPress(int& keyAscii) {
     RefreshAndCheck();
 }
 
-void Form1::inputbox_KeyDown(int& keyCode, int shift) {
+void PlayScreen::inputbox_KeyDown(int& keyCode, int shift) {
     if (GridHidden()) {
         return;
     }
@@ -106,7 +106,7 @@ void Form1::inputbox_KeyDown(int& keyCode, int shift) {
     RefreshAndCheck();
 }
 
-void Form1::MoveTo(int index) {
+void PlayScreen::MoveTo(int index) {
     if (GridHidden()) {
         return;
     }
@@ -119,34 +119,34 @@ void Form1::MoveTo(int index) {
     FocusInput();
 }
 
-void Form1::Label1_Click(int index) {
+void PlayScreen::Label1_Click(int index) {
     MoveTo(index);
 }
 
-void Form1::Label2_Click(int index) {
+void PlayScreen::Label2_Click(int index) {
     MoveTo(index);
 }
 
-void Form1::Label1_DblClick(int index) {
+void PlayScreen::Label1_DblClick(int index) {
     MoveTo(index);
 }
 
-void Form1::Label2_DblClick(int index) {
+void PlayScreen::Label2_DblClick(int index) {
     MoveTo(index);
 }
 
-void Form1::Label1_MouseDown(int index, int button) {
+void PlayScreen::Label1_MouseDown(int index, int button) {
     if (button == platform::forms::RIGHT_BUTTON && !GridHidden()) {
         ShowCellPencilMarks(index);
         MoveTo(index);
     }
 }
 
-void Form1::Label2_MouseDown(int index, int button) {
+void PlayScreen::Label2_MouseDown(int index, int button) {
     Label1_MouseDown(index, button);
 }
 
-void Form1::ShowCellPencilMarks(int index) {
+void PlayScreen::ShowCellPencilMarks(int index) {
     if (index < 0 || index > grid_.XSIZE * LAYOUT_STRIDE) {
         return;
     }
@@ -163,7 +163,7 @@ void Form1::ShowCellPencilMarks(int index) {
     display_.SetPencilMarks(index, caption);
 }
 
-void Form1::pencilbutton_Click() {
+void PlayScreen::pencilbutton_Click() {
     if (!GridHidden() &&
         AskYesNo("Automatic Pencil marks",
                  "Are you sure you want to generate pencil marks automatically?")) {
@@ -173,7 +173,7 @@ void Form1::pencilbutton_Click() {
 }
 
 // The computed marks go; the player's own notes stay ("Clear my notes" takes those).
-void Form1::clearpencilbutton_Click() {
+void PlayScreen::clearpencilbutton_Click() {
     if (GridHidden()) {
         return;
     }
@@ -199,7 +199,7 @@ std::string ConvertSymbols(std::string text, bool toNumbers) {
 
 } // namespace
 
-void Form1::SwitchMode(bool numbers) {
+void PlayScreen::SwitchMode(bool numbers) {
     ShowSymbolRowCaptions(numbers);
     for (int r = 0; r < grid_.YSIZE; ++r) {
         for (int c = 0; c < grid_.XSIZE; ++c) {
@@ -213,15 +213,15 @@ void Form1::SwitchMode(bool numbers) {
     RefreshAndCheck();
 }
 
-void Form1::numbutton_Click() {
+void PlayScreen::numbutton_Click() {
     SwitchMode(true);
 }
 
-void Form1::letbutton_Click() {
+void PlayScreen::letbutton_Click() {
     SwitchMode(false);
 }
 
-void Form1::revealbutton_Click() {
+void PlayScreen::revealbutton_Click() {
     if (GridHidden()) {
         return;
     }
@@ -237,7 +237,7 @@ void Form1::revealbutton_Click() {
     RefreshAndCheck();
 }
 
-void Form1::undobutton_Click() {
+void PlayScreen::undobutton_Click() {
     if (GridHidden()) {
         return;
     }
@@ -245,7 +245,7 @@ void Form1::undobutton_Click() {
     SwitchMode(grid_.NumbersMode);
 }
 
-void Form1::redobutton_Click() {
+void PlayScreen::redobutton_Click() {
     if (GridHidden()) {
         return;
     }

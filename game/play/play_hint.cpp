@@ -2,13 +2,13 @@
 // the whole step with its chain drawn, and a chain's links one at a time on request.
 
 #include "game/engine/grid_geometry.h"
+#include "game/engine/hints/hint.h"
 #include "game/engine/hints/words/hint_sentences.h"
-#include "game/play/form1.h"
-#include "game/play/next_hint.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 
-void Form1::ShowHintNudge() {
+void PlayScreen::ShowHintNudge() {
     hintStage_ = HintStage::Nudge;
     aids_.hintTargets = hint_.NudgeCells;
     aids_.hintArea.clear();
@@ -17,7 +17,7 @@ void Form1::ShowHintNudge() {
     FocusInput();
 }
 
-void Form1::ShowWholeHint() {
+void PlayScreen::ShowWholeHint() {
     hintStage_ = HintStage::Whole;
     walkedLinks_ = 0;
     // What the step changes stands out from the area its reasoning rests on.
@@ -39,7 +39,7 @@ void Form1::ShowWholeHint() {
     FocusInput();
 }
 
-void Form1::walkhint_Click() {
+void PlayScreen::walkhint_Click() {
     if (GridHidden() || hintStage_ != HintStage::Whole || hint_.Walk.empty()) {
         return;
     }
@@ -52,7 +52,7 @@ void Form1::walkhint_Click() {
     ShowWalkedLink();
 }
 
-void Form1::ShowWalkedLink() {
+void PlayScreen::ShowWalkedLink() {
     hintlabel.Caption = hint_.Walk[walkedLinks_ - 1];
     // The conclusion draws the whole chain again.
     const int links = static_cast<int>(hint_.Walk.size()) - 1;
@@ -60,7 +60,7 @@ void Form1::ShowWalkedLink() {
     FocusInput();
 }
 
-void Form1::showhint_Click() {
+void PlayScreen::showhint_Click() {
     if (GridHidden()) {
         return;
     }
@@ -81,7 +81,7 @@ void Form1::showhint_Click() {
     }
 }
 
-void Form1::WriteHintIntoNotes() {
+void PlayScreen::WriteHintIntoNotes() {
     const GridGeometry& geometry = GeometryOf(grid_.shape());
     undo_.DropRedoSteps();
     undo_.SaveUndo();
@@ -97,7 +97,7 @@ void Form1::WriteHintIntoNotes() {
     FocusInput();
 }
 
-bool Form1::CloseHintOnShow() {
+bool PlayScreen::CloseHintOnShow() {
     if (hintStage_ == HintStage::None) {
         return false;
     }
@@ -112,7 +112,7 @@ bool Form1::CloseHintOnShow() {
     return true;
 }
 
-void Form1::ForgetHint() {
+void PlayScreen::ForgetHint() {
     aids_.hintTargets.clear();
     aids_.hintArea.clear();
     hint_ = {};

@@ -3,7 +3,7 @@
 
 #include "game/play/play_keys.h"
 
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 
@@ -83,7 +83,7 @@ std::string ShortcutText(const PlayShortcut& shortcut) {
     return text;
 }
 
-void Form1::AttachShortcuts() {
+void PlayScreen::AttachShortcuts() {
     for (const PlayShortcut& shortcut : PlayShortcuts()) {
         if (platform::forms::Control* control = form_.Find(shortcut.command)) {
             control->ShortcutText = ShortcutText(shortcut);
@@ -91,7 +91,7 @@ void Form1::AttachShortcuts() {
     }
 }
 
-void Form1::Form_KeyDown(int& keyCode, int shift) {
+void PlayScreen::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == platform::forms::KEY_F1) {
         form_.WindowState = platform::forms::WindowState::Minimized;
         menu_.SetMinimisedByKey();

@@ -8,7 +8,7 @@
 namespace gridlark {
 
 // A key that gives one of the play screen's commands: the command's control (a button or a menu
-// command of Form1), its key code and the modifier keys held with it (KeyDown's shift mask).
+// command of PlayScreen), its key code and the modifier keys held with it (KeyDown's shift mask).
 struct PlayShortcut {
     const char* command;
     int keyCode;

@@ -5,7 +5,7 @@
 #include "game/engine/palette.h"
 #include "game/engine/symbols.h"
 #include "game/engine/time_text.h"
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 
 #include <algorithm>
 
@@ -48,24 +48,24 @@ void Show(platform::forms::Control& control, bool show) {
 
 } // namespace
 
-void Form1::Place(platform::forms::VisualControl& control, int left, int top, int width,
-                  int height) const {
+void PlayScreen::Place(platform::forms::VisualControl& control, int left, int top, int width,
+                       int height) const {
     control.Move(geometry_.TwipsX(left), geometry_.TwipsY(top), geometry_.TwipsX(width),
                  geometry_.TwipsY(height));
 }
 
-std::string Form1::GraphicsPath(const char* file) {
+std::string PlayScreen::GraphicsPath(const char* file) {
     return context_.content.Path(std::string("graphics/") + file).string();
 }
 
-void Form1::ComputeGeometry() {
+void PlayScreen::ComputeGeometry() {
     const platform::forms::Screen& screen = context_.screen;
     geometry_ =
         ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(), screen.TwipsPerPixelX(),
                             screen.TwipsPerPixelY(), grid_.shape());
 }
 
-void Form1::PlaceCells(bool showEntries) {
+void PlayScreen::PlaceCells(bool showEntries) {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
@@ -101,7 +101,7 @@ void Form1::PlaceCells(bool showEntries) {
     }
 }
 
-void Form1::LayOut() {
+void PlayScreen::LayOut() {
     const int gridTop = geometry_.GridTopPixels();
     PlaceButtons(gridTop);
     PlaceClock(gridTop);
@@ -126,7 +126,7 @@ void Form1::LayOut() {
     }
 }
 
-void Form1::PlaceButtons(int gridTop) {
+void PlayScreen::PlaceButtons(int gridTop) {
     struct Slot {
         platform::forms::PictureBox& button;
         int row;
@@ -161,7 +161,7 @@ void Form1::PlaceButtons(int gridTop) {
     Show(emailbutton, true);
 }
 
-void Form1::PlaceClock(int gridTop) {
+void PlayScreen::PlaceClock(int gridTop) {
     Place(timetext, geometry_.x0 + LEFT_COLUMN, gridTop + ROW_PITCH * 10, 128, 24);
     timetext.FontSize = 14;
     timetext.Caption = "0";
@@ -177,7 +177,7 @@ void Form1::PlaceClock(int gridTop) {
     Show(target, true);
 }
 
-void Form1::SetToolTips() {
+void PlayScreen::SetToolTips() {
     newpuzzlebutton.ToolTipText = "Select a New Puzzle";
     printbutton.ToolTipText = "Print Puzzle";
     solutionbutton.ToolTipText = "Display Complete Solution";
@@ -199,14 +199,14 @@ void Form1::SetToolTips() {
     }
 }
 
-void Form1::ClearCellToolTips() {
+void PlayScreen::ClearCellToolTips() {
     for (int i = 0; i < HINTED_LABELS; ++i) {
         Label1[i]->ToolTipText = "";
         Label2[i]->ToolTipText = "";
     }
 }
 
-void Form1::PlaceHeadings() {
+void PlayScreen::PlaceHeadings() {
     for (platform::forms::Label* label : {&Puzzletitle, &SerialNumberLabel, &timetext}) {
         label->BackColor = SCREEN_BACK;
         label->ForeColor = SCREEN_TEXT;
@@ -220,7 +220,7 @@ void Form1::PlaceHeadings() {
     SerialNumberLabel.Alignment = platform::forms::Alignment::Center;
 }
 
-void Form1::PlaceLogos() {
+void PlayScreen::PlaceLogos() {
     logopicture.Visible = false;
     publisherlogo1.Picture = GraphicsPath("productlogo.bmp");
     // The logo is drawn on paper with rounded corners; around them the screen's white shows.
@@ -230,7 +230,7 @@ void Form1::PlaceLogos() {
     Place(publisherlogo1, geometry_.x0 + 968 - 239, geometry_.top + 728 - 124, 239, 124);
 }
 
-void Form1::PlaceFrame() {
+void PlayScreen::PlaceFrame() {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
@@ -258,7 +258,7 @@ void Form1::PlaceFrame() {
     }
 }
 
-void Form1::PlaceSymbolRow() {
+void PlayScreen::PlaceSymbolRow() {
     const int xsize = grid_.XSIZE;
     const int width = std::min(SYMBOL_ROW_WIDTH / xsize, SYMBOL_BOX_MAX);
     const int indent =
@@ -290,7 +290,7 @@ void Form1::PlaceSymbolRow() {
     ShowSymbolRowCaptions(grid_.NumbersMode);
 }
 
-void Form1::PlaceHintLabel() {
+void PlayScreen::PlaceHintLabel() {
     // Below the grid's bottom bar, as wide as the grid's column of the design area and short of
     // the logo beside it, down to the design area's foot.
     const GridGeometry& grid = GeometryOf(grid_.shape());
@@ -305,7 +305,7 @@ void Form1::PlaceHintLabel() {
     Show(hintlabel, true);
 }
 
-void Form1::PlacePausedPanel() {
+void PlayScreen::PlacePausedPanel() {
     // Over the grid and its frame, the word centred in it.
     const GridGeometry& grid = GeometryOf(grid_.shape());
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
@@ -323,14 +323,14 @@ void Form1::PlacePausedPanel() {
     pausedpanel.Alignment = platform::forms::Alignment::Center;
 }
 
-void Form1::ShowSymbolRowCaptions(bool numbers) {
+void PlayScreen::ShowSymbolRowCaptions(bool numbers) {
     Label2[SYMBOL_CAPTION_LABEL]->Caption = numbers ? "Numbers used" : "Letters used";
     for (int v = 1; v <= grid_.XSIZE; ++v) {
         Label2[PanelIndex(v)]->Caption = std::string(1, SymbolOf(v, numbers));
     }
 }
 
-void Form1::HideSolverCommands() {
+void PlayScreen::HideSolverCommands() {
     for (platform::forms::Control* control :
          {static_cast<platform::forms::Control*>(&timetext),
           static_cast<platform::forms::Control*>(&startclockbutton),
@@ -346,7 +346,7 @@ void Form1::HideSolverCommands() {
     resetbutton.Top = printbutton.Top();
 }
 
-void Form1::ShowForm() {
+void PlayScreen::ShowForm() {
     form_.Caption =
         context_.content.ProductName().empty() ? "Gridlark" : context_.content.ProductName();
     form_.Enabled = true;

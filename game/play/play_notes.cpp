@@ -5,14 +5,14 @@
 #include "game/engine/cell_notes.h"
 #include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 #include "game/play/symbol_keys.h"
 
 #include <algorithm>
 
 namespace gridlark {
 
-void Form1::ToggleNoteKey(int cell, int keyCode) {
+void PlayScreen::ToggleNoteKey(int cell, int keyCode) {
     auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
     // Ctrl+H is the hint, so in letters mode a note is also written by its value's digit (Ctrl+8
     // for H).
@@ -29,7 +29,7 @@ void Form1::ToggleNoteKey(int cell, int keyCode) {
     ToggleNote(grid_, geometry.rowOf(at), geometry.columnOf(at), SymbolValue(*symbol));
 }
 
-void Form1::NoteEntry(int cell, char symbol) {
+void PlayScreen::NoteEntry(int cell, char symbol) {
     const GridGeometry& geometry = GeometryOf(grid_.shape());
     const int at = geometry.cellOfLayout(cell);
     if (at < 0) {
@@ -43,7 +43,7 @@ void Form1::NoteEntry(int cell, char symbol) {
     }
 }
 
-void Form1::ClearAllNotes() {
+void PlayScreen::ClearAllNotes() {
     if (std::all_of(grid_.Notes.begin(), grid_.Notes.end(), [](NoteMask m) { return m == 0; })) {
         return;
     }
@@ -52,7 +52,7 @@ void Form1::ClearAllNotes() {
     ClearNotes(grid_);
 }
 
-void Form1::clearnotes_Click() {
+void PlayScreen::clearnotes_Click() {
     if (!GridHidden() &&
         AskYesNo("Clear my notes", "Are you sure you want to clear all of your own notes?")) {
         ClearAllNotes();
@@ -61,7 +61,7 @@ void Form1::clearnotes_Click() {
     FocusInput();
 }
 
-void Form1::SetRemoveNotesOnEntry(bool on) {
+void PlayScreen::SetRemoveNotesOnEntry(bool on) {
     removeNotesOnEntry_ = on;
     removenotes.Checked = on;
 }

@@ -1,8 +1,8 @@
 // The play screen's options remembered for the player: every key they are stored under in the
 // settings file, their menu commands' check marks, and error highlighting's pair of commands.
 
-#include "game/play/form1.h"
 #include "game/play/fresh_puzzles_option.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 namespace {
@@ -11,7 +11,7 @@ constexpr char ERROR_HIGHLIGHT_OPTION[] = "ErrorHighlighting";
 
 } // namespace
 
-void Form1::RememberOptions() {
+void PlayScreen::RememberOptions() {
     remembered_ = {
         {"ShadeRowColumnBox", &shadeunits, &aids_.shadeUnits, false},
         {"ShadeSameSymbols", &shadesymbols, &aids_.shadeSymbols, false},
@@ -32,7 +32,7 @@ void Form1::RememberOptions() {
     errorsoff.Checked = !grid_.ErrorHighlight;
 }
 
-void Form1::ToggleOption(const RememberedOption& option) {
+void PlayScreen::ToggleOption(const RememberedOption& option) {
     *option.state = !*option.state;
     option.menu->Checked = *option.state;
     StoreOption(option.key, *option.state);
@@ -42,7 +42,7 @@ void Form1::ToggleOption(const RememberedOption& option) {
     FocusInput();
 }
 
-void Form1::StoreOption(const char* key, bool on) {
+void PlayScreen::StoreOption(const char* key, bool on) {
     // The player hears once of a settings file that takes no options.
     const platform::WriteResult stored = context_.settings.SetFlag(key, on);
     if (!stored && !optionsUnsavedTold_) {
@@ -52,7 +52,7 @@ void Form1::StoreOption(const char* key, bool on) {
     }
 }
 
-void Form1::SetErrorHighlight(bool on) {
+void PlayScreen::SetErrorHighlight(bool on) {
     grid_.ErrorHighlight = on;
     errorson.Checked = on;
     errorsoff.Checked = !on;

@@ -2,16 +2,16 @@
 // grid behind a panel and the grid takes no edits until the clock runs again, so a pause cannot be
 // used to think on the clock's time.
 
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 
-void Form1::SetPaused(bool paused) {
+void PlayScreen::SetPaused(bool paused) {
     paused_ = paused;
     ShowPausedPanel();
 }
 
-void Form1::ShowPausedPanel() {
+void PlayScreen::ShowPausedPanel() {
     pausedpanel.Visible = GridHidden();
 }
 

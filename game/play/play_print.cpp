@@ -1,6 +1,6 @@
 // The print and e-mail commands: both hand the current puzzle to the print module.
 
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 namespace {
@@ -11,16 +11,16 @@ constexpr const char* SCREEN_FONT_NAME = "DejaVu Sans";
 
 } // namespace
 
-PrintRequest Form1::MakePrintRequest() const {
+PrintRequest PlayScreen::MakePrintRequest() const {
     return {context_.current.path, menu_.OpenedRowValue(), grid_.NumbersMode, SCREEN_FONT_NAME};
 }
 
-void Form1::printbutton_Click() {
+void PlayScreen::printbutton_Click() {
     printer_.PrintCommand(MakePrintRequest());
     FocusInput();
 }
 
-void Form1::emailbutton_Click() {
+void PlayScreen::emailbutton_Click() {
     mailer_.EmailCommand(MakePrintRequest());
     FocusInput();
 }

@@ -83,7 +83,7 @@ check "the viewer is asked to open the document" \
     grep -qF 'open "./../content/Quorrin/Book4/sk4E000001.pdf"' "$work/printed"
 check "the printed puzzle is a valid PDF" qpdf --check "$pdf" >/dev/null
 check "the printed page says what it is" sh -c "pdftotext '$pdf' - | grep -q 'Difficulty Level - Easy'"
-check "the player's own store was not written" test ! -e "$XDG_CONFIG_HOME/gridlark"
+check "the player's own store was not written" test ! -e "$XDG_CONFIG_HOME/gridlark/keystore"
 
 # `launch Quorrin` finds the machine's record and starts the game on the player's tree. The
 # launcher answering Yes stands beside the installed one; the game is a stand-in recording where

@@ -170,6 +170,6 @@ if "$programs/register-install" Quorrin 2>"$work/refused"; then
     fail "register-install recorded a folder without code/Gridlark"
 fi
 check "register-install says why" grep -q "holds no code/Gridlark" "$work/refused"
-check "nothing recorded" test ! -e "$XDG_CONFIG_HOME/gridlark"
+check "nothing recorded" test ! -e "$XDG_CONFIG_HOME/gridlark/keystore"
 
 finish "install and user trees"

@@ -321,13 +321,13 @@ TEST(LauncherForm, CheckStatusReadsTheRecordIntoTheFormFields) {
                               [](const std::string&, const std::vector<std::string>&,
                                  const std::string&) { return true; });
 
-    form.awCheckStatus("quorrin gold");
+    form.ReadInstallationRecord("quorrin gold");
     EXPECT_EQ(form.installstatus(), "2");
     EXPECT_EQ(form.installpath(), "/home/me/games/Quorrin Gold");
-    form.awCheckStatus("Tallomar");
+    form.ReadInstallationRecord("Tallomar");
     EXPECT_EQ(form.installstatus(), "7");
     EXPECT_EQ(form.installpath(), "");
-    form.awCheckStatus("Nothing");
+    form.ReadInstallationRecord("Nothing");
     EXPECT_EQ(form.installstatus(), "");
     EXPECT_EQ(form.installpath(), "");
 }

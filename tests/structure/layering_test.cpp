@@ -324,7 +324,7 @@ TEST(Layering, ReportsEveryForbiddenArrow) {
                  "#include \"game/engine/grid.h\"\n#include \"game/play/screen.h\"\n");
     WriteFixture(root / "game/play/screen.h", "#include \"game/engine/grid.h\"\n"
                                               "#include \"game/menu/port.h\"\n"
-                                              "  #  include \"game/menu/master_page.h\"\n");
+                                              "  #  include \"game/menu/menu_screen.h\"\n");
     WriteFixture(root / "platform/qt/window.cpp",
                  "#include <QWidget>\n#include <QtCore/QString>\n");
     WriteFixture(root / "launch/main.cpp", "int main() {}\n");
@@ -334,7 +334,7 @@ TEST(Layering, ReportsEveryForbiddenArrow) {
         "game/engine/grid.cpp: includes platform/qt/window.h",
         "game/engine/grid.cpp: includes unistd.h",
         "game/engine/grid.cpp: includes zlib.h",
-        "game/play/screen.h: includes game/menu/master_page.h",
+        "game/play/screen.h: includes game/menu/menu_screen.h",
         "launch/main.cpp: no row",
         "pdfwriter/writer/flate.cpp: includes hb-subset.h",
         "pdfwriter/writer/flate.cpp: includes png.h",

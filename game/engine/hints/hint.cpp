@@ -3,9 +3,9 @@
 #include "game/engine/hints/hint.h"
 
 #include "game/engine/hints/board.h"
+#include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/hint_sentences.h"
 #include "game/engine/hints/words/step_sentence.h"
-#include "game/engine/hints/techniques.h"
 #include "game/engine/solution_count.h"
 #include "game/engine/symbols.h"
 
@@ -92,6 +92,17 @@ std::optional<Hint> DeadEnd(const Board& board) {
     return std::nullopt;
 }
 
+// Two answers of the solver's grid told apart: the first cell, in reading order, where they
+// differ, with the two values it can take.
+Hint SeveralAnswers(const GridGeometry& geometry, const std::vector<int>& first,
+                    const std::vector<int>& second, bool numbersMode) {
+    const auto differ = std::mismatch(first.begin(), first.end(), second.begin());
+    const int cell = static_cast<int>(differ.first - first.begin());
+    const auto [low, high] = std::minmax(*differ.first, *differ.second);
+    return Hint{SeveralAnswersSentence(geometry, cell, low, high, numbersMode),
+                {LayoutOf(geometry, cell)}};
+}
+
 // The player's notes narrow a cell's candidates, so that an elimination the player has already
 // written down is not hinted again. Only notes that hold the cell's answer are taken: narrowing
 // by them can never shut out a true value, so every step stays sound.
@@ -104,9 +115,8 @@ void TakeTrustedNotes(const GridState& grid, const std::vector<int>& answers, Bo
     }
 }
 
-} // namespace
-
-Hint FindHint(const GridState& grid) {
+// FindHint, or for the player NextHint, which tells a grid of several answers as such.
+Hint HintFor(const GridState& grid, bool forPlayer) {
     if (!UsableShape(grid)) {
         return {NO_STEP_SENTENCE, {}};
     }
@@ -134,14 +144,17 @@ Hint FindHint(const GridState& grid) {
     }
     // The solver's grid has no stored answer: it is solved first, so its notes can be taken and
     // its hints rest on its one answer like a stored puzzle's.
+    // No step is sound on a grid of several answers: the player is told two of them apart instead.
     if (!uniqueAnswer) {
-        std::vector<int> solution;
-        const int solutions = CountSolutions(geometry, values, 2, &solution);
-        if (solutions == 0) {
+        std::vector<std::vector<int>> found = FindSolutions(geometry, values, 2);
+        if (found.empty()) {
             return {NO_SOLUTION_SENTENCE, {}};
         }
-        if (solutions == 1) {
-            answers = std::move(solution);
+        if (found.size() == 2 && forPlayer) {
+            return SeveralAnswers(geometry, found[0], found[1], grid.NumbersMode);
+        }
+        if (found.size() == 1) {
+            answers = std::move(found[0]);
             uniqueAnswer = true;
         }
     }
@@ -157,7 +170,28 @@ Hint FindHint(const GridState& grid) {
             {geometry.layoutOf(elimination.cell),
              static_cast<NoteMask>(board.candidates(elimination.cell) & ~elimination.values)});
     }
+    // The player is offered notes only when writing them would change a cell's, so no hint is
+    // written twice.
+    const bool changesNotes =
+        !forPlayer ||
+        std::any_of(hint.NotesToWrite.begin(), hint.NotesToWrite.end(),
+                    [&](const NoteWrite& write) {
+                        return grid.Notes[geometry.cellOfLayout(write.Layout)] != write.Notes;
+                    });
+    if (!changesNotes) {
+        hint.NotesToWrite.clear();
+    }
     return hint;
+}
+
+} // namespace
+
+Hint FindHint(const GridState& grid) {
+    return HintFor(grid, false);
+}
+
+Hint NextHint(const GridState& grid) {
+    return HintFor(grid, true);
 }
 
 } // namespace gridlark

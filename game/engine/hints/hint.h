@@ -80,4 +80,10 @@ struct Hint {
 // computed pencil marks play no part); or that no technique applies. Reads the grid only.
 Hint FindHint(const GridState& grid);
 
+// The hint the player asks for: FindHint's, but a grid without stored answers that has more than
+// one is told as such, as no step can be sound there (two answers, told apart at the first cell
+// in reading order where they differ, that cell shaded), its answers counted once for both; and
+// notes are offered only when writing them would change a cell's, so no hint is written twice.
+Hint NextHint(const GridState& grid);
+
 } // namespace gridlark

@@ -31,7 +31,7 @@ std::string MenuFixture::ReadContent(const std::string& relative) const {
     return testsupport::ReadFile(ContentPath(relative));
 }
 
-gridlark::MasterPage& MenuFixture::Start() {
+gridlark::MenuScreen& MenuFixture::Start() {
     game_ = std::make_unique<gridlark::Game>(*gameScreen_, dialogs, shell, keys_, mail, settings_,
                                              dir_ / "code", FRESH_SEED);
     game_->Start();
@@ -65,7 +65,7 @@ void MenuFixture::PassCountdown() {
     Tick(50);
 }
 
-gridlark::MasterPage& MenuFixture::StartAndChoosePlayer() {
+gridlark::MenuScreen& MenuFixture::StartAndChoosePlayer() {
     auto& page = Start();
     PassCountdown();
     Click(page.loadbutton);

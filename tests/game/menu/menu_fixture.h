@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/game.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_mail.h"
@@ -35,10 +35,10 @@ class MenuFixture {
     std::string ReadContent(const std::string& relative) const;
 
     // Builds the game and loads the menu screen.
-    gridlark::MasterPage& Start();
+    gridlark::MenuScreen& Start();
     // Builds the game on `gameScreen` rather than on `screen` (call before Start).
     void UseScreen(platform::forms::Screen& gameScreen) { gameScreen_ = &gameScreen; }
-    gridlark::MasterPage& menu() { return game_->menu(); }
+    gridlark::MenuScreen& menu() { return game_->menu(); }
     gridlark::Game& game() { return *game_; }
 
     void Tick(int count = 1);
@@ -49,7 +49,7 @@ class MenuFixture {
     // Lets the start-up countdown open the profile screen and picks the first profile row.
     void PassCountdown();
     // Starts the game and plays as the first profile: an empty slot is named "Player 1".
-    gridlark::MasterPage& StartAndChoosePlayer();
+    gridlark::MenuScreen& StartAndChoosePlayer();
     // The centre of the hot area of the icon whose action name is `action`.
     std::pair<int, int> IconCentre(const std::string& action);
 

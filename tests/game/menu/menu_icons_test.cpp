@@ -57,7 +57,7 @@ const char* UNORDERED_CONTROL_FILE =
     "\"Junior\",\"Sudoku Junior\",\"none\",\"\",50,51,50,60\r\n"
     "#BOXCOORDS=\r\n812,150\r\n@\r\n";
 
-std::vector<std::string> AreaNames(const gridlark::MasterPage& menu) {
+std::vector<std::string> AreaNames(const gridlark::MenuScreen& menu) {
     std::vector<std::string> names;
     for (const platform::forms::HotArea& area : menu.backpicture.HotAreas()) {
         names.push_back(area.name);
@@ -65,7 +65,7 @@ std::vector<std::string> AreaNames(const gridlark::MasterPage& menu) {
     return names;
 }
 
-int AreaNamed(const gridlark::MasterPage& menu, const std::string& name) {
+int AreaNamed(const gridlark::MenuScreen& menu, const std::string& name) {
     const auto& areas = menu.backpicture.HotAreas();
     for (std::size_t i = 0; i < areas.size(); ++i) {
         if (areas[i].name == name) {

@@ -72,7 +72,7 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     fixture.screen.SetClipboardText(text);
     CtrlV(menu.form());
 
-    gridlark::Form1& play = fixture.game().play();
+    gridlark::PlayScreen& play = fixture.game().play();
     gridlark::GridState& grid = fixture.game().grid();
     ASSERT_TRUE(play.form().Visible())
         << (fixture.dialogs.messages().empty() ? std::string()
@@ -198,7 +198,7 @@ TEST(MenuPastedPuzzle, APuzzleOfSinglesIsTimedAsEasy) {
     }
     fixture.screen.SetClipboardText(singles);
     CtrlV(menu.form());
-    gridlark::Form1& play = fixture.game().play();
+    gridlark::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 9:00");
 }

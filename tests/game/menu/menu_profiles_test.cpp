@@ -28,7 +28,7 @@ class ScreensProfiles : public ::testing::Test {
     }
 
     MenuFixture fixture;
-    gridlark::MasterPage& menu;
+    gridlark::MenuScreen& menu;
 };
 
 std::vector<int> Keys(const std::string& text) {

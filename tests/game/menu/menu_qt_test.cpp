@@ -168,7 +168,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     fixture.ClickPicture(x, y);
     menu.List1.ListIndex = 0; // "New Classic: Easy"
     fixture.Click(menu.loadbutton);
-    gridlark::Form1& play = fixture.game().play();
+    gridlark::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     platform::QtFormWindow window(play.form(), fixture.screen);
     window.resize(1024, 768);
@@ -227,6 +227,15 @@ TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(menu.content().ViewedCount(), viewed + 1);
     EXPECT_TRUE(fixture.game().play().form().Visible());
+
+    // Back on the menu, the puzzle is offered to continue, in a label of its own.
+    menu.ReturnFromPlay(false);
+    window.SyncNow();
+    window.grab().save(testsupport::KeptPicture("menu-continue.png"));
+    const auto* offer = static_cast<QLabel*>(window.WidgetOf(menu.continuelabel));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isVisible());
+    EXPECT_EQ(offer->text(), "Continue your last puzzle, sk9E000001 (Ctrl+R)");
 }
 
 // Enter on an empty profile opens the name box and is not typed into it: the name is still to be

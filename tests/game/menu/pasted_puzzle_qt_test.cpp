@@ -28,7 +28,7 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
     auto& menu = fixture.StartAndChoosePlayer();
     fixture.screen.SetClipboardText(EXPERT);
     platform::forms::KeyDown(menu.form(), 'V', platform::forms::CTRL_MASK);
-    gridlark::Form1& play = fixture.game().play();
+    gridlark::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     // A few of the player's entries, so the two inks show side by side.
     for (const auto& [row, column, symbol] : {std::tuple{0, 1, '1'}, {0, 2, '2'}, {1, 0, '9'}}) {

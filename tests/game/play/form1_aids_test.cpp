@@ -277,7 +277,7 @@ TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
 TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
     auto rig = MakeRig();
     rig->OpenWithGivens(playtest::MINI, 12);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     struct Expected {
         platform::forms::Control& command;
         const char* tip; // empty for a menu command

@@ -52,7 +52,7 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     window.SyncNow();
     window.grab().save(testsupport::KeptPicture(c.picture));
     const QImage image = window.clientArea()->grab().toImage();
-    const gridlark::Form1& f = rig->play;
+    const gridlark::PlayScreen& f = rig->play;
 
     // Some tag is drawn, in the dark green or dark red of its link, over its cell.
     const platform::forms::Label& tag = *f.hintOverlay().marks()[0];

@@ -1,7 +1,7 @@
 // The puzzle on the clipboard: Ctrl+C copies the one-line form, Ctrl+V fills a solver grid from
 // one or refuses it whole.
 
-#include "game/play/puzzle_line.h"
+#include "game/content/puzzle_line.h"
 #include "platform/forms/keys.h"
 #include "tests/game/play/play_fixture.h"
 

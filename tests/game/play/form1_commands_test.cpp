@@ -1,4 +1,4 @@
-// Form1's clock and commands: start, pause, reset, help, errors, solution, leaving and coming
+// PlayScreen's clock and commands: start, pause, reset, help, errors, solution, leaving and coming
 // back, completion, F1 and closing.
 
 #include "game/content/puzzle_file.h"

@@ -1,4 +1,4 @@
-// Editing on Form1: keys, clicks, pencil marks, modes, reveal, undo and redo.
+// Editing on PlayScreen: keys, clicks, pencil marks, modes, reveal, undo and redo.
 
 #include "platform/forms/keys.h"
 #include "tests/game/play/play_fixture.h"

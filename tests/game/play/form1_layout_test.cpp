@@ -1,4 +1,4 @@
-// Form1 laid out for puzzles of every size, on screens of different sizes and resolutions.
+// PlayScreen laid out for puzzles of every size, on screens of different sizes and resolutions.
 
 #include "tests/game/play/play_fixture.h"
 
@@ -31,7 +31,7 @@ void ExpectBox(const platform::forms::VisualControl& control, Box expected) {
 TEST(Form1Layout, ClassicCellsAtFifteenTwipsPerPixel) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     EXPECT_EQ(f.geometry().pitch, 876);
     const int gap = 60;
     struct Cell {
@@ -75,7 +75,7 @@ TEST(Form1Layout, ClassicPitchAtTwelveTwipsPerPixel) {
 TEST(Form1Layout, FrameBarsSurroundEveryBox) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     for (int k = 0; k <= 3; ++k) {
         ExpectBox(*f.Label1[728 + k], {1140, 1140 + k * (3 * 876 + 60), 4 * 60 + 9 * 876, 60});
         ExpectBox(*f.Label1[756 + k], {1140 + k * (3 * 876 + 60), 1140, 60, 4 * 60 + 9 * 876});
@@ -89,7 +89,7 @@ TEST(Form1Layout, FrameBarsSurroundEveryBox) {
 TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(JUNIOR, 6);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     EXPECT_EQ(f.geometry().gridExtent, 8000);
     EXPECT_EQ(f.geometry().pitch, 1985);
     ExpectBox(*f.Label1[LayoutIndex(3, 3)],
@@ -110,7 +110,7 @@ TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
 TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     for (int i = 0; i < 9; ++i) {
         ExpectBox(*f.Label1[812 + i], {(729 + 26 * i) * 15, 580 * 15, 26 * 15, 20 * 15});
         EXPECT_EQ(f.Label1[812 + i]->Alignment(), platform::forms::Alignment::Center);
@@ -130,7 +130,7 @@ TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
     auto rig = playtest::MakeRig();
     rig->screen.SetSize(1280, 1024);
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     const int x0 = 128, top = 128, gridTop = top + 80;
     struct Button {
         platform::forms::PictureBox& button;
@@ -215,7 +215,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     rig->OpenWithGivens(CLASSIC, 30); // a puzzle first: the solver must undo what it left
     rig->current.iconIndex = gridlark::SOLVER_MODE;
     rig->play.OpenSolver({6, 3, 2});
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     EXPECT_EQ(f.Puzzletitle.Caption(), "Sudoku Solver");
     EXPECT_EQ(rig->current.title, "Sudoku Solver");
     EXPECT_EQ(f.SerialNumberLabel.Caption(), "");

@@ -1,4 +1,4 @@
-// The player's own notes on Form1: Ctrl with a symbol key, how they are shown, undo and redo,
+// The player's own notes on PlayScreen: Ctrl with a symbol key, how they are shown, undo and redo,
 // "Clear pencil marks" and "Clear my notes", and striking an entered symbol from the notes around
 // it.
 

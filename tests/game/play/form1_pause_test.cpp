@@ -40,7 +40,7 @@ TEST(Form1Pause, WithTheOptionOffAPauseOnlyStopsTheClock) {
 
 TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRuns) {
     auto rig = JuniorRig();
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     rig->Click(f.hidepaused);
     EXPECT_TRUE(f.hidepaused.Checked());
     // Not paused yet: a clock that has not been started hides nothing.

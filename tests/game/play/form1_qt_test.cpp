@@ -1,4 +1,4 @@
-// Form1 shown in a real Qt window (off screen): what the player sees matches the model.
+// PlayScreen shown in a real Qt window (off screen): what the player sees matches the model.
 
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
@@ -75,7 +75,7 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     // The form's coordinates start below the menu bar.
     const QImage shot = window.clientArea()->grab().toImage();
 
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     // The cursor cell is light blue, an empty cell white, a bar black (in its middle).
     const QPoint cursor = Centre(*f.Label1[LayoutIndex(4, 4)]) + QPoint(0, 18);
     EXPECT_EQ(shot.pixelColor(cursor), QColor(0x70, 0x70, 0xFF));
@@ -135,7 +135,7 @@ TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     window.SyncNow();
     window.grab().save(testsupport::KeptPicture("form1_notes.png"));
 
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
     EXPECT_EQ(f.Label1[LayoutIndex(6, 1)]->Caption(), " 9");
     // Nothing was typed into the cells.
@@ -244,7 +244,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
     App();
     const testsupport::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     const platform::forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
     ASSERT_EQ(cell.Left(), 10878);
     ASSERT_EQ(cell.Top(), 8328);
@@ -294,7 +294,7 @@ TEST(Form1Window, TheLogosCornersShowTheScreensBackground) {
     App();
     const testsupport::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     const QColor white(255, 255, 255);
     const auto expectCornersClear = [&](platform::QtFormWindow& window, const char* what) {
         const QImage shot = window.clientArea()->grab().toImage();
@@ -363,7 +363,7 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
     auto rig = playtest::MakeRig();
     rig->screen.SetSize(1365, 768);
     rig->OpenWithGivens(playtest::JUNIOR, 4);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Left(), 9765);
     ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Top(), 7215);
     ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Left(), 7780);
@@ -409,7 +409,7 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.show();
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     const auto shot = [&](const char* file) {
         window.SyncNow();
         window.grab().save(testsupport::KeptPicture(file));
@@ -457,7 +457,7 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
     App();
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(playtest::CLASSIC, 40);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     rig->Click(f.hidepaused);
     rig->KeyDown(platform::forms::KEY_F1 + 2);
     platform::QtFormWindow window(rig->form(), rig->screen);
@@ -495,7 +495,7 @@ TEST(Form1Window, CaptionsAreDrawnInTheScreenFont) {
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.SyncNow();
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     const platform::forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)],
                                                      f.Label1[LayoutIndex(1, 1)], &f.Puzzletitle,
                                                      &f.hintlabel, &f.timetext};
@@ -583,7 +583,7 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(playtest::MINI, 12);
     rig->TypeAt(4, 4, '1');
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.show();
@@ -625,7 +625,7 @@ class ActivePlayWindow : public ::testing::Test {
 
     QApplication& app = App(); // before the window
     std::unique_ptr<playtest::PlayRig> rig = playtest::MakeRig();
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     platform::QtFormWindow window{rig->form(), rig->screen};
 };
 

@@ -21,7 +21,7 @@ constexpr int REACH = 8;
 
 // What the window shows at a pixel of its client area: the cell or box bar whose widget lies on
 // top there, or -1. The symbols are text on no ground of their own and play no part in it.
-int SeenLabelAt(const platform::QtFormWindow& window, gridlark::Form1& play, QPoint pixel) {
+int SeenLabelAt(const platform::QtFormWindow& window, gridlark::PlayScreen& play, QPoint pixel) {
     int seen = -1;
     for (int index : playtest::GridLabels()) {
         if (window.WidgetOf(*play.Label1[index])->geometry().contains(pixel)) {
@@ -36,7 +36,7 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
     screentest::OffscreenWidgetApp();
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(playtest::CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     platform::WindowMode mode;
     mode.designArea = QSize(1024, 768);
     mode.fullScreen = false; // an ordinary window, which the test sizes

@@ -13,7 +13,7 @@ using gridlark::LayoutIndex;
 // labels and bars are made in index order, each lying over those before it, so the cell's
 // overlap lies under its right and lower neighbours and a box's last cells under the bar.
 // The symbol labels are text on no ground of their own and play no part in what is seen.
-int SeenLabelAt(gridlark::Form1& play, int x, int y) {
+int SeenLabelAt(gridlark::PlayScreen& play, int x, int y) {
     int seen = -1;
     for (int index : playtest::GridLabels()) {
         if (play.Label1[index]->Contains(x, y)) {
@@ -30,7 +30,7 @@ TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
         auto rig = playtest::MakeRig();
         rig->screen.SetSize(width, height);
         rig->OpenWithGivens(playtest::CLASSIC, 30);
-        gridlark::Form1& f = rig->play;
+        gridlark::PlayScreen& f = rig->play;
         const std::string size = std::to_string(width) + " x " + std::to_string(height);
         int mismatches = 0;
         for (const playtest::SweepPoint& point : playtest::BorderSweep(f.geometry(), 5)) {
@@ -58,7 +58,7 @@ TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
 TEST(GridClick, TheLeftNeighboursSymbolDoesNotTakeAClickOnTheCell) {
     auto rig = playtest::MakeRig();
     rig->OpenWithGivens(playtest::CLASSIC, 30);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(0, 1)]->Left(), 2076);
     ASSERT_EQ(f.Label2[LayoutIndex(0, 0)]->Left() + f.Label2[LayoutIndex(0, 0)]->Width(), 2149);
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2100, 1200 + 438);

@@ -50,7 +50,7 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
     platform::forms::KeyDown(rig->form(), '1', platform::forms::CTRL_MASK);
     platform::forms::KeyDown(rig->form(), '9', platform::forms::CTRL_MASK);
     rig->MoveTo(0, 0);
-    gridlark::Form1& f = rig->play;
+    gridlark::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(7, 4)]->Caption(), " 7");
     ASSERT_EQ(f.Label1[LayoutIndex(7, 6)]->Caption(), " 1 9");
     ASSERT_EQ(f.Label1[LayoutIndex(7, 0)]->Caption(), " 6 9");

@@ -3,8 +3,8 @@
 #include "game/content/content_tree.h"
 #include "game/content/puzzle_file.h"
 #include "game/engine/grid_state.h"
-#include "game/play/form1.h"
 #include "game/play/menu_port.h"
+#include "game/play/play_screen.h"
 #include "platform/forms/input.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/recording_dialogs.h"
@@ -76,7 +76,7 @@ struct PlayRig {
     platform::RecordingMail mail;
     testsupport::TempDir configDir;
     platform::SettingsFile settings;
-    gridlark::Form1 play{
+    gridlark::PlayScreen play{
         gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
         menu};
 

@@ -21,7 +21,7 @@ class PlayScreenPrint : public ::testing::Test {
     ~PlayScreenPrint() override { unsetenv("XDG_CONFIG_HOME"); }
 
     // Chooses the first profile, then the Classic list's first row, "New Classic: Easy".
-    gridlark::Form1& OpenNewEasyClassic() {
+    gridlark::PlayScreen& OpenNewEasyClassic() {
         auto& menu = fixture.StartAndChoosePlayer();
         auto [x, y] = fixture.IconCentre("Classic");
         fixture.ClickPicture(x, y);
@@ -48,7 +48,7 @@ TEST_F(PlayScreenPrint, PrintWritesTheDocumentBesideThePuzzleAndOpensIt) {
         MessageAnswer answer;
         const char* pages;
     };
-    gridlark::Form1& play = OpenNewEasyClassic();
+    gridlark::PlayScreen& play = OpenNewEasyClassic();
     for (const Case& c : {Case{MessageAnswer::Yes, "2"}, Case{MessageAnswer::No, "1"}}) {
         fs::remove(Document());
         const std::size_t opensBefore = fixture.shell.opened().size();
@@ -70,7 +70,7 @@ TEST_F(PlayScreenPrint, PrintWritesTheDocumentBesideThePuzzleAndOpensIt) {
 }
 
 TEST_F(PlayScreenPrint, EmailSendsTheFreshDocumentAsAnAbsoluteAttachment) {
-    gridlark::Form1& play = OpenNewEasyClassic();
+    gridlark::PlayScreen& play = OpenNewEasyClassic();
     const std::size_t messagesBefore = fixture.dialogs.messages().size();
     ClickAnswering(play.emailbutton, MessageAnswer::No);
 
@@ -90,7 +90,7 @@ TEST_F(PlayScreenPrint, EmailSendsTheFreshDocumentAsAnAbsoluteAttachment) {
 }
 
 TEST_F(PlayScreenPrint, AMailClientThatFailsGivesTheEmailProblemsMessage) {
-    gridlark::Form1& play = OpenNewEasyClassic();
+    gridlark::PlayScreen& play = OpenNewEasyClassic();
     fixture.mail.SetResult(platform::MailResult::Failed);
     const std::size_t messagesBefore = fixture.dialogs.messages().size();
     ClickAnswering(play.emailbutton, MessageAnswer::No);

@@ -1,11 +1,11 @@
 // Reads a pasted line into a puzzle of its size with its one answer, and generates its grid.
 
-#include "game/play/pasted_puzzle.h"
+#include "game/content/pasted_puzzle.h"
 
+#include "game/content/puzzle_line.h"
 #include "game/engine/grid_geometry.h"
 #include "game/engine/hints/words/hint_words.h"
 #include "game/engine/solution_count.h"
-#include "game/play/puzzle_line.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The play screen's controls made and their events attached: the raster of grid labels, buttons,
 // menus and the clock.
 
-#include "game/play/form1.h"
+#include "game/play/play_screen.h"
 
 namespace gridlark {
 
-Form1::Form1(PlayContext context, MenuPort& menu)
+PlayScreen::PlayScreen(PlayContext context, MenuPort& menu)
     : context_(context), menu_(menu), form_("Form1"),
       newpuzzlebutton(form_.Add<platform::forms::PictureBox>("newpuzzlebutton")),
       resetbutton(form_.Add<platform::forms::PictureBox>("resetbutton")),
@@ -92,7 +92,7 @@ Form1::Form1(PlayContext context, MenuPort& menu)
     RememberOptions();
 }
 
-platform::forms::Label& Form1::CreateGridLabels() {
+platform::forms::Label& PlayScreen::CreateGridLabels() {
     // Every cell label first, then a hint's lines, then every symbol label, so a symbol lies over
     // its cell and over the lines; a hint's tags over them all.
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
@@ -110,7 +110,7 @@ platform::forms::Label& Form1::CreateGridLabels() {
     return form_.Add<platform::forms::Label>("pausedpanel");
 }
 
-void Form1::AttachEvents() {
+void PlayScreen::AttachEvents() {
     form_.on.Load = [this] { Form_Load(); };
     form_.on.Activate = [this] { Form_Activate(); };
     form_.on.Click = [this] { Form_Click(); };
@@ -135,31 +135,31 @@ void Form1::AttachEvents() {
     }
     struct Command {
         platform::forms::Control& control;
-        void (Form1::*handler)();
+        void (PlayScreen::*handler)();
     };
     const Command commands[] = {
-        {newpuzzlebutton, &Form1::newpuzzlebutton_Click},
-        {resetbutton, &Form1::resetbutton_Click},
-        {printbutton, &Form1::printbutton_Click},
-        {undobutton, &Form1::undobutton_Click},
-        {redobutton, &Form1::redobutton_Click},
-        {numbutton, &Form1::numbutton_Click},
-        {letbutton, &Form1::letbutton_Click},
-        {pencilbutton, &Form1::pencilbutton_Click},
-        {clearpencilbutton, &Form1::clearpencilbutton_Click},
-        {solutionbutton, &Form1::solutionbutton_Click},
-        {revealbutton, &Form1::revealbutton_Click},
-        {helpbutton, &Form1::helpbutton_Click},
-        {emailbutton, &Form1::emailbutton_Click},
-        {startclockbutton, &Form1::startclockbutton_Click},
-        {pauseclockbutton, &Form1::pauseclockbutton_Click},
-        {errorson, &Form1::errorson_Click},
-        {errorsoff, &Form1::errorsoff_Click},
-        {clearnotes, &Form1::clearnotes_Click},
-        {copypuzzle, &Form1::copypuzzle_Click},
-        {pastepuzzle, &Form1::pastepuzzle_Click},
-        {showhint, &Form1::showhint_Click},
-        {walkhint, &Form1::walkhint_Click},
+        {newpuzzlebutton, &PlayScreen::newpuzzlebutton_Click},
+        {resetbutton, &PlayScreen::resetbutton_Click},
+        {printbutton, &PlayScreen::printbutton_Click},
+        {undobutton, &PlayScreen::undobutton_Click},
+        {redobutton, &PlayScreen::redobutton_Click},
+        {numbutton, &PlayScreen::numbutton_Click},
+        {letbutton, &PlayScreen::letbutton_Click},
+        {pencilbutton, &PlayScreen::pencilbutton_Click},
+        {clearpencilbutton, &PlayScreen::clearpencilbutton_Click},
+        {solutionbutton, &PlayScreen::solutionbutton_Click},
+        {revealbutton, &PlayScreen::revealbutton_Click},
+        {helpbutton, &PlayScreen::helpbutton_Click},
+        {emailbutton, &PlayScreen::emailbutton_Click},
+        {startclockbutton, &PlayScreen::startclockbutton_Click},
+        {pauseclockbutton, &PlayScreen::pauseclockbutton_Click},
+        {errorson, &PlayScreen::errorson_Click},
+        {errorsoff, &PlayScreen::errorsoff_Click},
+        {clearnotes, &PlayScreen::clearnotes_Click},
+        {copypuzzle, &PlayScreen::copypuzzle_Click},
+        {pastepuzzle, &PlayScreen::pastepuzzle_Click},
+        {showhint, &PlayScreen::showhint_Click},
+        {walkhint, &PlayScreen::walkhint_Click},
     };
     for (const Command& command : commands) {
         command.control.on.Click = [this, handler = command.handler] { (this->*handler)(); };

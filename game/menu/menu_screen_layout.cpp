@@ -2,7 +2,7 @@
 // box point.
 
 #include "game/engine/palette.h"
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 #include "platform/forms/design_area.h"
 
 namespace gridlark {
@@ -23,22 +23,22 @@ constexpr int LOGO_HEIGHT = 83;
 constexpr int PUBLISHER_LOGO_HEIGHT = 48;
 } // namespace
 
-int MasterPage::TwipsX(int pixels) const {
+int MenuScreen::TwipsX(int pixels) const {
     return pixels * context_.screen.TwipsPerPixelX();
 }
 
-int MasterPage::TwipsY(int pixels) const {
+int MenuScreen::TwipsY(int pixels) const {
     return pixels * context_.screen.TwipsPerPixelY();
 }
 
-void MasterPage::PlaceLabel(platform::forms::VisualControl& control, int left, int top, int width,
+void MenuScreen::PlaceLabel(platform::forms::VisualControl& control, int left, int top, int width,
                             int height) {
     control.Move(TwipsX(left), TwipsY(top), TwipsX(width), TwipsY(height));
 }
 
 // The box point is taken within the centred picture, so the panel stays beside the icons on
 // screens larger than the picture.
-void MasterPage::PlaceControls() {
+void MenuScreen::PlaceControls() {
     const int originX = (context_.screen.WidthPixels() - PICTURE_WIDTH) / 2;
     const int originY = (context_.screen.HeightPixels() - PICTURE_HEIGHT) / 2;
     const int boxX = originX + content_.Control().boxX;

@@ -1,7 +1,7 @@
 // Writes a grid as one line and reads a line back for a grid, naming the first character that
 // does not fit.
 
-#include "game/play/puzzle_line.h"
+#include "game/content/puzzle_line.h"
 
 #include "game/engine/symbols.h"
 

@@ -1,6 +1,6 @@
 // The menu screen's controls, its loading and unloading, its keys, and its return from play.
 
-#include "game/menu/master_page.h"
+#include "game/menu/menu_screen.h"
 
 #include "game/engine/palette.h"
 #include "platform/forms/design_area.h"
@@ -24,7 +24,7 @@ constexpr const char* RESOLUTION_MESSAGE =
 
 } // namespace
 
-MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
+MenuScreen::MenuScreen(MenuContext context, PlayScreenOpener& play)
     // Creation order is drawing order: the picture lies under everything else.
     : context_(std::move(context)), play_(play), form_("MasterPage"),
       backpicture(form_.Add<platform::forms::PictureBox>("backpicture")),
@@ -75,7 +75,7 @@ MasterPage::MasterPage(MenuContext context, PlayScreenOpener& play)
     Label4.Visible = false;
 }
 
-void MasterPage::Form_Load() {
+void MenuScreen::Form_Load() {
     ShowFrame(false);
     inputbox.Move(-100, 0, 0, 0);
     inputbox.BackColor = SCREEN_BACK;
@@ -129,12 +129,12 @@ void MasterPage::Form_Load() {
     }
 }
 
-void MasterPage::Form_Unload() {
+void MenuScreen::Form_Unload() {
     Timer1.Enabled = false;
     play_.Unload();
 }
 
-void MasterPage::Form_KeyDown(int& keyCode, int shift) {
+void MenuScreen::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode == platform::forms::KEY_F1) {
         form_.WindowState = platform::forms::WindowState::Minimized;
         minimisedByKey = true;
@@ -151,16 +151,16 @@ void MasterPage::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-std::string MasterPage::GraphicsPath(const std::string& file) const {
+std::string MenuScreen::GraphicsPath(const std::string& file) const {
     return content_.Path("graphics/" + file).string();
 }
 
-void MasterPage::HideMenu() {
+void MenuScreen::HideMenu() {
     form_.Enabled = false;
     form_.Hide();
 }
 
-void MasterPage::ReturnFromPlay(bool showHighScores) {
+void MenuScreen::ReturnFromPlay(bool showHighScores) {
     form_.Enabled = true;
     form_.Show();
     const bool puzzleList = profileState_ == PROFILE_NONE && !solverList_ && !highScoresTable_ &&

@@ -14,8 +14,8 @@
 #include "game/menu/play_screen_opener.h"
 #include "game/play/aided_cell_view.h"
 #include "game/play/cell_shading.h"
-#include "game/play/hint_overlay.h"
 #include "game/play/cursor_moves.h"
+#include "game/play/hint_overlay.h"
 #include "game/play/label_cell_view.h"
 #include "game/play/menu_port.h"
 #include "game/play/play_flow.h"
@@ -56,7 +56,7 @@ struct PlayContext {
 // The play screen: one puzzle (or a solver grid) laid out as a raster of cell labels, edited from
 // the keyboard and the mouse, timed by a 100 ms clock, and left for the menu by its commands or on
 // completion. It is laid out afresh for every puzzle and lives for the whole run.
-class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRecords {
+class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private PuzzleRecords {
     // Declared first: the control references below are made from the form.
     PlayContext context_;
     MenuPort& menu_;
@@ -65,7 +65,7 @@ class Form1 : public PlayScreenOpener, private PlayScreenPort, private PuzzleRec
     HintOverlay hintOverlay_;
 
   public:
-    Form1(PlayContext context, MenuPort& menu);
+    PlayScreen(PlayContext context, MenuPort& menu);
 
     platform::forms::Form& form() { return form_; }
 

@@ -49,23 +49,23 @@ enum ProfileState { PROFILE_NONE = 0, PROFILE_LIST = 1, PROFILE_NAMING = 2 };
 // The menu screen: a full-screen picture whose hot areas are the menu, the list panel for puzzles,
 // solver sizes, profiles and high scores, and the start-up countdown to the profile screen. It
 // lives for the whole run; unloading it ends the program.
-class MasterPage {
+class MenuScreen {
     // Declared first: the control references below are made from the form.
     MenuContext context_;
     PlayScreenOpener& play_;
     platform::forms::Form form_;
 
   public:
-    MasterPage(MenuContext context, PlayScreenOpener& play);
+    MenuScreen(MenuContext context, PlayScreenOpener& play);
 
     platform::forms::Form& form() { return form_; }
     ContentTree& content() { return content_; }
     const CurrentPlayer& player() const { return player_; }
 
     // Event procedures, in the file of the part they belong to.
-    void Form_Load();                           // master_page.cpp
-    void Form_Unload();                         // master_page.cpp
-    void Form_KeyDown(int& keyCode, int shift); // master_page.cpp
+    void Form_Load();                           // menu_screen.cpp
+    void Form_Unload();                         // menu_screen.cpp
+    void Form_KeyDown(int& keyCode, int shift); // menu_screen.cpp
     void Timer1_Timer();                        // menu_timer.cpp
     void backpicture_Click();                   // icon_menu.cpp
     void backpicture_AreaClick(int area);       // icon_menu.cpp
@@ -81,7 +81,7 @@ class MasterPage {
     void ShowPuzzleSelection(bool show);
     // The high-score table; completion shows it on the way back from a puzzle (profile_screen.cpp).
     void ShowHighScoresTable();
-    // Going to and coming back from play (master_page.cpp). The play screen is staying: the menu
+    // Going to and coming back from play (menu_screen.cpp). The play screen is staying: the menu
     // screen is hidden and disabled.
     void HideMenu();
     // The play screen is done: the menu comes back, enabled, with a puzzle list on show read
@@ -126,13 +126,13 @@ class MasterPage {
     std::array<platform::forms::Line*, 4> frameLines;
 
   private:
-    // Layout, in pixels converted to twips (master_page_layout.cpp).
+    // Layout, in pixels converted to twips (menu_screen_layout.cpp).
     void PlaceControls();
     void PlaceLabel(platform::forms::VisualControl& control, int left, int top, int width,
                     int height);
     int TwipsX(int pixels) const;
     int TwipsY(int pixels) const;
-    // The path of a picture of the content's graphics folder (master_page.cpp).
+    // The path of a picture of the content's graphics folder (menu_screen.cpp).
     std::string GraphicsPath(const std::string& file) const;
 
     // The icon menu (icon_menu.cpp). HitTest shows and remembers the icon, or the help picture's
