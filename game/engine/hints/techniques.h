@@ -38,9 +38,13 @@ std::optional<Step> FindSimpleColouring(const Board& board);
 std::optional<Step> FindXYChain(const Board& board);
 // Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
 std::optional<Step> FindUniqueRectangle(const Board& board);
-// Unique rectangles whose floor, two corners on one side, holds only the pair (types 2 and 4).
+// Unique rectangles whose floor, two corners on one side, holds only the pair (types 2, 3 and 4).
 std::optional<Step> FindUniqueRectangleType2(const Board& board);
+std::optional<Step> FindUniqueRectangleType3(const Board& board);
 std::optional<Step> FindUniqueRectangleType4(const Board& board);
+// One corner holding only the pair, one value of it held by the lines through the opposite corner
+// only at corners.
+std::optional<Step> FindHiddenUniqueRectangle(const Board& board);
 std::optional<Step> FindBugPlusOne(const Board& board);
 // Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
 std::optional<Step> FindAlsXz(const Board& board);

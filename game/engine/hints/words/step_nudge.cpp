@@ -116,9 +116,16 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                 step.baseCells};
     case Technique::UniqueRectangle:
     case Technique::UniqueRectangleType2:
+    case Technique::UniqueRectangleType3:
     case Technique::UniqueRectangleType4:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
                     ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
+                step.baseCells};
+    case Technique::HiddenUniqueRectangle:
+        return {"Look at " + CellName(geometry, step.baseCells[0]) + ", which can hold only " +
+                    ValueList(step.values, numbersMode) +
+                    ", and the places of both around it: this puzzle has only one answer (" +
+                    TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::BugPlusOne:
         return {"Look at " + CellName(geometry, step.placedCell) +

@@ -16,13 +16,6 @@ std::string EitherOf(ValueSet values, bool numbersMode) {
     return SymbolName(low, numbersMode) + " or " + SymbolName(high, numbersMode);
 }
 
-// Every value of a cell as alternatives: "2 or 5", "1, 2 or 7".
-std::string AnyOf(ValueSet values, bool numbersMode) {
-    std::string text = ValueList(values, numbersMode);
-    const std::size_t last = text.rfind(" and ");
-    return last == std::string::npos ? text : text.replace(last, 5, " or ");
-}
-
 // Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
 // order, each cell in full in a box.
 std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
@@ -75,6 +68,12 @@ std::string BriefRemoval(const ReasonInput& input, const std::string& which) {
            (cells.size() <= 2
                 ? CellList(input.board.geometry(), cells)
                 : "the " + std::to_string(cells.size()) + " shaded cells that " + which);
+}
+
+std::string AnyOf(ValueSet values, bool numbersMode) {
+    std::string text = ValueList(values, numbersMode);
+    const std::size_t last = text.rfind(" and ");
+    return last == std::string::npos ? text : text.replace(last, 5, " or ");
 }
 
 std::string NakedSingleReason(const ReasonInput& input) {
