@@ -1,4 +1,4 @@
-// Finned X-wing and finned swordfish: a fish but for fins in one box, removing only from the
+// Finned X-wing, swordfish and jellyfish: a fish but for fins in one box, removing only from the
 // cells that see every fin.
 #include "game/engine/hints/combinations.h"
 #include "game/engine/hints/fish_lines.h"
@@ -13,8 +13,10 @@ namespace gridlark {
 // one or more fins, all in one box. Were no fin the value, the base lines would be a plain fish and
 // the value would leave the rest of the cross lines; were a fin the value, it would leave every
 // cell seeing that fin. So the value leaves the cells of the cross lines, outside the base lines,
-// that see every fin. The step lists the base lines' places (fins included), the units as base
-// lines then cross lines (like a plain fish), and the fins as chain links, off.
+// that see every fin. A base line may keep a single place in the cross lines beside its fins (the
+// fish players call sashimi): the reasoning is the same. The step lists the base lines' places
+// (fins included), the units as base lines then cross lines (like a plain fish), and the fins as
+// chain links, off.
 std::optional<Step> FindFinnedFish(const Board& board, int size) {
     const GridGeometry& geometry = board.geometry();
     const int n = geometry.size();
@@ -93,8 +95,10 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                             if (step.eliminations.empty()) {
                                 return false;
                             }
-                            step.technique =
-                                size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
+                            static constexpr Technique FINNED[] = {Technique::FinnedXWing,
+                                                                   Technique::FinnedSwordfish,
+                                                                   Technique::FinnedJellyfish};
+                            step.technique = FINNED[size - 2];
                             step.values = bit;
                             fish.Describe(pick, cover, step);
                             for (int fin : fins) {

@@ -33,6 +33,7 @@ enum class Technique : std::uint8_t {
     EmptyRectangle, // a box's places in one row and column, and a strong link reaching across
     FinnedXWing,
     FinnedSwordfish,
+    FinnedJellyfish,
     WWing,
     TurbotFish, // an X-chain of two strong links
     XChain,

@@ -34,6 +34,9 @@ std::optional<Step> FindFinnedXWing(const Board& board) {
 std::optional<Step> FindFinnedSwordfish(const Board& board) {
     return FindFinnedFish(board, 3);
 }
+std::optional<Step> FindFinnedJellyfish(const Board& board) {
+    return FindFinnedFish(board, 4);
+}
 
 using enum Technique;
 using enum Reach;
@@ -65,6 +68,8 @@ constexpr std::array TABLE = {
                  EmptyRectangleReason},
     TechniqueRow{FinnedXWing, "finned X-wing", 2, FindFinnedXWing, Full, FinnedFishReason},
     TechniqueRow{FinnedSwordfish, "finned swordfish", 3, FindFinnedSwordfish, Full,
+                 FinnedFishReason},
+    TechniqueRow{FinnedJellyfish, "finned jellyfish", 3, FindFinnedJellyfish, Full,
                  FinnedFishReason},
     TechniqueRow{WWing, "W-wing", 3, FindWWing, Full, WWingReason},
     TechniqueRow{TurbotFish, "turbot fish", 3, FindXChain, Full, ChainReason},

@@ -28,7 +28,7 @@ std::optional<Step> FindXYZWing(const Board& board);
 std::optional<Step> FindSkyscraper(const Board& board);
 std::optional<Step> FindTwoStringKite(const Board& board);
 std::optional<Step> FindEmptyRectangle(const Board& board);
-// Finned X-wing (`size` 2) and finned swordfish (3), fins in one box.
+// Finned X-wing (`size` 2), swordfish (3) and jellyfish (4), fins in one box.
 std::optional<Step> FindFinnedFish(const Board& board, int size);
 std::optional<Step> FindWWing(const Board& board);
 // Turbot fish (two strong links) and longer X-chains, the fewest strong links first.

@@ -598,6 +598,49 @@ TEST(FinnedFish, FinnedXWingInColumns8x8) {
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{16, 18, 19}));
 }
 
+// 9x9, value 4, rows as base lines: row 0 keeps 4 in c0 and c3, row 2 in c3 and c6, row 4 in c0
+// and c8, row 7 in c8 and the fin c7 (box 8), and in c6 too unless the fish is sashimi. Without
+// the fin the four rows hold 4 only in columns 0, 3, 6 and 8, a jellyfish whose 4s fill those
+// columns (sashimi: row 7 takes c8, so row 4 c0, row 0 c3 and row 2 c6); with it r7c7 is 4. Either
+// way the cells of those columns outside the four rows that see r7c7 lose 4: r6c6, r6c8, r8c6 and
+// r8c8. Column 7 as a cross line instead of 8 leaves fins r4c8 (box 5) and r7c8 (box 8), in two
+// boxes.
+struct JellyfishCase {
+    const char* label;
+    std::vector<int> row7;
+    std::vector<int> baseCells;
+};
+
+TEST(FinnedFish, FinnedAndSashimiJellyfish9x9) {
+    const JellyfishCase cases[] = {
+        {"finned", {69, 70, 71}, {0, 3, 21, 24, 36, 44, 69, 70, 71}},
+        {"sashimi", {70, 71}, {0, 3, 21, 24, 36, 44, 70, 71}},
+    };
+    for (const JellyfishCase& c : cases) {
+        Board board = OpenBoard(SHAPE9);
+        OnlyIn(board, 0, 4, {0, 3});
+        OnlyIn(board, 2, 4, {21, 24});
+        OnlyIn(board, 4, 4, {36, 44});
+        OnlyIn(board, 7, 4, c.row7);
+        const std::optional<Step> step = FindFinnedFish(board, 4);
+        ASSERT_TRUE(step.has_value()) << c.label;
+        EXPECT_EQ(step->technique, Technique::FinnedJellyfish) << c.label;
+        EXPECT_EQ(step->baseCells, c.baseCells) << c.label;
+        EXPECT_EQ(step->units, (std::vector<int>{0, 2, 4, 7, 9, 12, 15, 17})) << c.label;
+        EXPECT_EQ(ChainCells(*step), (std::vector<int>{70})) << c.label;
+        EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{60, 62, 78, 80})) << c.label;
+        const Hint hint = HintOfStep(board, *step, true);
+        EXPECT_EQ(
+            hint.Sentence,
+            "Rows 1, 3, 5 and 8 have 4 only in columns 1, 4, 7 and 9 and the fin in box 9: "
+            "the fin is 4 or this is a jellyfish, so 4 can be removed from the 4 shaded cells "
+            "that see the fin (finned jellyfish).")
+            << c.label;
+        EXPECT_EQ(hint.Nudge, "Look at the 4s in rows 1, 3, 5 and 8: a finned jellyfish.")
+            << c.label;
+    }
+}
+
 // 9x9. r0c0 {1,2,4}, r0c1 {2,4}, r4c0 {1,2}; every other cell open. Almost locked sets, smallest
 // first: r0c1 {2,4} and r4c0 {1,2} (one cell, two values), then r0c0 with r0c1 (row 0, {1,2,4}) and
 // r0c0 with r4c0 (column 0, {1,2,4}). The first pair that works: r0c1 with column 0's set, whose

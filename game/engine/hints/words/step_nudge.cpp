@@ -80,6 +80,7 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
     case Technique::Jellyfish:
     case Technique::FinnedXWing:
     case Technique::FinnedSwordfish:
+    case Technique::FinnedJellyfish:
         return {"Look at " + values + " in " + LineList(geometry, BaseLines(step)) + ": " +
                     ATechnique(step.technique) + ".",
                 CellsOfUnits(geometry, BaseLines(step))};

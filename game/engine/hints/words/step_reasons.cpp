@@ -210,12 +210,16 @@ std::string FinnedFishReason(const ReasonInput& input) {
         fins.push_back(link.cell);
     }
     const bool one = fins.size() == 1;
-    // The fins share one box; more than one is counted there rather than named.
-    const std::string where =
-        one ? "the fin, " + CellName(geometry, fins.front())
-            : std::to_string(fins.size()) + " fins in " +
-                  UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
-    const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
+    // The fins share one box; more than one is counted there rather than named, and so is one of a
+    // jellyfish, whose four lines take the room its name would.
+    const std::string box = UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
+    const std::string where = !one ? std::to_string(fins.size()) + " fins in " + box
+                              : baseLines.size() < 4
+                                  ? "the fin, " + CellName(geometry, fins.front())
+                                  : "the fin in " + box;
+    // The fish it would be without its fins, by its number of base lines.
+    static const char* const FISH[] = {"an X-wing", "a swordfish", "a jellyfish"};
+    const char* fish = FISH[baseLines.size() - 2];
     return Capitalised(LineList(geometry, baseLines)) + " have " + symbol + " only in " +
            LineList(geometry, crossLines) + " and " + where + ": " + (one ? "the fin" : "a fin") +
            " is " + symbol + " or this is " + fish + ", so " +
