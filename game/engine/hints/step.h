@@ -38,6 +38,7 @@ enum class Technique : std::uint8_t {
     TurbotFish, // an X-chain of two strong links
     XChain,
     SimpleColouring,
+    Medusa, // colouring across values, through two-candidate cells as well as two-place units
     XYChain,
     // Steps that rest on the puzzle having one answer, chains, and the last resort, tried last.
     UniqueRectangle,

@@ -75,6 +75,7 @@ constexpr std::array TABLE = {
     TechniqueRow{TurbotFish, "turbot fish", 3, FindXChain, Full, ChainReason},
     TechniqueRow{XChain, "X-chain", 3, FindXChain, Full, ChainReason},
     TechniqueRow{SimpleColouring, "simple colouring", 3, FindSimpleColouring, Full, ChainReason},
+    TechniqueRow{Medusa, "3D Medusa", 3, FindMedusa, Full, ChainReason},
     TechniqueRow{XYChain, "XY-chain", 3, FindXYChain, Full, ChainReason},
     TechniqueRow{UniqueRectangle, "unique rectangle", 3, FindUniqueRectangle, UniqueAnswer,
                  UniqueRectangleReason},

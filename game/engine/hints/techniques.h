@@ -35,6 +35,8 @@ std::optional<Step> FindWWing(const Board& board);
 std::optional<Step> FindXChain(const Board& board);
 // Colour wrap and colour trap on one value.
 std::optional<Step> FindSimpleColouring(const Board& board);
+// Colour wrap and colour trap across values (3D Medusa), the smallest cluster first.
+std::optional<Step> FindMedusa(const Board& board);
 std::optional<Step> FindXYChain(const Board& board);
 // Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
 std::optional<Step> FindUniqueRectangle(const Board& board);

@@ -107,6 +107,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
                     ", and colour them in turn (simple colouring).",
                 step.baseCells};
+    case Technique::Medusa:
+        return {"Look at the cells with two candidates and the units with two places for a symbol, "
+                "and colour their candidates in turn (3D Medusa).",
+                step.baseCells};
     case Technique::WWing:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
                     ": a W-wing.",
