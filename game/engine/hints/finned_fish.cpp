@@ -26,6 +26,12 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
             // Fins lie in one box, so across one box's width (rows) or height (columns) at most.
             const int finSpan = orientation == 0 ? geometry.boxWidth() : geometry.boxHeight();
             const FishLines fish(board, orientation, bit, 2, size + finSpan);
+            // The cross lines of each band of boxes across the base lines: fins in one box lie in
+            // one band, so the places outside some band must fit the cross lines alone.
+            std::vector<ValueSet> bands;
+            for (int first = 0; first < n; first += finSpan) {
+                bands.push_back(static_cast<ValueSet>(((1u << finSpan) - 1) << first));
+            }
             const std::vector<int>& lines = fish.lines();
             const std::vector<ValueSet>& spots = fish.spots();
             std::optional<Step> found;
@@ -38,6 +44,11 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                     if (std::popcount(covered) <= size || std::popcount(covered) > size + finSpan) {
                         return false; // a plain fish, or less; or too many places for fins in a box
                     }
+                    if (std::none_of(bands.begin(), bands.end(), [&](ValueSet band) {
+                            return std::popcount(static_cast<ValueSet>(covered & ~band)) <= size;
+                        })) {
+                        return false;
+                    }
                     std::vector<int> acrossLines;
                     for (int across = 0; across < n; ++across) {
                         if (covered & (1u << across)) {
@@ -47,9 +58,16 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                     return VisitCombinations(
                         static_cast<int>(acrossLines.size()), size,
                         [&](const std::vector<int>& coverPick) {
+                            // The cross lines are picked from those the base lines cover, so each
+                            // holds a place of them and some place is left for a fin.
                             ValueSet cover = 0;
                             for (int i : coverPick) {
                                 cover |= static_cast<ValueSet>(1u << acrossLines[i]);
+                            }
+                            const ValueSet finLines = static_cast<ValueSet>(covered & ~cover);
+                            if (std::none_of(bands.begin(), bands.end(),
+                                             [&](ValueSet band) { return !(finLines & ~band); })) {
+                                return false;
                             }
                             std::vector<int> fins;
                             for (int i : pick) {
@@ -62,11 +80,6 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                                         fins.push_back(fish.cellAt(lines[i], across));
                                     }
                                 }
-                            }
-                            // Every cross line holds a place of the base lines.
-                            if (std::popcount(static_cast<ValueSet>(covered & cover)) != size ||
-                                fins.empty()) {
-                                return false;
                             }
                             const int finBox = geometry.boxOf(fins.front());
                             for (int fin : fins) {

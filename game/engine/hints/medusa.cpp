@@ -91,22 +91,22 @@ bool SpansValues(const std::vector<ChainLink>& links) {
                        [&](const ChainLink& link) { return link.value != links.front().value; });
 }
 
-// Whether colour `side` of cluster `id` being true makes (cell, value) false: a candidate of that
-// colour in the same cell with another value, or of the same value in a cell it sees.
-bool RuledOut(const Board& board, const Colouring& colouring, int id, bool side, int cell,
-              int value) {
+// For each cell, the values colour `side` of cluster `id` rules out in it, were that colour true:
+// the other values of a cell holding a candidate of that colour, and the value of such a
+// candidate in every cell that sees it.
+std::vector<ValueSet> RuledOut(const Board& board, const Colouring& colouring, int id, bool side) {
     const GridGeometry& geometry = board.geometry();
-    for (int v = 1; v <= geometry.size(); ++v) {
-        if (v != value && colouring.Has(id, side, cell, v)) {
-            return true;
+    std::vector<ValueSet> ruled(geometry.cells(), 0);
+    for (const ChainLink& link : colouring.clusters[id].links) {
+        if (link.on != side) {
+            continue;
+        }
+        ruled[link.cell] |= static_cast<ValueSet>(~ValueBit(link.value));
+        for (int peer : geometry.peers(link.cell)) {
+            ruled[peer] |= ValueBit(link.value);
         }
     }
-    for (int peer : geometry.peers(cell)) {
-        if (colouring.Has(id, side, peer, value)) {
-            return true;
-        }
-    }
-    return false;
+    return ruled;
 }
 
 // Colour wrap: two candidates of one colour in one cell, or of one value in one unit. Both cannot
@@ -186,14 +186,17 @@ std::optional<Step> FindMedusa(const Board& board) {
                 step.units = {wrap->second};
             }
         } else {
+            const std::vector<ValueSet> ifOn = RuledOut(board, colouring, id, true);
+            const std::vector<ValueSet> ifOff = RuledOut(board, colouring, id, false);
             for (int cell = 0; cell < geometry.cells(); ++cell) {
+                ValueSet both = board.candidates(cell) & ifOn[cell] & ifOff[cell];
                 for (int v = 1; v <= geometry.size(); ++v) {
-                    if ((board.candidates(cell) & ValueBit(v)) &&
-                        colouring.clusterOf[Node(cell, v)] != id &&
-                        RuledOut(board, colouring, id, true, cell, v) &&
-                        RuledOut(board, colouring, id, false, cell, v)) {
-                        removed[cell] |= ValueBit(v);
+                    if (colouring.clusterOf[Node(cell, v)] == id) {
+                        both &= static_cast<ValueSet>(~ValueBit(v));
                     }
+                }
+                if (both) {
+                    removed[cell] = both;
                 }
             }
         }

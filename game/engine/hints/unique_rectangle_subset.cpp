@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace gridlark {
 namespace {
@@ -65,13 +66,14 @@ std::optional<Step> SubsetWithRoof(const Board& board, const Rectangle& rectangl
 // share.
 std::optional<Step> FindUniqueRectangleType3(const Board& board) {
     const GridGeometry& geometry = board.geometry();
-    const std::vector<Rectangle> rectangles = Rectangles(geometry);
+    std::vector<std::pair<Rectangle, ValueSet>> floored;
+    for (const Rectangle& rectangle : Rectangles(geometry)) {
+        if (const ValueSet pair = FloorPair(board, rectangle)) {
+            floored.emplace_back(rectangle, pair);
+        }
+    }
     for (int others = 1; others < MAX_SUBSET_CELLS; ++others) {
-        for (const Rectangle& rectangle : rectangles) {
-            const ValueSet pair = FloorPair(board, rectangle);
-            if (!pair) {
-                continue;
-            }
+        for (const auto& [rectangle, pair] : floored) {
             for (int unit : geometry.unitsOf(rectangle.roof[0])) {
                 const std::vector<int>& members = geometry.unit(unit);
                 if (std::find(members.begin(), members.end(), rectangle.roof[1]) == members.end()) {
