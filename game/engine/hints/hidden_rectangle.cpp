@@ -26,10 +26,10 @@ bool OnlyAt(const Board& board, int line, ValueSet bit, int a, int b) {
 
 // Corner A holds only the pair {a, b}, and every corner holds both. The row and the column through
 // the opposite corner D hold b only at corners. Were D a, those lines would put b in both corners
-// beside D, A (seeing one of them) would be a, and all four would hold only the pair, which could
+// beside D, A (seeing both) would be a, and all four would hold only the pair, which could
 // be swapped around the rectangle: two answers. So a leaves D. The step's cells: A, the corner
-// sharing a line with A and D's column or row, the other one, then D; its units the two lines
-// through D, the one it shares with the third cell first.
+// beside A on the floor's line, the one beside A across, then D; its units the two lines through
+// D, the one it shares with the third cell first.
 std::optional<Step> FindHiddenUniqueRectangle(const Board& board) {
     const GridGeometry& geometry = board.geometry();
     for (const Rectangle& rectangle : Rectangles(geometry)) {

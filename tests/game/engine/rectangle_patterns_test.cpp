@@ -158,4 +158,20 @@ TEST(HiddenUniqueRectangle, NeedsBothLinesToHoldTheValueOnlyAtCorners) {
     EXPECT_FALSE(FindHiddenUniqueRectangle(Narrowed(Geometry9(), Hidden(5))).has_value());
 }
 
+// The same rectangle with box 1 keeping 2 only in r0c3 and r1c3, so that no locked candidates
+// come first. Known to have one answer, the hint takes the rectangle; not known to, the open board
+// (which has many answers) gives no step at all, logic alone removing nothing from it.
+TEST(HiddenUniqueRectangle, TakenOnlyWhenThePuzzleIsKnownToHaveOneAnswer) {
+    Board board = Narrowed(Geometry9(), Hidden(-1));
+    for (int cell : {4, 5, 22, 23}) {
+        board.Remove(cell, ValueBit(2));
+    }
+    const std::optional<Step> known =
+        FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = true});
+    ASSERT_TRUE(known.has_value());
+    EXPECT_EQ(known->technique, Technique::HiddenUniqueRectangle);
+    EXPECT_FALSE(FindSimplestStep(board, {.repertoire = Repertoire::Full, .uniqueAnswer = false})
+                     .has_value());
+}
+
 } // namespace
