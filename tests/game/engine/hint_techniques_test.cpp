@@ -442,6 +442,38 @@ TEST(Medusa, ColourWrapInACell9x9) {
     EXPECT_EQ(hint.Chain.Lines.size(), 6u);
 }
 
+// 9x9: r0c0 {1,2}, r0c4 {2,3} and r5c0 {1,3}; row 0 keeps 2 only in r0c0 and r0c4, column 0 keeps 1
+// only in r0c0 and r5c0, column 4 keeps 3 only in r0c4 and r5c4. Coloured from r0c0's 1: r0c4's 2,
+// r5c0's 3 and r5c4's 3 share its colour; r0c0's 2, r5c0's 1 and r0c4's 3 have the other. Two 3s
+// of the first colour share row 5, so that colour is false: 1 leaves r0c0, 2 leaves r0c4 and 3
+// leaves r5c0 and r5c4 (colour wrap in a unit). Each single value has two places linked at most.
+TEST(Medusa, ColourWrapInAUnit9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    Candidates(board, 45, {1, 3});
+    OnlyIn(board, g.rowUnit(0), 2, {0, 4});
+    OnlyIn(board, g.columnUnit(0), 1, {0, 45});
+    OnlyIn(board, g.columnUnit(4), 3, {4, 49});
+    EXPECT_FALSE(FindSimpleColouring(board).has_value());
+    const std::optional<Step> step = FindMedusa(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 4, 45, 49}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{true, false, false, true, true, false, true}));
+    EXPECT_EQ(step->units, (std::vector<int>{5}));
+    ASSERT_EQ(step->eliminations.size(), 4u);
+    const ValueSet lost[] = {ValueBit(1), ValueBit(2), ValueBit(3), ValueBit(3)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(step->eliminations[i].cell, step->baseCells[i]);
+        EXPECT_EQ(step->eliminations[i].values, lost[i]);
+    }
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Two-candidate cells and two-place units join 7 candidates in two colours, one all "
+              "true; two 3s of one colour share row 6, so that colour's 4 candidates can be "
+              "removed (3D Medusa).");
+}
+
 // 9x9: r0c0 {1,2} and r0c4 {2,3}; row 0 keeps 2 only in r0c0 and r0c4, column 4 keeps 3 only in
 // r0c4 and r6c4, row 6 keeps 3 only in r6c4 and r6c0. Coloured from r0c0's 1: r0c4's 2 and r6c4's
 // 3 share its colour; r0c0's 2, r0c4's 3 and r6c0's 3 have the other. Were the first colour true,
