@@ -9,7 +9,8 @@
 // set: the share of puzzles finished, the longest sentence shown, the share of sentences over 250
 // characters, the search fallbacks, and the worst and median time of one hint (the fastest of the
 // iterations, on one core), and the steps that were false (none may be); then the longest sentence
-// of each technique, the longest few of them.
+// of each technique met, longest first (the hint label's fit test measures them), and how many
+// steps each technique beyond the wings gave.
 #include "bench/steps/hardest_puzzles.h"
 #include "game/engine/fresh_search.h"
 #include "game/engine/hints/board.h"
@@ -41,7 +42,6 @@ constexpr int EXPERT_LIKE_PUZZLES = 100;
 // A made puzzle counts as very hard when its hints need a forcing step this often.
 constexpr int FORCING_STEPS_OF_A_HARD_PUZZLE = 5;
 constexpr std::size_t LONG_SENTENCE = 250;
-constexpr std::size_t LONGEST_SHOWN = 8;
 constexpr int RUNS = 3;
 
 // Hard 9 x 9 puzzles from public lists of the hardest known, written out by hand.
@@ -115,6 +115,7 @@ struct Figures {
     int forcingSteps = 0;
     int chainSteps = 0;
     std::map<Technique, std::string> longestOf; // the longest sentence of each technique
+    std::map<Technique, int> stepsOf;
 };
 
 // Follows one puzzle's hints to its end, timing each.
@@ -147,6 +148,7 @@ void Follow(const Puzzle& puzzle, Figures& figures, bool timed) {
             longestOfTechnique = hint.Sentence;
         }
         figures.fallbacks += step->technique == Technique::BranchSearch ? 1 : 0;
+        ++figures.stepsOf[step->technique];
         const std::vector<int>& answer = puzzle.solution;
         bool falseStep = step->placedCell >= 0 && step->placedValue != answer[step->placedCell];
         for (const Elimination& gone : step->eliminations) {
@@ -291,11 +293,19 @@ void Print(const char* name, const Figures& f) {
     std::stable_sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) {
         return a.second.size() > b.second.size();
     });
-    longest.resize(std::min(longest.size(), LONGEST_SHOWN));
     for (const auto& [technique, sentence] : longest) {
         std::printf("  %4zu chars, %s: %s\n", sentence.size(), TechniqueName(technique),
                     sentence.c_str());
     }
+    // The steps beyond the wings, where a new pattern shows by taking the place of a chain.
+    std::string counts;
+    for (const auto& [technique, count] : f.stepsOf) {
+        if (TechniqueTier(technique) == TIER_COUNT - 1) {
+            counts += std::string(counts.empty() ? "" : ", ") + TechniqueName(technique) + " " +
+                      std::to_string(count);
+        }
+    }
+    std::printf("  steps: %s\n", counts.c_str());
 }
 
 // Makes the set when its benchmark runs, then follows it.

@@ -1,4 +1,4 @@
-// Finned X-wing and finned swordfish: a fish but for fins in one box, removing only from the
+// Finned X-wing, swordfish and jellyfish: a fish but for fins in one box, removing only from the
 // cells that see every fin.
 #include "game/engine/hints/combinations.h"
 #include "game/engine/hints/fish_lines.h"
@@ -13,8 +13,10 @@ namespace gridlark {
 // one or more fins, all in one box. Were no fin the value, the base lines would be a plain fish and
 // the value would leave the rest of the cross lines; were a fin the value, it would leave every
 // cell seeing that fin. So the value leaves the cells of the cross lines, outside the base lines,
-// that see every fin. The step lists the base lines' places (fins included), the units as base
-// lines then cross lines (like a plain fish), and the fins as chain links, off.
+// that see every fin. A base line may keep a single place in the cross lines beside its fins (the
+// fish players call sashimi): the reasoning is the same. The step lists the base lines' places
+// (fins included), the units as base lines then cross lines (like a plain fish), and the fins as
+// chain links, off.
 std::optional<Step> FindFinnedFish(const Board& board, int size) {
     const GridGeometry& geometry = board.geometry();
     const int n = geometry.size();
@@ -24,6 +26,12 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
             // Fins lie in one box, so across one box's width (rows) or height (columns) at most.
             const int finSpan = orientation == 0 ? geometry.boxWidth() : geometry.boxHeight();
             const FishLines fish(board, orientation, bit, 2, size + finSpan);
+            // The cross lines of each band of boxes across the base lines: fins in one box lie in
+            // one band, so the places outside some band must fit the cross lines alone.
+            std::vector<ValueSet> bands;
+            for (int first = 0; first < n; first += finSpan) {
+                bands.push_back(static_cast<ValueSet>(((1u << finSpan) - 1) << first));
+            }
             const std::vector<int>& lines = fish.lines();
             const std::vector<ValueSet>& spots = fish.spots();
             std::optional<Step> found;
@@ -36,6 +44,11 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                     if (std::popcount(covered) <= size || std::popcount(covered) > size + finSpan) {
                         return false; // a plain fish, or less; or too many places for fins in a box
                     }
+                    if (std::none_of(bands.begin(), bands.end(), [&](ValueSet band) {
+                            return std::popcount(static_cast<ValueSet>(covered & ~band)) <= size;
+                        })) {
+                        return false;
+                    }
                     std::vector<int> acrossLines;
                     for (int across = 0; across < n; ++across) {
                         if (covered & (1u << across)) {
@@ -45,9 +58,16 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                     return VisitCombinations(
                         static_cast<int>(acrossLines.size()), size,
                         [&](const std::vector<int>& coverPick) {
+                            // The cross lines are picked from those the base lines cover, so each
+                            // holds a place of them and some place is left for a fin.
                             ValueSet cover = 0;
                             for (int i : coverPick) {
                                 cover |= static_cast<ValueSet>(1u << acrossLines[i]);
+                            }
+                            const ValueSet finLines = static_cast<ValueSet>(covered & ~cover);
+                            if (std::none_of(bands.begin(), bands.end(),
+                                             [&](ValueSet band) { return !(finLines & ~band); })) {
+                                return false;
                             }
                             std::vector<int> fins;
                             for (int i : pick) {
@@ -60,11 +80,6 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                                         fins.push_back(fish.cellAt(lines[i], across));
                                     }
                                 }
-                            }
-                            // Every cross line holds a place of the base lines.
-                            if (std::popcount(static_cast<ValueSet>(covered & cover)) != size ||
-                                fins.empty()) {
-                                return false;
                             }
                             const int finBox = geometry.boxOf(fins.front());
                             for (int fin : fins) {
@@ -93,8 +108,10 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
                             if (step.eliminations.empty()) {
                                 return false;
                             }
-                            step.technique =
-                                size == 2 ? Technique::FinnedXWing : Technique::FinnedSwordfish;
+                            static constexpr Technique FINNED[] = {Technique::FinnedXWing,
+                                                                   Technique::FinnedSwordfish,
+                                                                   Technique::FinnedJellyfish};
+                            step.technique = FINNED[size - 2];
                             step.values = bit;
                             fish.Describe(pick, cover, step);
                             for (int fin : fins) {

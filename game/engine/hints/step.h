@@ -33,15 +33,19 @@ enum class Technique : std::uint8_t {
     EmptyRectangle, // a box's places in one row and column, and a strong link reaching across
     FinnedXWing,
     FinnedSwordfish,
+    FinnedJellyfish,
     WWing,
     TurbotFish, // an X-chain of two strong links
     XChain,
     SimpleColouring,
+    Medusa, // colouring across values, through two-candidate cells as well as two-place units
     XYChain,
     // Steps that rest on the puzzle having one answer, chains, and the last resort, tried last.
     UniqueRectangle,
-    UniqueRectangleType2, // the roof's two cells hold the floor's pair and the same one value more
-    UniqueRectangleType4, // the roof's two cells are the only places in a unit for one of the pair
+    UniqueRectangleType2,  // the roof's two cells hold the floor's pair and the same one value more
+    UniqueRectangleType3,  // the roof's values beyond the pair make a naked subset with other cells
+    UniqueRectangleType4,  // the roof's two cells are the only places in a unit for one of the pair
+    HiddenUniqueRectangle, // the lines through one corner hold one of the pair only at corners
     BugPlusOne,
     AlsXz, // two almost locked sets joined by a value only one of them can hold
     AlternatingChain,

@@ -34,6 +34,9 @@ std::optional<Step> FindFinnedXWing(const Board& board) {
 std::optional<Step> FindFinnedSwordfish(const Board& board) {
     return FindFinnedFish(board, 3);
 }
+std::optional<Step> FindFinnedJellyfish(const Board& board) {
+    return FindFinnedFish(board, 4);
+}
 
 using enum Technique;
 using enum Reach;
@@ -66,17 +69,24 @@ constexpr std::array TABLE = {
     TechniqueRow{FinnedXWing, "finned X-wing", 2, FindFinnedXWing, Full, FinnedFishReason},
     TechniqueRow{FinnedSwordfish, "finned swordfish", 3, FindFinnedSwordfish, Full,
                  FinnedFishReason},
+    TechniqueRow{FinnedJellyfish, "finned jellyfish", 3, FindFinnedJellyfish, Full,
+                 FinnedFishReason},
     TechniqueRow{WWing, "W-wing", 3, FindWWing, Full, WWingReason},
     TechniqueRow{TurbotFish, "turbot fish", 3, FindXChain, Full, ChainReason},
     TechniqueRow{XChain, "X-chain", 3, FindXChain, Full, ChainReason},
     TechniqueRow{SimpleColouring, "simple colouring", 3, FindSimpleColouring, Full, ChainReason},
+    TechniqueRow{Medusa, "3D Medusa", 3, FindMedusa, Full, ChainReason},
     TechniqueRow{XYChain, "XY-chain", 3, FindXYChain, Full, ChainReason},
     TechniqueRow{UniqueRectangle, "unique rectangle", 3, FindUniqueRectangle, UniqueAnswer,
                  UniqueRectangleReason},
     TechniqueRow{UniqueRectangleType2, "unique rectangle type 2", 3, FindUniqueRectangleType2,
                  UniqueAnswer, UniqueRectangleType2Reason},
+    TechniqueRow{UniqueRectangleType3, "unique rectangle type 3", 3, FindUniqueRectangleType3,
+                 UniqueAnswer, UniqueRectangleType3Reason},
     TechniqueRow{UniqueRectangleType4, "unique rectangle type 4", 3, FindUniqueRectangleType4,
                  UniqueAnswer, UniqueRectangleType4Reason},
+    TechniqueRow{HiddenUniqueRectangle, "hidden unique rectangle", 3, FindHiddenUniqueRectangle,
+                 UniqueAnswer, HiddenUniqueRectangleReason},
     TechniqueRow{BugPlusOne, "BUG+1", 3, FindBugPlusOne, UniqueAnswer, BugPlusOneReason},
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,

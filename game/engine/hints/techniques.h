@@ -28,19 +28,25 @@ std::optional<Step> FindXYZWing(const Board& board);
 std::optional<Step> FindSkyscraper(const Board& board);
 std::optional<Step> FindTwoStringKite(const Board& board);
 std::optional<Step> FindEmptyRectangle(const Board& board);
-// Finned X-wing (`size` 2) and finned swordfish (3), fins in one box.
+// Finned X-wing (`size` 2), swordfish (3) and jellyfish (4), fins in one box.
 std::optional<Step> FindFinnedFish(const Board& board, int size);
 std::optional<Step> FindWWing(const Board& board);
 // Turbot fish (two strong links) and longer X-chains, the fewest strong links first.
 std::optional<Step> FindXChain(const Board& board);
 // Colour wrap and colour trap on one value.
 std::optional<Step> FindSimpleColouring(const Board& board);
+// Colour wrap and colour trap across values (3D Medusa), the smallest cluster first.
+std::optional<Step> FindMedusa(const Board& board);
 std::optional<Step> FindXYChain(const Board& board);
 // Unique rectangle type 1 and BUG+1: both rest on the puzzle having only one answer.
 std::optional<Step> FindUniqueRectangle(const Board& board);
-// Unique rectangles whose floor, two corners on one side, holds only the pair (types 2 and 4).
+// Unique rectangles whose floor, two corners on one side, holds only the pair (types 2, 3 and 4).
 std::optional<Step> FindUniqueRectangleType2(const Board& board);
+std::optional<Step> FindUniqueRectangleType3(const Board& board);
 std::optional<Step> FindUniqueRectangleType4(const Board& board);
+// One corner holding only the pair, one value of it held by the lines through the opposite corner
+// only at corners.
+std::optional<Step> FindHiddenUniqueRectangle(const Board& board);
 std::optional<Step> FindBugPlusOne(const Board& board);
 // Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
 std::optional<Step> FindAlsXz(const Board& board);

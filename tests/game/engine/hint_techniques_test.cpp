@@ -386,6 +386,133 @@ TEST(SimpleColouring, NeedsACellSeeingBothColours) {
     EXPECT_FALSE(FindSimpleColouring(board).has_value());
 }
 
+// ---- 3D Medusa ---------------------------------------------------------------------------------
+
+// 9x9: r0c0 {1,2}; row 0 keeps 1 only in r0c0 and r0c5, column 5 only in r0c5 and r4c5; r4c5 is
+// {1,3}; column 0 keeps 2 only in r0c0 and r4c0, row 4 keeps 3 only in r4c0 and r4c5. Coloured from
+// r0c0's 1 (the first colour): r0c0's 2, r0c5's 1 and r4c5's 3 the second; r4c0's 2, r4c5's 1 and
+// r4c0's 3 the first. r4c0 would hold two values of the first colour, so that colour is false:
+// 1 leaves r0c0 and r4c5, 2 and 3 leave r4c0 (colour wrap in a cell). Simple colouring on 1 alone
+// (r0c0, r0c5, r4c5) finds no cell seeing both its colours.
+TEST(Medusa, ColourWrapInACell9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    OnlyIn(board, g.rowUnit(0), 1, {0, 5});
+    OnlyIn(board, g.columnUnit(5), 1, {5, 41});
+    Candidates(board, 41, {1, 3});
+    OnlyIn(board, g.columnUnit(0), 2, {0, 36});
+    OnlyIn(board, g.rowUnit(4), 3, {36, 41});
+    EXPECT_FALSE(FindSimpleColouring(board).has_value());
+    const std::optional<Step> step = FindMedusa(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::Medusa);
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 5, 36, 41}));
+    EXPECT_EQ(ChainCells(*step), (std::vector<int>{0, 0, 5, 36, 41, 41, 36}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{true, false, false, true, true, false, true}));
+    ASSERT_EQ(step->eliminations.size(), 3u);
+    EXPECT_EQ(step->eliminations[0].cell, 0);
+    EXPECT_EQ(step->eliminations[0].values, ValueBit(1));
+    EXPECT_EQ(step->eliminations[1].cell, 36);
+    EXPECT_EQ(step->eliminations[1].values, ValueBit(2) | ValueBit(3));
+    EXPECT_EQ(step->eliminations[2].cell, 41);
+    EXPECT_EQ(step->eliminations[2].values, ValueBit(1));
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Sentence,
+              "Two-candidate cells and two-place units join 7 candidates in two colours, one all "
+              "true; two of one colour share row 5, column 1, so that colour's 4 candidates can be "
+              "removed (3D Medusa).");
+    EXPECT_EQ(hint.Walk, (std::vector<std::string>{
+                             "1. Suppose row 1, column 1 were 1.",
+                             "2. Row 1, column 1 would not be 2: it would be 1.",
+                             "3. Row 1, column 6 would not be 1: it shares row 1 with row 1, "
+                             "column 1.",
+                             "4. Row 5, column 1 would be 2: the only other place for 2 in column "
+                             "1.",
+                             "5. Row 5, column 6 would be 1: the only other place for 1 in column "
+                             "6.",
+                             "6. Row 5, column 6 would not be 3: it would be 1.",
+                             "7. Row 5, column 1 would be 3: the only other place for 3 in row 5.",
+                             "The candidates that would be true hold together, or those that would "
+                             "not be do; two of one colour share row 5, column 1, so that colour "
+                             "is false: 1 can be removed from row 1, column 1, 2 and 3 from row 5, "
+                             "column 1 and 1 from row 5, column 6.",
+                         }));
+    ASSERT_EQ(hint.Chain.Marks.size(), 7u);
+    EXPECT_EQ(hint.Chain.Lines.size(), 6u);
+}
+
+// 9x9: r0c0 {1,2}, r0c4 {2,3} and r5c0 {1,3}; row 0 keeps 2 only in r0c0 and r0c4, column 0 keeps 1
+// only in r0c0 and r5c0, column 4 keeps 3 only in r0c4 and r5c4. Coloured from r0c0's 1: r0c4's 2,
+// r5c0's 3 and r5c4's 3 share its colour; r0c0's 2, r5c0's 1 and r0c4's 3 have the other. Two 3s
+// of the first colour share row 5, so that colour is false: 1 leaves r0c0, 2 leaves r0c4 and 3
+// leaves r5c0 and r5c4 (colour wrap in a unit). Each single value has two places linked at most.
+TEST(Medusa, ColourWrapInAUnit9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    Candidates(board, 45, {1, 3});
+    OnlyIn(board, g.rowUnit(0), 2, {0, 4});
+    OnlyIn(board, g.columnUnit(0), 1, {0, 45});
+    OnlyIn(board, g.columnUnit(4), 3, {4, 49});
+    EXPECT_FALSE(FindSimpleColouring(board).has_value());
+    const std::optional<Step> step = FindMedusa(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 4, 45, 49}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{true, false, false, true, true, false, true}));
+    EXPECT_EQ(step->units, (std::vector<int>{5}));
+    ASSERT_EQ(step->eliminations.size(), 4u);
+    const ValueSet lost[] = {ValueBit(1), ValueBit(2), ValueBit(3), ValueBit(3)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(step->eliminations[i].cell, step->baseCells[i]);
+        EXPECT_EQ(step->eliminations[i].values, lost[i]);
+    }
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Two-candidate cells and two-place units join 7 candidates in two colours, one all "
+              "true; two 3s of one colour share row 6, so that colour's 4 candidates can be "
+              "removed (3D Medusa).");
+}
+
+// 9x9: r0c0 {1,2} and r0c4 {2,3}; row 0 keeps 2 only in r0c0 and r0c4, column 4 keeps 3 only in
+// r0c4 and r6c4, row 6 keeps 3 only in r6c4 and r6c0. Coloured from r0c0's 1: r0c4's 2 and r6c4's
+// 3 share its colour; r0c0's 2, r0c4's 3 and r6c0's 3 have the other. Were the first colour true,
+// r0c0 would be 1 and r6c0 (column 0) not 1; were the second, r6c0 would be 3. Either way r6c0 is
+// not 1 (colour trap). On 3 alone the cluster r0c4, r6c4, r6c0 has no cell seeing both colours.
+TEST(Medusa, ColourTrapAcrossValues9x9) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    Candidates(board, 0, {1, 2});
+    Candidates(board, 4, {2, 3});
+    OnlyIn(board, g.rowUnit(0), 2, {0, 4});
+    OnlyIn(board, g.columnUnit(4), 3, {4, 58});
+    OnlyIn(board, g.rowUnit(6), 3, {54, 58});
+    EXPECT_FALSE(FindSimpleColouring(board).has_value());
+    const std::optional<Step> step = FindMedusa(board);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->baseCells, (std::vector<int>{0, 4, 54, 58}));
+    EXPECT_EQ(ChainOn(*step), (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(step->units.empty());
+    EXPECT_EQ(RemovedFrom(*step, ValueBit(1)), (std::vector<int>{54}));
+    EXPECT_EQ(HintOfStep(board, *step, true).Sentence,
+              "Two-candidate cells and two-place units join 6 candidates in two colours, one all "
+              "true; each colour rules out what goes, so 1 can be removed from row 7, column 1 (3D "
+              "Medusa).");
+}
+
+// The colour wrap of simple colouring (one value, 6, in five cells): a cluster of one value is
+// left to simple colouring.
+TEST(Medusa, LeavesClustersOfOneValue) {
+    Board board = OpenBoard(SHAPE9);
+    const GridGeometry& g = board.geometry();
+    OnlyIn(board, g.rowUnit(0), 6, {0, 7});
+    OnlyIn(board, g.columnUnit(7), 6, {7, 52});
+    OnlyIn(board, g.rowUnit(5), 6, {52, 46});
+    OnlyIn(board, g.columnUnit(1), 6, {46, 10});
+    ASSERT_TRUE(FindSimpleColouring(board).has_value());
+    EXPECT_FALSE(FindMedusa(board).has_value());
+}
+
 // ---- XYZ-wing, W-wing, XY-chain -----------------------------------------------------------
 
 // 9x9: pivot r0c0 {1,2,7}, pincers r0c5 {2,7} (row 0) and r1c1 {1,7} (box 0). One of the three
@@ -596,6 +723,49 @@ TEST(FinnedFish, FinnedXWingInColumns8x8) {
     EXPECT_EQ(step->units, (std::vector<int>{9, 14, 2, 6}));
     EXPECT_EQ(ChainCells(*step), (std::vector<int>{25}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(5)), (std::vector<int>{16, 18, 19}));
+}
+
+// 9x9, value 4, rows as base lines: row 0 keeps 4 in c0 and c3, row 2 in c3 and c6, row 4 in c0
+// and c8, row 7 in c8 and the fin c7 (box 8), and in c6 too unless the fish is sashimi. Without
+// the fin the four rows hold 4 only in columns 0, 3, 6 and 8, a jellyfish whose 4s fill those
+// columns (sashimi: row 7 takes c8, so row 4 c0, row 0 c3 and row 2 c6); with it r7c7 is 4. Either
+// way the cells of those columns outside the four rows that see r7c7 lose 4: r6c6, r6c8, r8c6 and
+// r8c8. Column 7 as a cross line instead of 8 leaves fins r4c8 (box 5) and r7c8 (box 8), in two
+// boxes.
+struct JellyfishCase {
+    const char* label;
+    std::vector<int> row7;
+    std::vector<int> baseCells;
+};
+
+TEST(FinnedFish, FinnedAndSashimiJellyfish9x9) {
+    const JellyfishCase cases[] = {
+        {"finned", {69, 70, 71}, {0, 3, 21, 24, 36, 44, 69, 70, 71}},
+        {"sashimi", {70, 71}, {0, 3, 21, 24, 36, 44, 70, 71}},
+    };
+    for (const JellyfishCase& c : cases) {
+        Board board = OpenBoard(SHAPE9);
+        OnlyIn(board, 0, 4, {0, 3});
+        OnlyIn(board, 2, 4, {21, 24});
+        OnlyIn(board, 4, 4, {36, 44});
+        OnlyIn(board, 7, 4, c.row7);
+        const std::optional<Step> step = FindFinnedFish(board, 4);
+        ASSERT_TRUE(step.has_value()) << c.label;
+        EXPECT_EQ(step->technique, Technique::FinnedJellyfish) << c.label;
+        EXPECT_EQ(step->baseCells, c.baseCells) << c.label;
+        EXPECT_EQ(step->units, (std::vector<int>{0, 2, 4, 7, 9, 12, 15, 17})) << c.label;
+        EXPECT_EQ(ChainCells(*step), (std::vector<int>{70})) << c.label;
+        EXPECT_EQ(RemovedFrom(*step, ValueBit(4)), (std::vector<int>{60, 62, 78, 80})) << c.label;
+        const Hint hint = HintOfStep(board, *step, true);
+        EXPECT_EQ(
+            hint.Sentence,
+            "Rows 1, 3, 5 and 8 have 4 only in columns 1, 4, 7 and 9 and the fin in box 9: "
+            "the fin is 4 or this is a jellyfish, so 4 can be removed from the 4 shaded cells "
+            "that see the fin (finned jellyfish).")
+            << c.label;
+        EXPECT_EQ(hint.Nudge, "Look at the 4s in rows 1, 3, 5 and 8: a finned jellyfish.")
+            << c.label;
+    }
 }
 
 // 9x9. r0c0 {1,2,4}, r0c1 {2,4}, r4c0 {1,2}; every other cell open. Almost locked sets, smallest

@@ -6,6 +6,7 @@
 
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/hint.h"
+#include "game/engine/hints/technique_table.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/hint_grid.h"
@@ -120,6 +121,7 @@ TEST_P(LateTechnique, RestsOnOneAnswerOnlyWhenThePuzzleHasOne) {
     ASSERT_TRUE(step.has_value());
     EXPECT_NE(step->technique, Technique::UniqueRectangle);
     EXPECT_NE(step->technique, Technique::BugPlusOne);
+    EXPECT_NE(RowOf(step->technique).reach, Reach::UniqueAnswer) << TechniqueName(step->technique);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LateTechnique, testing::ValuesIn(LATE_CASES),

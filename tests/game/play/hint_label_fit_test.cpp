@@ -76,6 +76,21 @@ const char* const LONGEST[] = {
     "columns 5 and 6 (locked candidates, claiming).",
     "Row 4, column 5 must be 1: its row, column and box leave 1, 4, 5, 7 and 8, and of those your "
     "notes for it keep only 1 (naked single).",
+    "Row 6, columns 1 and 3 hold only 2 and 9; to avoid two answers the other two hold 1, 3 or 7, "
+    "a "
+    "quad with 3 more cells of row 3, so 1 and 3 can be removed from the rest (unique rectangle "
+    "type 3).",
+    "Column 7, rows 7 and 9 hold only 2 and 4; to avoid two answers the other two hold 6 or 7, a "
+    "pair with row 8, column 4, so 6 and 7 can be removed from the rest of box 8 (unique rectangle "
+    "type 3).",
+    "Row 6, column 5 holds only 2 and 6; row 8 and column 6 have 6 only at the corners: 2 in row "
+    "8, column 6 would give the rectangle two answers, so it can be removed (hidden unique "
+    "rectangle).",
+    "Two-candidate cells and two-place units join 6 candidates in two colours, one all true; each "
+    "colour rules out what goes, so 2 candidates can be removed from the 2 shaded cells (3D "
+    "Medusa).",
+    "Rows 3, 6, 7 and 9 have 3 only in columns 4, 6, 7 and 8 and the fin in box 6: the fin is 3 or "
+    "this is a jellyfish, so 3 can be removed from row 4, column 8 (finned jellyfish).",
 };
 
 struct ScreenCase {

@@ -196,36 +196,118 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const Removal
     return telling;
 }
 
-// The cluster retold from its first cell, supposed to hold the value: each cell is reached from an
-// earlier one of the other colour through a unit holding the value in those two cells only.
-ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
-    const GridGeometry& geometry = t.board.geometry();
-    const int value = step.chain.front().value;
+// Whether one of two candidates is true exactly when the other is false: the two candidates of one
+// cell that has two, or the two places of one value in a unit that has two.
+bool StronglyLinked(const Board& board, const ChainLink& a, const ChainLink& b) {
+    if (a.cell == b.cell) {
+        return std::popcount(board.candidates(a.cell)) == 2;
+    }
+    return a.value == b.value && TwoPlaceUnit(board, a.cell, b.cell, a.value) >= 0;
+}
+
+// A colouring's links retold from its first, supposed true: each reached from an earlier one of the
+// other colour through a strong link. `parent` gets the index in the order of the link each was
+// reached from.
+std::vector<ChainLink> ColouringOrder(const Board& board, const Step& step,
+                                      std::vector<int>& parent) {
     std::vector<ChainLink> order = {step.chain.front()};
-    std::vector<int> parent = {-1};
+    parent = {-1};
     std::vector<bool> reached(step.chain.size(), false);
     reached[0] = true;
     for (std::size_t i = 0; i < order.size(); ++i) {
         for (std::size_t j = 0; j < step.chain.size(); ++j) {
-            if (!reached[j] &&
-                TwoPlaceUnit(t.board, order[i].cell, step.chain[j].cell, value) >= 0) {
+            if (!reached[j] && StronglyLinked(board, order[i], step.chain[j])) {
                 reached[j] = true;
                 order.push_back(step.chain[j]);
                 parent.push_back(static_cast<int>(i));
             }
         }
     }
+    return order;
+}
+
+// Whether a 3D Medusa's step is a wrap, taking the candidates of its false colour, rather than a
+// trap, taking candidates outside its cluster.
+bool MedusaWrap(const Step& step) {
+    const Elimination& gone = step.eliminations.front();
+    return std::any_of(step.chain.begin(), step.chain.end(), [&](const ChainLink& l) {
+        return l.cell == gone.cell && (gone.values & ValueBit(l.value));
+    });
+}
+
+// Why a 3D Medusa removes what it does, up to the removal: a wrap, two candidates of one colour in
+// one cell or of one value in one unit, so that colour is false; or a trap.
+std::string MedusaWhy(const Teller& t, const Step& step) {
+    if (!MedusaWrap(step)) {
+        return "each colour rules out what goes, so ";
+    }
+    const GridGeometry& geometry = t.board.geometry();
+    const std::vector<ChainLink>& links = step.chain;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        for (std::size_t j = i + 1; j < links.size(); ++j) {
+            const ChainLink& a = links[i];
+            const ChainLink& b = links[j];
+            if (a.on != b.on) {
+                continue;
+            }
+            if (step.units.empty() && a.cell == b.cell) {
+                return "two of one colour share " + t.Cell(a.cell) + ", so ";
+            }
+            if (!step.units.empty() && a.value == b.value && a.cell != b.cell &&
+                geometry.sharedUnit(a.cell, b.cell) == step.units.front()) {
+                return "two " + t.Symbol(a.value) + "s of one colour share " +
+                       t.Unit(step.units.front()) + ", so ";
+            }
+        }
+    }
+    return "";
+}
+
+// What a 3D Medusa removes, briefly: a wrap its false colour's candidates, counted; a trap the
+// candidates of one cell named, of more cells counted.
+std::string MedusaRemoval(const Step& step, const std::string& named) {
+    std::size_t count = 0;
+    for (const Elimination& elimination : step.eliminations) {
+        count += static_cast<std::size_t>(std::popcount(elimination.values));
+    }
+    if (MedusaWrap(step)) {
+        return "that colour's " + std::to_string(count) + " candidates can be removed";
+    }
+    return step.eliminations.size() == 1
+               ? named
+               : std::to_string(count) + " candidates can be removed from the " +
+                     std::to_string(step.eliminations.size()) + " shaded cells";
+}
+
+// The cluster retold from its first candidate, supposed true: each is reached from an earlier one
+// of the other colour through a unit holding its value in those two cells only, or, for a 3D
+// Medusa, through a cell holding only those two candidates.
+ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
+    const GridGeometry& geometry = t.board.geometry();
+    const int value = step.chain.front().value;
+    std::vector<int> parent;
+    const std::vector<ChainLink> order = ColouringOrder(t.board, step, parent);
     ChainTelling telling;
     const std::string symbol = t.Symbol(value);
-    const bool wrap = !step.units.empty();
-    const std::string reason =
-        wrap ? "two cells of one colour share " + t.Unit(step.units.front()) +
-                   ", so that colour holds no " + symbol + " and "
-             : "every cell that loses " + symbol + " sees a cell of each colour, so ";
-    const std::string ending = reason + removed.named;
-    telling.summary = "Units holding " + symbol + " in only two cells join " +
-                      std::to_string(order.size()) + " cells in two alternating colours, one all " +
-                      symbol + "s; " + reason + removed.brief;
+    std::string ending;
+    if (step.technique == Technique::Medusa) {
+        const std::string named = RemovedByValue(t, step, removed.named);
+        const std::string why = MedusaWhy(t, step);
+        ending = why + (MedusaWrap(step) ? "that colour is false: " : "") + named;
+        telling.summary =
+            "Two-candidate cells and two-place units join " + std::to_string(order.size()) +
+            " candidates in two colours, one all true; " + why + MedusaRemoval(step, named);
+    } else {
+        const bool wrap = !step.units.empty();
+        const std::string reason =
+            wrap ? "two cells of one colour share " + t.Unit(step.units.front()) +
+                       ", so that colour holds no " + symbol + " and "
+                 : "every cell that loses " + symbol + " sees a cell of each colour, so ";
+        ending = reason + removed.named;
+        telling.summary =
+            "Units holding " + symbol + " in only two cells join " + std::to_string(order.size()) +
+            " cells in two alternating colours, one all " + symbol + "s; " + reason + removed.brief;
+    }
     telling.walk.push_back(t.Supposition(order.front()));
     telling.drawing.Marks.push_back(MarkOf(geometry, order.front(), 1));
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -238,8 +320,13 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
         telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
         telling.drawing.Lines.push_back({parent[i], static_cast<int>(i), true});
     }
-    telling.walk.push_back("The cells that would be " + symbol +
-                           " hold it together, or those that would not be do; " + ending + ".");
+    telling.walk.push_back(step.technique == Technique::Medusa
+                               ? "The candidates that would be true hold together, or those that "
+                                 "would not be do; " +
+                                     ending + "."
+                               : "The cells that would be " + symbol +
+                                     " hold it together, or those that would not be do; " + ending +
+                                     ".");
     telling.drawing.End = geometry.layoutOf(order.back().cell);
     return telling;
 }
@@ -550,6 +637,7 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     const Teller teller{board, numbersMode};
     switch (step.technique) {
     case Technique::SimpleColouring:
+    case Technique::Medusa:
         return ColouringTelling(teller, step, removed);
     case Technique::ForcingChain:
     case Technique::DynamicForcingChain:

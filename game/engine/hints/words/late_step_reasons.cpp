@@ -38,6 +38,25 @@ std::string UniqueRectangleType2Reason(const ReasonInput& input) {
            " or the rectangle allows two answers, so " + BriefRemoval(input, "see both");
 }
 
+// Cells: the floor's two, the roof's, then the subset's others, named when one and else counted,
+// the shading showing them; the unit the subset lies in.
+std::string UniqueRectangleType3Reason(const ReasonInput& input) {
+    static const char* const SUBSET_NAMES[] = {"", "", "pair", "triple", "quad"};
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<int>& c = step.baseCells;
+    const ValueSet extra = static_cast<ValueSet>(
+        (input.board.candidates(c[2]) | input.board.candidates(c[3])) & ~step.values);
+    const std::size_t others = c.size() - 4;
+    const std::string unit = UnitName(geometry, step.units.front());
+    const std::string with =
+        others == 1 ? CellName(geometry, c[4]) : std::to_string(others) + " more cells of " + unit;
+    return Floor(input) + "; to avoid two answers the other two hold " +
+           AnyOf(extra, input.numbersMode) + ", a " + SUBSET_NAMES[others + 1] + " with " + with +
+           ", so " + ValueList(RemovedValues(step), input.numbersMode) +
+           " can be removed from the rest" + (others == 1 ? " of " + unit : "");
+}
+
 // Cells: the floor's two, then the roof's; the unit where one value of the pair is only in the
 // roof.
 std::string UniqueRectangleType4Reason(const ReasonInput& input) {
@@ -48,6 +67,21 @@ std::string UniqueRectangleType4Reason(const ReasonInput& input) {
     return Floor(input) + ", and " + UnitName(geometry, input.step.units.front()) + " has " + a +
            " only in the other corners: were either " + ValueList(b, input.numbersMode) + ", " +
            TWO_ANSWERS + ", so " + ValueList(b, input.numbersMode) + " can be removed from both";
+}
+
+// Cells: the corner holding only the pair, the two beside the opposite one, then that corner;
+// units: the lines through it.
+std::string HiddenUniqueRectangleReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const ValueSet removed = RemovedValues(step);
+    return Capitalised(CellName(geometry, step.baseCells[0])) + " holds only " +
+           ValueList(step.values, input.numbersMode) + "; " + UnitName(geometry, step.units[0]) +
+           " and " + UnitName(geometry, step.units[1]) + " have " +
+           ValueList(static_cast<ValueSet>(step.values & ~removed), input.numbersMode) +
+           " only at the corners: " + ValueList(removed, input.numbersMode) + " in " +
+           CellName(geometry, step.baseCells[3]) +
+           " would give the rectangle two answers, so it can be removed";
 }
 
 std::string BugPlusOneReason(const ReasonInput& input) {

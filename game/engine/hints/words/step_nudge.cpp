@@ -80,6 +80,7 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
     case Technique::Jellyfish:
     case Technique::FinnedXWing:
     case Technique::FinnedSwordfish:
+    case Technique::FinnedJellyfish:
         return {"Look at " + values + " in " + LineList(geometry, BaseLines(step)) + ": " +
                     ATechnique(step.technique) + ".",
                 CellsOfUnits(geometry, BaseLines(step))};
@@ -106,6 +107,10 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                     SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
                     ", and colour them in turn (simple colouring).",
                 step.baseCells};
+    case Technique::Medusa:
+        return {"Look at the cells with two candidates and the units with two places for a symbol, "
+                "and colour their candidates in turn (3D Medusa).",
+                step.baseCells};
     case Technique::WWing:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
                     ": a W-wing.",
@@ -116,9 +121,16 @@ StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
                 step.baseCells};
     case Technique::UniqueRectangle:
     case Technique::UniqueRectangleType2:
+    case Technique::UniqueRectangleType3:
     case Technique::UniqueRectangleType4:
         return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
                     ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
+                step.baseCells};
+    case Technique::HiddenUniqueRectangle:
+        return {"Look at " + CellName(geometry, step.baseCells[0]) + ", which can hold only " +
+                    ValueList(step.values, numbersMode) +
+                    ", and the places of both around it: this puzzle has only one answer (" +
+                    TechniqueName(step.technique) + ").",
                 step.baseCells};
     case Technique::BugPlusOne:
         return {"Look at " + CellName(geometry, step.placedCell) +

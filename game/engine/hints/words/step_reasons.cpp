@@ -16,13 +16,6 @@ std::string EitherOf(ValueSet values, bool numbersMode) {
     return SymbolName(low, numbersMode) + " or " + SymbolName(high, numbersMode);
 }
 
-// Every value of a cell as alternatives: "2 or 5", "1, 2 or 7".
-std::string AnyOf(ValueSet values, bool numbersMode) {
-    std::string text = ValueList(values, numbersMode);
-    const std::size_t last = text.rfind(" and ");
-    return last == std::string::npos ? text : text.replace(last, 5, " or ");
-}
-
 // Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
 // order, each cell in full in a box.
 std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
@@ -75,6 +68,12 @@ std::string BriefRemoval(const ReasonInput& input, const std::string& which) {
            (cells.size() <= 2
                 ? CellList(input.board.geometry(), cells)
                 : "the " + std::to_string(cells.size()) + " shaded cells that " + which);
+}
+
+std::string AnyOf(ValueSet values, bool numbersMode) {
+    std::string text = ValueList(values, numbersMode);
+    const std::size_t last = text.rfind(" and ");
+    return last == std::string::npos ? text : text.replace(last, 5, " or ");
 }
 
 std::string NakedSingleReason(const ReasonInput& input) {
@@ -211,12 +210,16 @@ std::string FinnedFishReason(const ReasonInput& input) {
         fins.push_back(link.cell);
     }
     const bool one = fins.size() == 1;
-    // The fins share one box; more than one is counted there rather than named.
-    const std::string where =
-        one ? "the fin, " + CellName(geometry, fins.front())
-            : std::to_string(fins.size()) + " fins in " +
-                  UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
-    const char* fish = step.technique == Technique::FinnedXWing ? "an X-wing" : "a swordfish";
+    // The fins share one box; more than one is counted there rather than named, and so is one of a
+    // jellyfish, whose four lines take the room its name would.
+    const std::string box = UnitName(geometry, geometry.boxUnit(geometry.boxOf(fins.front())));
+    const std::string where = !one ? std::to_string(fins.size()) + " fins in " + box
+                              : baseLines.size() < 4
+                                  ? "the fin, " + CellName(geometry, fins.front())
+                                  : "the fin in " + box;
+    // The fish it would be without its fins, by its number of base lines.
+    static const char* const FISH[] = {"an X-wing", "a swordfish", "a jellyfish"};
+    const char* fish = FISH[baseLines.size() - 2];
     return Capitalised(LineList(geometry, baseLines)) + " have " + symbol + " only in " +
            LineList(geometry, crossLines) + " and " + where + ": " + (one ? "the fin" : "a fin") +
            " is " + symbol + " or this is " + fish + ", so " +

@@ -32,6 +32,8 @@ std::string NamedRemoval(const ReasonInput& input);
 // with what marks them out among the shaded ones (`which`: "see both ends"), so the sentence stays
 // short; the drawing and the walk name them all.
 std::string BriefRemoval(const ReasonInput& input, const std::string& which);
+// Values as alternatives: "2 or 5", "1, 2 or 7".
+std::string AnyOf(ValueSet values, bool numbersMode);
 
 std::string NakedSingleReason(const ReasonInput& input);
 std::string HiddenSingleReason(const ReasonInput& input);
@@ -54,7 +56,9 @@ std::string ChainReason(const ReasonInput& input);
 // in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string UniqueRectangleType2Reason(const ReasonInput& input);
+std::string UniqueRectangleType3Reason(const ReasonInput& input);
 std::string UniqueRectangleType4Reason(const ReasonInput& input);
+std::string HiddenUniqueRectangleReason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
 // The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.
