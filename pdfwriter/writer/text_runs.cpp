@@ -23,8 +23,22 @@ struct Character {
 std::vector<Character> Classify(std::string_view text) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     std::vector<Character> characters;
+    characters.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         Character character{at};
+        if (const char byte = text[at]; (byte & 0x80) == 0) {
+            // A 7-bit character classed without a look-up: letters are Latin, digits numbers,
+            // the rest neutral.
+            ++at;
+            if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')) {
+                character.script = HB_SCRIPT_LATIN;
+                character.strength = Strength::Left;
+            } else if (byte >= '0' && byte <= '9') {
+                character.strength = Strength::Number;
+            }
+            characters.push_back(character);
+            continue;
+        }
         const auto c = NextCharacter(text, at);
         if (!c) {
             ++at; // the caller checked the text; a stray byte only makes no character

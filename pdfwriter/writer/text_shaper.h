@@ -36,6 +36,11 @@ class TextShaper {
                     unsigned flags, std::vector<ShapedGlyph>& glyphs) const;
     // Whether the first or last character of `word` may meet a space in the font's lookups.
     bool WordMeetsSpaces(std::string_view word) const;
+    // `word`, in `run`'s script and direction, appended to `glyphs` as the character map gives
+    // its glyphs, when no lookup of the font touches them and HarfBuzz would do nothing else to
+    // them: exactly what shaping gives. False, nothing appended, otherwise.
+    bool NominalGlyphs(std::string_view word, const TextRun& run,
+                       std::vector<ShapedGlyph>& glyphs) const;
     // A run shaped a word at a time, with words shaped before taken from the cache.
     void ShapeWords(std::string_view text, const TextRun& run,
                     std::vector<ShapedGlyph>& glyphs) const;
