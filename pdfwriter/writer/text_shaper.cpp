@@ -31,7 +31,17 @@ struct TextShaper::Handles {
         bool meetsSpaces = false; // shaped in its context instead, never from here
         std::vector<ShapedGlyph> glyphs;
     };
-    std::unordered_map<std::string, Word> words;
+    // FNV-1a: keys are a few bytes long, where it is quicker than the standard library's hash.
+    struct KeyHash {
+        size_t operator()(const std::string& key) const {
+            uint64_t hash = 0xcbf29ce484222325;
+            for (char c : key) {
+                hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+            }
+            return static_cast<size_t>(hash);
+        }
+    };
+    std::unordered_map<std::string, Word, KeyHash> words;
     std::string key; // a word's key while it is looked up, its buffer kept
     ~Handles() {
         reach.reset();
@@ -270,9 +280,10 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             glyphs.clear();
             return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
         }
-        for (ShapedGlyph g : found->second.glyphs) {
-            g.cluster += static_cast<uint32_t>(begin);
-            glyphs.push_back(g);
+        const size_t first = glyphs.size();
+        glyphs.insert(glyphs.end(), found->second.glyphs.begin(), found->second.glyphs.end());
+        for (size_t i = first; i < glyphs.size(); ++i) {
+            glyphs[i].cluster += static_cast<uint32_t>(begin);
         }
         if (backwards) {
             end = begin;
@@ -317,6 +328,20 @@ bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fau
 
 std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t begin, size_t end) {
     const auto inside = [&](const ShapedGlyph& g) { return g.cluster >= begin && g.cluster < end; };
+    std::vector<const ShapedGlyph*> glyphs;
+    const auto take = [&](const ShapedRun& run) {
+        for (const ShapedGlyph& g : run.glyphs) {
+            if (inside(g)) {
+                glyphs.push_back(&g);
+            }
+        }
+    };
+    if (shaped.runs.size() == 1) {
+        // Text of one run, the most common, is drawn as shaped.
+        glyphs.reserve(shaped.runs.front().glyphs.size());
+        take(shaped.runs.front());
+        return glyphs;
+    }
     std::vector<const ShapedRun*> taking;
     std::vector<int> levels;
     for (const ShapedRun& run : shaped.runs) {
@@ -325,13 +350,8 @@ std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t b
             levels.push_back(run.level);
         }
     }
-    std::vector<const ShapedGlyph*> glyphs;
     for (size_t index : DisplayOrder(levels)) {
-        for (const ShapedGlyph& g : taking[index]->glyphs) {
-            if (inside(g)) {
-                glyphs.push_back(&g);
-            }
-        }
+        take(*taking[index]);
     }
     return glyphs;
 }
