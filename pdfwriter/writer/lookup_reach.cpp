@@ -1,6 +1,7 @@
 // The glyphs each GSUB and GPOS lookup takes in and gives out, from HarfBuzz, grown from the
 // space glyph outwards for the glyphs that may meet a space, and gathered whole for the glyphs no
-// lookup touches.
+// lookup touches. The lookups that place marks move only marks (on the glyphs before them, which
+// they take in as bases): they count for neither.
 #include "pdfwriter/writer/lookup_reach.h"
 
 #include <hb-ot.h>
@@ -57,8 +58,10 @@ LookupReach::LookupReach(hb_face_t* face, hb_font_t* font) {
             lookup.placesMarks = table == HB_OT_TAG_GPOS && hb_set_has(marking, i);
             hb_ot_layout_lookup_collect_glyphs(face, table, i, lookup.in, lookup.in, lookup.in,
                                                lookup.out);
-            hb_set_union(all, lookup.in);
-            hb_set_union(all, lookup.out);
+            if (!lookup.placesMarks) {
+                hb_set_union(all, lookup.in);
+                hb_set_union(all, lookup.out);
+            }
         }
     }
     hb_set_t* near = hb_set_create();

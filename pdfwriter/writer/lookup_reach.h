@@ -21,8 +21,9 @@ class LookupReach {
     // glyph in (but for the placing of marks, which fonts set on a space to show them alone), and
     // the glyphs other lookups turn into those.
     const hb_set_t* NextToSpaces() const { return nextToSpaces_; }
-    // Every glyph any lookup takes in, looks at around it or gives out: the glyphs outside it are
-    // drawn as the character map gives them, at their own advance, whatever stands beside them.
+    // Every glyph a lookup takes in, looks at around it or gives out, but for the lookups that
+    // place marks: the glyphs outside it that are no marks are drawn as the character map gives
+    // them, at their own advance, whatever stands beside them but marks.
     const hb_set_t* InLookups() const { return inLookups_; }
 
   private:

@@ -224,7 +224,8 @@ bool TextShaper::NominalGlyphs(std::string_view word, const TextRun& run,
         const auto cluster = static_cast<uint32_t>(at);
         const auto c = NextCharacter(word, at);
         hb_codepoint_t glyph = 0;
-        if (!c || !Plain(hb_unicode_general_category(unicode, *c)) ||
+        // The fraction slash has HarfBuzz set the digits around it as a fraction.
+        if (!c || *c == 0x2044 || !Plain(hb_unicode_general_category(unicode, *c)) ||
             !hb_font_get_nominal_glyph(handles_->font, *c, &glyph) || glyph > 0xFFFF ||
             hb_set_has(inLookups, glyph) ||
             hb_ot_layout_get_glyph_class(handles_->face, glyph) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) {
