@@ -25,7 +25,8 @@ struct TextShaper::Handles {
     hb_buffer_t* buffer = nullptr;
     // Words shape alike wherever they stand when no kerning, ligature or context reaches across
     // a space: the glyphs that could keep the word next to them in its context. Others are shaped
-    // once and their glyphs kept, by script, direction and bytes, until the cache is full.
+    // once and their glyphs kept, by script, direction and bytes, until the cache is full. No
+    // reach when shortcuts are never taken.
     std::unique_ptr<LookupReach> reach;
     struct Word {
         bool meetsSpaces = false; // shaped in its context instead, never from here
@@ -101,7 +102,8 @@ bool MeetsSpaces(char32_t c, hb_font_t* font, const hb_set_t* near) {
 
 } // namespace
 
-std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont> font) {
+std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont> font,
+                                             Shortcuts shortcuts) {
     auto handles = std::make_unique<Handles>();
     const std::vector<uint8_t>& program = font->program();
     handles->blob = hb_blob_create(reinterpret_cast<const char*>(program.data()),
@@ -118,7 +120,9 @@ std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont>
     if (!hb_buffer_allocation_successful(handles->buffer)) {
         return nullptr;
     }
-    handles->reach = std::make_unique<LookupReach>(handles->face, handles->font);
+    if (shortcuts == Shortcuts::Taken) {
+        handles->reach = std::make_unique<LookupReach>(handles->face, handles->font);
+    }
     return std::unique_ptr<TextShaper>(new TextShaper(std::move(font), std::move(handles)));
 }
 
@@ -303,7 +307,7 @@ bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fau
     std::vector<ShapedRun> runs;
     for (const TextRun& run : split.runs) {
         ShapedRun shapedRun{run.level, {}};
-        if (handles_->reach->Known()) {
+        if (handles_->reach && handles_->reach->Known()) {
             ShapeWords(text, run, shapedRun.glyphs);
         } else {
             ShapeBytes(text, run.begin, run.end, run,

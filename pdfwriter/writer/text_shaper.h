@@ -16,9 +16,14 @@ namespace pdfwriter {
 // buffer reused from one text to the next; one document's writer uses it from one thread.
 class TextShaper {
   public:
+    // Whether words may be shaped apart and kept, or set from the character map, where that gives
+    // what shaping the whole text gives; or never (each run shaped whole, the longer way, to
+    // check the shorter one against).
+    enum class Shortcuts { Taken, Never };
     // Nothing when HarfBuzz cannot open the program of `font`, whose tables give the glyphs'
     // widths.
-    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font);
+    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font,
+                                            Shortcuts shortcuts = Shortcuts::Taken);
     ~TextShaper();
     TextShaper(const TextShaper&) = delete;
     TextShaper& operator=(const TextShaper&) = delete;
