@@ -251,6 +251,11 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
     // order the run is drawn: from its end when it reads from right to left.
     const bool backwards = run.level % 2 == 1;
     glyphs.reserve(run.end - run.begin);
+    // Every key of the run starts with its script and direction.
+    std::string& key = handles_->key;
+    key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
+    key += static_cast<char>(run.level % 2);
+    const size_t prefix = key.size();
     size_t begin = backwards ? run.end : run.begin;
     size_t end = begin;
     while (backwards ? begin > run.begin : end < run.end) {
@@ -265,9 +270,7 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             }
         }
         const std::string_view word = text.substr(begin, end - begin);
-        std::string& key = handles_->key;
-        key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
-        key += static_cast<char>(run.level % 2);
+        key.resize(prefix);
         key.append(word);
         auto found = handles_->words.find(key);
         if (found == handles_->words.end()) {
@@ -285,10 +288,9 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             glyphs.clear();
             return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
         }
-        const size_t first = glyphs.size();
-        glyphs.insert(glyphs.end(), found->second.glyphs.begin(), found->second.glyphs.end());
-        for (size_t i = first; i < glyphs.size(); ++i) {
-            glyphs[i].cluster += static_cast<uint32_t>(begin);
+        for (ShapedGlyph g : found->second.glyphs) {
+            g.cluster += static_cast<uint32_t>(begin);
+            glyphs.push_back(g);
         }
         if (backwards) {
             end = begin;
