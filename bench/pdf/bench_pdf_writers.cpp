@@ -125,11 +125,15 @@ int main(int argc, char** argv) {
         {"b-logo-1000", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, logo); }},
         {"b-logo-100", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 100, logo); }},
         {"c-text-200", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 200, 60); }},
+        // Ten times the pages: whether memory stays flat as a document grows.
+        {"c-text-2000", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 2000, 60); }},
         {"d-photos-10", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 10, photos); }},
         {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
         {"e-book-20", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoBook(c, bookPhotos); }},
         {"f-scripts-200",
          [](puzzlepack::Canvas& c) { puzzlepack::WriteMultilingualPack(c, 200, 60); }, true},
+        {"f-scripts-2000",
+         [](puzzlepack::Canvas& c) { puzzlepack::WriteMultilingualPack(c, 2000, 60); }, true},
     };
     const Writer writers[] = {
         {"clib",

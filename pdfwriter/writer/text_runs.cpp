@@ -20,9 +20,50 @@ struct Character {
     bool rightToLeft = false; // resolved
 };
 
-std::vector<Character> Classify(std::string_view text) {
+// What Unicode's data says of a character for itemisation.
+struct CharacterClass {
+    hb_script_t script = HB_SCRIPT_COMMON;
+    Strength strength = Strength::Neutral;
+    bool inherited = false; // a mark, taking the class of the character before it
+};
+
+CharacterClass ClassOf(char32_t c) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    const hb_script_t script = hb_unicode_script(unicode, c);
+    CharacterClass found;
+    if (script == HB_SCRIPT_INHERITED) {
+        found.inherited = true;
+    }
+    if (hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER) {
+        found.strength = Strength::Number;
+    } else if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED &&
+               script != HB_SCRIPT_UNKNOWN) {
+        found.script = script;
+        found.strength = hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL
+                             ? Strength::Right
+                             : Strength::Left;
+    }
+    return found;
+}
+
+// Characters below U+0800 (Latin, Greek, Cyrillic, Hebrew, Arabic and their marks), the most
+// shown, classed once from a table.
+constexpr char32_t TABLED = 0x800;
+
+const CharacterClass& TabledClass(char32_t c) {
+    static const std::vector<CharacterClass> table = [] {
+        std::vector<CharacterClass> classes(TABLED);
+        for (char32_t k = 0; k < TABLED; ++k) {
+            classes[k] = ClassOf(k);
+        }
+        return classes;
+    }();
+    return table[c];
+}
+
+std::vector<Character> Classify(std::string_view text) {
     std::vector<Character> characters;
+    characters.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         Character character{at};
         const auto c = NextCharacter(text, at);
@@ -30,20 +71,14 @@ std::vector<Character> Classify(std::string_view text) {
             ++at; // the caller checked the text; a stray byte only makes no character
             continue;
         }
-        const hb_script_t script = hb_unicode_script(unicode, *c);
-        if (script == HB_SCRIPT_INHERITED && !characters.empty()) {
+        const CharacterClass found = *c < TABLED ? TabledClass(*c) : ClassOf(*c);
+        if (found.inherited && !characters.empty()) {
             // A mark goes with the character it sits on.
             character.script = characters.back().script;
             character.strength = characters.back().strength;
-        } else if (hb_unicode_general_category(unicode, *c) ==
-                   HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER) {
-            character.strength = Strength::Number;
-        } else if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED &&
-                   script != HB_SCRIPT_UNKNOWN) {
-            character.script = script;
-            character.strength = hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL
-                                     ? Strength::Right
-                                     : Strength::Left;
+        } else {
+            character.script = found.script;
+            character.strength = found.strength;
         }
         characters.push_back(character);
     }

@@ -1,9 +1,11 @@
 // Each run shaped with the whole text as its context (so Arabic letters join across runs), or a
-// word at a time from a cache where the font lets nothing reach across a space; positions turned
+// word at a time from a cache where the font lets nothing reach across a space, a word no lookup
+// touches set from the character map without shaping; positions turned
 // into thousandths of the font size, and the text each glyph stands for worked out from
 // HarfBuzz's clusters, which are byte offsets into the text.
 #include "pdfwriter/writer/text_shaper.h"
 
+#include "pdfwriter/writer/lookup_reach.h"
 #include "pdfwriter/writer/text_runs.h"
 #include "pdfwriter/writer/utf8_text.h"
 
@@ -22,14 +24,28 @@ struct TextShaper::Handles {
     hb_font_t* font = nullptr;
     hb_buffer_t* buffer = nullptr;
     // Words shape alike wherever they stand when no kerning, ligature or context reaches across
-    // a space: the glyphs that could (GlyphsNextToSpaces; none when there is no telling) keep the
-    // word next to them in its context. Others are shaped once and their glyphs kept, by script,
-    // direction and bytes, until the cache is full.
-    hb_set_t* nextToSpaces = nullptr;
-    std::unordered_map<std::string, std::vector<ShapedGlyph>> words;
+    // a space: the glyphs that could keep the word next to them in its context. Others are shaped
+    // once and their glyphs kept, by script, direction and bytes, until the cache is full. No
+    // reach when shortcuts are never taken.
+    std::unique_ptr<LookupReach> reach;
+    struct Word {
+        bool meetsSpaces = false; // shaped in its context instead, never from here
+        std::vector<ShapedGlyph> glyphs;
+    };
+    // FNV-1a: keys are a few bytes long, where it is quicker than the standard library's hash.
+    struct KeyHash {
+        size_t operator()(const std::string& key) const {
+            uint64_t hash = 0xcbf29ce484222325;
+            for (char c : key) {
+                hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+            }
+            return static_cast<size_t>(hash);
+        }
+    };
+    std::unordered_map<std::string, Word, KeyHash> words;
     std::string key; // a word's key while it is looked up, its buffer kept
     ~Handles() {
-        hb_set_destroy(nextToSpaces);
+        reach.reset();
         hb_buffer_destroy(buffer);
         hb_font_destroy(font);
         hb_face_destroy(face);
@@ -45,92 +61,49 @@ constexpr size_t MOST_WORDS = 4096;
 constexpr hb_buffer_flags_t SHAPING_FLAGS = static_cast<hb_buffer_flags_t>(
     HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES | HB_BUFFER_FLAG_DO_NOT_INSERT_DOTTED_CIRCLE);
 
-// The glyphs a font may join or set against a space, by the lookups that take the space glyph in
-// (but for the placing of marks, which fonts set on a space to show them alone), and the glyphs
-// other lookups turn into those. Nothing when any glyph may be (kerning by a legacy kern table, or
-// the sets could not be made): words are then always shaped in their context.
-hb_set_t* GlyphsNextToSpaces(hb_face_t* face, hb_font_t* font) {
-    hb_codepoint_t space = 0;
-    // HarfBuzz kerns by a legacy kern table only when the font's GPOS has no kerning.
-    const hb_tag_t kernFeature[] = {HB_TAG('k', 'e', 'r', 'n'), HB_TAG_NONE};
-    hb_set_t* gposKerning = hb_set_create();
-    hb_ot_layout_collect_lookups(face, HB_OT_TAG_GPOS, nullptr, nullptr, kernFeature, gposKerning);
-    hb_blob_t* kern = hb_face_reference_table(face, HB_TAG('k', 'e', 'r', 'n'));
-    const bool legacyKerning = hb_blob_get_length(kern) > 0 && hb_set_is_empty(gposKerning);
-    hb_blob_destroy(kern);
-    hb_set_destroy(gposKerning);
-    if (legacyKerning || !hb_font_get_nominal_glyph(font, ' ', &space)) {
-        return nullptr;
-    }
-    hb_set_t* marking = hb_set_create();
-    const hb_tag_t markFeatures[] = {HB_TAG('m', 'a', 'r', 'k'), HB_TAG('m', 'k', 'm', 'k'),
-                                     HB_TAG_NONE};
-    hb_ot_layout_collect_lookups(face, HB_OT_TAG_GPOS, nullptr, nullptr, markFeatures, marking);
-    // Each lookup's glyphs, in and out.
-    std::vector<std::pair<hb_set_t*, hb_set_t*>> lookups;
-    for (hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
-        const unsigned count = hb_ot_layout_table_get_lookup_count(face, table);
-        for (unsigned i = 0; i < count; ++i) {
-            if (table == HB_OT_TAG_GPOS && hb_set_has(marking, i)) {
-                continue;
-            }
-            hb_set_t* in = hb_set_create();
-            hb_set_t* out = hb_set_create();
-            hb_ot_layout_lookup_collect_glyphs(face, table, i, in, in, in, out);
-            lookups.emplace_back(in, out);
-        }
-    }
-    hb_set_t* near = hb_set_create();
-    hb_set_add(near, space);
-    hb_set_t* common = hb_set_create();
-    const auto meets = [&](const hb_set_t* out) {
-        hb_set_set(common, out);
-        hb_set_intersect(common, near);
-        return !hb_set_is_empty(common);
-    };
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const auto& [in, out] : lookups) {
-            if ((hb_set_has(in, space) || meets(out)) && !hb_set_is_subset(in, near)) {
-                hb_set_union(near, in);
-                grown = true;
-            }
-        }
-    }
-    bool complete = hb_set_allocation_successful(near) && hb_set_allocation_successful(marking);
-    for (const auto& [in, out] : lookups) {
-        complete =
-            complete && hb_set_allocation_successful(in) && hb_set_allocation_successful(out);
-        hb_set_destroy(in);
-        hb_set_destroy(out);
-    }
-    hb_set_destroy(marking);
-    hb_set_destroy(common);
-    if (!complete) {
-        hb_set_destroy(near);
-        return nullptr;
-    }
-    return near;
-}
-
-// Whether a character may meet a space in the font's lookups: a mark (which a font may place on
-// the space before it), or a character whose glyph is among `near`.
-bool MeetsSpaces(char32_t c, hb_font_t* font, const hb_set_t* near) {
+bool IsMark(char32_t c) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
         return true;
     default:
-        break;
+        return false;
     }
+}
+
+// Letters, digits, punctuation and symbols: characters HarfBuzz neither composes, decomposes,
+// removes nor widens, as it may marks, spaces and control and format characters.
+bool Plain(hb_unicode_general_category_t category) {
+    switch (category) {
+    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+    case HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED:
+    case HB_UNICODE_GENERAL_CATEGORY_PRIVATE_USE:
+    case HB_UNICODE_GENERAL_CATEGORY_SURROGATE:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Whether a character may meet a space in the font's lookups: a mark (which a font may place on
+// the space before it), or a character whose glyph is among `near`.
+bool MeetsSpaces(char32_t c, hb_font_t* font, const hb_set_t* near) {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(font, c, &glyph) && hb_set_has(near, glyph);
+    return IsMark(c) || (hb_font_get_nominal_glyph(font, c, &glyph) && hb_set_has(near, glyph));
 }
 
 } // namespace
 
-std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont> font) {
+std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont> font,
+                                             Shortcuts shortcuts) {
     auto handles = std::make_unique<Handles>();
     const std::vector<uint8_t>& program = font->program();
     handles->blob = hb_blob_create(reinterpret_cast<const char*>(program.data()),
@@ -147,7 +120,9 @@ std::unique_ptr<TextShaper> TextShaper::Open(std::shared_ptr<const TrueTypeFont>
     if (!hb_buffer_allocation_successful(handles->buffer)) {
         return nullptr;
     }
-    handles->nextToSpaces = GlyphsNextToSpaces(handles->face, handles->font);
+    if (shortcuts == Shortcuts::Taken) {
+        handles->reach = std::make_unique<LookupReach>(handles->face, handles->font);
+    }
     return std::unique_ptr<TextShaper>(new TextShaper(std::move(font), std::move(handles)));
 }
 
@@ -233,51 +208,94 @@ bool TextShaper::WordMeetsSpaces(std::string_view word) const {
         --last;
     }
     const auto final = NextCharacter(word, last);
-    return !first || !final || MeetsSpaces(*first, handles_->font, handles_->nextToSpaces) ||
-           MeetsSpaces(*final, handles_->font, handles_->nextToSpaces);
+    const hb_set_t* near = handles_->reach->NextToSpaces();
+    return !first || !final || MeetsSpaces(*first, handles_->font, near) ||
+           MeetsSpaces(*final, handles_->font, near);
+}
+
+bool TextShaper::NominalGlyphs(std::string_view word, const TextRun& run,
+                               std::vector<ShapedGlyph>& glyphs) const {
+    // Only scripts HarfBuzz shapes by lookups alone, read left to right (no mirrored glyphs).
+    if (run.level % 2 == 1 ||
+        (run.script != HB_SCRIPT_LATIN && run.script != HB_SCRIPT_GREEK &&
+         run.script != HB_SCRIPT_CYRILLIC && run.script != HB_SCRIPT_COMMON)) {
+        return false;
+    }
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    const hb_set_t* inLookups = handles_->reach->InLookups();
+    const size_t first = glyphs.size();
+    for (size_t at = 0; at < word.size();) {
+        const auto cluster = static_cast<uint32_t>(at);
+        const auto c = NextCharacter(word, at);
+        hb_codepoint_t glyph = 0;
+        // The fraction slash has HarfBuzz set the digits around it as a fraction.
+        if (!c || *c == 0x2044 || !Plain(hb_unicode_general_category(unicode, *c)) ||
+            !hb_font_get_nominal_glyph(handles_->font, *c, &glyph) || glyph > 0xFFFF ||
+            hb_set_has(inLookups, glyph) ||
+            hb_ot_layout_get_glyph_class(handles_->face, glyph) == HB_OT_LAYOUT_GLYPH_CLASS_MARK) {
+            glyphs.resize(first);
+            return false;
+        }
+        ShapedGlyph g;
+        g.glyph = static_cast<uint16_t>(glyph);
+        g.advance = font_->Scale(font_->Advance(g.glyph));
+        g.cluster = cluster;
+        glyphs.push_back(g);
+    }
+    return true;
 }
 
 void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
                             std::vector<ShapedGlyph>& glyphs) const {
-    // Words and the spaces between them, each shaped on its own (or found shaped), then put in
-    // the order the run is drawn.
-    std::vector<std::pair<size_t, const std::vector<ShapedGlyph>*>> pieces;
-    for (size_t begin = run.begin; begin < run.end;) {
-        const bool space = text[begin] == ' ';
-        size_t end = begin;
-        while (end < run.end && (text[end] == ' ') == space) {
-            ++end;
+    // Words and the spaces between them, each shaped on its own (or found shaped), taken in the
+    // order the run is drawn: from its end when it reads from right to left.
+    const bool backwards = run.level % 2 == 1;
+    glyphs.reserve(run.end - run.begin);
+    // Every key of the run starts with its script and direction.
+    std::string& key = handles_->key;
+    key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
+    key += static_cast<char>(run.level % 2);
+    const size_t prefix = key.size();
+    size_t begin = backwards ? run.end : run.begin;
+    size_t end = begin;
+    while (backwards ? begin > run.begin : end < run.end) {
+        const bool space = text[backwards ? begin - 1 : end] == ' ';
+        if (backwards) {
+            while (begin > run.begin && (text[begin - 1] == ' ') == space) {
+                --begin;
+            }
+        } else {
+            while (end < run.end && (text[end] == ' ') == space) {
+                ++end;
+            }
         }
-        if (!space && (WordMeetsSpaces(text.substr(begin, end - begin)))) {
-            glyphs.clear();
-            return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
-        }
-        std::string& key = handles_->key;
-        key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
-        key += static_cast<char>(run.level % 2);
-        key.append(text.substr(begin, end - begin));
+        const std::string_view word = text.substr(begin, end - begin);
+        key.resize(prefix);
+        key.append(word);
         auto found = handles_->words.find(key);
         if (found == handles_->words.end()) {
             if (handles_->words.size() >= MOST_WORDS) {
                 handles_->words.clear();
-                pieces.clear(); // what they pointed to is gone: start the run again
-                glyphs.clear();
-                return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
             }
-            std::vector<ShapedGlyph> shaped;
-            ShapeBytes(text.substr(begin, end - begin), 0, end - begin, run, 0, shaped);
+            Handles::Word shaped;
+            shaped.meetsSpaces = !space && WordMeetsSpaces(word);
+            if (!shaped.meetsSpaces && !NominalGlyphs(word, run, shaped.glyphs)) {
+                ShapeBytes(word, 0, word.size(), run, 0, shaped.glyphs);
+            }
             found = handles_->words.emplace(key, std::move(shaped)).first;
         }
-        pieces.emplace_back(begin, &found->second);
-        begin = end;
-    }
-    if (run.level % 2 == 1) {
-        std::reverse(pieces.begin(), pieces.end());
-    }
-    for (const auto& [at, piece] : pieces) {
-        for (ShapedGlyph g : *piece) {
-            g.cluster += static_cast<uint32_t>(at);
+        if (found->second.meetsSpaces) {
+            glyphs.clear();
+            return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
+        }
+        for (ShapedGlyph g : found->second.glyphs) {
+            g.cluster += static_cast<uint32_t>(begin);
             glyphs.push_back(g);
+        }
+        if (backwards) {
+            end = begin;
+        } else {
+            begin = end;
         }
     }
 }
@@ -291,7 +309,7 @@ bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fau
     std::vector<ShapedRun> runs;
     for (const TextRun& run : split.runs) {
         ShapedRun shapedRun{run.level, {}};
-        if (handles_->nextToSpaces != nullptr) {
+        if (handles_->reach && handles_->reach->Known()) {
             ShapeWords(text, run, shapedRun.glyphs);
         } else {
             ShapeBytes(text, run.begin, run.end, run,
@@ -317,6 +335,20 @@ bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fau
 
 std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t begin, size_t end) {
     const auto inside = [&](const ShapedGlyph& g) { return g.cluster >= begin && g.cluster < end; };
+    std::vector<const ShapedGlyph*> glyphs;
+    const auto take = [&](const ShapedRun& run) {
+        for (const ShapedGlyph& g : run.glyphs) {
+            if (inside(g)) {
+                glyphs.push_back(&g);
+            }
+        }
+    };
+    if (shaped.runs.size() == 1) {
+        // Text of one run, the most common, is drawn as shaped.
+        glyphs.reserve(shaped.runs.front().glyphs.size());
+        take(shaped.runs.front());
+        return glyphs;
+    }
     std::vector<const ShapedRun*> taking;
     std::vector<int> levels;
     for (const ShapedRun& run : shaped.runs) {
@@ -325,13 +357,8 @@ std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t b
             levels.push_back(run.level);
         }
     }
-    std::vector<const ShapedGlyph*> glyphs;
     for (size_t index : DisplayOrder(levels)) {
-        for (const ShapedGlyph& g : taking[index]->glyphs) {
-            if (inside(g)) {
-                glyphs.push_back(&g);
-            }
-        }
+        take(*taking[index]);
     }
     return glyphs;
 }

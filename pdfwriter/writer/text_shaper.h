@@ -16,9 +16,14 @@ namespace pdfwriter {
 // buffer reused from one text to the next; one document's writer uses it from one thread.
 class TextShaper {
   public:
+    // Whether words may be shaped apart and kept, or set from the character map, where that gives
+    // what shaping the whole text gives; or never (each run shaped whole, the longer way, to
+    // check the shorter one against).
+    enum class Shortcuts { Taken, Never };
     // Nothing when HarfBuzz cannot open the program of `font`, whose tables give the glyphs'
     // widths.
-    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font);
+    static std::unique_ptr<TextShaper> Open(std::shared_ptr<const TrueTypeFont> font,
+                                            Shortcuts shortcuts = Shortcuts::Taken);
     ~TextShaper();
     TextShaper(const TextShaper&) = delete;
     TextShaper& operator=(const TextShaper&) = delete;
@@ -36,6 +41,11 @@ class TextShaper {
                     unsigned flags, std::vector<ShapedGlyph>& glyphs) const;
     // Whether the first or last character of `word` may meet a space in the font's lookups.
     bool WordMeetsSpaces(std::string_view word) const;
+    // `word`, in `run`'s script and direction, appended to `glyphs` as the character map gives
+    // its glyphs, when no lookup of the font touches them and HarfBuzz would do nothing else to
+    // them: exactly what shaping gives. False, nothing appended, otherwise.
+    bool NominalGlyphs(std::string_view word, const TextRun& run,
+                       std::vector<ShapedGlyph>& glyphs) const;
     // A run shaped a word at a time, with words shaped before taken from the cache.
     void ShapeWords(std::string_view text, const TextRun& run,
                     std::vector<ShapedGlyph>& glyphs) const;

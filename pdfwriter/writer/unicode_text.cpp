@@ -2,7 +2,7 @@
 // carry the shaper's kerning, mark offsets and word spacing, so the width measured is the width
 // readers draw.
 #include "pdfwriter/writer/document_state.h"
-#include "pdfwriter/writer/pdf_strings.h"
+#include "pdfwriter/writer/number_format.h"
 #include "pdfwriter/writer/real_limits.h"
 
 #include <limits>
@@ -75,41 +75,50 @@ GlyphMeasure Measure(const ShapedText& shaped, size_t begin, size_t end) {
     return measure;
 }
 
-// A TJ array under construction: codes gathered into strings, numbers between them.
+// A TJ array and its operator written into `shown`: codes gathered into literal strings, numbers
+// between them. No code needs escaping (CidFor gives out none that would), so its two bytes go in
+// as they are. A move after the last glyph changes nothing drawn and is left out.
 class GlyphArray {
   public:
+    explicit GlyphArray(std::string& shown) : shown_(shown) {}
     void Move(double thousandths) { pending_ += thousandths; }
     void Code(uint16_t cid) {
+        if (!open_) {
+            shown_ += '[';
+            open_ = true;
+        }
         if (pending_ != 0) {
-            FlushCodes();
-            AppendReal(array_, -pending_);
+            CloseString();
+            AppendReal(shown_, -pending_);
             pending_ = 0;
         }
-        codes_.push_back(static_cast<char>(cid >> 8));
-        codes_.push_back(static_cast<char>(cid & 0xFF));
-    }
-    // The array and its operator; a move after the last glyph changes nothing drawn and is left
-    // out. Empty when no glyph was added.
-    std::string Finish() {
-        FlushCodes();
-        pending_ = 0;
-        std::string shown;
-        if (!array_.empty()) {
-            shown = "[" + array_ + "] TJ\n";
+        if (!inString_) {
+            shown_ += '(';
+            inString_ = true;
         }
-        array_.clear();
-        return shown;
+        shown_ += static_cast<char>(cid >> 8);
+        shown_ += static_cast<char>(cid & 0xFF);
+    }
+    // Closes the array, when a glyph was added, so that another may follow.
+    void Finish() {
+        CloseString();
+        pending_ = 0;
+        if (open_) {
+            shown_ += "] TJ\n";
+            open_ = false;
+        }
     }
 
   private:
-    void FlushCodes() {
-        if (!codes_.empty()) {
-            AppendLiteralString(array_, codes_);
-            codes_.clear();
+    void CloseString() {
+        if (inString_) {
+            shown_ += ')';
+            inString_ = false;
         }
     }
-    std::string array_, codes_;
+    std::string& shown_;
     double pending_ = 0;
+    bool open_ = false, inString_ = false;
 };
 
 } // namespace
@@ -175,24 +184,27 @@ bool DocumentWriter::ShowShaped(float x, float y, const ShapedText& shaped, size
     StateLevel& shown = doc.cur();
     // Word spacing applies to one-byte code 32 only: a space's CID is widened in the array.
     const double spaceMove = shown.wordSpacing * 1000.0 / shown.fontSize;
-    GlyphArray array;
+    std::string operators;
+    operators.reserve(glyphs.size() * 2 + 16);
+    GlyphArray array(operators);
     int raised = 0; // the mark offset the rise has now, in thousandths
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const ShapedGlyph& g = *glyphs[i];
         if (g.yOffset != raised) {
             // A mark set above or below the baseline: the rise moves it, outside any array.
-            doc.out.Write(array.Finish());
+            array.Finish();
             raised = g.yOffset;
-            doc.out.Format("%f Ts\n", {shown.rise + raised * shown.fontSize * 0.001});
+            AppendFormatted(operators, "%f Ts\n", {shown.rise + raised * shown.fontSize * 0.001});
         }
         array.Move(g.xOffset);
         array.Code(cids[i]);
         array.Move(g.adjust - g.xOffset + (g.space ? spaceMove : 0));
     }
-    doc.out.Write(array.Finish());
+    array.Finish();
     if (raised != 0) {
-        doc.out.Format("%f Ts\n", {shown.rise});
+        AppendFormatted(operators, "%f Ts\n", {shown.rise});
     }
+    doc.out.Write(operators);
     shown.tm[4] += width;
     return true;
 }

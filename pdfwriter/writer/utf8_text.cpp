@@ -37,7 +37,10 @@ std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
 
 std::optional<size_t> FirstInvalidByte(std::string_view text) {
     for (size_t at = 0; at < text.size();) {
-        if (!NextCharacter(text, at)) {
+        // Most text is 7-bit: those bytes are characters of their own, taken without decoding.
+        if (static_cast<uint8_t>(text[at]) < 0x80) {
+            ++at;
+        } else if (!NextCharacter(text, at)) {
             return at;
         }
     }
