@@ -1,9 +1,10 @@
 // The hint engine's techniques in one table, simplest first: each one's name, tier, the finder
-// that finds it, which searches may use it, and the reason its sentence gives.
+// that finds it, which searches may use it, the reason its sentence gives and its nudge.
 #pragma once
 
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/step.h"
+#include "game/engine/hints/words/step_nudge.h"
 #include "game/engine/hints/words/step_reasons.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ struct TechniqueRow {
     StepFinder find;
     Reach reach;
     StepReason reason;
+    StepNudgeOf nudge;
     // The forcing chains and the search: tried one after another once no other technique of their
     // tier has a step.
     bool lastResort = false;

@@ -40,142 +40,186 @@ std::vector<int> BaseLines(const Step& step) {
             step.units.begin() + static_cast<std::ptrdiff_t>(step.units.size() / 2)};
 }
 
-StepNudge Nudge(const Board& board, const Step& step, bool numbersMode) {
+} // namespace
+
+StepNudge NakedSingleNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    const int box = geometry.boxUnit(geometry.boxOf(step.placedCell));
+    return {"Look at " + UnitName(geometry, box) + ": one of its cells can hold only one symbol.",
+            geometry.unit(box)};
+}
+
+StepNudge HiddenSingleNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + UnitName(geometry, step.units[0]) +
+                ": one symbol has only one place left in it.",
+            geometry.unit(step.units[0])};
+}
+
+StepNudge PointingNudge(const Board& board, const Step& step, bool numbersMode) {
     const GridGeometry& geometry = board.geometry();
     const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
+                ": they all lie in one line.",
+            geometry.unit(step.units[0])};
+}
+
+StepNudge ClaimingNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
+                ": they all lie in one box.",
+            geometry.unit(step.units[0])};
+}
+
+StepNudge NakedSubsetNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
     const int size = static_cast<int>(step.baseCells.size());
-    switch (step.technique) {
-    case Technique::NakedSingle: {
-        const int box = geometry.boxUnit(geometry.boxOf(step.placedCell));
-        return {"Look at " + UnitName(geometry, box) +
-                    ": one of its cells can hold only one symbol.",
-                geometry.unit(box)};
-    }
-    case Technique::HiddenSingle:
-        return {"Look at " + UnitName(geometry, step.units[0]) +
-                    ": one symbol has only one place left in it.",
-                geometry.unit(step.units[0])};
-    case Technique::Pointing:
-        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
-                    ": they all lie in one line.",
-                geometry.unit(step.units[0])};
-    case Technique::Claiming:
-        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) +
-                    ": they all lie in one box.",
-                geometry.unit(step.units[0])};
-    case Technique::NakedPair:
-    case Technique::NakedTriple:
-    case Technique::NakedQuad:
-        return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
-                    " of its cells can hold only " + COUNT_WORDS[size] + " symbols between them.",
-                geometry.unit(step.units[0])};
-    case Technique::HiddenPair:
-    case Technique::HiddenTriple:
-    case Technique::HiddenQuad:
-        return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
-                    " symbols have only the same " + COUNT_WORDS[size] + " places in it.",
-                geometry.unit(step.units[0])};
-    case Technique::XWing:
-    case Technique::Swordfish:
-    case Technique::Jellyfish:
-    case Technique::FinnedXWing:
-    case Technique::FinnedSwordfish:
-    case Technique::FinnedJellyfish:
-        return {"Look at " + values + " in " + LineList(geometry, BaseLines(step)) + ": " +
-                    ATechnique(step.technique) + ".",
-                CellsOfUnits(geometry, BaseLines(step))};
-    case Technique::XYWing:
-    case Technique::XYZWing:
-        return {"Look at " + CellName(geometry, step.baseCells[0]) +
-                    " and the cells it sees that can hold only two symbols: " +
-                    ATechnique(step.technique) + ".",
-                step.baseCells};
-    case Technique::Skyscraper:
-    case Technique::TwoStringKite:
-    case Technique::TurbotFish:
-    case Technique::XChain:
-        return {"Look at " + values + " where a row, column or box has only two places for " +
-                    SymbolName(std::countr_zero(step.values) + 1, numbersMode) + ": " +
-                    ATechnique(step.technique) + ".",
-                step.baseCells};
-    case Technique::EmptyRectangle:
-        return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) + " and " +
-                    UnitName(geometry, step.units[3]) + ": " + ATechnique(step.technique) + ".",
-                CellsOfUnits(geometry, {step.units[0], step.units[3]})};
-    case Technique::SimpleColouring:
-        return {"Look at " + values + " where a row, column or box has only two places for " +
-                    SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
-                    ", and colour them in turn (simple colouring).",
-                step.baseCells};
-    case Technique::Medusa:
-        return {"Look at the cells with two candidates and the units with two places for a symbol, "
-                "and colour their candidates in turn (3D Medusa).",
-                step.baseCells};
-    case Technique::WWing:
-        return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
-                    ": a W-wing.",
-                {step.baseCells[0], step.baseCells[1]}};
-    case Technique::XYChain:
-        return {"Look at the cells that can hold only two symbols, from " +
-                    CellName(geometry, step.chain.front().cell) + " on: an XY-chain.",
-                step.baseCells};
-    case Technique::UniqueRectangle:
-    case Technique::UniqueRectangleType2:
-    case Technique::UniqueRectangleType3:
-    case Technique::UniqueRectangleType4:
-        return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
-                    ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
-                step.baseCells};
-    case Technique::HiddenUniqueRectangle:
-        return {"Look at " + CellName(geometry, step.baseCells[0]) + ", which can hold only " +
-                    ValueList(step.values, numbersMode) +
-                    ", and the places of both around it: this puzzle has only one answer (" +
-                    TechniqueName(step.technique) + ").",
-                step.baseCells};
-    case Technique::BugPlusOne:
-        return {"Look at " + CellName(geometry, step.placedCell) +
-                    ": every other empty cell can hold only two symbols (BUG+1).",
-                {step.placedCell}};
-    case Technique::AlsXz:
-        return {"Look at the sets of cells that hold one symbol more than they are many: " +
-                    ATechnique(step.technique) + ".",
-                step.baseCells};
-    case Technique::AlternatingChain:
-    case Technique::GroupedAlternatingChain:
-        return {"Look at what would follow were " + CellName(geometry, step.chain.front().cell) +
-                    " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +
-                    ATechnique(step.technique) + ".",
-                {step.chain.front().cell}};
-    case Technique::CellForcingChain:
-        return {"Look at " + CellName(geometry, step.chain.front().cell) +
-                    ": whichever symbol it holds leads to the same conclusion (" +
-                    TechniqueName(step.technique) + ").",
-                {step.chain.front().cell}};
-    case Technique::UnitForcingChain:
-        return {"Look at the places of " + SymbolName(step.chain.front().value, numbersMode) +
-                    " in " + UnitName(geometry, step.units.front()) +
-                    ": each of them leads to the same conclusion (" +
-                    TechniqueName(step.technique) + ").",
-                step.baseCells};
-    case Technique::BranchSearch:
-        return {"Look at " + CellName(geometry, step.chain.front().cell) +
-                    ": trying one of its symbols leaves no way to fill the grid (trial).",
-                {step.chain.front().cell}};
-    case Technique::ForcingChain:
-    case Technique::DynamicForcingChain:
-    case Technique::NestedForcingChain:
-        break;
-    }
+    return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
+                " of its cells can hold only " + COUNT_WORDS[size] + " symbols between them.",
+            geometry.unit(step.units[0])};
+}
+
+StepNudge HiddenSubsetNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    const int size = static_cast<int>(step.baseCells.size());
+    return {"Look at " + UnitName(geometry, step.units[0]) + ": " + COUNT_WORDS[size] +
+                " symbols have only the same " + COUNT_WORDS[size] + " places in it.",
+            geometry.unit(step.units[0])};
+}
+
+StepNudge FishNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " in " + LineList(geometry, BaseLines(step)) + ": " +
+                ATechnique(step.technique) + ".",
+            CellsOfUnits(geometry, BaseLines(step))};
+}
+
+StepNudge WingNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + CellName(geometry, step.baseCells[0]) +
+                " and the cells it sees that can hold only two symbols: " +
+                ATechnique(step.technique) + ".",
+            step.baseCells};
+}
+
+StepNudge TwoPlacesNudge(const Board&, const Step& step, bool numbersMode) {
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " where a row, column or box has only two places for " +
+                SymbolName(std::countr_zero(step.values) + 1, numbersMode) + ": " +
+                ATechnique(step.technique) + ".",
+            step.baseCells};
+}
+
+StepNudge EmptyRectangleNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " in " + UnitName(geometry, step.units[0]) + " and " +
+                UnitName(geometry, step.units[3]) + ": " + ATechnique(step.technique) + ".",
+            CellsOfUnits(geometry, {step.units[0], step.units[3]})};
+}
+
+StepNudge SimpleColouringNudge(const Board&, const Step& step, bool numbersMode) {
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + values + " where a row, column or box has only two places for " +
+                SymbolName(std::countr_zero(step.values) + 1, numbersMode) +
+                ", and colour them in turn (simple colouring).",
+            step.baseCells};
+}
+
+StepNudge MedusaNudge(const Board&, const Step& step, bool) {
+    return {"Look at the cells with two candidates and the units with two places for a symbol, "
+            "and colour their candidates in turn (3D Medusa).",
+            step.baseCells};
+}
+
+StepNudge WWingNudge(const Board&, const Step& step, bool numbersMode) {
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
+                ": a W-wing.",
+            {step.baseCells[0], step.baseCells[1]}};
+}
+
+StepNudge XYChainNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at the cells that can hold only two symbols, from " +
+                CellName(geometry, step.chain.front().cell) + " on: an XY-chain.",
+            step.baseCells};
+}
+
+StepNudge UniqueRectangleNudge(const Board&, const Step& step, bool numbersMode) {
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at the cells that can hold only " + ValueList(step.values, numbersMode) +
+                ": this puzzle has only one answer (" + TechniqueName(step.technique) + ").",
+            step.baseCells};
+}
+
+StepNudge HiddenUniqueRectangleNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    const std::string values = ValuePlaces(step.values, numbersMode);
+    return {"Look at " + CellName(geometry, step.baseCells[0]) + ", which can hold only " +
+                ValueList(step.values, numbersMode) +
+                ", and the places of both around it: this puzzle has only one answer (" +
+                TechniqueName(step.technique) + ").",
+            step.baseCells};
+}
+
+StepNudge BugPlusOneNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + CellName(geometry, step.placedCell) +
+                ": every other empty cell can hold only two symbols (BUG+1).",
+            {step.placedCell}};
+}
+
+StepNudge AlsXzNudge(const Board&, const Step& step, bool) {
+    return {"Look at the sets of cells that hold one symbol more than they are many: " +
+                ATechnique(step.technique) + ".",
+            step.baseCells};
+}
+
+StepNudge AlternatingChainNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at what would follow were " + CellName(geometry, step.chain.front().cell) +
+                " not " + SymbolName(step.chain.front().value, numbersMode) + ": " +
+                ATechnique(step.technique) + ".",
+            {step.chain.front().cell}};
+}
+
+StepNudge CellForcingNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                ": whichever symbol it holds leads to the same conclusion (" +
+                TechniqueName(step.technique) + ").",
+            {step.chain.front().cell}};
+}
+
+StepNudge UnitForcingNudge(const Board& board, const Step& step, bool numbersMode) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at the places of " + SymbolName(step.chain.front().value, numbersMode) + " in " +
+                UnitName(geometry, step.units.front()) +
+                ": each of them leads to the same conclusion (" + TechniqueName(step.technique) +
+                ").",
+            step.baseCells};
+}
+
+StepNudge TrialNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + CellName(geometry, step.chain.front().cell) +
+                ": trying one of its symbols leaves no way to fill the grid (trial).",
+            {step.chain.front().cell}};
+}
+
+StepNudge ContradictionNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
     return {"Look at " + CellName(geometry, step.chain.front().cell) +
                 ": one of its symbols would lead to a contradiction (" +
                 TechniqueName(step.technique) + ").",
             {step.chain.front().cell}};
 }
 
-} // namespace
-
 StepNudge NudgeOfStep(const Board& board, const Step& step, bool numbersMode) {
-    StepNudge nudge = Nudge(board, step, numbersMode);
+    StepNudge nudge = RowOf(step.technique).nudge(board, step, numbersMode);
     std::sort(nudge.cells.begin(), nudge.cells.end());
     nudge.cells.erase(std::unique(nudge.cells.begin(), nudge.cells.end()), nudge.cells.end());
     return nudge;
