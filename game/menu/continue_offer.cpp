@@ -1,10 +1,8 @@
 // The offer to continue the player's last puzzle: one click or Ctrl+R from the menu back into the
 // puzzle as it was saved, its clock and notes with it.
 
-#include "game/engine/palette.h"
 #include "game/menu/last_puzzle.h"
 #include "game/menu/menu_screen.h"
-#include "platform/forms/design_area.h"
 
 namespace gridlark {
 namespace {
@@ -26,26 +24,19 @@ void MenuScreen::RememberLastPuzzle() {
         LastPuzzleKey(), LastPuzzleWord({context_.current.folder, context_.current.serialNumber}));
 }
 
-void MenuScreen::ShowContinueOffer() {
-    std::optional<LastPuzzle> last = player_.name.empty()
-                                         ? std::nullopt
-                                         : ParseLastPuzzle(context_.settings.Word(LastPuzzleKey()));
-    // A puzzle finished is no longer offered.
+void MenuScreen::ForgetFinishedPuzzle() {
+    const std::optional<LastPuzzle> last = ParseLastPuzzle(context_.settings.Word(LastPuzzleKey()));
     if (last && context_.grid.PlayState == COMPLETED && context_.current.folder == last->folder &&
         context_.current.serialNumber == last->name) {
         context_.settings.SetWord(LastPuzzleKey(), NO_LAST_PUZZLE);
-        last.reset();
     }
+}
+
+void MenuScreen::ShowContinueOffer() {
+    const std::optional<LastPuzzle> last =
+        player_.name.empty() ? std::nullopt
+                             : ParseLastPuzzle(context_.settings.Word(LastPuzzleKey()));
     const bool offered = last && profileState_ == PROFILE_NONE;
-    const int originX = (context_.screen.WidthPixels() - platform::forms::DESIGN_WIDTH) / 2;
-    const int originY = (context_.screen.HeightPixels() - platform::forms::DESIGN_HEIGHT) / 2;
-    PlaceLabel(continuelabel, originX + 416, originY + 618, 596, 36);
-    continuelabel.Alignment = platform::forms::Alignment::Center;
-    continuelabel.ForeColor = SCREEN_TEXT;
-    continuelabel.BackColor = SCREEN_BACK;
-    continuelabel.BackStyle = platform::forms::BackStyle::Opaque;
-    continuelabel.FontSize = 12;
-    continuelabel.FontBold = true;
     continuelabel.Caption = offered ? CONTINUE_CAPTION + last->name + CONTINUE_KEY : "";
     continuelabel.Visible = offered;
     continuelabel.Enabled = offered;

@@ -174,6 +174,7 @@ void MenuScreen::ReturnFromPlay(bool showHighScores) {
         solverList_ = false;
         ShowHighScoresTable();
     }
+    ForgetFinishedPuzzle();
     ShowContinueOffer();
 }
 

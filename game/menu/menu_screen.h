@@ -183,6 +183,8 @@ class MenuScreen {
     // while the player is on the menu and not yet finished, and opened again as it was left.
     std::string LastPuzzleKey() const;
     void RememberLastPuzzle();
+    // A puzzle finished is no longer offered.
+    void ForgetFinishedPuzzle();
     void ShowContinueOffer();
     void ContinueLastPuzzle();
 

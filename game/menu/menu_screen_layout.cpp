@@ -57,6 +57,15 @@ void MenuScreen::PlaceControls() {
     PlaceLabel(Label6, panelLeft, boxY + 240, PANEL_WIDTH, 18);
     Label6.Alignment = platform::forms::Alignment::Center;
 
+    // Beside Quit, below the panel.
+    PlaceLabel(continuelabel, originX + 416, originY + 618, 596, 36);
+    continuelabel.Alignment = platform::forms::Alignment::Center;
+    continuelabel.ForeColor = SCREEN_TEXT;
+    continuelabel.BackColor = SCREEN_BACK;
+    continuelabel.BackStyle = platform::forms::BackStyle::Opaque;
+    continuelabel.FontSize = 12;
+    continuelabel.FontBold = true;
+
     PlaceLabel(puzzletypename, boxX - 180, boxY - 20, PANEL_WIDTH - 12, 30);
     puzzletypename.FontSize = 16;
     puzzletypename.FontBold = true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace gridlark {
 namespace {
@@ -124,17 +125,20 @@ void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels
         }
     }
     const bool whole = shown == count;
+    // The removals show with the whole step.
+    std::vector<const CellChange*> removals;
+    for (const CellChange& change : hint.Changes) {
+        if (whole && change.Removed && removals.size() < MAX_MARKS) {
+            removals.push_back(&change);
+        }
+    }
     // A cell's tags: its links' in order, then its removal.
     std::map<std::int32_t, int> tagsOfCell;
     for (int i = 0; i < shown; ++i) {
         ++tagsOfCell[chain.Marks[i].Layout];
     }
-    int removalCount = 0;
-    for (const CellChange& change : hint.Changes) {
-        if (whole && change.Removed && removalCount < MAX_MARKS) {
-            ++tagsOfCell[change.Layout];
-            ++removalCount;
-        }
+    for (const CellChange* change : removals) {
+        ++tagsOfCell[change->Layout];
     }
     std::map<std::int32_t, int> placed;
     for (int i = 0; i < shown; ++i) {
@@ -145,12 +149,9 @@ void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels
         tag.ForeColor = mark.On ? ON_INK : OFF_INK;
         tag.BackColor = walked > 0 && mark.Number == walked ? CURRENT_BACK : TAG_BACK;
     }
-    int removal = 0;
-    for (const CellChange& change : hint.Changes) {
-        if (removal == removalCount || !change.Removed) {
-            continue;
-        }
-        platform::forms::Label& tag = *removals_[removal++];
+    for (std::size_t i = 0; i < removals.size(); ++i) {
+        const CellChange& change = *removals[i];
+        platform::forms::Label& tag = *removals_[i];
         PlaceTag(tag, *cells[change.Layout], placed[change.Layout]++, tagsOfCell[change.Layout]);
         tag.Caption = RemovalCaption(change.Removed, numbersMode);
         tag.ForeColor = OFF_INK;

@@ -219,14 +219,23 @@ std::vector<std::string> Captions(const gridlark::HintOverlay& overlay) {
     return captions;
 }
 
+// An overlay of its own on a form of its own, drawn over the rig's cell labels.
+struct OverlayOnAForm {
+    platform::forms::Form form{"Form1"};
+    gridlark::HintOverlay overlay;
+
+    OverlayOnAForm() {
+        overlay.AddLinesTo(form);
+        overlay.AddTagsTo(form);
+    }
+};
+
 // A link drawn with several marks (a nested forcing chain's branch step, one for each candidate it
 // removes) comes into view whole when walked to, all its marks lit, and the next link after it.
 TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
     auto rig = MakeRig();
-    platform::forms::Form form("Form1");
-    gridlark::HintOverlay overlay;
-    overlay.AddLinesTo(form);
-    overlay.AddTagsTo(form);
+    OverlayOnAForm on;
+    gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
     gridlark::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
@@ -255,10 +264,8 @@ TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
 TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
     auto rig = MakeRig();
     rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
-    platform::forms::Form form("Form1");
-    gridlark::HintOverlay overlay;
-    overlay.AddLinesTo(form);
-    overlay.AddTagsTo(form);
+    OverlayOnAForm on;
+    gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
     hint.Chain.Marks = {{LayoutIndex(2, 0), 1, 7, false}, {LayoutIndex(2, 6), 2, 7, true}};
     hint.Chain.Lines = {{0, 1, true}};
@@ -280,10 +287,8 @@ TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
     auto rig = MakeRig();
     // Opening a grid lays its cells out.
     rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
-    platform::forms::Form form("Form1");
-    gridlark::HintOverlay overlay;
-    overlay.AddLinesTo(form);
-    overlay.AddTagsTo(form);
+    OverlayOnAForm on;
+    gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
     gridlark::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
