@@ -38,7 +38,7 @@ struct Game {
     void Load(const std::string& seed, GridShape shape) {
         engine.display.ClearGridModel();
         const int size = shape.size;
-        grid.SetShape(shape);
+        grid.Shape = shape;
         grid.PlayState = SOLUTION_SHOWN;
         for (int k = 0; k < size * size; ++k) {
             const int cell = LayoutIndex(k / size, k % size);

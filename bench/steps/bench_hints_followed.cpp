@@ -65,9 +65,7 @@ struct Puzzle {
 GridState GridOf(const Board& board, const std::vector<int>& solution) {
     const GridGeometry& geometry = board.geometry();
     GridState grid;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(geometry.size());
-    grid.ACROSSBOX = static_cast<std::int16_t>(geometry.boxWidth());
-    grid.DOWNBOX = static_cast<std::int16_t>(geometry.boxHeight());
+    grid.Shape = {geometry.size(), geometry.boxWidth(), geometry.boxHeight()};
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const int layout = geometry.layoutOf(cell);
         const int value = board.value(cell);

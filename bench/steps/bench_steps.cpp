@@ -99,9 +99,7 @@ Pack FreshPack(Level& level) {
 GridState GridOf(const Pack& pack, const Position& position) {
     const GridGeometry& geometry = *position.geometry;
     GridState grid;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(geometry.size());
-    grid.ACROSSBOX = static_cast<std::int16_t>(geometry.boxWidth());
-    grid.DOWNBOX = static_cast<std::int16_t>(geometry.boxHeight());
+    grid.Shape = {geometry.size(), geometry.boxWidth(), geometry.boxHeight()};
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const int layout = geometry.layoutOf(cell);
         const int value = position.board.value(cell);

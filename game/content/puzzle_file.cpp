@@ -209,7 +209,7 @@ bool CreatePuzzle(ContentTree& tree, char levelLetter, const std::string& folder
         return tree.BadPuzzleFile(templatePath,
                                   "its grid is not the shape of " + type.name + " puzzles");
     }
-    grid.SetShape(layout->shape);
+    grid.Shape = layout->shape;
     WorkGrid work{};
     generator.GeneratePuzzle(std::string(1, levelLetter), folder, grid, work);
 
@@ -319,7 +319,7 @@ bool LoadPuzzle(ContentTree& tree, const std::filesystem::path& datPath, Current
 }
 
 void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, GridState& grid) {
-    grid.SetShape(layout.shape);
+    grid.Shape = layout.shape;
     grid.CellText.fill("");
     grid.SolutionText.fill("");
     grid.CellInk.fill(Ink::Entered);
@@ -351,7 +351,7 @@ SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
     TextBuffer& file = current.file;
     std::string error;
     auto layout = ScanPuzzleFile(file, error);
-    if (!layout || layout->shape.size != grid.XSIZE || layout->shape.size != grid.YSIZE) {
+    if (!layout || layout->shape.size != grid.Shape.size || layout->shape.size != grid.Shape.size) {
         return SaveResult{ANSWERS_SAVED, current.DatPath(), layout ? "another grid" : error};
     }
     const std::size_t cells = layout->progress.size();

@@ -15,8 +15,8 @@ namespace gridlark {
 namespace {
 
 bool AnyNotes(const GridState& grid) {
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
+    for (int r = 0; r < grid.Shape.size; ++r) {
+        for (int c = 0; c < grid.Shape.size; ++c) {
             if (grid.CellText[LayoutIndex(r, c)].empty() &&
                 grid.Notes[CompactIndex(grid, r, c)] != 0) {
                 return true;
@@ -69,18 +69,18 @@ std::string NotesFileText(const std::string& serialNumber, const std::string& gi
                           const GridState& grid) {
     std::string text = "*SERIALNUMBER=\r\n\"" + serialNumber + "\"\r\n*PROBLEM=\r\n\"" + givens +
                        "\"\r\n*NOTES=\r\n";
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
+    for (int r = 0; r < grid.Shape.size; ++r) {
+        for (int c = 0; c < grid.Shape.size; ++c) {
             const NoteMask notes = grid.CellText[LayoutIndex(r, c)].empty()
                                        ? grid.Notes[CompactIndex(grid, r, c)]
                                        : NoteMask{0};
             text += '"';
-            for (int v = 1; v <= grid.XSIZE; ++v) {
+            for (int v = 1; v <= grid.Shape.size; ++v) {
                 if ((notes & NoteBit(v)) != 0) {
                     text += DigitOf(v);
                 }
             }
-            text += c + 1 < grid.XSIZE ? "\"," : "\"";
+            text += c + 1 < grid.Shape.size ? "\"," : "\"";
         }
         text += "\r\n";
     }
@@ -89,7 +89,7 @@ std::string NotesFileText(const std::string& serialNumber, const std::string& gi
 
 std::optional<NoteMasks> ParseNotesFile(std::string_view bytes, const std::string& serialNumber,
                                         const std::string& givens, const GridState& grid) {
-    const auto cells = static_cast<std::size_t>(grid.XSIZE * grid.YSIZE);
+    const auto cells = static_cast<std::size_t>(grid.Shape.cells());
     TextBuffer buffer;
     if (givens.size() != cells || buffer.LoadBytes(bytes) != TextBuffer::LoadResult::Loaded ||
         !HasValue(buffer, "*SERIALNUMBER=", serialNumber) ||
@@ -97,13 +97,13 @@ std::optional<NoteMasks> ParseNotesFile(std::string_view bytes, const std::strin
         return std::nullopt;
     }
     NoteMasks masks{};
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
+    for (int r = 0; r < grid.Shape.size; ++r) {
+        for (int c = 0; c < grid.Shape.size; ++c) {
             auto value = buffer.ReadQuotedAt();
             if (!value || !value->closed) {
                 return std::nullopt;
             }
-            auto notes = ParseCellNotes(value->text, grid.XSIZE);
+            auto notes = ParseCellNotes(value->text, grid.Shape.size);
             if (!notes) {
                 return std::nullopt;
             }

@@ -47,7 +47,7 @@ bool EachOnce(const Counts& counts, int size) {
 
 bool AnswerChecker::CheckGrid() {
     ComputeCandidateMasks(grid_);
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     grid_.CheckState = CHECK_DECIDED;
     for (int k = 0; k < geometry.cells(); ++k) {
         const std::string& text = grid_.CellText[geometry.layoutOf(k)];

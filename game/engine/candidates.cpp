@@ -38,7 +38,7 @@ void ForEachInUnit(const GridState& grid, int unit, Visit visit) {
     if (unit == NO_UNIT) {
         return;
     }
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     for (int cell : geometry.unit(unit)) {
         visit(grid.CellText[geometry.layoutOf(cell)]);
     }
@@ -49,17 +49,17 @@ bool OnGrid(const GridGeometry& geometry, int position) {
 }
 
 int RowUnit(const GridState& grid, int row) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     return OnGrid(geometry, row) ? geometry.rowUnit(row) : NO_UNIT;
 }
 
 int ColumnUnit(const GridState& grid, int column) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     return OnGrid(geometry, column) ? geometry.columnUnit(column) : NO_UNIT;
 }
 
 int BoxUnit(const GridState& grid, int row, int column) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     if (!OnGrid(geometry, row) || !OnGrid(geometry, column)) {
         return NO_UNIT;
     }
@@ -84,7 +84,7 @@ bool Conflict(const GridState& grid, int unit, int value) {
 
 CandidateFlags AllCandidates(const GridState& grid) {
     CandidateFlags flags{};
-    for (int i = 0; i < grid.XSIZE; ++i) {
+    for (int i = 0; i < grid.Shape.size; ++i) {
         flags[i] = 1;
     }
     return flags;
@@ -113,7 +113,7 @@ CandidateFlags CellCandidates(const GridState& grid, int row, int column) {
 // The same result as running the three eliminations for every empty cell, from one pass that
 // collects the values present in each unit.
 void ComputeCandidateMasks(GridState& grid) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     std::vector<std::uint32_t> present(geometry.units().size(), 0);
     for (std::size_t unit = 0; unit < present.size(); ++unit) {
         for (int cell : geometry.unit(static_cast<int>(unit))) {

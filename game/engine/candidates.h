@@ -12,7 +12,7 @@ namespace gridlark {
 // Candidate flags of one cell: index v - 1 is 1 while value v is still possible.
 using CandidateFlags = std::array<std::uint8_t, 17>;
 
-// Flags 0..XSIZE - 1 set, the rest clear.
+// Flags 0..size - 1 set, the rest clear.
 CandidateFlags AllCandidates(const GridState& grid);
 
 // Clear the flag of every value present in the unit.
@@ -26,7 +26,7 @@ CandidateFlags CellCandidates(const GridState& grid, int row, int column);
 // Recompute CandidateMask for every cell of the grid.
 void ComputeCandidateMasks(GridState& grid);
 
-// Number of values left in a mask, among the low XSIZE bits.
+// Number of values left in a mask, among the low size bits.
 int CandidateCount(std::int16_t mask, int xsize);
 
 // True when the value does not occur exactly once among the filled cells of the unit.

@@ -7,7 +7,7 @@
 namespace gridlark {
 
 bool ToggleNote(GridState& grid, int row, int column, int value) {
-    if (value < 1 || value > grid.XSIZE || !grid.CellText[LayoutIndex(row, column)].empty()) {
+    if (value < 1 || value > grid.Shape.size || !grid.CellText[LayoutIndex(row, column)].empty()) {
         return false;
     }
     grid.Notes[CompactIndex(grid, row, column)] ^= NoteBit(value);
@@ -15,7 +15,7 @@ bool ToggleNote(GridState& grid, int row, int column, int value) {
 }
 
 void RemoveNoteAround(GridState& grid, int row, int column, int value) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     const NoteMask keep = static_cast<NoteMask>(~NoteBit(value));
     for (int peer : geometry.peers(geometry.cellAt(row, column))) {
         grid.Notes[peer] &= keep;

@@ -11,14 +11,14 @@ namespace gridlark {
 // holds notes; its notes are shown where its pencil marks would be.
 
 inline int CompactIndex(const GridState& grid, int row, int column) {
-    return row * grid.XSIZE + column;
+    return row * grid.Shape.size + column;
 }
 
 inline NoteMask NoteBit(int value) {
     return static_cast<NoteMask>(1u << (value - 1));
 }
 
-// Adds or removes `value` (1..XSIZE) in the notes of the empty cell (row, column). False, and
+// Adds or removes `value` (1..Shape.size) in the notes of the empty cell (row, column). False, and
 // nothing changed, for a filled cell or a value outside the grid's symbols.
 bool ToggleNote(GridState& grid, int row, int column, int value);
 

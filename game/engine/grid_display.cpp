@@ -50,22 +50,22 @@ void GridDisplay::SetPencilMarks(int layout, const std::string& caption) {
 }
 
 void GridDisplay::RefreshPencilMarks() {
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = LayoutIndex(r, c);
             const NoteMask notes = grid_.Notes[CompactIndex(grid_, r, c)];
             if (notes != 0 && grid_.CellText[cell].empty()) {
                 // The player's own notes win over computed marks, and leave the cell's pencil
                 // state as it was for when they are gone.
-                view_.SetPencil(cell, PencilCaption(NoteFlags(notes, grid_.XSIZE), grid_.XSIZE,
-                                                    grid_.NumbersMode));
+                view_.SetPencil(cell, PencilCaption(NoteFlags(notes, grid_.Shape.size),
+                                                    grid_.Shape.size, grid_.NumbersMode));
                 view_.SetPencilNotes(cell, true);
                 continue;
             }
             std::string caption;
             if ((grid_.PencilShown[cell] || grid_.AutoPencil) && grid_.CellText[cell].empty()) {
                 caption =
-                    PencilCaption(CellCandidates(grid_, r, c), grid_.XSIZE, grid_.NumbersMode);
+                    PencilCaption(CellCandidates(grid_, r, c), grid_.Shape.size, grid_.NumbersMode);
             }
             SetPencilMarks(cell, caption);
         }
@@ -74,8 +74,8 @@ void GridDisplay::RefreshPencilMarks() {
 
 void GridDisplay::RefreshSymbolCounts() {
     std::array<int, 17> counts{};
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             const std::string& text = grid_.CellText[LayoutIndex(r, c)];
             if (text.empty()) {
                 continue;
@@ -90,13 +90,13 @@ void GridDisplay::RefreshSymbolCounts() {
             }
         }
     }
-    for (int v = 1; v <= grid_.XSIZE; ++v) {
+    for (int v = 1; v <= grid_.Shape.size; ++v) {
         const int panel = PanelIndex(v);
         view_.SetPencil(panel, std::to_string(counts[v]));
         Color colour = WHITE;
-        if (counts[v] == grid_.XSIZE) {
+        if (counts[v] == grid_.Shape.size) {
             colour = COUNT_FULL_GREEN;
-        } else if (counts[v] > grid_.XSIZE) {
+        } else if (counts[v] > grid_.Shape.size) {
             colour = COUNT_OVER_RED;
         }
         view_.SetBackground(panel, colour);
@@ -106,8 +106,8 @@ void GridDisplay::RefreshSymbolCounts() {
 void GridDisplay::RefreshErrorHighlights() {
     ComputeCandidateMasks(grid_);
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             const std::string& text = grid_.CellText[cell];
             Color colour = WHITE;

@@ -12,7 +12,7 @@
 namespace gridlark {
 
 // Two cell addresses: the layout index (row * LAYOUT_STRIDE + column) used by cell texts and the
-// play screen's label arrays, and the compact index (row * XSIZE + column) used by candidate masks,
+// play screen's label arrays, and the compact index (row * size + column) used by candidate masks,
 // undo snapshots, the solver and the generator.
 inline constexpr int LAYOUT_STRIDE = 29;
 inline constexpr int LAYOUT_CELLS = 842;
@@ -71,18 +71,9 @@ enum PlayStateValue : std::int16_t { PLAYING = 0, COMPLETED = 1, SOLUTION_SHOWN 
 // The in-memory puzzle: geometry, the per-cell texts filled by the puzzle loader, the candidate
 // masks and the flags that steer display and checking.
 struct GridState {
-    std::int16_t XSIZE = 9;     // columns, also the number of symbols
-    std::int16_t YSIZE = 9;     // rows
-    std::int16_t ACROSSBOX = 3; // box width in columns
-    std::int16_t DOWNBOX = 3;   // box height in rows
-    // The fields above kept as the puzzle file names them; the grids played are square, so
-    // YSIZE is XSIZE.
-    GridShape shape() const { return {XSIZE, ACROSSBOX, DOWNBOX}; }
-    void SetShape(GridShape shape) {
-        XSIZE = YSIZE = static_cast<std::int16_t>(shape.size);
-        ACROSSBOX = static_cast<std::int16_t>(shape.boxWidth);
-        DOWNBOX = static_cast<std::int16_t>(shape.boxHeight);
-    }
+    // The grid's side and boxes; the puzzle file's XSIZE, YSIZE, ACROSSBOX and DOWNBOX are read
+    // into it, and written from it, by the content reader and writer alone.
+    GridShape Shape{9, 3, 3};
 
     std::array<std::string, LAYOUT_CELLS> CellText;     // empty, or one symbol
     std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell

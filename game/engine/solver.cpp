@@ -33,8 +33,8 @@ bool HasBit(std::int16_t mask, int value) {
 
 Solver::Snapshot Solver::TakeSnapshot() const {
     Snapshot snapshot;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             snapshot.push_back(grid_.CellText[LayoutIndex(r, c)]);
         }
     }
@@ -43,8 +43,8 @@ Solver::Snapshot Solver::TakeSnapshot() const {
 
 void Solver::Restore(const Snapshot& snapshot) {
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             grid_.CellText[LayoutIndex(r, c)] = snapshot[k++];
         }
     }
@@ -59,7 +59,7 @@ void Solver::Place(int row, int column, int value) {
 // One pass of each kind: single candidates, then values with one place in a row, a column, a box.
 // Boxes are visited stack by stack, top to bottom. Returns whether anything was placed.
 bool Solver::Propagate() {
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     const int size = geometry.size();
     int changed = 0;
     auto place = [&](int cell, int value) {
@@ -105,8 +105,8 @@ bool Solver::Propagate() {
 
 void Solver::ShowSolvedCells(const Snapshot& before) {
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             std::string& text = grid_.CellText[cell];
             if (!before[k].empty() || text.empty()) {
@@ -121,7 +121,7 @@ void Solver::ShowSolvedCells(const Snapshot& before) {
 }
 
 Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cycleChecked) {
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     const int xsize = geometry.size();
     const int cells = geometry.cells();
     const Snapshot entry = TakeSnapshot();
@@ -184,8 +184,8 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
 }
 
 void Solver::CopySolution() {
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = LayoutIndex(r, c);
             const std::string& solution = grid_.SolutionText[cell];
             if (solution.empty()) {

@@ -25,7 +25,7 @@ const char* InkWord(Ink ink) {
 // The player's notes in the grid's symbols, after a blank each: " 1 4 7".
 std::string NoteSymbols(const GridState& grid, NoteMask notes) {
     std::string symbols;
-    for (int v = 1; v <= grid.XSIZE; ++v) {
+    for (int v = 1; v <= grid.Shape.size; ++v) {
         if ((notes & NoteBit(v)) != 0) {
             symbols += ' ';
             symbols += SymbolOf(v, grid.NumbersMode);

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     const int cell = geometry.cellOfLayout(layout);
     if (cell < 0) {
         return WHITE;

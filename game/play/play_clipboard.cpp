@@ -21,7 +21,7 @@ void PlayScreen::pastepuzzle_Click() {
         return;
     }
     const PuzzleLineRead read =
-        ReadPuzzleLine(context_.screen.ClipboardText(), grid_.XSIZE * grid_.YSIZE, grid_.XSIZE);
+        ReadPuzzleLine(context_.screen.ClipboardText(), grid_.Shape.cells(), grid_.Shape.size);
     if (!read.problem.empty()) {
         Inform("Paste puzzle", read.problem);
         FocusInput();
@@ -30,10 +30,10 @@ void PlayScreen::pastepuzzle_Click() {
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     ClearNotes(grid_);
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = LayoutIndex(r, c);
-            const int value = read.values[static_cast<std::size_t>(r * grid_.XSIZE + c)];
+            const int value = read.values[static_cast<std::size_t>(r * grid_.Shape.size + c)];
             grid_.CellText[cell] =
                 value == 0 ? std::string() : std::string(1, SymbolOf(value, grid_.NumbersMode));
             grid_.CellInk[cell] = Ink::Entered;

@@ -44,7 +44,7 @@ void PlayScreen::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
     LayOut();
     elapsed_ = context_.current.savedClock;
     // A cursor left outside a smaller grid by the last puzzle starts again at the top left.
-    if (GeometryOf(grid_.shape()).cellOfLayout(grid_.CurrentCell) < 0) {
+    if (GeometryOf(grid_.Shape).cellOfLayout(grid_.CurrentCell) < 0) {
         grid_.CurrentCell = 0;
     }
     display_.RefreshGrid();
@@ -56,7 +56,7 @@ void PlayScreen::OpenSolver(GridShape shape) {
     ForgetHint();
     SetPaused(false);
     display_.ClearGridModel();
-    grid_.SetShape(shape);
+    grid_.Shape = shape;
     pastepuzzle.Enabled = true;
     Puzzletitle.Caption = SOLVER_TITLE;
     context_.current.title = SOLVER_TITLE;

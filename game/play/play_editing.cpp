@@ -46,7 +46,7 @@ void PlayScreen::inputbox_KeyPress(int& keyAscii) {
     inputbox.Text = "";
     display_.UnhighlightCurrentCell();
     const int cell = grid_.CurrentCell;
-    const auto symbol = SymbolOfKey(keyAscii, grid_.NumbersMode, grid_.XSIZE);
+    const auto symbol = SymbolOfKey(keyAscii, grid_.NumbersMode, grid_.Shape.size);
     if (symbol && CellAcceptsEntry(cell) && !GridHidden()) {
         undo_.DropRedoSteps();
         undo_.SaveUndo();
@@ -111,7 +111,7 @@ void PlayScreen::MoveTo(int index) {
         return;
     }
     display_.UnhighlightCurrentCell();
-    if (index < grid_.XSIZE * LAYOUT_STRIDE) {
+    if (index < grid_.Shape.size * LAYOUT_STRIDE) {
         grid_.CurrentCell = index;
     }
     ForgetHint();
@@ -147,7 +147,7 @@ void PlayScreen::Label2_MouseDown(int index, int button) {
 }
 
 void PlayScreen::ShowCellPencilMarks(int index) {
-    if (index < 0 || index > grid_.XSIZE * LAYOUT_STRIDE) {
+    if (index < 0 || index > grid_.Shape.size * LAYOUT_STRIDE) {
         return;
     }
     ClearCellToolTips();
@@ -157,7 +157,7 @@ void PlayScreen::ShowCellPencilMarks(int index) {
     // the caption is written in that format here too.
     std::string caption;
     if (grid_.CellText[index].empty()) {
-        caption = GridDisplay::PencilCaption(CellCandidates(grid_, row, column), grid_.XSIZE,
+        caption = GridDisplay::PencilCaption(CellCandidates(grid_, row, column), grid_.Shape.size,
                                              grid_.NumbersMode);
     }
     display_.SetPencilMarks(index, caption);
@@ -179,8 +179,8 @@ void PlayScreen::clearpencilbutton_Click() {
     }
     if (AskYesNo("Clear Pencil marks", "Are you sure you want to clear the pencil marks?")) {
         grid_.AutoPencil = false;
-        for (int r = 0; r < grid_.YSIZE; ++r) {
-            for (int c = 0; c < grid_.XSIZE; ++c) {
+        for (int r = 0; r < grid_.Shape.size; ++r) {
+            for (int c = 0; c < grid_.Shape.size; ++c) {
                 display_.SetPencilMarks(LayoutIndex(r, c), "");
             }
         }
@@ -201,8 +201,8 @@ std::string ConvertSymbols(std::string text, bool toNumbers) {
 
 void PlayScreen::SwitchMode(bool numbers) {
     ShowSymbolRowCaptions(numbers);
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = LayoutIndex(r, c);
             Label1[cell]->Caption = ConvertSymbols(Label1[cell]->Caption(), numbers);
             grid_.CellText[cell] = ConvertSymbols(grid_.CellText[cell], numbers);

@@ -27,10 +27,10 @@ void PlayFlow::CompletePuzzle() {
     const PuzzleFacts puzzle = screen_.CurrentPuzzle();
     const std::int32_t elapsed = screen_.ElapsedTime();
     const std::int32_t recordedTotal = screen_.TotalScore();
-    const CompletionScore score =
-        puzzle.scored
-            ? ScoreCompletion(puzzle.level, grid_.XSIZE, puzzle.targetTime, elapsed, recordedTotal)
-            : CompletionScore{0, recordedTotal, recordedTotal};
+    const CompletionScore score = puzzle.scored
+                                      ? ScoreCompletion(puzzle.level, grid_.Shape.size,
+                                                        puzzle.targetTime, elapsed, recordedTotal)
+                                      : CompletionScore{0, recordedTotal, recordedTotal};
 
     grid_.PlayState = COMPLETED;
     records_.SavePuzzle();

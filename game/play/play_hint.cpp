@@ -82,7 +82,7 @@ void PlayScreen::showhint_Click() {
 }
 
 void PlayScreen::WriteHintIntoNotes() {
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     for (const NoteWrite& write : hint_.NotesToWrite) {

@@ -60,16 +60,15 @@ std::string PlayScreen::GraphicsPath(const char* file) {
 
 void PlayScreen::ComputeGeometry() {
     const platform::forms::Screen& screen = context_.screen;
-    geometry_ =
-        ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(), screen.TwipsPerPixelX(),
-                            screen.TwipsPerPixelY(), grid_.shape());
+    geometry_ = ComputePlayGeometry(screen.WidthPixels(), screen.HeightPixels(),
+                                    screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), grid_.Shape);
 }
 
 void PlayScreen::PlaceCells(bool showEntries) {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    const GridGeometry& grid = GeometryOf(grid_.shape());
+    const GridGeometry& grid = GeometryOf(grid_.Shape);
     for (int r = 0; r < grid.size(); ++r) {
         for (int c = 0; c < grid.size(); ++c) {
             const int i = LayoutIndex(r, c);
@@ -234,7 +233,7 @@ void PlayScreen::PlaceFrame() {
     const int pitch = geometry_.pitch;
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
-    const GridGeometry& grid = GeometryOf(grid_.shape());
+    const GridGeometry& grid = GeometryOf(grid_.Shape);
     const int bands = grid.bands();
     const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
@@ -259,7 +258,7 @@ void PlayScreen::PlaceFrame() {
 }
 
 void PlayScreen::PlaceSymbolRow() {
-    const int xsize = grid_.XSIZE;
+    const int xsize = grid_.Shape.size;
     const int width = std::min(SYMBOL_ROW_WIDTH / xsize, SYMBOL_BOX_MAX);
     const int indent =
         width == SYMBOL_BOX_MAX ? (SYMBOL_ROW_WIDTH - SYMBOL_BOX_MAX * xsize) / 2 : 0;
@@ -293,7 +292,7 @@ void PlayScreen::PlaceSymbolRow() {
 void PlayScreen::PlaceHintLabel() {
     // Below the grid's bottom bar, as wide as the grid's column of the design area and short of
     // the logo beside it, down to the design area's foot.
-    const GridGeometry& grid = GeometryOf(grid_.shape());
+    const GridGeometry& grid = GeometryOf(grid_.Shape);
     const int gridBottom = geometry_.gridTop + grid.bands() * (grid.boxHeight() * geometry_.pitch +
                                                                geometry_.TwipsY(BOX_GAP_PIXELS));
     const int top = gridBottom / geometry_.twipsY + HINT_GAP;
@@ -307,7 +306,7 @@ void PlayScreen::PlaceHintLabel() {
 
 void PlayScreen::PlacePausedPanel() {
     // Over the grid and its frame, the word centred in it.
-    const GridGeometry& grid = GeometryOf(grid_.shape());
+    const GridGeometry& grid = GeometryOf(grid_.Shape);
     const int gapX = geometry_.TwipsX(BOX_GAP_PIXELS);
     const int gapY = geometry_.TwipsY(BOX_GAP_PIXELS);
     pausedpanel.Move(geometry_.gridLeft - gapX, geometry_.gridTop - gapY,
@@ -325,7 +324,7 @@ void PlayScreen::PlacePausedPanel() {
 
 void PlayScreen::ShowSymbolRowCaptions(bool numbers) {
     Label2[SYMBOL_CAPTION_LABEL]->Caption = numbers ? "Numbers used" : "Letters used";
-    for (int v = 1; v <= grid_.XSIZE; ++v) {
+    for (int v = 1; v <= grid_.Shape.size; ++v) {
         Label2[PanelIndex(v)]->Caption = std::string(1, SymbolOf(v, numbers));
     }
 }

@@ -13,13 +13,13 @@
 namespace gridlark {
 
 void PlayScreen::ToggleNoteKey(int cell, int keyCode) {
-    auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.XSIZE);
+    auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.Shape.size);
     // Ctrl+H is the hint, so in letters mode a note is also written by its value's digit (Ctrl+8
     // for H).
     if (!symbol && !grid_.NumbersMode) {
-        symbol = SymbolOfKeyCode(keyCode, true, grid_.XSIZE);
+        symbol = SymbolOfKeyCode(keyCode, true, grid_.Shape.size);
     }
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     const int at = geometry.cellOfLayout(cell);
     if (!symbol || at < 0 || !grid_.CellText[cell].empty()) {
         return;
@@ -30,7 +30,7 @@ void PlayScreen::ToggleNoteKey(int cell, int keyCode) {
 }
 
 void PlayScreen::NoteEntry(int cell, char symbol) {
-    const GridGeometry& geometry = GeometryOf(grid_.shape());
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     const int at = geometry.cellOfLayout(cell);
     if (at < 0) {
         return;
@@ -38,7 +38,7 @@ void PlayScreen::NoteEntry(int cell, char symbol) {
     // A filled cell keeps no notes of its own.
     grid_.Notes[at] = 0;
     const int value = SymbolValue(symbol);
-    if (removeNotesOnEntry_ && value >= 1 && value <= grid_.XSIZE) {
+    if (removeNotesOnEntry_ && value >= 1 && value <= grid_.Shape.size) {
         RemoveNoteAround(grid_, geometry.rowOf(at), geometry.columnOf(at), value);
     }
 }

@@ -16,8 +16,8 @@ void UndoSteps::DropRedoSteps() {
 bool UndoSteps::GridEquals(int snapshot) const {
     const UndoHistory::Snapshot& cells = grid_.Undo.Cells[snapshot];
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
             if (grid_.CellText[LayoutIndex(r, c)] != cells[k]) {
                 return false;
             }
@@ -43,8 +43,8 @@ bool UndoSteps::SaveUndo() {
     }
     UndoHistory::Snapshot& cells = h.Cells[h.Position];
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
             cells[k] = grid_.CellText[LayoutIndex(r, c)];
         }
     }
@@ -93,8 +93,8 @@ bool UndoSteps::Redo() {
 void UndoSteps::Restore(int snapshot) {
     const UndoHistory::Snapshot& cells = grid_.Undo.Cells[snapshot];
     int k = 0;
-    for (int r = 0; r < grid_.YSIZE; ++r) {
-        for (int c = 0; c < grid_.XSIZE; ++c, ++k) {
+    for (int r = 0; r < grid_.Shape.size; ++r) {
+        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
             const int cell = LayoutIndex(r, c);
             grid_.CellText[cell] = cells[k];
             view_.SetSymbol(cell, cells[k]);

@@ -436,12 +436,12 @@ std::string ScriptRunner::ShowNotes(const std::string& text) {
     const gridlark::GridState& grid = game_->grid();
     const int row = index / gridlark::LAYOUT_STRIDE;
     const int column = index % gridlark::LAYOUT_STRIDE;
-    if (index < 0 || row >= grid.YSIZE || column >= grid.XSIZE) {
+    if (index < 0 || row >= grid.Shape.size || column >= grid.Shape.size) {
         return "'" + text + "' is not a cell of the grid";
     }
     const gridlark::NoteMask notes = grid.Notes[gridlark::CompactIndex(grid, row, column)];
     std::string symbols;
-    for (int v = 1; v <= grid.XSIZE; ++v) {
+    for (int v = 1; v <= grid.Shape.size; ++v) {
         if ((notes & gridlark::NoteBit(v)) != 0) {
             symbols += gridlark::SymbolOf(v, grid.NumbersMode);
         }

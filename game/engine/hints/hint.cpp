@@ -17,9 +17,9 @@ namespace {
 
 // Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
 bool UsableShape(const GridState& grid) {
-    const GridShape shape = grid.shape();
+    const GridShape& shape = grid.Shape;
     const int n = shape.size;
-    return n >= 1 && n <= 9 && grid.YSIZE == n && shape.boxWidth >= 1 && shape.boxHeight >= 1 &&
+    return n >= 1 && n <= 9 && shape.boxWidth >= 1 && shape.boxHeight >= 1 &&
            shape.boxWidth * shape.boxHeight == n;
 }
 
@@ -120,7 +120,7 @@ Hint HintFor(const GridState& grid, bool forPlayer) {
     if (!UsableShape(grid)) {
         return {NO_STEP_SENTENCE, {}};
     }
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     std::vector<int> answers = StoredAnswers(grid, geometry);
     // A stored answer comes with a puzzle proven to have only that one.
     bool uniqueAnswer = AnyAnswer(answers);

@@ -29,8 +29,8 @@ void FixedGenerator::GeneratePuzzle(const std::string& levelCode, const std::str
     lastLevel = levelCode;
     lastFolder = folder;
     int k = 0;
-    for (int row = 0; row < grid.YSIZE; ++row) {
-        for (int column = 0; column < grid.XSIZE; ++column, ++k) {
+    for (int row = 0; row < grid.Shape.size; ++row) {
+        for (int column = 0; column < grid.Shape.size; ++column, ++k) {
             const int value = Value(grid, row, column);
             work[static_cast<std::size_t>(k)] =
                 static_cast<std::uint16_t>(IsClue(row, column) ? '0' + value : 'a' + value - 1);
@@ -39,9 +39,9 @@ void FixedGenerator::GeneratePuzzle(const std::string& levelCode, const std::str
 }
 
 int FixedGenerator::Value(const gridlark::GridState& grid, int row, int column) {
-    const int across = grid.ACROSSBOX;
-    const int down = grid.DOWNBOX;
-    return (across * (row % down) + row / down + column) % grid.XSIZE + 1;
+    const int across = grid.Shape.boxWidth;
+    const int down = grid.Shape.boxHeight;
+    return (across * (row % down) + row / down + column) % grid.Shape.size + 1;
 }
 
 void CreateJunior(InstalledContent& content, Made& made) {

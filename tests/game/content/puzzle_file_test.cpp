@@ -70,10 +70,10 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
 
         GridState grid; // a fresh grid, as loading must set everything itself
         ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), made.current, grid));
-        EXPECT_EQ(grid.XSIZE, c.size);
-        EXPECT_EQ(grid.YSIZE, c.size);
-        EXPECT_EQ(grid.ACROSSBOX, c.across);
-        EXPECT_EQ(grid.DOWNBOX, c.down);
+        EXPECT_EQ(grid.Shape.size, c.size);
+        EXPECT_EQ(grid.Shape.size, c.size);
+        EXPECT_EQ(grid.Shape.boxWidth, c.across);
+        EXPECT_EQ(grid.Shape.boxHeight, c.down);
         EXPECT_EQ(made.current.targetTime, c.target);
         EXPECT_EQ(made.current.level, LevelOfLetter(c.level));
         EXPECT_EQ(made.current.savedClock, 0); // 99999999 in the template: no saved clock

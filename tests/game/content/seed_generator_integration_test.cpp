@@ -33,9 +33,9 @@ TEST(PuzzleFileWithSeedGenerator, EveryTypeAndLevelLoadsBackConsistent) {
         GridState loaded;
         ASSERT_TRUE(LoadPuzzle(content.tree, current.DatPath(), current, loaded));
         int givens = 0;
-        for (int row = 0; row < loaded.YSIZE; ++row) {
+        for (int row = 0; row < loaded.Shape.size; ++row) {
             std::set<std::string> symbols;
-            for (int column = 0; column < loaded.XSIZE; ++column) {
+            for (int column = 0; column < loaded.Shape.size; ++column) {
                 const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
                 symbols.insert(loaded.SolutionText[cell]);
                 if (loaded.CellInk[cell] == Ink::Given) {
@@ -45,10 +45,10 @@ TEST(PuzzleFileWithSeedGenerator, EveryTypeAndLevelLoadsBackConsistent) {
                     EXPECT_EQ(loaded.CellText[cell], "");
                 }
             }
-            EXPECT_EQ(symbols.size(), static_cast<std::size_t>(loaded.XSIZE)) << c.folder;
+            EXPECT_EQ(symbols.size(), static_cast<std::size_t>(loaded.Shape.size)) << c.folder;
         }
         EXPECT_GT(givens, 0) << c.folder << c.level;
-        EXPECT_LT(givens, loaded.XSIZE * loaded.YSIZE) << c.folder << c.level;
+        EXPECT_LT(givens, loaded.Shape.cells()) << c.folder << c.level;
     }
 }
 

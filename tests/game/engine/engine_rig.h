@@ -30,10 +30,7 @@ struct EngineRig {
     // '.' for an empty cell. Filled cells get the given ink, empty ones the entered ink.
     void Load(Shape shape, const std::string& cells) {
         display.ClearGridModel();
-        grid.XSIZE = static_cast<std::int16_t>(shape.size);
-        grid.YSIZE = static_cast<std::int16_t>(shape.size);
-        grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
-        grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+        grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
         for (int k = 0; k < shape.size * shape.size; ++k) {
             const int cell = gridlark::LayoutIndex(k / shape.size, k % shape.size);
             const bool filled = k < static_cast<int>(cells.size()) && cells[k] != '.';
@@ -63,8 +60,8 @@ struct EngineRig {
 
     std::string Cells() const {
         std::string text;
-        for (int r = 0; r < grid.YSIZE; ++r) {
-            for (int c = 0; c < grid.XSIZE; ++c) {
+        for (int r = 0; r < grid.Shape.size; ++r) {
+            for (int c = 0; c < grid.Shape.size; ++c) {
                 const std::string& cell = grid.CellText[gridlark::LayoutIndex(r, c)];
                 text += cell.empty() ? '.' : cell[0];
             }
@@ -98,9 +95,7 @@ inline std::string GeneratedPuzzle(gridlark::Random& random, const gridlark::See
                                    Shape shape, const std::string& level,
                                    const std::string& folder) {
     gridlark::GridState grid;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
-    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     gridlark::SeedGenerator generator(random, seeds);
     gridlark::WorkGrid work{};
     generator.GeneratePuzzle(level, folder, grid, work);

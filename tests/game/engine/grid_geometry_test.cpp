@@ -124,10 +124,8 @@ TEST(GridGeometry, OneGeometryPerShapeForTheWholeRun) {
     EXPECT_EQ(&GeometryOf({8, 4, 2}), &GeometryOf({8, 4, 2}));
     EXPECT_NE(&GeometryOf({8, 4, 2}), &GeometryOf({8, 2, 4}));
     gridlark::GridState grid;
-    grid.XSIZE = grid.YSIZE = 6;
-    grid.ACROSSBOX = 3;
-    grid.DOWNBOX = 2;
-    EXPECT_EQ(&GeometryOf(grid.shape()), &GeometryOf({6, 3, 2}));
+    grid.Shape = {6, 3, 2};
+    EXPECT_EQ(&GeometryOf(grid.Shape), &GeometryOf({6, 3, 2}));
 }
 
 // A shape no loader makes (boxes that do not tile the grid, no box at all) still gives units

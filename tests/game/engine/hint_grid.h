@@ -12,9 +12,7 @@ namespace enginetest {
 inline gridlark::GridState HintGrid(Shape shape, const std::string& cells,
                                     const std::string& solution = "") {
     gridlark::GridState grid;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
-    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     for (int k = 0; k < shape.size * shape.size; ++k) {
         const int layout = gridlark::LayoutIndex(k / shape.size, k % shape.size);
         const bool filled = cells[k] != '.';

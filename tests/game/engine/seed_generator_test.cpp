@@ -36,9 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, EveryRequest, ::testing::ValuesIn(REQUESTS),
 
 GridState GeometryOf(Shape shape) {
     GridState grid;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
-    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     return grid;
 }
 

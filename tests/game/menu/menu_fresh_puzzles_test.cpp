@@ -31,7 +31,7 @@ Opened OpenNewClassic(MenuFixture& fixture, int row) {
     menu.List1.SelectByUser(row);
     fixture.Click(menu.loadbutton);
     const GridState& grid = fixture.game().grid();
-    const GridGeometry& geometry = GeometryOf(grid.shape());
+    const GridGeometry& geometry = GeometryOf(grid.Shape);
     Opened opened;
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const auto layout = static_cast<std::size_t>(geometry.layoutOf(cell));

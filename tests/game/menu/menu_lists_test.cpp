@@ -151,7 +151,7 @@ TEST_P(ScreensMenuPlay, ARowWithARecordedTimeOpensAsCompleted) {
     EXPECT_EQ(fixture.game().grid().PlayState, gridlark::COMPLETED);
     EXPECT_EQ(fixture.game().current().title, "Sudoku Junior 1: Easy (2:03)");
     EXPECT_EQ(fixture.game().current().serialNumber, "sk4E000001");
-    EXPECT_EQ(fixture.game().grid().XSIZE, 4);
+    EXPECT_EQ(fixture.game().grid().Shape.size, 4);
     menu.ReturnFromPlay(false);
     menu.List1.SelectByUser(2);
     fixture.Click(menu.loadbutton);
@@ -198,10 +198,10 @@ TEST_P(ScreensMenuPlay, EverySolverRowOpensItsBoxShape) {
         menu.List1.SelectByUser(row);
         fixture.Click(menu.loadbutton);
         const gridlark::GridState& grid = fixture.game().grid();
-        EXPECT_EQ(grid.XSIZE, rows[row].size);
-        EXPECT_EQ(grid.YSIZE, rows[row].size);
-        EXPECT_EQ(grid.ACROSSBOX, rows[row].acrossBox);
-        EXPECT_EQ(grid.DOWNBOX, rows[row].downBox);
+        EXPECT_EQ(grid.Shape.size, rows[row].size);
+        EXPECT_EQ(grid.Shape.size, rows[row].size);
+        EXPECT_EQ(grid.Shape.boxWidth, rows[row].acrossBox);
+        EXPECT_EQ(grid.Shape.boxHeight, rows[row].downBox);
         menu.ReturnFromPlay(false);
     }
 }
@@ -219,7 +219,7 @@ TEST_P(ScreensMenuPlay, ADoubleClickOrEnterOnARowPlaysIt) {
                                         menu.List1.Top());
     EXPECT_TRUE(fixture.game().playForm().Visible());
     EXPECT_FALSE(menu.form().Visible());
-    EXPECT_EQ(fixture.game().grid().XSIZE, 6);
+    EXPECT_EQ(fixture.game().grid().Shape.size, 6);
     menu.ReturnFromPlay(false);
 
     fixture.ClickPicture(x, y);
@@ -230,7 +230,7 @@ TEST_P(ScreensMenuPlay, ADoubleClickOrEnterOnARowPlaysIt) {
     EXPECT_TRUE(menu.form().Visible());
     platform::forms::KeyDown(menu.form(), platform::forms::KEY_RETURN, 0);
     EXPECT_TRUE(fixture.game().playForm().Visible());
-    EXPECT_EQ(fixture.game().grid().XSIZE, 8);
+    EXPECT_EQ(fixture.game().grid().Shape.size, 8);
 }
 
 // With no row selected there is nothing to play.

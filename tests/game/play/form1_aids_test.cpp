@@ -19,9 +19,9 @@ using playtest::PlayRig;
 // red, 'u' the row-column-box shade, 's' the same-symbol shade, 'h' the hint shade.
 std::vector<std::string> Picture(const PlayRig& rig) {
     std::vector<std::string> rows;
-    for (int r = 0; r < rig.grid.YSIZE; ++r) {
+    for (int r = 0; r < rig.grid.Shape.size; ++r) {
         std::string row;
-        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+        for (int c = 0; c < rig.grid.Shape.size; ++c) {
             switch (rig.play.Label1[LayoutIndex(r, c)]->BackColor()) {
             case 0xFFFFFF:
                 row += '.';

@@ -36,14 +36,14 @@ std::vector<std::string> Unreadable(const PlayRig& rig, double least = 4.5) {
             found.push_back(text.QualifiedName());
         }
     };
-    for (int r = 0; r < rig.grid.YSIZE; ++r) {
-        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+    for (int r = 0; r < rig.grid.Shape.size; ++r) {
+        for (int c = 0; c < rig.grid.Shape.size; ++c) {
             const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
             check(*rig.play.Label2[LayoutIndex(r, c)], cell);
             check(cell, cell);
         }
     }
-    for (int v = 1; v <= rig.grid.XSIZE; ++v) {
+    for (int v = 1; v <= rig.grid.Shape.size; ++v) {
         const platform::forms::Label& count = *rig.play.Label1[gridlark::PanelIndex(v)];
         check(count, count);
     }

@@ -26,9 +26,9 @@ void CtrlKey(PlayRig& rig, char key) {
 // 'a' lightly (the area around it), '.' not.
 std::vector<std::string> Shaded(const PlayRig& rig) {
     std::vector<std::string> rows;
-    for (int r = 0; r < rig.grid.YSIZE; ++r) {
+    for (int r = 0; r < rig.grid.Shape.size; ++r) {
         std::string row;
-        for (int c = 0; c < rig.grid.XSIZE; ++c) {
+        for (int c = 0; c < rig.grid.Shape.size; ++c) {
             const gridlark::Color shade = rig.play.Label1[LayoutIndex(r, c)]->BackColor();
             row += shade == gridlark::HINT_SHADE        ? 'h'
                    : shade == gridlark::HINT_AREA_SHADE ? 'a'
@@ -50,8 +50,8 @@ TagsOn(const PlayRig& rig,
         if (!tag->Visible()) {
             continue;
         }
-        for (int r = 0; r < rig.grid.YSIZE; ++r) {
-            for (int c = 0; c < rig.grid.XSIZE; ++c) {
+        for (int r = 0; r < rig.grid.Shape.size; ++r) {
+            for (int c = 0; c < rig.grid.Shape.size; ++c) {
                 const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
                 if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
                     tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {

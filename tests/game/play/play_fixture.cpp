@@ -29,9 +29,7 @@ void PlayRig::Open(Shape shape, const std::string& solution, const std::string& 
     current.targetTime = targetTime;
     current.savedClock = savedClock;
     current.bestTime = 99999999;
-    grid.XSIZE = grid.YSIZE = static_cast<std::int16_t>(shape.size);
-    grid.ACROSSBOX = static_cast<std::int16_t>(shape.acrossBox);
-    grid.DOWNBOX = static_cast<std::int16_t>(shape.downBox);
+    grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     grid.CellText.fill("");
     grid.SolutionText.fill("");
     grid.CellInk.fill(gridlark::Ink::Entered);
@@ -64,8 +62,8 @@ void PlayRig::OpenWithGivens(Shape shape, int givens) {
 
 std::string PlayRig::Cells() const {
     std::string text;
-    for (int r = 0; r < grid.YSIZE; ++r) {
-        for (int c = 0; c < grid.XSIZE; ++c) {
+    for (int r = 0; r < grid.Shape.size; ++r) {
+        for (int c = 0; c < grid.Shape.size; ++c) {
             const std::string& cell = grid.CellText[gridlark::LayoutIndex(r, c)];
             text += cell.empty() ? '.' : cell[0];
         }

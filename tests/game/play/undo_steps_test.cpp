@@ -30,10 +30,7 @@ struct History {
     SymbolView view;
     gridlark::UndoSteps undo{grid, view};
 
-    History() {
-        grid.XSIZE = grid.YSIZE = 4;
-        grid.ACROSSBOX = grid.DOWNBOX = 2;
-    }
+    History() { grid.Shape = {4, 2, 2}; }
 
     // Moves the cursor to the cell and types there.
     void Type(int cell, const std::string& symbol) {

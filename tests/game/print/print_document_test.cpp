@@ -63,12 +63,13 @@ std::string Symbol(int value, bool numbersMode) {
 // their cells and nothing in the others.
 void ExpectGrid(const PrintRig& rig, const std::vector<Word>& words, int page, double x, double y,
                 bool solution, bool numbersMode) {
-    const int size = rig.grid.XSIZE;
+    const int size = rig.grid.Shape.size;
     const double cell = CELL_SIZE.at(size);
-    for (int row = 0; row < rig.grid.YSIZE; ++row) {
+    for (int row = 0; row < rig.grid.Shape.size; ++row) {
         for (int column = 0; column < size; ++column) {
-            double left = x + cell * column + 3 * (column / rig.grid.ACROSSBOX);
-            double bottom = y + cell * (rig.grid.YSIZE - 1 - row) - 3 * (row / rig.grid.DOWNBOX);
+            double left = x + cell * column + 3 * (column / rig.grid.Shape.boxWidth);
+            double bottom =
+                y + cell * (rig.grid.Shape.size - 1 - row) - 3 * (row / rig.grid.Shape.boxHeight);
             const Word* word = WordInCell(words, page, left, bottom, cell);
             SCOPED_TRACE("grid at " + std::to_string(x) + "," + std::to_string(y) + " row " +
                          std::to_string(row) + " column " + std::to_string(column));

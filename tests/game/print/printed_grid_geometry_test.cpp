@@ -77,7 +77,7 @@ void ExpectGridAt(const GeometryCase& c, const PageMarks& marks, double x, doubl
 TEST_P(PrintedGridGeometry, CellsAndSymbolsSitWhereTheLayoutPutsThem) {
     const GeometryCase& c = GetParam();
     PrintRig rig("Quorrin", c.folder);
-    ASSERT_EQ(rig.grid.XSIZE, c.size);
+    ASSERT_EQ(rig.grid.Shape.size, c.size);
     rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
     ASSERT_TRUE(rig.printer.MakeDocument(rig.Request()));
 

@@ -101,10 +101,10 @@ TEST(Hint, SaysWhenNoTechniqueApplies) {
 
 TEST(Hint, AGeometryOfNoPuzzleTypeGetsNoStep) {
     GridState grid = HintGrid(SHAPE9, CLUES, SOLUTION);
-    grid.ACROSSBOX = 2; // 2 x 3 boxes do not tile a 9 x 9 grid
+    grid.Shape.boxWidth = 2; // 2 x 3 boxes do not tile a 9 x 9 grid
     EXPECT_EQ(FindHint(grid).Sentence, "No step can be found with the techniques this game knows.");
-    grid.ACROSSBOX = 3;
-    grid.XSIZE = grid.YSIZE = 12; // more symbols than the game writes
+    grid.Shape.boxWidth = 3;
+    grid.Shape.size = 12; // more symbols than the game writes
     EXPECT_EQ(FindHint(grid).Sentence, "No step can be found with the techniques this game knows.");
 }
 
