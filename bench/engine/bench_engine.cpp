@@ -1,7 +1,7 @@
 // How long the engine's hot paths take: a keystroke's refresh and check, the solver over the seed
 // puzzles and over puzzles of every grade, and puzzle generation from the seeds.
-#include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
+#include "game/play/puzzle_engine.h"
 #include "tools/seed-maker/grader.h"
 #include "tools/seed-maker/puzzle_maker.h"
 

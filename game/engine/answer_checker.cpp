@@ -77,18 +77,19 @@ bool AnswerChecker::CheckGrid() {
     return complete;
 }
 
-void AnswerChecker::ClearEntries() {
+std::vector<int> AnswerChecker::ClearEntries() {
+    std::vector<int> emptied;
     for (int r = 0; r < PANEL_ROW; ++r) {
         for (int c = 0; c < LAYOUT_STRIDE; ++c) {
             const int cell = LayoutIndex(r, c);
             if (grid_.CellInk[cell] != Ink::Given) {
-                view_.SetSymbol(cell, "");
+                emptied.push_back(cell);
                 grid_.CellText[cell].clear();
             }
         }
     }
     grid_.Undo.Clear();
-    display_.RefreshGrid();
+    return emptied;
 }
 
 } // namespace gridlark

@@ -2,7 +2,9 @@
 
 #pragma once
 
-#include "game/engine/grid_display.h"
+#include "game/engine/grid_state.h"
+
+#include <vector>
 
 namespace gridlark {
 
@@ -10,19 +12,17 @@ namespace gridlark {
 // clears the player's work on reset.
 class AnswerChecker {
   public:
-    AnswerChecker(GridState& grid, CellView& view, GridDisplay& display)
-        : grid_(grid), view_(view), display_(display) {}
+    explicit AnswerChecker(GridState& grid) : grid_(grid) {}
 
     // Recomputes the candidates, CompleteFlag and CheckState; returns whether every row, column
     // and box holds each value once.
     bool CheckGrid();
-    // Empties every cell that is not a given and the undo history, and redraws the grid.
-    void ClearEntries();
+    // Empties every cell that is not a given and the undo history; returns the cells emptied
+    // (layout indices), for the screen to redraw.
+    std::vector<int> ClearEntries();
 
   private:
     GridState& grid_;
-    CellView& view_;
-    GridDisplay& display_;
 };
 
 } // namespace gridlark

@@ -103,7 +103,8 @@ bool Solver::Propagate() {
     return changed > 0;
 }
 
-void Solver::ShowSolvedCells(const Snapshot& before) {
+std::vector<int> Solver::MarkSolvedCells(const Snapshot& before) {
+    std::vector<int> solved;
     int k = 0;
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
@@ -113,11 +114,11 @@ void Solver::ShowSolvedCells(const Snapshot& before) {
                 continue;
             }
             text[0] = InMode(text[0], grid_.NumbersMode);
-            view_.SetSymbol(cell, text);
-            view_.SetSymbolColour(cell, SOLVED_INK);
             grid_.CellInk[cell] = Ink::Solved;
+            solved.push_back(cell);
         }
     }
+    return solved;
 }
 
 Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cycleChecked) {
@@ -183,7 +184,8 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
     }
 }
 
-void Solver::CopySolution() {
+std::vector<int> Solver::CopySolution() {
+    std::vector<int> copied;
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = LayoutIndex(r, c);
@@ -193,9 +195,10 @@ void Solver::CopySolution() {
             }
             const std::string symbol(1, InMode(solution[0], grid_.NumbersMode));
             grid_.CellText[cell] = symbol;
-            view_.SetSymbol(cell, symbol);
+            copied.push_back(cell);
         }
     }
+    return copied;
 }
 
 } // namespace gridlark

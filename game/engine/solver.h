@@ -3,7 +3,6 @@
 #pragma once
 
 #include "game/engine/answer_checker.h"
-#include "game/engine/cell_view.h"
 
 #include <functional>
 #include <string>
@@ -26,17 +25,17 @@ class Solver {
         Snapshot before; // the cells as the player left them
     };
 
-    Solver(GridState& grid, CellView& view, AnswerChecker& checker)
-        : grid_(grid), view_(view), checker_(checker) {}
+    Solver(GridState& grid, AnswerChecker& checker) : grid_(grid), checker_(checker) {}
 
     // Each cycle propagates, checks the grid and tells `cycleChecked` whether it is complete, then
     // guesses or backtracks. A search that fails leaves the grid as it was.
     Result FindSolution(const std::function<void(bool complete)>& cycleChecked);
     // Cells that were empty `before` and are filled now take their symbols in the current mode and
-    // the solved ink.
-    void ShowSolvedCells(const Snapshot& before);
-    // A stored puzzle's solution, in the current mode, over every cell that has one.
-    void CopySolution();
+    // the solved ink; returns them (layout indices), for the screen to redraw.
+    std::vector<int> MarkSolvedCells(const Snapshot& before);
+    // A stored puzzle's solution, in the current mode, over every cell that has one; returns those
+    // cells (layout indices).
+    std::vector<int> CopySolution();
 
   private:
     Snapshot TakeSnapshot() const;
@@ -45,7 +44,6 @@ class Solver {
     bool Propagate();
 
     GridState& grid_;
-    CellView& view_;
     AnswerChecker& checker_;
 };
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "game/engine/cell_view.h"
 #include "game/play/cell_shading.h"
+#include "game/play/cell_view.h"
 #include "game/play/label_cell_view.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "game/engine/cell_view.h"
+#include "game/play/cell_view.h"
 #include "platform/forms/controls.h"
 
 #include <array>

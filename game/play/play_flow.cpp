@@ -70,7 +70,7 @@ bool PlayFlow::RecordTimeAndScore(const std::string& serialNumber, std::int32_t 
 void PlayFlow::ResetPuzzle() {
     screen_.RestartClock();
     ClearNotes(grid_);
-    engine_.checker.ClearEntries();
+    engine_.ClearEntries();
     CheckGrid();
 }
 
@@ -87,7 +87,7 @@ void PlayFlow::ShowCompleteSolution() {
         FindSolution();
         return;
     }
-    engine_.solver.CopySolution();
+    engine_.CopySolution();
     CheckGrid();
 }
 
@@ -109,7 +109,7 @@ void PlayFlow::FindSolution() {
                              platform::MessageAnswer::Ok);
         screen_.FocusKeyInput();
     }
-    engine_.solver.ShowSolvedCells(result.before);
+    engine_.ShowSolvedCells(result.before);
     engine_.display.RefreshGrid();
 }
 

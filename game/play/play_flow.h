@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/content/puzzle_records.h"
-#include "game/engine/puzzle_engine.h"
 #include "game/play/play_screen_port.h"
+#include "game/play/puzzle_engine.h"
 #include "platform/system/dialog_service.h"
 
 namespace gridlark {

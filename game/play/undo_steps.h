@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "game/engine/cell_view.h"
 #include "game/engine/grid_state.h"
+#include "game/play/cell_view.h"
 
 namespace gridlark {
 

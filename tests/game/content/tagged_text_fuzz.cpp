@@ -6,7 +6,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/content/puzzle_list.h"
 #include "game/content/text_buffer.h"
-#include "game/engine/puzzle_engine.h"
+#include "game/play/puzzle_engine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +35,9 @@ void Play(const gridlark::TextBuffer& file, const gridlark::PuzzleFileLayout& la
     engine.display.RefreshGrid();
     engine.checker.CheckGrid();
     const auto result = engine.solver.FindSolution([](bool) {});
-    engine.solver.ShowSolvedCells(result.before);
-    engine.solver.CopySolution();
-    engine.checker.ClearEntries();
+    engine.ShowSolvedCells(result.before);
+    engine.CopySolution();
+    engine.ClearEntries();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/content/puzzle_records.h"
-#include "game/engine/cell_view.h"
+#include "game/play/cell_view.h"
 #include "game/play/play_screen_port.h"
 
 #include <array>

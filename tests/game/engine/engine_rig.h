@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/engine/puzzle_engine.h"
 #include "game/engine/seed_generator.h"
 #include "game/play/play_flow.h"
+#include "game/play/puzzle_engine.h"
 #include "platform/headless/recording_dialogs.h"
 #include "tests/game/engine/engine_fakes.h"
 #include "tests/game/engine/grid_shapes.h"

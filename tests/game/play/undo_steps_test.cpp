@@ -1,6 +1,6 @@
 // saveundo, undo and redo over the grid's history.
 
-#include "game/engine/cell_view.h"
+#include "game/play/cell_view.h"
 #include "game/play/undo_steps.h"
 
 #include <array>

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "game/engine/candidates.h"
-#include "game/engine/cell_view.h"
 #include "game/engine/grid_state.h"
+#include "game/play/cell_view.h"
+
+#include <string>
+#include <vector>
 
 namespace gridlark {
 
@@ -24,6 +27,10 @@ class GridDisplay {
     void RefreshPencilMarks();
     void RefreshSymbolCounts();
     void RefreshErrorHighlights();
+
+    // The cells' symbols as the grid holds them; the second in the ink of cells the solver filled.
+    void ShowSymbols(const std::vector<int>& layouts);
+    void ShowSolvedSymbols(const std::vector<int>& layouts);
 
     // The full refresh after any change: counts, pencil marks, conflicts, then the cursor cell.
     void RefreshGrid();

@@ -1,6 +1,6 @@
 // Recomputes pencil marks, symbol counts, conflict colours and the cursor over the whole grid.
 
-#include "game/engine/grid_display.h"
+#include "game/play/grid_display.h"
 
 #include "game/engine/candidates.h"
 #include "game/engine/cell_notes.h"
@@ -23,6 +23,19 @@ void GridDisplay::ClearGridModel() {
         view_.SetSymbol(i, "");
         view_.SetSymbolColour(i, BLACK);
         view_.HideCell(i);
+    }
+}
+
+void GridDisplay::ShowSymbols(const std::vector<int>& layouts) {
+    for (int cell : layouts) {
+        view_.SetSymbol(cell, grid_.CellText[cell]);
+    }
+}
+
+void GridDisplay::ShowSolvedSymbols(const std::vector<int>& layouts) {
+    ShowSymbols(layouts);
+    for (int cell : layouts) {
+        view_.SetSymbolColour(cell, SOLVED_INK);
     }
 }
 
