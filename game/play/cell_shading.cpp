@@ -16,8 +16,8 @@ Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
     if (cell < 0) {
         return WHITE;
     }
-    const auto holds = [layout](const std::vector<std::int32_t>& cells) {
-        return std::find(cells.begin(), cells.end(), layout) != cells.end();
+    const auto holds = [cell](const std::vector<std::int32_t>& cells) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
     if (holds(aids.hintTargets)) {
         return HINT_SHADE;

@@ -28,7 +28,7 @@ struct VisualAids {
     bool shadeSymbols = false;
     // The grid's colours swapped for their high-contrast counterparts (palette.h).
     bool highContrast = false;
-    // Layout indices of the cells of the hint on show, empty when none is: those it points at
+    // The cells (in reading order) of the hint on show, empty when none is: those it points at
     // (shaded strongly) and the area around them (lightly).
     std::vector<std::int32_t> hintTargets;
     std::vector<std::int32_t> hintArea;

@@ -110,9 +110,12 @@ void HintOverlay::AddTagsTo(platform::forms::Form& form) {
     }
 }
 
-void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels& cells,
-                       bool numbersMode) {
+void HintOverlay::Show(const Hint& hint, int walked, const GridGeometry& geometry,
+                       const LabelCellView::Labels& cells, bool numbersMode) {
     Hide();
+    const auto labelOf = [&](std::int32_t cell) -> const platform::forms::Label& {
+        return *cells[geometry.layoutOf(cell)];
+    };
     const ChainDrawing& chain = hint.Chain;
     const int count = std::min<int>(MAX_MARKS, static_cast<int>(chain.Marks.size()));
     // The marks of the links walked so far: marks come in link order, and a link may have several
@@ -135,16 +138,16 @@ void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels
     // A cell's tags: its links' in order, then its removal.
     std::map<std::int32_t, int> tagsOfCell;
     for (int i = 0; i < shown; ++i) {
-        ++tagsOfCell[chain.Marks[i].Layout];
+        ++tagsOfCell[chain.Marks[i].Cell];
     }
     for (const CellChange* change : removals) {
-        ++tagsOfCell[change->Layout];
+        ++tagsOfCell[change->Cell];
     }
     std::map<std::int32_t, int> placed;
     for (int i = 0; i < shown; ++i) {
         const ChainMark& mark = chain.Marks[i];
         platform::forms::Label& tag = *marks_[i];
-        PlaceTag(tag, *cells[mark.Layout], placed[mark.Layout]++, tagsOfCell[mark.Layout]);
+        PlaceTag(tag, labelOf(mark.Cell), placed[mark.Cell]++, tagsOfCell[mark.Cell]);
         tag.Caption = ChainMarkCaption(mark, numbersMode);
         tag.ForeColor = mark.On ? ON_INK : OFF_INK;
         tag.BackColor = walked > 0 && mark.Number == walked ? CURRENT_BACK : TAG_BACK;
@@ -152,7 +155,7 @@ void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels
     for (std::size_t i = 0; i < removals.size(); ++i) {
         const CellChange& change = *removals[i];
         platform::forms::Label& tag = *removals_[i];
-        PlaceTag(tag, *cells[change.Layout], placed[change.Layout]++, tagsOfCell[change.Layout]);
+        PlaceTag(tag, labelOf(change.Cell), placed[change.Cell]++, tagsOfCell[change.Cell]);
         tag.Caption = RemovalCaption(change.Removed, numbersMode);
         tag.ForeColor = OFF_INK;
         tag.BackColor = TAG_BACK;
@@ -168,7 +171,7 @@ void HintOverlay::Show(const Hint& hint, int walked, const LabelCellView::Labels
              link.Strong ? STRONG_WIDTH : WEAK_WIDTH);
     }
     if (chain.End >= 0 && whole) {
-        const platform::forms::Label& cell = *cells[chain.End];
+        const platform::forms::Label& cell = labelOf(chain.End);
         const int left = cell.Left(), top = cell.Top();
         const int right = left + cell.Width(), bottom = top + cell.Height();
         Draw(*endFrame_[0], left, top, right, top, END_FRAME, END_WIDTH);

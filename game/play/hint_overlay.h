@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/engine/grid_geometry.h"
 #include "game/engine/hints/hint.h"
 #include "game/play/label_cell_view.h"
 #include "platform/forms/form.h"
@@ -32,7 +33,8 @@ class HintOverlay {
 
     // Draws `hint` over the cells `cells` (the cell labels, by layout index); `walked` is the
     // number of chain links shown (every mark numbered up to it), 0 for the whole step.
-    void Show(const Hint& hint, int walked, const LabelCellView::Labels& cells, bool numbersMode);
+    void Show(const Hint& hint, int walked, const GridGeometry& geometry,
+              const LabelCellView::Labels& cells, bool numbersMode);
     void Hide();
 
     const std::array<platform::forms::Label*, MAX_MARKS>& marks() const { return marks_; }

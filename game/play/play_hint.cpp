@@ -24,7 +24,7 @@ void PlayScreen::ShowWholeHint() {
     aids_.hintArea = hint_.Cells;
     aids_.hintTargets.clear();
     for (const CellChange& change : hint_.Changes) {
-        aids_.hintTargets.push_back(change.Layout);
+        aids_.hintTargets.push_back(change.Cell);
     }
     if (hint_.Changes.empty()) {
         aids_.hintTargets = hint_.Cells;
@@ -34,7 +34,7 @@ void PlayScreen::ShowWholeHint() {
     hintlabel.Caption = hint_.NotesToWrite.empty()
                             ? hint_.Sentence
                             : hint_.Sentence + AgainToWrite(showhint.ShortcutText());
-    hintOverlay_.Show(hint_, 0, Label1, grid_.NumbersMode);
+    hintOverlay_.Show(hint_, 0, GeometryOf(grid_.Shape), Label1, grid_.NumbersMode);
     display_.RefreshGrid();
     FocusInput();
 }
@@ -56,7 +56,8 @@ void PlayScreen::ShowWalkedLink() {
     hintlabel.Caption = hint_.Walk[walkedLinks_ - 1];
     // The conclusion draws the whole chain again.
     const int links = static_cast<int>(hint_.Walk.size()) - 1;
-    hintOverlay_.Show(hint_, walkedLinks_ > links ? 0 : walkedLinks_, Label1, grid_.NumbersMode);
+    hintOverlay_.Show(hint_, walkedLinks_ > links ? 0 : walkedLinks_, GeometryOf(grid_.Shape),
+                      Label1, grid_.NumbersMode);
     FocusInput();
 }
 
@@ -86,9 +87,8 @@ void PlayScreen::WriteHintIntoNotes() {
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     for (const NoteWrite& write : hint_.NotesToWrite) {
-        const int cell = geometry.cellOfLayout(write.Layout);
-        if (cell >= 0 && grid_.CellText[write.Layout].empty()) {
-            grid_.Notes[cell] = write.Notes;
+        if (grid_.CellText[geometry.layoutOf(write.Cell)].empty()) {
+            grid_.Notes[write.Cell] = write.Notes;
         }
     }
     ForgetHint();

@@ -23,16 +23,12 @@ bool UsableShape(const GridState& grid) {
            shape.boxWidth * shape.boxHeight == n;
 }
 
-std::int32_t LayoutOf(const GridGeometry& geometry, int cell) {
-    return geometry.layoutOf(cell);
-}
-
 // Each cell's stored answer, 0 where the grid has none (the solver's grid) or it is no value of
 // this grid.
 std::vector<int> StoredAnswers(const GridState& grid, const GridGeometry& geometry) {
     std::vector<int> answers(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::string& answer = grid.SolutionText[LayoutOf(geometry, cell)];
+        const std::string& answer = grid.SolutionText[geometry.layoutOf(cell)];
         const int value = answer.empty() ? 0 : CellValue(answer);
         answers[cell] = value >= 1 && value <= geometry.size() ? value : 0;
     }
@@ -48,7 +44,7 @@ bool AnyAnswer(const std::vector<int>& answers) {
 std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geometry,
                                const std::vector<int>& answers) {
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::int32_t layout = LayoutOf(geometry, cell);
+        const std::int32_t layout = geometry.layoutOf(cell);
         const std::string& text = grid.CellText[layout];
         if (text.empty()) {
             continue;
@@ -60,7 +56,7 @@ std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geomet
         if (foreign || differs) {
             return Hint{
                 WrongEntrySentence(geometry, cell, InMode(text.front(), grid.NumbersMode), foreign),
-                {layout}};
+                {cell}};
         }
     }
     return std::nullopt;
@@ -74,7 +70,7 @@ std::optional<Hint> Repeat(const GridGeometry& geometry, const std::vector<int>&
         for (int peer : geometry.peers(cell)) {
             if (peer > cell && values[cell] && values[peer] == values[cell]) {
                 return Hint{RepeatSentence(geometry, cell, peer, values[cell], numbersMode),
-                            {LayoutOf(geometry, cell), LayoutOf(geometry, peer)}};
+                            {cell, peer}};
             }
         }
     }
@@ -86,7 +82,7 @@ std::optional<Hint> DeadEnd(const Board& board) {
     const GridGeometry& geometry = board.geometry();
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         if (!board.value(cell) && !board.candidates(cell)) {
-            return Hint{DeadEndSentence(geometry, cell), {LayoutOf(geometry, cell)}};
+            return Hint{DeadEndSentence(geometry, cell), {cell}};
         }
     }
     return std::nullopt;
@@ -99,8 +95,7 @@ Hint SeveralAnswers(const GridGeometry& geometry, const std::vector<int>& first,
     const auto differ = std::mismatch(first.begin(), first.end(), second.begin());
     const int cell = static_cast<int>(differ.first - first.begin());
     const auto [low, high] = std::minmax(*differ.first, *differ.second);
-    return Hint{SeveralAnswersSentence(geometry, cell, low, high, numbersMode),
-                {LayoutOf(geometry, cell)}};
+    return Hint{SeveralAnswersSentence(geometry, cell, low, high, numbersMode), {cell}};
 }
 
 // The player's notes narrow a cell's candidates, so that an elimination the player has already
@@ -129,7 +124,7 @@ Hint HintFor(const GridState& grid, bool forPlayer) {
     }
     std::vector<int> values(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::string& text = grid.CellText[LayoutOf(geometry, cell)];
+        const std::string& text = grid.CellText[geometry.layoutOf(cell)];
         values[cell] = text.empty() ? 0 : CellValue(text);
     }
     if (std::optional<Hint> repeat = Repeat(geometry, values, grid.NumbersMode)) {
@@ -167,7 +162,7 @@ Hint HintFor(const GridState& grid, bool forPlayer) {
     Hint hint = HintOfStep(board, *step, grid.NumbersMode);
     for (const Elimination& elimination : step->eliminations) {
         hint.NotesToWrite.push_back(
-            {geometry.layoutOf(elimination.cell),
+            {elimination.cell,
              static_cast<NoteMask>(board.candidates(elimination.cell) & ~elimination.values)});
     }
     // The player is offered notes only when writing them would change a cell's, so no hint is
@@ -175,9 +170,7 @@ Hint HintFor(const GridState& grid, bool forPlayer) {
     const bool changesNotes =
         !forPlayer ||
         std::any_of(hint.NotesToWrite.begin(), hint.NotesToWrite.end(),
-                    [&](const NoteWrite& write) {
-                        return grid.Notes[geometry.cellOfLayout(write.Layout)] != write.Notes;
-                    });
+                    [&](const NoteWrite& write) { return grid.Notes[write.Cell] != write.Notes; });
     if (!changesNotes) {
         hint.NotesToWrite.clear();
     }

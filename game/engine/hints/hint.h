@@ -13,14 +13,14 @@ namespace gridlark {
 // A cell's notes once a hint that removes candidates is written down: the candidates the hint saw
 // in the cell, less those it removes.
 struct NoteWrite {
-    std::int32_t Layout;
+    std::int32_t Cell;
     NoteMask Notes;
 };
 
 // One link of a chain drawn on the grid: its number in the chain (from 1) at its cell, with the
 // value it speaks of; `On` when the cell would hold the value, else it would not.
 struct ChainMark {
-    std::int32_t Layout;
+    std::int32_t Cell;
     int Number;
     int Value;
     bool On;
@@ -46,7 +46,7 @@ struct ChainDrawing {
 // What a step does to one cell: the value it places there, or the candidates it removes (bit
 // v - 1 for value v).
 struct CellChange {
-    std::int32_t Layout;
+    std::int32_t Cell;
     int Placed = 0;
     NoteMask Removed = 0;
 };
@@ -55,9 +55,9 @@ struct CellChange {
 struct Hint {
     // One sentence shown to the player.
     std::string Sentence;
-    // Layout indices (LayoutIndex(row, column)) of the cells involved.
+    // The cells involved, in reading order (row * size + column), as every cell a hint names is.
     std::vector<std::int32_t> Cells;
-    // For a step, the cells it changes (among Cells), in layout order; empty for a hint that is no
+    // For a step, the cells it changes (among Cells), in reading order; empty for a hint that is no
     // step, whose Cells are all it points at.
     std::vector<CellChange> Changes{};
     // For a step that removes candidates, the notes that write it down; empty otherwise.

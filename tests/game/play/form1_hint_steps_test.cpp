@@ -219,6 +219,13 @@ std::vector<std::string> Captions(const gridlark::HintOverlay& overlay) {
     return captions;
 }
 
+// The rig's grid, 9 x 9, whose cells a hint names in reading order.
+const gridlark::GridGeometry& CLASSIC_GRID = gridlark::GeometryOf({9, 3, 3});
+
+constexpr std::int32_t CellAt(int row, int column) {
+    return row * 9 + column;
+}
+
 // An overlay of its own on a form of its own, drawn over the rig's cell labels.
 struct OverlayOnAForm {
     platform::forms::Form form{"Form1"};
@@ -238,19 +245,19 @@ TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
     gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
     gridlark::ChainDrawing& drawing = hint.Chain;
-    drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
-                     {LayoutIndex(0, 3), 2, 3, false},
-                     {LayoutIndex(0, 4), 2, 3, false},
-                     {LayoutIndex(0, 5), 3, 6, true}};
-    drawing.End = LayoutIndex(0, 8);
-    hint.Changes = {{LayoutIndex(0, 8), 0, static_cast<gridlark::NoteMask>(0b1'0010'0000)}};
-    overlay.Show(hint, 1, rig->play.Label1, true);
+    drawing.Marks = {{CellAt(0, 0), 1, 1, true},
+                     {CellAt(0, 3), 2, 3, false},
+                     {CellAt(0, 4), 2, 3, false},
+                     {CellAt(0, 5), 3, 6, true}};
+    drawing.End = CellAt(0, 8);
+    hint.Changes = {{CellAt(0, 8), 0, static_cast<gridlark::NoteMask>(0b1'0010'0000)}};
+    overlay.Show(hint, 1, CLASSIC_GRID, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1*"}));
-    overlay.Show(hint, 2, rig->play.Label1, true);
+    overlay.Show(hint, 2, CLASSIC_GRID, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603*", "2\u22603*"}));
     EXPECT_FALSE(overlay.endFrame()[0]->Visible());
     EXPECT_FALSE(overlay.removals()[0]->Visible());
-    overlay.Show(hint, 3, rig->play.Label1, true);
+    overlay.Show(hint, 3, CLASSIC_GRID, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603", "2\u22603", "3=6*"}));
     EXPECT_TRUE(overlay.endFrame()[0]->Visible());
     // The removals show with the whole step: 6 and 9 (bits 5 and 8) leave the end's cell.
@@ -267,9 +274,9 @@ TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
     OverlayOnAForm on;
     gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
-    hint.Chain.Marks = {{LayoutIndex(2, 0), 1, 7, false}, {LayoutIndex(2, 6), 2, 7, true}};
+    hint.Chain.Marks = {{CellAt(2, 0), 1, 7, false}, {CellAt(2, 6), 2, 7, true}};
     hint.Chain.Lines = {{0, 1, true}};
-    overlay.Show(hint, 0, rig->play.Label1, true);
+    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.Label1, true);
     const platform::forms::Line& line = *overlay.lines()[0];
     ASSERT_TRUE(line.Visible());
     for (const auto& [tag, x, y] : {std::tuple{overlay.marks()[0], line.X1(), line.Y1()},
@@ -291,12 +298,12 @@ TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
     gridlark::HintOverlay& overlay = on.overlay;
     gridlark::Hint hint;
     gridlark::ChainDrawing& drawing = hint.Chain;
-    drawing.Marks = {{LayoutIndex(0, 0), 1, 1, true},
-                     {LayoutIndex(4, 4), 2, 7, true},
-                     {LayoutIndex(0, 0), 3, 2, true},
-                     {LayoutIndex(4, 4), 4, 7, true}};
-    drawing.End = LayoutIndex(4, 4);
-    overlay.Show(hint, 0, rig->play.Label1, true);
+    drawing.Marks = {{CellAt(0, 0), 1, 1, true},
+                     {CellAt(4, 4), 2, 7, true},
+                     {CellAt(0, 0), 3, 2, true},
+                     {CellAt(4, 4), 4, 7, true}};
+    drawing.End = CellAt(4, 4);
+    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2=7", "3=2", "4=7"}));
     const auto& tags = overlay.marks();
     for (const auto& [first, second, row, column] :

@@ -102,8 +102,8 @@ int UnitHoldingBoth(const GridGeometry& geometry, std::span<const ChainLink> a,
     return -1;
 }
 
-ChainMark MarkOf(const GridGeometry& geometry, const ChainLink& link, int number) {
-    return {geometry.layoutOf(link.cell), number, link.value, link.on};
+ChainMark MarkOf(const ChainLink& link, int number) {
+    return {link.cell, number, link.value, link.on};
 }
 
 // What a chain removes, value by value where its cells lose different values ("7 can be removed
@@ -154,7 +154,6 @@ std::string WeakReason(const Teller& t, std::span<const ChainLink> from,
 // node false and last true: X-chains, XY-chains and alternating inference chains, whose nodes may
 // be groups (each of a group's cells marked with the node's number).
 ChainTelling AlternatingTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
-    const GridGeometry& geometry = t.board.geometry();
     const std::vector<std::span<const ChainLink>> nodes = NodesOf(step.chain);
     ChainTelling telling;
     const std::span<const ChainLink> first = nodes.front();
@@ -184,7 +183,7 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const Removal
         }
         firstMark.push_back(static_cast<int>(telling.drawing.Marks.size()));
         for (const ChainLink& link : node) {
-            telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+            telling.drawing.Marks.push_back(MarkOf(link, static_cast<int>(i + 1)));
         }
         if (i > 0 && (node.size() > 1 || nodes[i - 1].size() > 1 ||
                       nodes[i - 1].front().cell != node.front().cell)) {
@@ -192,7 +191,7 @@ ChainTelling AlternatingTelling(const Teller& t, const Step& step, const Removal
         }
     }
     telling.walk.push_back("So " + conclusion + ".");
-    telling.drawing.End = geometry.layoutOf(last.front().cell);
+    telling.drawing.End = last.front().cell;
     return telling;
 }
 
@@ -283,7 +282,6 @@ std::string MedusaRemoval(const Step& step, const std::string& named) {
 // of the other colour through a unit holding its value in those two cells only, or, for a 3D
 // Medusa, through a cell holding only those two candidates.
 ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWords& removed) {
-    const GridGeometry& geometry = t.board.geometry();
     const int value = step.chain.front().value;
     std::vector<int> parent;
     const std::vector<ChainLink> order = ColouringOrder(t.board, step, parent);
@@ -309,7 +307,7 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
             " cells in two alternating colours, one all " + symbol + "s; " + reason + removed.brief;
     }
     telling.walk.push_back(t.Supposition(order.front()));
-    telling.drawing.Marks.push_back(MarkOf(geometry, order.front(), 1));
+    telling.drawing.Marks.push_back(MarkOf(order.front(), 1));
     for (std::size_t i = 1; i < order.size(); ++i) {
         const ChainLink& from = order[parent[i]];
         const ChainLink& link = order[i];
@@ -317,7 +315,7 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
             Teller::Numbered(i + 1, t.Holding(link, link.on ? "would be" : "would not be"),
                              link.on ? StrongReason(t, {&from, 1}, {&link, 1})
                                      : WeakReason(t, {&from, 1}, {&link, 1})));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, static_cast<int>(i + 1)));
+        telling.drawing.Marks.push_back(MarkOf(link, static_cast<int>(i + 1)));
         telling.drawing.Lines.push_back({parent[i], static_cast<int>(i), true});
     }
     telling.walk.push_back(step.technique == Technique::Medusa
@@ -327,7 +325,7 @@ ChainTelling ColouringTelling(const Teller& t, const Step& step, const RemovalWo
                                : "The cells that would be " + symbol +
                                      " hold it together, or those that would not be do; " + ending +
                                      ".");
-    telling.drawing.End = geometry.layoutOf(order.back().cell);
+    telling.drawing.End = order.back().cell;
     return telling;
 }
 
@@ -497,13 +495,12 @@ std::string InnerChainReason(const Teller& t, const Board& branch, const Step& i
 // the earlier ones left it, and what the board runs into at the end. A nested chain's branch steps
 // are told each in one numbered sentence, their removals drawn under its number.
 ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string& removed) {
-    const GridGeometry& geometry = t.board.geometry();
     LinkCauses causes(t.board);
     const ChainLink& supposition = step.chain.front();
     causes.Place(supposition, 1);
     ChainTelling telling;
     telling.walk.push_back(t.Supposition(supposition));
-    telling.drawing.Marks.push_back(MarkOf(geometry, supposition, 1));
+    telling.drawing.Marks.push_back(MarkOf(supposition, 1));
     std::size_t placements = 0;
     std::vector<Step> branchSteps;
     for (std::size_t i = 1; i < step.chain.size();) {
@@ -518,7 +515,7 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
                 IsInnerChain(branchStep) ? InnerChainReason(t, causes.branch(), branchStep)
                                          : BranchStepReason(t, causes, branchStep)));
             for (const ChainLink& removal : RemovedLinks(branchStep)) {
-                telling.drawing.Marks.push_back(MarkOf(geometry, removal, number));
+                telling.drawing.Marks.push_back(MarkOf(removal, number));
                 ++i;
             }
             causes.Apply(branchStep, number);
@@ -527,7 +524,7 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
         }
         telling.walk.push_back(
             Teller::Numbered(number, t.Holding(link, "would be"), SingleReason(t, causes, link)));
-        telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
+        telling.drawing.Marks.push_back(MarkOf(link, number));
         causes.Place(link, number);
         ++placements;
         ++i;
@@ -535,8 +532,7 @@ ChainTelling ForcingTelling(const Teller& t, const Step& step, const std::string
     const Contradiction contradiction = *FindContradiction(causes.branch());
     const std::string end = ContradictionText(t, causes, contradiction);
     telling.walk.push_back("Then " + end + ", so " + removed + ".");
-    telling.drawing.End =
-        geometry.layoutOf(contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell);
+    telling.drawing.End = contradiction.cell >= 0 ? contradiction.cell : step.chain.back().cell;
     const std::string leaving = contradiction.cell >= 0
                                     ? "leaving " + t.Cell(contradiction.cell) + " with nothing"
                                     : "leaving no place for " + t.Symbol(contradiction.value) +
@@ -588,7 +584,6 @@ std::string PlacesInUnit(const Teller& t, const Step& step) {
 // 7"). The marks carry the walk's numbers, so a cell two branches place is marked once for each.
 ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
                                    const std::string& conclusion) {
-    const GridGeometry& geometry = t.board.geometry();
     const ChainLink& first = step.chain.front();
     const bool cell = step.technique == Technique::CellForcingChain;
     std::vector<std::string> values;
@@ -612,21 +607,20 @@ ChainTelling SuppositionSetTelling(const Teller& t, const Step& step,
         LinkCauses causes(t.board);
         const int first = static_cast<int>(telling.walk.size()) + 1;
         causes.Place(supposition, first);
-        telling.drawing.Marks.push_back(MarkOf(geometry, supposition, first));
+        telling.drawing.Marks.push_back(MarkOf(supposition, first));
         telling.walk.push_back(Teller::Numbered(
             first, (i == 0 ? "suppose " : "suppose instead ") + t.Holding(supposition, "were"),
             ""));
         for (const ChainLink& link : step.branches[i]) {
             const int number = static_cast<int>(telling.walk.size()) + 1;
-            telling.drawing.Marks.push_back(MarkOf(geometry, link, number));
+            telling.drawing.Marks.push_back(MarkOf(link, number));
             telling.walk.push_back(Teller::Numbered(number, t.Holding(link, "would be"),
                                                     SingleReason(t, causes, link)));
             causes.Place(link, number);
         }
     }
     telling.walk.push_back(lead(false) + conclusion + ".");
-    telling.drawing.End =
-        geometry.layoutOf(step.placedCell >= 0 ? step.placedCell : step.eliminations.front().cell);
+    telling.drawing.End = step.placedCell >= 0 ? step.placedCell : step.eliminations.front().cell;
     return telling;
 }
 

@@ -10,7 +10,6 @@
 namespace gridlark {
 
 Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
-    const GridGeometry& geometry = board.geometry();
     Hint hint;
     ChainTelling chain;
     const TechniqueRow& row = RowOf(step.technique);
@@ -19,29 +18,24 @@ Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     hint.Walk = std::move(chain.walk);
     StepNudge nudge = NudgeOfStep(board, step, numbersMode);
     hint.Nudge = std::move(nudge.sentence);
-    for (int cell : nudge.cells) {
-        hint.NudgeCells.push_back(geometry.layoutOf(cell));
-    }
-    std::vector<int> cells = step.baseCells;
+    hint.NudgeCells.assign(nudge.cells.begin(), nudge.cells.end());
+    hint.Cells.assign(step.baseCells.begin(), step.baseCells.end());
     if (step.placedCell >= 0) {
-        cells.push_back(step.placedCell);
+        hint.Cells.push_back(step.placedCell);
     }
     for (int cell : ChangedCells(step)) {
-        cells.push_back(cell);
-    }
-    for (int cell : cells) {
-        hint.Cells.push_back(geometry.layoutOf(cell));
+        hint.Cells.push_back(cell);
     }
     std::sort(hint.Cells.begin(), hint.Cells.end());
     hint.Cells.erase(std::unique(hint.Cells.begin(), hint.Cells.end()), hint.Cells.end());
     if (step.placedCell >= 0) {
-        hint.Changes.push_back({geometry.layoutOf(step.placedCell), step.placedValue});
+        hint.Changes.push_back({step.placedCell, step.placedValue});
     }
     for (const Elimination& elimination : step.eliminations) {
-        hint.Changes.push_back({geometry.layoutOf(elimination.cell), 0, elimination.values});
+        hint.Changes.push_back({elimination.cell, 0, elimination.values});
     }
     std::sort(hint.Changes.begin(), hint.Changes.end(),
-              [](const CellChange& a, const CellChange& b) { return a.Layout < b.Layout; });
+              [](const CellChange& a, const CellChange& b) { return a.Cell < b.Cell; });
     return hint;
 }
 

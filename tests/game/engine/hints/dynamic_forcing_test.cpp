@@ -6,6 +6,7 @@
 #include "game/engine/hints/hint.h"
 #include "game/engine/hints/techniques.h"
 #include "game/engine/hints/words/step_sentence.h"
+#include "tests/game/engine/grid_shapes.h"
 #include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_P(DynamicForcing, RemovesASuppositionThatBranchStepsContradict) {
     EXPECT_EQ(marks, c.marks);
     EXPECT_TRUE(hint.Chain.Lines.empty());
     // Both chains end where row 1, column 9 is left with nothing.
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(0, 8));
+    EXPECT_EQ(hint.Chain.End, CellAt(SHAPE9, 0, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DynamicForcing, testing::ValuesIn(CASES),

@@ -246,13 +246,12 @@ TEST_P(ForcingSets, ConcludesWhatEveryBranchShares) {
     std::vector<MarkAt> marks;
     for (const ChainMark& mark : hint.Chain.Marks) {
         EXPECT_TRUE(mark.On);
-        marks.push_back(
-            {mark.Number, mark.Layout / LAYOUT_STRIDE, mark.Layout % LAYOUT_STRIDE, mark.Value});
+        marks.push_back({mark.Number, mark.Cell / 9, mark.Cell % 9, mark.Value});
     }
     EXPECT_EQ(marks, c.marks);
     // Each placement rests on all before it in its branch: no links to draw.
     EXPECT_TRUE(hint.Chain.Lines.empty());
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(c.row, c.column));
+    EXPECT_EQ(hint.Chain.End, c.row * 9 + c.column);
     const int cell = geometry.cellAt(c.row, c.column);
     if (c.removed) {
         EXPECT_EQ(step->placedCell, -1);

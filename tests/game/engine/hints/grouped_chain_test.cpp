@@ -4,8 +4,9 @@
 // anything.
 
 #include "game/engine/hints/hint.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
+#include "tests/game/engine/grid_shapes.h"
 #include "tests/game/engine/narrowed_board.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,14 @@ TEST(GroupedChain, AGroupIsOneNodeOfTheChain) {
     std::vector<std::string> marks;
     for (const ChainMark& mark : hint.Chain.Marks) {
         marks.push_back(std::to_string(mark.Number) + (mark.On ? "=" : "!") + "@" +
-                        std::to_string(mark.Layout));
+                        std::to_string(mark.Cell));
     }
     EXPECT_EQ(marks, (std::vector<std::string>{
-                         "1!@" + std::to_string(LayoutIndex(0, 0)),
-                         "2=@" + std::to_string(LayoutIndex(0, 6)),
-                         "2=@" + std::to_string(LayoutIndex(0, 7)),
-                         "3!@" + std::to_string(LayoutIndex(1, 8)),
-                         "4=@" + std::to_string(LayoutIndex(5, 8)),
+                         "1!@" + std::to_string(CellAt(SHAPE9, 0, 0)),
+                         "2=@" + std::to_string(CellAt(SHAPE9, 0, 6)),
+                         "2=@" + std::to_string(CellAt(SHAPE9, 0, 7)),
+                         "3!@" + std::to_string(CellAt(SHAPE9, 1, 8)),
+                         "4=@" + std::to_string(CellAt(SHAPE9, 5, 8)),
                      }));
     std::vector<std::string> lines;
     for (const ChainLine& line : hint.Chain.Lines) {
@@ -83,7 +84,7 @@ TEST(GroupedChain, AGroupIsOneNodeOfTheChain) {
                         std::to_string(line.To));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"0=1", "1-3", "3=4"}));
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(5, 8));
+    EXPECT_EQ(hint.Chain.End, CellAt(SHAPE9, 5, 8));
 }
 
 TEST(GroupedChain, PlacesInTwoBoxesAreNoGroup) {

@@ -138,9 +138,7 @@ TEST(HintChain, MediumAndHardSeedsAreSolvedStepByStep) {
             }
             for (const Elimination& gone : step->eliminations) {
                 ASSERT_FALSE(gone.values & ValueBit(answer[gone.cell])) << hint.Sentence;
-                const std::int32_t layout =
-                    LayoutIndex(geometry.rowOf(gone.cell), geometry.columnOf(gone.cell));
-                EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(), layout),
+                EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(), gone.cell),
                           hint.Cells.end());
                 EXPECT_TRUE(NamedCells(hint.Sentence)
                                 .contains({geometry.rowOf(gone.cell) + 1,

@@ -3,8 +3,8 @@
 // step follows from the grid (worked by hand on the candidates); that no simpler step exists was
 // checked with tests/game/engine/hint_reference.py, a model of the techniques written apart from
 // the engine, which also found the grids of the later cases (stuck points of the stored Hard seeds
-// and of generated Hard puzzles filled by singles). Cells are layout indices, 29 * row + column,
-// 0-based.
+// and of generated Hard puzzles filled by singles). Cells are in reading order, size * row +
+// column, 0-based.
 
 #include "game/engine/hints/hint.h"
 #include "tests/game/engine/hint_grid.h"
@@ -66,7 +66,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      "..23....456..............1.........1............................",
      true,
      "Row 1, column 1 must be 1: it is the only place for 1 in box 1 (hidden single).",
-     {0, 1, 2, 3, 29, 30, 31, 32}},
+     {0, 1, 2, 3, 8, 9, 10, 11}},
     // Boxes 4 wide and 2 high. Column 2 holds 6, 3, 5, 8, 1 and leaves 2 only to r6c2 {2,4,7}
     // and r7c2 {2,4}, both in box 6 (rows 6-7, columns 0-3); the box's r6c0 {1,2,3,7} and r7c0
     // {1,2,3} lose 2.
@@ -76,7 +76,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Column 3 can hold 2 only in box 7, so 2 can be removed from column 1, rows 7 and 8 (locked "
      "candidates, claiming).",
-     {174, 176, 203, 205}},
+     {48, 50, 56, 58}},
     // Box 5 (rows 3-5, columns 6-8): r3c6 and r3c7 hold {2,4}, so 3 goes only in r4c8 {3,4,5} or
     // r5c8 {3,5}, both in column 8; column 8 above the box has 3 left only in r2c8 {3,5,9}.
     {"Pointing",
@@ -85,7 +85,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Box 6 can hold 3 only in column 9, so 3 can be removed from row 3, column 9 (locked "
      "candidates, pointing).",
-     {66, 124, 153}},
+     {26, 44, 53}},
     // Column 3: 3 only in r3c3 {3,9} and r4c3 {3,8,9} (r6c3 is {8,9}), both in box 4; the box's
     // other open cells r3c4 {3,6,7}, r5c4 {3,6,7,8}, r5c5 {3,7,8,9} lose 3.
     {"Claiming",
@@ -94,7 +94,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Column 4 can hold 3 only in box 5, so 3 can be removed from column 5, rows 4 and 6 and row "
      "6, column 6 (locked candidates, claiming).",
-     {90, 91, 119, 149, 150}},
+     {30, 31, 39, 49, 50}},
     // Row 2: r2c3 and r2c8 both hold {3,5}; the other open cells r2c0 {2,8,9}, r2c1 {2,3,8,9} and
     // r2c2 {2,3,8} have no 5, and the last two lose 3.
     {"NakedPair",
@@ -104,7 +104,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      "Row 3, columns 4 and 9 hold only 3 and 5, so 3 can be removed from the rest of row 3: "
      "columns "
      "2 and 3 (naked pair).",
-     {59, 60, 61, 66}},
+     {19, 20, 21, 26}},
     // Column 6: 3 and 8 are candidates only of r4c6 {3,4,7,8,9} and r5c6 {3,7,8,9}; those two
     // keep just 3 and 8.
     {"HiddenPair",
@@ -113,7 +113,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Column 7 has only rows 5 and 6 for 3 and 8, so every other symbol can be removed from them "
      "(hidden pair).",
-     {122, 151}},
+     {42, 51}},
     // Column 8: r1c8 {6,8}, r6c8 {5,6,8}, r8c8 {5,6,8} hold three values between them; r0c8
     // {3,4,5,8} loses 5 and 8, r7c8 {1,3,5,6,8} loses 5, 6 and 8, r3c8 {1,4} nothing.
     {"NakedTriple",
@@ -122,7 +122,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Column 9, rows 2, 7 and 9 hold only 5, 6 and 8 between them, so 5, 6 and 8 can be removed "
      "from the rest of column 9: rows 1 and 8 (naked triple).",
-     {8, 37, 182, 211, 240}},
+     {8, 17, 62, 71, 80}},
     // Column 2: 3 fits r0c2 {3,7,8} and r1c2 {3,5,7}, 5 fits r1c2 and r6c2 {5,8}, 8 fits r0c2 and
     // r6c2: three values in three cells, so r0c2 and r1c2 lose 7.
     {"HiddenTriple",
@@ -131,7 +131,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Column 3 has only rows 1, 2 and 7 for 3, 5 and 8, so every other symbol can be removed from "
      "column 3, rows 1 and 2 (hidden triple).",
-     {2, 31, 176}},
+     {2, 11, 56}},
     // 6 in row 1 fits only r1c3 {3,6} and r1c7 {3,6}, in row 6 only r6c3 {1,6,9} and r6c7 {6,9}:
     // columns 3 and 7 get their 6 from these rows, so r0c3 {1,5,6,7} and r0c7 {1,4,5,6} lose 6.
     // The boxes play no part: the four corners lie in four different boxes.
@@ -141,7 +141,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Rows 2 and 7 can hold 6 only in columns 4 and 8, so 6 can be removed from row 1, columns 4 "
      "and 8 (X-wing).",
-     {3, 7, 32, 36, 177, 181}},
+     {3, 7, 12, 16, 57, 61}},
     // Columns as the base lines: 4 in column 2 fits only r1c2 and r4c2 (both {4,5}), in column 5
     // only r1c5 {4,5,9} and r4c5 {4,5}; rows 1 and 4 get their 4 from these columns, so r1c4
     // {3,4,5} loses 4 (row 4 has no other cell left for 4).
@@ -151,7 +151,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Columns 3 and 6 can hold 4 only in rows 2 and 5, so 4 can be removed from row 2, column 5 "
      "(X-wing).",
-     {31, 33, 34, 118, 121}},
+     {11, 13, 14, 38, 41}},
     // 8 in row 0 fits r0c0 and r0c6, in row 3 r3c0 and r3c1, in row 6 r6c1 and r6c6 (all {6,8} or
     // {5,8}): columns 0, 1 and 6 get their 8 from these rows, so r7c6 {2,6,8}, r8c1 {5,6,8} and
     // r8c6 {2,5,6,8} lose 8.
@@ -161,7 +161,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      true,
      "Rows 1, 4 and 7 can hold 8 only in columns 1, 2 and 7, so 8 can be removed from column 7, "
      "rows 8 and 9 and row 9, column 2 (swordfish).",
-     {0, 6, 87, 88, 175, 180, 209, 233, 238}},
+     {0, 6, 27, 28, 55, 60, 69, 73, 78}},
     // Pivot r4c2 {2,4} sees r0c2 {2,8} (column) and r3c0 {4,8} (box), which do not see each other:
     // whichever of 2 and 4 the pivot takes, one pincer is 8. r0c0 {6,8}, r2c0 {4,5,8} and r5c2
     // {7,8} see both pincers and lose 8.
@@ -172,7 +172,7 @@ const HintGoldenCase GOLDEN_CASES[] = {
      "Row 5, column 3 is 2 or 4, row 1, column 3 is 2 or 8 and row 4, column 1 is 4 or 8: one of "
      "the last two is 8, so 8 can be removed from column 1, rows 1 and 3 and row 6, column 3 "
      "(XY-wing).",
-     {0, 2, 58, 87, 118, 147}},
+     {0, 2, 18, 27, 38, 47}},
 };
 
 class HintGolden : public testing::TestWithParam<HintGoldenCase> {};

@@ -36,7 +36,7 @@ TEST(Hint, NamesTheFirstWrongEntryBeforeAnyStep) {
         {{LayoutIndex(1, 0), '9'}, {LayoutIndex(1, 3), '5'}, {LayoutIndex(8, 8), '1'}});
     const Hint hint = FindHint(grid);
     EXPECT_EQ(hint.Sentence, "Row 2, column 4 holds 5, which is not its answer.");
-    EXPECT_EQ(hint.Cells, std::vector<std::int32_t>{LayoutIndex(1, 3)});
+    EXPECT_EQ(hint.Cells, std::vector<std::int32_t>{CellAt(SHAPE9, 1, 3)});
 }
 
 TEST(Hint, NamesAWrongEntryInLettersMode) {
@@ -137,14 +137,14 @@ TEST(Hint, AnEliminationComesWithTheNotesThatWriteItDown) {
     const Hint hint = FindHint(HintGrid(SHAPE8, CLAIMING_CELLS, CLAIMING_SOLUTION));
     ASSERT_EQ(hint.Sentence, CLAIMING_SENTENCE);
     ASSERT_EQ(hint.NotesToWrite.size(), 2u);
-    EXPECT_EQ(hint.NotesToWrite[0].Layout, LayoutIndex(6, 0));
+    EXPECT_EQ(hint.NotesToWrite[0].Cell, CellAt(SHAPE8, 6, 0));
     EXPECT_EQ(hint.NotesToWrite[0].Notes, 0b0100'0101); // 1, 3, 7
-    EXPECT_EQ(hint.NotesToWrite[1].Layout, LayoutIndex(7, 0));
+    EXPECT_EQ(hint.NotesToWrite[1].Cell, CellAt(SHAPE8, 7, 0));
     EXPECT_EQ(hint.NotesToWrite[1].Notes, 0b0000'0101); // 1, 3
     // What the step changes: 2 leaves both cells.
     ASSERT_EQ(hint.Changes.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(hint.Changes[i].Layout, hint.NotesToWrite[i].Layout);
+        EXPECT_EQ(hint.Changes[i].Cell, hint.NotesToWrite[i].Cell);
         EXPECT_EQ(hint.Changes[i].Placed, 0);
         EXPECT_EQ(hint.Changes[i].Removed, 0b0000'0010);
     }
@@ -173,7 +173,7 @@ TEST(Hint, ANakedSingleLeftByTheNotesSaysSo) {
               "your notes for it keep only 8 (naked single).");
     // The one change is the 8 placed in r0c7.
     ASSERT_EQ(single.Changes.size(), 1u);
-    EXPECT_EQ(single.Changes[0].Layout, LayoutIndex(0, 7));
+    EXPECT_EQ(single.Changes[0].Cell, CellAt(SHAPE9, 0, 7));
     EXPECT_EQ(single.Changes[0].Placed, 8);
     EXPECT_EQ(single.Changes[0].Removed, 0);
     grid.NumbersMode = false;

@@ -126,15 +126,14 @@ void FollowHintsToTheEnd(Shape shape, const std::string& clues, const std::strin
         ASSERT_FALSE(hint.NotesToWrite.empty()) << hint.Sentence;
         ASSERT_NE(hint.Sentence.find("can be removed from"), std::string::npos) << hint.Sentence;
         for (const Removal& named : RemovalsIn(hint.Sentence, n)) {
-            const std::int32_t layout = LayoutIndex(named.cell / n, named.cell % n);
             const auto write =
                 std::find_if(hint.NotesToWrite.begin(), hint.NotesToWrite.end(),
-                             [&](const NoteWrite& each) { return each.Layout == layout; });
+                             [&](const NoteWrite& each) { return each.Cell == named.cell; });
             ASSERT_NE(write, hint.NotesToWrite.end()) << hint.Sentence;
             ASSERT_FALSE(write->Notes & named.values) << hint.Sentence;
         }
         for (const NoteWrite& write : hint.NotesToWrite) {
-            const int cell = write.Layout / LAYOUT_STRIDE * n + write.Layout % LAYOUT_STRIDE;
+            const int cell = write.Cell;
             const NoteMask answer = static_cast<NoteMask>(1u << (solution[cell] - '1'));
             ASSERT_TRUE(write.Notes & answer) << hint.Sentence;
             NoteMask& notes = grid.Notes[cell];

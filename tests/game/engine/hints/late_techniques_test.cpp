@@ -156,7 +156,7 @@ TEST(ForcingStep, FollowsSinglesToAContradictionInWideBoxes) {
     // Marks for the supposition and each placement, no lines; it ends at the last placement.
     ASSERT_EQ(hint.Chain.Marks.size(), 3u);
     EXPECT_TRUE(hint.Chain.Lines.empty());
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(7, 2));
+    EXPECT_EQ(hint.Chain.End, CellAt(SHAPE8, 7, 2));
 }
 
 // A solved board leaves nothing to assume: the last resort, and so the whole search, has no step

@@ -5,8 +5,8 @@
 // comments name them rRcC, 0-based, and sentences count from 1.
 
 #include "game/engine/hints/board.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 #include "tests/game/engine/grid_shapes.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +32,12 @@ void Candidates(Board& board, int cell, ValueSet keep) {
     board.Remove(cell, static_cast<ValueSet>(~keep));
 }
 
-// Layout indices of the cells of rows `top`..`bottom` and columns `left`..`right`, 0-based.
+// The cells (in reading order) of rows `top`..`bottom` and columns `left`..`right`, 0-based.
 std::vector<std::int32_t> Area(int top, int bottom, int left, int right) {
     std::vector<std::int32_t> layouts;
     for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) {
-            layouts.push_back(LayoutIndex(r, c));
+            layouts.push_back(CellAt(SHAPE9, r, c));
         }
     }
     std::sort(layouts.begin(), layouts.end());
@@ -135,7 +135,7 @@ TEST(ChainDrawing, XChainNumbersItsLinksAndTellsStrongFromWeak) {
     ASSERT_EQ(hint.Chain.Marks.size(), std::size(marks));
     for (std::size_t i = 0; i < std::size(marks); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(hint.Chain.Marks[i].Layout, LayoutIndex(marks[i].row, marks[i].column));
+        EXPECT_EQ(hint.Chain.Marks[i].Cell, CellAt(SHAPE9, marks[i].row, marks[i].column));
         EXPECT_EQ(hint.Chain.Marks[i].Number, static_cast<int>(i) + 1);
         EXPECT_EQ(hint.Chain.Marks[i].Value, 4);
         EXPECT_EQ(hint.Chain.Marks[i].On, marks[i].on);
@@ -148,7 +148,7 @@ TEST(ChainDrawing, XChainNumbersItsLinksAndTellsStrongFromWeak) {
         EXPECT_EQ(hint.Chain.Lines[i].To, lines[i].first + 1);
         EXPECT_EQ(hint.Chain.Lines[i].Strong, lines[i].second) << i;
     }
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(2, 1));
+    EXPECT_EQ(hint.Chain.End, CellAt(SHAPE9, 2, 1));
     EXPECT_EQ(hint.Walk,
               (std::vector<std::string>{
                   "1. Suppose row 1, column 1 were not 4.",
@@ -192,7 +192,7 @@ TEST(ChainDrawing, XYChainWalksEachCellTwice) {
         EXPECT_EQ(hint.Chain.Lines[i].To, 2 * i + 2);
         EXPECT_FALSE(hint.Chain.Lines[i].Strong);
     }
-    EXPECT_EQ(hint.Chain.End, LayoutIndex(4, 1));
+    EXPECT_EQ(hint.Chain.End, CellAt(SHAPE9, 4, 1));
 }
 
 // A step that is no chain has neither drawing nor walk.
