@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-using namespace gridlark;
+using namespace game;
 
 namespace {
 
@@ -95,12 +95,13 @@ BENCHMARK(SolveSeeds)->Name("FindSolution over the seed puzzles")->Unit(benchmar
 
 // A hundred 9x9 puzzles of one grade, made once with a fixed seed, each solved per iteration.
 void SolveGrade(benchmark::State& state) {
-    const auto grade = static_cast<seedmaker::Grade>(state.range(0));
-    seedmaker::ToolRandom random(99);
+    const auto grade = static_cast<tools::seed_maker::Grade>(state.range(0));
+    tools::seed_maker::ToolRandom random(99);
     std::vector<std::string> seeds;
     for (int i = 0; i < 100; ++i) {
-        const seedmaker::Puzzle p = seedmaker::MakePuzzle(GeometryOf({9, 3, 3}), grade, 0, random);
-        seeds.push_back(seedmaker::SeedString(p.solution, p.clues));
+        const tools::seed_maker::Puzzle p =
+            tools::seed_maker::MakePuzzle(GeometryOf({9, 3, 3}), grade, 0, random);
+        seeds.push_back(tools::seed_maker::SeedString(p.solution, p.clues));
     }
     int limited = 0;
     for (auto _ : state) {
@@ -111,7 +112,7 @@ void SolveGrade(benchmark::State& state) {
             limited += game->Solve() ? 1 : 0;
         }
     }
-    state.SetLabel(std::string("9x9 ") + seedmaker::GradeName(grade) + ", 100 puzzles");
+    state.SetLabel(std::string("9x9 ") + tools::seed_maker::GradeName(grade) + ", 100 puzzles");
     state.counters["at the cycle limit"] = limited;
 }
 BENCHMARK(SolveGrade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

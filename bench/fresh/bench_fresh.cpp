@@ -13,7 +13,7 @@
 #include <deque>
 #include <string>
 
-using namespace gridlark;
+using namespace game;
 
 namespace {
 

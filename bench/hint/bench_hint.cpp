@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-using namespace gridlark;
+using namespace game;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -26,7 +26,7 @@ struct HintFigures {
     int stuck = 0;
 };
 
-GridState GridOf(const seedmaker::Cells& clues) {
+GridState GridOf(const tools::seed_maker::Cells& clues) {
     GridState grid;
     for (int k = 0; k < 81; ++k) {
         const int layout = LayoutIndex(k / 9, k % 9);
@@ -36,7 +36,8 @@ GridState GridOf(const seedmaker::Cells& clues) {
     return grid;
 }
 
-void Walk(const GridGeometry& geometry, const seedmaker::Puzzle& puzzle, HintFigures& figures) {
+void Walk(const GridGeometry& geometry, const tools::seed_maker::Puzzle& puzzle,
+          HintFigures& figures) {
     GridState grid = GridOf(puzzle.clues);
     std::vector<int> values = puzzle.clues;
     while (true) {
@@ -70,18 +71,19 @@ void Walk(const GridGeometry& geometry, const seedmaker::Puzzle& puzzle, HintFig
 
 int main() {
     const GridGeometry geometry({9, 3, 3});
-    seedmaker::ToolRandom random(2024);
-    const seedmaker::Grade grades[] = {seedmaker::Grade::Easy, seedmaker::Grade::Medium,
-                                       seedmaker::Grade::Hard, seedmaker::Grade::Devilish};
+    tools::seed_maker::ToolRandom random(2024);
+    const tools::seed_maker::Grade grades[] = {
+        tools::seed_maker::Grade::Easy, tools::seed_maker::Grade::Medium,
+        tools::seed_maker::Grade::Hard, tools::seed_maker::Grade::Devilish};
     const int puzzles = 40;
-    for (seedmaker::Grade grade : grades) {
+    for (tools::seed_maker::Grade grade : grades) {
         HintFigures figures;
         for (int i = 0; i < puzzles; ++i) {
-            Walk(geometry, seedmaker::MakePuzzle(geometry, grade, 0, random), figures);
+            Walk(geometry, tools::seed_maker::MakePuzzle(geometry, grade, 0, random), figures);
         }
         std::printf("FindHint 9x9 %-9s %5d hints, %7.1f us mean, %7.1f us slowest, %7.1f us on "
                     "the %d grids where placements run out\n",
-                    seedmaker::GradeName(grade), figures.hints,
+                    tools::seed_maker::GradeName(grade), figures.hints,
                     figures.totalSeconds / figures.hints * 1e6, figures.slowestSeconds * 1e6,
                     figures.stuck ? figures.stuckSeconds / puzzles * 1e6 : 0.0, figures.stuck);
     }

@@ -74,7 +74,7 @@ Run WriteInChild(const std::filesystem::path& out, int pages, const std::filesys
         if (font >= 0) {
             writer->SetShareImages(variant.shareImages);
             writer->SetSubsetFonts(variant.subsetFonts);
-            puzzlepack::WritePack(*writer, font, pages, logo);
+            bench::pdf::WritePack(*writer, font, pages, logo);
             writer->Close();
         }
         double times[2] = {Millis(Clock::now() - start), CpuMillis() - cpuStart};
@@ -160,7 +160,7 @@ int main() {
     auto folder = std::filesystem::temp_directory_path() / "bench_pdf";
     std::filesystem::create_directories(folder);
     auto logo = folder / "logo.jpg";
-    std::ofstream(logo, std::ios::binary) << puzzlepack::MakeLogoJpeg();
+    std::ofstream(logo, std::ios::binary) << bench::pdf::MakeLogoJpeg();
 
     std::printf("puzzle pack, DejaVu Sans embedded, best of %d\n", REPEATS);
     std::printf("%-7s %5s %10s %10s %12s %10s\n", "variant", "N", "wall_ms", "cpu_ms", "bytes",

@@ -76,7 +76,7 @@ Run InChild(const std::function<bool()>& writeDocument) {
 
 struct Document {
     const char* name;
-    std::function<void(puzzlepack::Canvas&)> draw;
+    std::function<void(bench::pdf::Canvas&)> draw;
     bool unicode = false; // UTF-8 text in any script
 };
 
@@ -106,34 +106,34 @@ int main(int argc, char** argv) {
         }
     };
     auto logo = folder / "logo.jpg";
-    make(logo, [] { return puzzlepack::MakeLogoJpeg(); });
+    make(logo, [] { return bench::pdf::MakeLogoJpeg(); });
     std::vector<std::filesystem::path> photos;
     for (unsigned i = 0; i < 50; ++i) {
         photos.push_back(folder / ("photo" + std::to_string(i) + ".jpg"));
-        make(photos.back(), [i] { return puzzlepack::MakePhotoJpeg(i); });
+        make(photos.back(), [i] { return bench::pdf::MakePhotoJpeg(i); });
     }
     std::vector<std::filesystem::path> bookPhotos;
     for (unsigned i = 0; i < 20; ++i) {
         bookPhotos.push_back(folder / ("book" + std::to_string(i) + ".jpg"));
         make(bookPhotos.back(), [i] {
-            return puzzlepack::MakePhotoJpeg(i, puzzlepack::BOOK_PHOTO_WIDTH,
-                                             puzzlepack::BOOK_PHOTO_HEIGHT);
+            return bench::pdf::MakePhotoJpeg(i, bench::pdf::BOOK_PHOTO_WIDTH,
+                                             bench::pdf::BOOK_PHOTO_HEIGHT);
         });
     }
     const Document documents[] = {
-        {"a-vector-1000", [](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, {}); }},
-        {"b-logo-1000", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 1000, logo); }},
-        {"b-logo-100", [&](puzzlepack::Canvas& c) { puzzlepack::WritePack(c, 100, logo); }},
-        {"c-text-200", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 200, 60); }},
+        {"a-vector-1000", [](bench::pdf::Canvas& c) { bench::pdf::WritePack(c, 1000, {}); }},
+        {"b-logo-1000", [&](bench::pdf::Canvas& c) { bench::pdf::WritePack(c, 1000, logo); }},
+        {"b-logo-100", [&](bench::pdf::Canvas& c) { bench::pdf::WritePack(c, 100, logo); }},
+        {"c-text-200", [](bench::pdf::Canvas& c) { bench::pdf::WriteTextPack(c, 200, 60); }},
         // Ten times the pages: whether memory stays flat as a document grows.
-        {"c-text-2000", [](puzzlepack::Canvas& c) { puzzlepack::WriteTextPack(c, 2000, 60); }},
-        {"d-photos-10", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 10, photos); }},
-        {"d-photos-50", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoPack(c, 50, photos); }},
-        {"e-book-20", [&](puzzlepack::Canvas& c) { puzzlepack::WritePhotoBook(c, bookPhotos); }},
+        {"c-text-2000", [](bench::pdf::Canvas& c) { bench::pdf::WriteTextPack(c, 2000, 60); }},
+        {"d-photos-10", [&](bench::pdf::Canvas& c) { bench::pdf::WritePhotoPack(c, 10, photos); }},
+        {"d-photos-50", [&](bench::pdf::Canvas& c) { bench::pdf::WritePhotoPack(c, 50, photos); }},
+        {"e-book-20", [&](bench::pdf::Canvas& c) { bench::pdf::WritePhotoBook(c, bookPhotos); }},
         {"f-scripts-200",
-         [](puzzlepack::Canvas& c) { puzzlepack::WriteMultilingualPack(c, 200, 60); }, true},
+         [](bench::pdf::Canvas& c) { bench::pdf::WriteMultilingualPack(c, 200, 60); }, true},
         {"f-scripts-2000",
-         [](puzzlepack::Canvas& c) { puzzlepack::WriteMultilingualPack(c, 2000, 60); }, true},
+         [](bench::pdf::Canvas& c) { bench::pdf::WriteMultilingualPack(c, 2000, 60); }, true},
     };
     const Writer writers[] = {
         {"clib",

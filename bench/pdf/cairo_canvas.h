@@ -11,7 +11,7 @@
 // cairo's PDF surface as a pack canvas, the second comparison point: the font from `fontFile`
 // through FreeType (cairo embeds a subset), each JPEG file decoded once into an image surface that
 // carries the file itself as its JPEG data, which cairo stores as it is.
-class CairoCanvas : public puzzlepack::Canvas {
+class CairoCanvas : public bench::pdf::Canvas {
   public:
     CairoCanvas(const std::filesystem::path& out, const std::filesystem::path& fontFile);
     ~CairoCanvas() override;

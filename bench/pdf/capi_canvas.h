@@ -12,7 +12,7 @@
 // The C library as a pack canvas, as a C programmer would use it: the document written to its file
 // as it is made, the font file embedded as a subset (the file, as libharu and cairo are given it),
 // each image file loaded once and drawn by id.
-class CapiCanvas : public puzzlepack::Canvas {
+class CapiCanvas : public bench::pdf::Canvas {
   public:
     CapiCanvas(const std::filesystem::path& out, const std::filesystem::path& fontFile);
     ~CapiCanvas() override;

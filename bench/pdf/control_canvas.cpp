@@ -10,16 +10,19 @@
 
 ControlCanvas::ControlCanvas(const std::filesystem::path& out)
     : control_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
-          new folivex::CFolivexCtrl(module_))) {
-    using namespace folivex;
+          new pdfwriter::control::CFolivexCtrl(module_))) {
+    using namespace pdfwriter::control;
     for (platform::com::DispId option :
          {DISPID_ShareImages, DISPID_SubsetFonts, DISPID_JpegPassThrough, DISPID_CompactOutput,
           DISPID_FontEmbed}) {
         Put(option, platform::com::Variant::Bool(true));
     }
-    failed_ = failed_ ||
-              Call(folivex::DISPID_Open, {platform::com::Variant::Bstr(out.string())}).i4() != 0;
-    font_ = Call(folivex::DISPID_InitFont, {platform::com::Variant::Bstr("DejaVu Sans")}).i4();
+    failed_ =
+        failed_ ||
+        Call(pdfwriter::control::DISPID_Open, {platform::com::Variant::Bstr(out.string())}).i4() !=
+            0;
+    font_ = Call(pdfwriter::control::DISPID_InitFont, {platform::com::Variant::Bstr("DejaVu Sans")})
+                .i4();
     failed_ = failed_ || font_ < 0;
 }
 
@@ -47,37 +50,39 @@ void ControlCanvas::Put(platform::com::DispId id, const platform::com::Variant& 
 }
 
 void ControlCanvas::NewPage(float width, float height) {
-    Put(folivex::DISPID_PaperWidth, platform::com::Variant::R4(width));
-    Put(folivex::DISPID_PaperHeight, platform::com::Variant::R4(height));
-    Call(folivex::DISPID_NewPage);
-    Put(folivex::DISPID_LineWidth, platform::com::Variant::R4(1));
+    Put(pdfwriter::control::DISPID_PaperWidth, platform::com::Variant::R4(width));
+    Put(pdfwriter::control::DISPID_PaperHeight, platform::com::Variant::R4(height));
+    Call(pdfwriter::control::DISPID_NewPage);
+    Put(pdfwriter::control::DISPID_LineWidth, platform::com::Variant::R4(1));
 }
 
 void ControlCanvas::Text(float size, float x, float y, const std::string& text) {
-    Put(folivex::DISPID_FontID, platform::com::Variant::I4(font_));
-    Put(folivex::DISPID_FontSize, platform::com::Variant::R4(size));
-    Call(folivex::DISPID_TextOutXY, {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
-                                     platform::com::Variant::Bstr(text)});
+    Put(pdfwriter::control::DISPID_FontID, platform::com::Variant::I4(font_));
+    Put(pdfwriter::control::DISPID_FontSize, platform::com::Variant::R4(size));
+    Call(pdfwriter::control::DISPID_TextOutXY,
+         {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
+          platform::com::Variant::Bstr(text)});
 }
 
 void ControlCanvas::Cell(float x, float y, float side) {
-    Call(folivex::DISPID_SetRect,
+    Call(pdfwriter::control::DISPID_SetRect,
          {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
           platform::com::Variant::R4(side), platform::com::Variant::R4(side)});
-    Call(folivex::DISPID_Stroke);
+    Call(pdfwriter::control::DISPID_Stroke);
 }
 
 void ControlCanvas::Image(float x, float y, float scale, const std::filesystem::path& jpeg) {
-    Put(folivex::DISPID_ImageScaleX, platform::com::Variant::R4(scale));
-    Put(folivex::DISPID_ImageScaleY, platform::com::Variant::R4(scale));
-    Call(folivex::DISPID_ImageOut, {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
-                                    platform::com::Variant::Bstr(jpeg.string())});
+    Put(pdfwriter::control::DISPID_ImageScaleX, platform::com::Variant::R4(scale));
+    Put(pdfwriter::control::DISPID_ImageScaleY, platform::com::Variant::R4(scale));
+    Call(pdfwriter::control::DISPID_ImageOut,
+         {platform::com::Variant::R4(x), platform::com::Variant::R4(y),
+          platform::com::Variant::Bstr(jpeg.string())});
 }
 
 void ControlCanvas::EndPage() {
-    Call(folivex::DISPID_EndPage);
+    Call(pdfwriter::control::DISPID_EndPage);
 }
 
 bool ControlCanvas::Finish() {
-    return Call(folivex::DISPID_Close).i4() == 0 && !failed_;
+    return Call(pdfwriter::control::DISPID_Close).i4() == 0 && !failed_;
 }

@@ -13,7 +13,7 @@
 // The control as a pack canvas, driven late-bound through its dispatch interface as the game
 // drives it (by DISPID), with every option on: ShareImages, SubsetFonts,
 // JpegPassThrough and CompactOutput, the font embedded.
-class ControlCanvas : public puzzlepack::Canvas {
+class ControlCanvas : public bench::pdf::Canvas {
   public:
     explicit ControlCanvas(const std::filesystem::path& out);
     ~ControlCanvas() override;

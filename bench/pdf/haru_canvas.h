@@ -11,7 +11,7 @@
 // libharu as a pack canvas, the comparison point of the peer benchmark: the font embedded from
 // `fontFile` (libharu embeds a subset), each JPEG file loaded once and drawn from that copy, every
 // stream compressed. Text is Windows-1252, or with `utf8` UTF-8 through libharu's UTF-8 encoder.
-class HaruCanvas : public puzzlepack::Canvas {
+class HaruCanvas : public bench::pdf::Canvas {
   public:
     explicit HaruCanvas(const std::filesystem::path& fontFile, bool utf8 = false);
     ~HaruCanvas() override;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
-namespace puzzlepack {
+namespace bench::inline pdf {
 
 namespace {
 
@@ -230,4 +230,4 @@ std::string MakeLogoJpeg() {
     });
 }
 
-} // namespace puzzlepack
+} // namespace bench::inline pdf

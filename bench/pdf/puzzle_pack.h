@@ -12,7 +12,7 @@
 
 // The puzzle-pack document: per page three headings, four 9x9 grids of stroked cells with 30
 // digits each from a fixed-seed generator, two footer lines and, optionally, a 200 x 100 logo.
-namespace puzzlepack {
+namespace bench::inline pdf {
 
 inline constexpr int LOGO_WIDTH = 200;
 inline constexpr int LOGO_HEIGHT = 100;
@@ -78,4 +78,4 @@ class WriterCanvas : public Canvas {
     int font_;
 };
 
-} // namespace puzzlepack
+} // namespace bench::inline pdf

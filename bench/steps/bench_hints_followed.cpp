@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-using namespace gridlark;
+using namespace game;
 using Clock = std::chrono::steady_clock;
 
 namespace {

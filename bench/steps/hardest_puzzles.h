@@ -8,7 +8,7 @@
 // "Champagne" (not 81 cells) and "Cheese" (two answers).
 #pragma once
 
-namespace gridlark {
+namespace bench::inline steps {
 
 struct HardestPuzzle {
     const char* name;
@@ -83,4 +83,4 @@ inline constexpr HardestPuzzle HARDEST_PUZZLES[] = {
      "12.4..3..3...1..5...6...1..7...9.....4.6.3.....3..2...5...8.7....7.....5.......98"},
 };
 
-} // namespace gridlark
+} // namespace bench::inline steps

@@ -4,7 +4,7 @@
 
 #include "game/play/fresh_puzzles_option.h"
 
-namespace gridlark {
+namespace game::inline app {
 
 void ChosenGenerator::GeneratePuzzle(const std::string& levelCode, const std::string& folder,
                                      const GridState& grid, WorkGrid& work) {
@@ -12,4 +12,4 @@ void ChosenGenerator::GeneratePuzzle(const std::string& levelCode, const std::st
     chosen.GeneratePuzzle(levelCode, folder, grid, work);
 }
 
-} // namespace gridlark
+} // namespace game::inline app

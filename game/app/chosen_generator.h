@@ -5,7 +5,7 @@
 #include "game/engine/puzzle_generator.h"
 #include "platform/system/settings_file.h"
 
-namespace gridlark {
+namespace game::inline app {
 
 // The generator behind the menu's "New" rows: `fresh` while the player's Fresh puzzles option is
 // on, `seeds` otherwise. The option is read for each puzzle, so switching it on the play screen
@@ -25,4 +25,4 @@ class ChosenGenerator : public PuzzleGenerator {
     PuzzleGenerator& fresh_;
 };
 
-} // namespace gridlark
+} // namespace game::inline app

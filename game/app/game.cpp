@@ -5,7 +5,7 @@
 
 #include "game/engine/seed_table.h"
 
-namespace gridlark {
+namespace game::inline app {
 
 Game::Game(platform::forms::Screen& screen, platform::DialogService& dialogs,
            platform::ShellService& shell, const platform::KeyStore& keys,
@@ -40,4 +40,4 @@ bool Game::Start() {
     return Running();
 }
 
-} // namespace gridlark
+} // namespace game::inline app

@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <string>
 
-namespace gridlark {
+namespace game::inline app {
 
 // One running game: the shared pseudo-random sequence and generators, the content tree, the
 // current player, the puzzle being played, and the two screens, wired to the platform services it
@@ -66,4 +66,4 @@ class Game {
     PlayScreen play_;
 };
 
-} // namespace gridlark
+} // namespace game::inline app

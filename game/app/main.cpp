@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     std::error_code error;
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const auto folder = gridlark::StartFolder(".", programFolder);
+    const auto folder = game::StartFolder(".", programFolder);
     if (folder != ".") {
         std::filesystem::current_path(folder, error);
     }
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     // Each run makes different fresh puzzles.
     std::random_device entropy;
     const std::uint64_t freshSeed = (std::uint64_t{entropy()} << 32) ^ entropy();
-    gridlark::Game game(screen, dialogs, shell, keys, mail, settings, ".", freshSeed);
+    game::Game game(screen, dialogs, shell, keys, mail, settings, ".", freshSeed);
 
     platform::QtFormWindow menuWindow(game.menu().form(), screen, &mode);
     platform::QtFormWindow playWindow(game.playForm(), screen, &mode);

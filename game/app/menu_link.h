@@ -5,7 +5,7 @@
 #include "game/menu/menu_screen.h"
 #include "game/play/menu_port.h"
 
-namespace gridlark {
+namespace game::inline app {
 
 // The menu screen as the play screen sees it: the way back to it.
 class MenuLink : public MenuPort {
@@ -23,4 +23,4 @@ class MenuLink : public MenuPort {
     MenuScreen& menu_;
 };
 
-} // namespace gridlark
+} // namespace game::inline app

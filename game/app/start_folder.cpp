@@ -2,7 +2,7 @@
 
 #include "game/app/start_folder.h"
 
-namespace gridlark {
+namespace game::inline app {
 
 namespace {
 bool HoldsDirectoryFile(const std::filesystem::path& folder) {
@@ -19,4 +19,4 @@ std::filesystem::path StartFolder(const std::filesystem::path& working,
     return programFolder;
 }
 
-} // namespace gridlark
+} // namespace game::inline app

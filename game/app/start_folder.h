@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace gridlark {
+namespace game::inline app {
 
 // The folder the game runs in: `working` when it holds directoryname.txt; otherwise
 // `programFolder` when that one does, so the game started from a desktop menu or another folder
@@ -13,4 +13,4 @@ namespace gridlark {
 std::filesystem::path StartFolder(const std::filesystem::path& working,
                                   const std::filesystem::path& programFolder);
 
-} // namespace gridlark
+} // namespace game::inline app

@@ -3,7 +3,7 @@
 
 #include "game/content/content_problems.h"
 
-namespace gridlark {
+namespace game::inline content {
 
 using platform::BeepSound;
 using platform::MessageAnswer;
@@ -103,4 +103,4 @@ void ContentProblems::End() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace gridlark {
+namespace game::inline content {
 
 inline constexpr const char* FILE_ACCESS_TITLE = "File Access Problem";
 inline constexpr const char* FILE_ACCESS_TEXT =
@@ -66,4 +66,4 @@ class ContentProblems {
     bool ended_ = false;
 };
 
-} // namespace gridlark
+} // namespace game::inline content

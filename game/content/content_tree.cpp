@@ -8,7 +8,7 @@
 #include "platform/system/file_entry.h"
 #include "platform/system/leftover_saves.h"
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 constexpr const char* DIRECTORY_FILE = "directoryname.txt";
@@ -171,7 +171,7 @@ bool ContentTree::ReadViewedCount() {
         return true;
     }
     std::string error;
-    auto count = gridlark::ReadViewedCount(buffer, error);
+    auto count = game::ReadViewedCount(buffer, error);
     if (!count) {
         return BadContent(path, error);
     }
@@ -186,4 +186,4 @@ void ContentTree::OpenDocument(const std::filesystem::path& path) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline content

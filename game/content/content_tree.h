@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+namespace game::inline content {
 
 // The content tree beside the program: where it is, what its control and message files say, and
 // the services through which its files are reported on and its documents opened. One object per
@@ -89,4 +89,4 @@ class ContentTree {
     std::optional<platform::FileLock> lock_; // held while the game runs on this tree
 };
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -2,7 +2,7 @@
 
 #include "game/content/control_file.h"
 
-namespace gridlark {
+namespace game::inline content {
 
 std::optional<std::int16_t> ReadInt16(TextBuffer& buffer, const std::string& what,
                                       std::string& error) {
@@ -63,4 +63,4 @@ std::optional<ControlFile> ParseControlFile(TextBuffer& buffer, std::string& err
     return control;
 }
 
-} // namespace gridlark
+} // namespace game::inline content

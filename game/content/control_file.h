@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 inline constexpr int MAX_MENU_ICONS = 31;
 
@@ -50,4 +50,4 @@ std::optional<ControlFile> ParseControlFile(TextBuffer& buffer, std::string& err
 std::optional<std::int16_t> ReadInt16(TextBuffer& buffer, const std::string& what,
                                       std::string& error);
 
-} // namespace gridlark
+} // namespace game::inline content

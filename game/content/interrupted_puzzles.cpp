@@ -9,7 +9,7 @@
 
 #include <map>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -89,4 +89,4 @@ void ListInterruptedNewPuzzles(ContentTree& tree) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -5,7 +5,7 @@
 
 #include "game/content/content_tree.h"
 
-namespace gridlark {
+namespace game::inline content {
 
 // Lists each puzzle file a New left behind unlisted, so that the player keeps it and its number is
 // not passed over for ever. Such a file is a whole puzzle of its folder's type, named above every
@@ -15,4 +15,4 @@ namespace gridlark {
 // left for the start's own read to report; one that cannot be written is told.
 void ListInterruptedNewPuzzles(ContentTree& tree);
 
-} // namespace gridlark
+} // namespace game::inline content

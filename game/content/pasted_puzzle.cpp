@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -85,4 +85,4 @@ void PastedPuzzleGenerator::GeneratePuzzle(const std::string&, const std::string
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline content

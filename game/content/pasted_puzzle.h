@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 // A puzzle the player brought on the clipboard, in the one-line form, to play as a new puzzle of
 // its type: its clues and the one answer the exact counter finds for them.
@@ -39,4 +39,4 @@ class PastedPuzzleGenerator : public PuzzleGenerator {
     const PastedPuzzle& puzzle_;
 };
 
-} // namespace gridlark
+} // namespace game::inline content

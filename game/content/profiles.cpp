@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -205,4 +205,4 @@ std::string DisplayProfileName(const std::string& stored) {
     return last == std::string::npos ? std::string() : stored.substr(0, last + 1);
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 // `highscores.txt`: for each slot n = 1..5 a line `#RECORDn=`, a line with the quoted 20-character
 // name, a line with the score as eight digits; then an `@` line. Writers patch in place counting
@@ -112,4 +112,4 @@ std::string StoredProfileName(const std::string& caption, int slot);
 // The stored name without its trailing spaces, as the menu shows it.
 std::string DisplayProfileName(const std::string& stored);
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -385,4 +385,4 @@ SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
                           GivensOf(file, *layout), grid);
 }
 
-} // namespace gridlark
+} // namespace game::inline content

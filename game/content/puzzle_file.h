@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 // A puzzle file (`<folder>/<PuzzleName>.dat`, made from the folder's `template.dat`). Every key
 // stands alone on a CR LF line:
@@ -119,4 +119,4 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
 // the player is the caller's.
 SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid);
 
-} // namespace gridlark
+} // namespace game::inline content

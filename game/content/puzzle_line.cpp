@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace gridlark {
+namespace game::inline content {
 namespace {
 
 bool Skipped(char ch) {
@@ -102,4 +102,4 @@ PuzzleLineRead ReadPuzzleLine(std::string_view text, int cells, int symbols) {
     return read;
 }
 
-} // namespace gridlark
+} // namespace game::inline content

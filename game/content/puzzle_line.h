@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 // The one-line form other Sudoku programs exchange puzzles in: one character a cell, row by row,
 // the cell's symbol in the grid's current mode or '.' for an empty cell. Only the givens are the
@@ -27,4 +27,4 @@ struct PuzzleLineRead {
 // does a line with more or fewer cells than the grid.
 PuzzleLineRead ReadPuzzleLine(std::string_view text, int cells, int symbols);
 
-} // namespace gridlark
+} // namespace game::inline content

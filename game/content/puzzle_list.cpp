@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -249,4 +249,4 @@ std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error) {
     return field->value;
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline content {
 
 // `puzzlelist.txt`: `#PUZZLELIST=` "3 PARAMETERS", then one entry per stored puzzle (type number,
 // quoted name, quoted best time in tenths, 999999 when unsolved), ended by the number 1000. The
@@ -109,4 +109,4 @@ void PutNewEntry(TextBuffer& list, const PuzzleListScan& scan, std::size_t place
 // the key or its digits are missing.
 std::optional<int> ReadViewedCount(TextBuffer& buffer, std::string& error);
 
-} // namespace gridlark
+} // namespace game::inline content

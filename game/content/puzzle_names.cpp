@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline content {
 
 std::optional<std::string> PuzzleName(char sizeDigit, char levelLetter, int number) {
     if (number < 0 || number > MAX_PUZZLE_NUMBER) {
@@ -42,4 +42,4 @@ int PuzzleNumberOfName(std::string_view name) {
     return number;
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+namespace game::inline content {
 
 // Puzzle numbers have five digits.
 inline constexpr int MAX_PUZZLE_NUMBER = 99999;
@@ -25,4 +25,4 @@ int PuzzleNumberOfName(std::string_view name);
 // The best time of an unsolved puzzle.
 inline constexpr std::int32_t UNSOLVED_TIME = 999999;
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <system_error>
 
-namespace gridlark {
+namespace game::inline content {
 
 namespace {
 
@@ -152,4 +152,4 @@ SaveResult WriteNotesFile(const std::filesystem::path& path, const std::string& 
                        ReplaceFile(path, NotesFileText(serialNumber, givens, grid), OldTail::Drop));
 }
 
-} // namespace gridlark
+} // namespace game::inline content

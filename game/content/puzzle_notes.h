@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+namespace game::inline content {
 
 // The player's notes of a stored puzzle live in a file of their own beside the puzzle file,
 // `<folder>/<PuzzleName>.notes`, so the puzzle file keeps its layout. Keys stand alone on CR LF
@@ -58,4 +58,4 @@ inline constexpr const char* NOTES_SAVED = "notes";
 SaveResult WriteNotesFile(const std::filesystem::path& path, const std::string& serialNumber,
                           const std::string& givens, const GridState& grid);
 
-} // namespace gridlark
+} // namespace game::inline content

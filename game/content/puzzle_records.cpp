@@ -5,14 +5,14 @@
 #include "game/content/profiles.h"
 #include "game/content/puzzle_list.h"
 
-namespace gridlark {
+namespace game::inline content {
 
 void ContentPuzzleRecords::SavePuzzle() {
     SaveOrTell();
 }
 
 bool ContentPuzzleRecords::SaveOrTell() {
-    const SaveResult saved = gridlark::SavePuzzle(current_, grid_);
+    const SaveResult saved = game::SavePuzzle(current_, grid_);
     if (!saved) {
         tree_.problems().SaveFailed(saved);
     }
@@ -24,7 +24,7 @@ bool ContentPuzzleRecords::WriteTotalScore(int slot, std::int64_t total) {
 }
 
 bool ContentPuzzleRecords::RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) {
-    return gridlark::RecordPuzzleTime(tree_, serialNumber, elapsed);
+    return game::RecordPuzzleTime(tree_, serialNumber, elapsed);
 }
 
-} // namespace gridlark
+} // namespace game::inline content

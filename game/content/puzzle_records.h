@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gridlark {
+namespace game::inline content {
 
 // Where a completion is recorded in the content tree.
 class PuzzleRecords {
@@ -45,4 +45,4 @@ class ContentPuzzleRecords : public PuzzleRecords {
     const GridState& grid_;
 };
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline content {
 
 platform::WriteResult ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                   OldTail oldTail) {
@@ -31,4 +31,4 @@ SaveResult SaveOutcome(const char* what, const std::filesystem::path& file,
     return SaveResult{what, file, platform::ErrorText(written.error)};
 }
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+namespace game::inline content {
 
 // What happens to the old file's bytes past the end of the new ones.
 enum class OldTail {
@@ -36,4 +36,4 @@ struct SaveResult {
 SaveResult SaveOutcome(const char* what, const std::filesystem::path& file,
                        platform::WriteResult written);
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-namespace gridlark {
+namespace game::inline content {
 
 TextBuffer::TextBuffer() : bytes_(std::make_unique<char[]>(TEXT_BUFFER_SIZE)) {}
 
@@ -170,4 +170,4 @@ std::string MessageBuffer::GetMessage(std::string_view key) {
     return ReadQuoted();
 }
 
-} // namespace gridlark
+} // namespace game::inline content

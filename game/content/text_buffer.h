@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace gridlark {
+namespace game::inline content {
 
 // Every content text file is at most this many bytes.
 inline constexpr std::size_t TEXT_BUFFER_SIZE = 64000;
@@ -105,4 +105,4 @@ class MessageBuffer : public TextBuffer {
     std::string GetMessage(std::string_view key);
 };
 
-} // namespace gridlark
+} // namespace game::inline content

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 // "1".."9" and "A".."I" give 0..8; anything else gives an index of 10 or more, or a stray value
@@ -92,4 +92,4 @@ std::vector<int> AnswerChecker::ClearEntries() {
     return emptied;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Decides by the rules alone whether the grid is solved and how the solver should go on, and
 // clears the player's work on reset.
@@ -25,4 +25,4 @@ class AnswerChecker {
     GridState& grid_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

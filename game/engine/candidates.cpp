@@ -8,7 +8,7 @@
 #include <bit>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 // Values outside 1..17 (a stray "0" or punctuation in a loaded file) have no flag to clear.
@@ -147,4 +147,4 @@ bool BoxConflict(const GridState& grid, int row, int column, int value) {
     return Conflict(grid, BoxUnit(grid, row, column), value);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Candidate flags of one cell: index v - 1 is 1 while value v is still possible.
 using CandidateFlags = std::array<std::uint8_t, 17>;
@@ -34,4 +34,4 @@ bool RowConflict(const GridState& grid, int row, int value);
 bool ColumnConflict(const GridState& grid, int column, int value);
 bool BoxConflict(const GridState& grid, int row, int column, int value);
 
-} // namespace gridlark
+} // namespace game::inline engine

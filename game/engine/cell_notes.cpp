@@ -4,7 +4,7 @@
 
 #include "game/engine/grid_geometry.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 bool ToggleNote(GridState& grid, int row, int column, int value) {
     if (value < 1 || value > grid.Shape.size || !grid.CellText[LayoutIndex(row, column)].empty()) {
@@ -35,4 +35,4 @@ CandidateFlags NoteFlags(NoteMask notes, int xsize) {
     return flags;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

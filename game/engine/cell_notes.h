@@ -5,7 +5,7 @@
 #include "game/engine/candidates.h"
 #include "game/engine/grid_state.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The player's own notes, kept per cell in GridState::Notes (compact index). Only an empty cell
 // holds notes; its notes are shown where its pencil marks would be.
@@ -31,4 +31,4 @@ void ClearNotes(GridState& grid);
 // The notes of a cell as candidate flags, for the pencil caption.
 CandidateFlags NoteFlags(NoteMask notes, int xsize);
 
-} // namespace gridlark
+} // namespace game::inline engine

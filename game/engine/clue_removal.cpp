@@ -7,7 +7,7 @@
 #include <numeric>
 #include <utility>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 template <typename T>
@@ -72,4 +72,4 @@ std::vector<int> RemoveClues(const GridGeometry& geometry, const std::vector<int
     return clues;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

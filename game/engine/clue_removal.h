@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // A whole number 0..n - 1 from the caller's own random source, so each maker keeps its sequence.
 using DrawBelow = std::function<int(int n)>;
@@ -23,4 +23,4 @@ std::vector<int> RemoveClues(const GridGeometry& geometry, const std::vector<int
                              int minClues, const std::function<bool(const std::vector<int>&)>& keep,
                              const DrawBelow& draw);
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Colours are 0x00BBGGRR: red in the low byte. The same representation the form model uses, so
 // the front ends take the engine's colours as they are.
 using Color = std::uint32_t;
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 Level OfferedLevel(const PuzzleType& type, char levelLetter) {
@@ -41,4 +41,4 @@ void FreshGenerator::GeneratePuzzle(const std::string& levelCode, const std::str
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Makes each new puzzle by search (SearchFreshPuzzle) instead of disguising a stored seed, so no
 // two are the same puzzle relabelled. It draws from a sequence of its own, started from `seed`.
@@ -31,4 +31,4 @@ class FreshGenerator : public PuzzleGenerator {
     int gridsPerPuzzle_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 #include "game/engine/clue_removal.h"
 #include "game/engine/hints/step_grade.h"
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 static_assert(TIER_COUNT == LEVEL_COUNT, "each tier of technique makes one level");
@@ -50,4 +50,4 @@ std::optional<FreshPuzzle> SearchFreshPuzzle(const GridGeometry& geometry, Level
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // A puzzle made by search: its answer and its clues (0 for a cell to solve), in reading order.
 struct FreshPuzzle {
@@ -43,4 +43,4 @@ std::optional<FreshPuzzle> SearchFreshPuzzle(const GridGeometry& geometry, Level
                                              Random& random, int maxGrids,
                                              FreshTally* tally = nullptr);
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <tuple>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 constexpr int MAX_SIDE = 16;
@@ -74,4 +74,4 @@ const GridGeometry& GeometryOf(GridShape shape) {
     return *geometry;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // How many whole boxes of `boxSide` cells lie before position `index` along one axis.
 inline int BoxesBefore(int index, int boxSide) {
@@ -91,4 +91,4 @@ class GridGeometry {
 // arrays.
 const GridGeometry& GeometryOf(GridShape shape);
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace gridlark {
+namespace game::inline engine {
 
 // A square grid of `size` x `size` cells, in boxes `boxWidth` columns wide and `boxHeight` rows
 // high.
@@ -16,4 +16,4 @@ struct GridShape {
     bool operator==(const GridShape&) const = default;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

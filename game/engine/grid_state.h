@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Two cell addresses: the layout index (row * LAYOUT_STRIDE + column) used by cell texts and the
 // play screen's label arrays, and the compact index (row * size + column) used by candidate masks,
@@ -102,4 +102,4 @@ struct GridState {
     UndoHistory Undo;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

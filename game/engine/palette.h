@@ -5,7 +5,7 @@
 #include "game/engine/color.h"
 #include "game/engine/grid_state.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The colours of both screens (0x00BBGGRR).
 inline constexpr Color WHITE = 0xFFFFFF;
@@ -72,4 +72,4 @@ inline constexpr Color ShownColour(Color defined, bool highContrast) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

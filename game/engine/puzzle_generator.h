@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The generator's output: one character code per cell in compact index order. A digit '1'..'9' is a
 // clue of that value; a lower-case letter 'a'..'i' is a cell to solve whose value is its position
@@ -24,4 +24,4 @@ class PuzzleGenerator {
                                 const GridState& grid, WorkGrid& work) = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -2,7 +2,7 @@
 
 #include "game/engine/puzzle_types.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::int16_t TargetTime(Level level, int size) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The four levels, in the order their scores grow.
 enum class Level { Easy = 0, Medium = 1, Hard = 2, Devilish = 3 };
@@ -72,4 +72,4 @@ const PuzzleType* PuzzleTypeOfShape(GridShape shape);
 // targets every type shares for Hard and Devilish and 18000 otherwise.
 std::int16_t TargetTime(Level level, int size);
 
-} // namespace gridlark
+} // namespace game::inline engine

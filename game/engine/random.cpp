@@ -2,7 +2,7 @@
 
 #include "game/engine/random.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 // SplitMix64: small, fast and well distributed; the top 53 bits make the double.
 double Random::Next() {
@@ -18,4 +18,4 @@ int Random::RandomInt(int n) {
     return static_cast<int>(Next() * n);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

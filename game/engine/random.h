@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The program's one pseudo-random sequence. It always starts from the same state, so a run that
 // makes the same requests after the same number of draws gets the same puzzles. The game owns one
@@ -25,4 +25,4 @@ class Random {
     std::uint64_t state_ = 0x5EED0F6121D1A4CULL;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Nearest whole number, a half going to the even neighbour (904.5 gives 904, 905.5 gives 906):
 // the rounding of scores, cell pitches and printed cell sizes.
@@ -14,4 +14,4 @@ inline std::int64_t RoundHalfEven(double value) {
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Whole numbers up to the division; a quotient ending in .5 is exact in a double, so the halfway
 // case rounds as it should.
@@ -27,4 +27,4 @@ CompletionScore ScoreCompletion(Level level, int size, std::int32_t targetTime,
     return score;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Points for one completed puzzle: with m = (level + 1) x size, 100 x m plus m for every second
 // under the target time, rounded to the nearest whole point with halves to the even neighbour.
@@ -25,4 +25,4 @@ struct CompletionScore {
 CompletionScore ScoreCompletion(Level level, int size, std::int32_t targetTime,
                                 std::int32_t elapsed, std::int32_t total);
 
-} // namespace gridlark
+} // namespace game::inline engine

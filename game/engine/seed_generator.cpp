@@ -8,7 +8,7 @@
 #include <numeric>
 #include <utility>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 void Relabel(WorkGrid& work, int cells, const std::array<int, 16>& perm) {
@@ -99,4 +99,4 @@ void SeedGenerator::GeneratePuzzle(const std::string& levelCode, const std::stri
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 #include "game/engine/random.h"
 #include "game/engine/seed_table.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Makes a new puzzle by picking a seed grid of the requested type and level and disguising it:
 // symbols relabelled (the highest keeps its label), rows swapped inside bands, columns inside
@@ -24,4 +24,4 @@ class SeedGenerator : public PuzzleGenerator {
     const SeedTable& seeds_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

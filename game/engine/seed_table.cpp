@@ -4,7 +4,7 @@
 
 #include "game/engine/puzzle_types.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 SeedListId SeedListFor(const std::string& levelCode, const std::string& folder) {
     const Level level = levelCode.size() == 1 ? LevelOfLetter(levelCode[0]) : Level::Easy;
@@ -22,4 +22,4 @@ GridShape SeedListShape(SeedListId list) {
     return PuzzleTypes()[0].shape;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // The nine lists of seed grids the generator disguises. A seed has one character per cell in
 // compact index order: a digit for a clue of that value, a lower-case letter ('a' = 1) for a cell
@@ -44,4 +44,4 @@ SeedListId SeedListFor(const std::string& levelCode, const std::string& folder);
 // Shape of the grids of a list.
 GridShape SeedListShape(SeedListId list);
 
-} // namespace gridlark
+} // namespace game::inline engine

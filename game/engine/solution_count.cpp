@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 class Search {
@@ -155,4 +155,4 @@ bool IsSolutionGrid(const GridGeometry& geometry, const std::vector<int>& grid) 
     return true;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Counts the solutions of a clue grid (values in reading order, 0 for an empty cell), stopping at
 // `limit`. A depth-first search over row, column and box bitsets that always branches on the cell
@@ -24,4 +24,4 @@ std::vector<std::vector<int>> FindSolutions(const GridGeometry& geometry,
 // True when every row, column and box of a full grid holds each value once.
 bool IsSolutionGrid(const GridGeometry& geometry, const std::vector<int>& grid);
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -8,7 +8,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 // A cell and value to try; no cell (compact -1) when there is none.
@@ -201,4 +201,4 @@ std::vector<int> Solver::CopySolution() {
     return copied;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

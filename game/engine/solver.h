@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // How a search for a solution ended.
 enum class SolveOutcome { Solved, TooManyGuesses, Impossible };
@@ -47,4 +47,4 @@ class Solver {
     AnswerChecker& checker_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine

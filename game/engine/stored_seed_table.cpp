@@ -4,7 +4,7 @@
 
 #include "game/engine/seed_table.h"
 
-namespace gridlark {
+namespace game::inline engine {
 
 // clang-format off
 const SeedTable& StoredSeedTable() {
@@ -97,4 +97,4 @@ const SeedTable& StoredSeedTable() {
 }
 // clang-format on
 
-} // namespace gridlark
+} // namespace game::inline engine

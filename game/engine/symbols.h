@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // A value 1..9 is written either as a digit '1'..'9' or as a letter 'A'..'I': the two spellings
 // of one value are this many codes apart.
@@ -45,4 +45,4 @@ inline char InMode(char symbol, bool numbersMode) {
     return symbol;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

@@ -2,7 +2,7 @@
 
 #include "game/engine/time_text.h"
 
-namespace gridlark {
+namespace game::inline engine {
 namespace {
 
 std::string MinutesAndSeconds(std::int32_t tenths) {
@@ -29,4 +29,4 @@ std::string TimeText(std::int32_t tenths) {
     return text == "60:00" ? "---" : text;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine

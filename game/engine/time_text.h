@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gridlark {
+namespace game::inline engine {
 
 // Times in tenths of a second, written as minutes, ":" and two-digit seconds. Both forms stop at
 // 60 minutes: anything longer is written as 60:00.
@@ -18,4 +18,4 @@ std::string ClockCaption(std::int32_t tenths);
 // among them, show "---". Minutes between 60 and 61 keep their seconds.
 std::string TimeText(std::int32_t tenths);
 
-} // namespace gridlark
+} // namespace game::inline engine

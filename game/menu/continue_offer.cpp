@@ -4,7 +4,7 @@
 #include "game/menu/last_puzzle.h"
 #include "game/menu/menu_screen.h"
 
-namespace gridlark {
+namespace game::inline menu {
 namespace {
 
 constexpr const char* CONTINUE_CAPTION = "Continue your last puzzle, ";
@@ -67,4 +67,4 @@ void MenuScreen::ContinueLastPuzzle() {
     ShowContinueOffer();
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

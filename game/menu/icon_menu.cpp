@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline menu {
 
 namespace {
 
@@ -204,4 +204,4 @@ void MenuScreen::AskQuit() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace gridlark {
+namespace game::inline menu {
 namespace {
 
 bool LettersAndDigits(const std::string& text) {
@@ -42,4 +42,4 @@ std::optional<LastPuzzle> ParseLastPuzzle(const std::string& word) {
     return puzzle;
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

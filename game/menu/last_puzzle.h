@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace gridlark {
+namespace game::inline menu {
 
 // A stored puzzle of a list: its type's folder ("Book1".."Book4") and its name in the list.
 struct LastPuzzle {
@@ -24,4 +24,4 @@ std::string LastPuzzleOption(const std::string& edition, int slot);
 std::string LastPuzzleWord(const LastPuzzle& puzzle);
 std::optional<LastPuzzle> ParseLastPuzzle(const std::string& word);
 
-} // namespace gridlark
+} // namespace game::inline menu

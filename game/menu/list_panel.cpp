@@ -6,7 +6,7 @@
 #include "game/menu/menu_screen.h"
 #include "platform/forms/keys.h"
 
-namespace gridlark {
+namespace game::inline menu {
 
 namespace {
 constexpr const char* CHOOSE_INSTRUCTION = "Select an option then click the Play icon.";
@@ -230,4 +230,4 @@ void MenuScreen::UpdateDeleteButton() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

@@ -6,7 +6,7 @@
 #include "platform/forms/design_area.h"
 #include "platform/forms/keys.h"
 
-namespace gridlark {
+namespace game::inline menu {
 
 namespace {
 
@@ -178,4 +178,4 @@ void MenuScreen::ReturnFromPlay(bool showHighScores) {
     ShowContinueOffer();
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

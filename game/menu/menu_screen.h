@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-namespace gridlark {
+namespace game::inline menu {
 
 // The services and shared game state the menu screen works with; all outlive it.
 struct MenuContext {
@@ -211,4 +211,4 @@ class MenuScreen {
     int namingSlot_ = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline menu

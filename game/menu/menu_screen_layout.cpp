@@ -5,7 +5,7 @@
 #include "game/menu/menu_screen.h"
 #include "platform/forms/design_area.h"
 
-namespace gridlark {
+namespace game::inline menu {
 
 // Sizes of the list panel, in pixels. The panel hangs from the control file's box point; the
 // picture and everything on it are centred on the screen.
@@ -106,4 +106,4 @@ void MenuScreen::PlaceControls() {
     Label4.FontSize = 14;
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

@@ -3,7 +3,7 @@
 
 #include "game/menu/menu_screen.h"
 
-namespace gridlark {
+namespace game::inline menu {
 
 namespace {
 
@@ -51,4 +51,4 @@ void MenuScreen::Timer1_Timer() {
     HitTest();
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

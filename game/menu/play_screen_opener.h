@@ -6,7 +6,7 @@
 #include "game/engine/grid_shape.h"
 #include "game/engine/grid_state.h"
 
-namespace gridlark {
+namespace game::inline menu {
 
 // What the menu screen needs from the play screen: open a loaded puzzle, a pasted one or an empty
 // solver grid (laying the screen out and showing it), and go away when the menu screen unloads.
@@ -24,4 +24,4 @@ class PlayScreenOpener {
     virtual void Unload() = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline menu

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline menu {
 
 namespace {
 
@@ -176,4 +176,4 @@ void MenuScreen::ShowHighScoresTable() {
     loadbutton.Enabled = false;
 }
 
-} // namespace gridlark
+} // namespace game::inline menu

@@ -5,7 +5,7 @@
 
 #include "game/play/cell_names.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void AidedCellView::SetSymbolColour(int layout, Color colour) {
     inks_[layout] = colour;
@@ -31,4 +31,4 @@ void AidedCellView::SetBackground(int layout, Color colour) {
     labels_.SetAccessibleName(layout, CellAccessibleName(grid_, layout));
 }
 
-} // namespace gridlark
+} // namespace game::inline play

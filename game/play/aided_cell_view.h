@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The grid's view with the play screen's aids laid over the labels: a grid cell painted white
 // takes the shade the visual aids give it, every colour is drawn as the high-contrast choice has
@@ -44,4 +44,4 @@ class AidedCellView : public CellView {
     std::array<Color, LAYOUT_CELLS> inks_{};
 };
 
-} // namespace gridlark
+} // namespace game::inline play

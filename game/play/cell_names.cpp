@@ -7,7 +7,7 @@
 #include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 const char* InkWord(Ink ink) {
@@ -58,4 +58,4 @@ std::string CellAccessibleName(const GridState& grid, int layout) {
     return ShownAsConflict(grid, row, column, text) ? name + ", conflict" : name;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

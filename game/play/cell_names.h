@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline play {
 
 // What a screen reader says for the grid cell at `layout`: its row and column from 1, its symbol
 // in the current mode or "empty", and where a symbol came from, e.g. "Row 3, column 5, 7, given";
@@ -14,4 +14,4 @@ namespace gridlark {
 // "Row 2, column 1, empty, notes 1 4".
 std::string CellAccessibleName(const GridState& grid, int layout);
 
-} // namespace gridlark
+} // namespace game::inline play

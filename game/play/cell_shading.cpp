@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline play {
 
 Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
     const GridGeometry& geometry = GeometryOf(grid.Shape);
@@ -41,4 +41,4 @@ Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
     return WHITE;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

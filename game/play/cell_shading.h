@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The shades of the visual aids (0x00BBGGRR). Each is light enough that the entered ink
 // (0xC04040) and the given ink (black) stay readable on it, at a contrast of 4.5:1 or more.
@@ -40,4 +40,4 @@ struct VisualAids {
 // colours and the cursor always show.
 Color CellShade(const GridState& grid, const VisualAids& aids, int layout);
 
-} // namespace gridlark
+} // namespace game::inline play

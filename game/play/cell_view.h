@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gridlark {
+namespace game::inline play {
 
 // In the used-symbol panel row the symbol label of value v shows the symbol, the cell's pencil
 // caption how many cells hold it.
@@ -40,4 +40,4 @@ class CellView {
     virtual void HideHeadings() = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

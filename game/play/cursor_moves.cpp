@@ -4,7 +4,7 @@
 
 #include "game/engine/grid_state.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 constexpr int LAST_COLUMN = LAYOUT_STRIDE - 1;
@@ -65,4 +65,4 @@ int MoveCursor(int cell, CursorMove move, const CursorStop& stop) {
     return start;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

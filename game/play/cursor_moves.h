@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace gridlark {
+namespace game::inline play {
 
 enum class CursorMove { Left, Right, Up, Down };
 
@@ -23,4 +23,4 @@ using CursorStop = std::function<bool(int layout)>;
 // A cursor with no stop on its way stays where it is.
 int MoveCursor(int cell, CursorMove move, const CursorStop& stop);
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -6,7 +6,7 @@
 #include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void GridDisplay::ClearGridModel() {
     view_.HideHeadings();
@@ -162,4 +162,4 @@ void GridDisplay::UnhighlightCurrentCell() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline play

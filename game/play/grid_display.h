@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The derived views of the grid: pencil marks, used-symbol counts, conflict colours and the cursor
 // highlight, recomputed over the whole grid after every change and written into a CellView.
@@ -44,4 +44,4 @@ class GridDisplay {
     CellView& view_;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

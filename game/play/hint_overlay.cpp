@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 // Inks (0x00BBGGRR): what a cell would hold in dark green, what it would not in dark red; both
@@ -196,4 +196,4 @@ void HintOverlay::Hide() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace gridlark {
+namespace game::inline play {
 
 // A hint drawn over the grid. Each chain link's number and value stands in a small tag ("3=7"
 // where the cell would hold 7, "2≠7" where it would not), and each cell that loses candidates says
@@ -56,4 +56,4 @@ std::string ChainMarkCaption(const ChainMark& mark, bool numbersMode);
 // The caption of the candidates `removed` takes from a cell: "≠" and the values, comma separated.
 std::string RemovalCaption(NoteMask removed, bool numbersMode);
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -2,7 +2,7 @@
 
 #include "game/play/label_cell_view.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void LabelCellView::SetSymbol(int layout, const std::string& caption) {
     symbols_[layout]->Caption = caption;
@@ -45,4 +45,4 @@ void LabelCellView::HideHeadings() {
     serialNumber_.Visible = false;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The grid model's view bound to the play screen's two label arrays, by layout index: `Label1`
 // is the cell (background, pencil marks, and the counts of the used-symbol row), `Label2` the
@@ -42,4 +42,4 @@ class LabelCellView : public CellView {
     platform::forms::Label& serialNumber_;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

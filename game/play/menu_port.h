@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline play {
 
 // What the play screen needs from the menu screen: the way back to it.
 class MenuPort {
@@ -27,4 +27,4 @@ class MenuPort {
     virtual std::string OpenedRowValue() const = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

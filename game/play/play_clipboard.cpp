@@ -9,7 +9,7 @@
 #include "game/engine/symbols.h"
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayScreen::copypuzzle_Click() {
     context_.screen.SetClipboardText(PuzzleLine(grid_, SolverMode()));
@@ -51,7 +51,7 @@ bool PlayScreen::OpenClipboardPuzzle() {
         Inform("New puzzle from the clipboard", pasted.problem);
         return false;
     }
-    gridlark::CurrentPuzzle& current = context_.current;
+    game::CurrentPuzzle& current = context_.current;
     PastedPuzzleGenerator generator(pasted);
     if (!CreatePuzzle(context_.content, PASTED_LEVEL, pasted.type->folder, generator, grid_,
                       current)) {
@@ -66,4 +66,4 @@ bool PlayScreen::OpenClipboardPuzzle() {
     return true;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -5,7 +5,7 @@
 #include "game/engine/time_text.h"
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 constexpr int CLOCK_INTERVAL_MS = 100;
@@ -16,7 +16,7 @@ constexpr const char* SOLVER_TITLE = "Sudoku Solver";
 
 } // namespace
 
-void PlayScreen::OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) {
+void PlayScreen::OpenPuzzle(game::CurrentPuzzle& current, GridState& grid) {
     (void)current;
     (void)grid; // the same objects as the context's: the screen shows the shared puzzle
     ForgetHint();
@@ -120,7 +120,7 @@ void PlayScreen::Timer1_Timer() {
     if (running_) {
         ++elapsed_;
     }
-    timetext.Caption = gridlark::ClockCaption(elapsed_);
+    timetext.Caption = game::ClockCaption(elapsed_);
     if (elapsed_ > HINT_GONE_AFTER && elapsed_ < HINT_GONE_BEFORE) {
         ClearCellToolTips();
     }
@@ -220,7 +220,7 @@ void PlayScreen::RestartClock() {
 }
 
 PuzzleFacts PlayScreen::CurrentPuzzle() const {
-    const gridlark::CurrentPuzzle& current = context_.current;
+    const game::CurrentPuzzle& current = context_.current;
     return PuzzleFacts{current.level, current.targetTime, current.serialNumber, SolverMode(),
                        !IsPastedPuzzle(current.serialNumber)};
 }
@@ -232,7 +232,7 @@ void PlayScreen::ReturnToHighScores() {
 }
 
 void PlayScreen::SavePuzzle() {
-    gridlark::CurrentPuzzle& current = context_.current;
+    game::CurrentPuzzle& current = context_.current;
     current.savedClock = elapsed_;
     if (current.bestTime <= 0 || elapsed_ < current.bestTime) {
         current.bestTime = elapsed_;
@@ -248,4 +248,4 @@ bool PlayScreen::RecordPuzzleTime(const std::string& serialNumber, std::int32_t 
     return records_.RecordPuzzleTime(serialNumber, elapsed);
 }
 
-} // namespace gridlark
+} // namespace game::inline play

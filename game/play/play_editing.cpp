@@ -7,7 +7,7 @@
 #include "game/play/symbol_keys.h"
 #include "platform/forms/keys.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayScreen::RefreshAndCheck() {
     ForgetHint();
@@ -253,4 +253,4 @@ void PlayScreen::redobutton_Click() {
     SwitchMode(grid_.NumbersMode);
 }
 
-} // namespace gridlark
+} // namespace game::inline play

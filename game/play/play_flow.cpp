@@ -7,7 +7,7 @@
 #include "game/engine/cell_notes.h"
 #include "game/engine/scoring.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayFlow::ShowChecked(bool complete) {
     screen_.ShowCompletionPicture(complete);
@@ -113,4 +113,4 @@ void PlayFlow::FindSolution() {
     engine_.display.RefreshGrid();
 }
 
-} // namespace gridlark
+} // namespace game::inline play

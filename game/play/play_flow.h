@@ -8,7 +8,7 @@
 #include "game/play/puzzle_engine.h"
 #include "platform/system/dialog_service.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 // What the play screen does with the engine's answers: the completion picture and the clock after
 // every check, the congratulations, the records and the way back to the menu on completion, the
@@ -48,4 +48,4 @@ class PlayFlow {
     platform::DialogService& dialogs_;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline play {
 
 PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, GridShape shape) {
     PlayGeometry g;
@@ -28,4 +28,4 @@ int CellOffset(int index, int boxSize, int pitch, int gapTwips) {
     return index * pitch + BoxesBefore(index, boxSize) * gapTwips;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

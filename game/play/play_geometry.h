@@ -5,7 +5,7 @@
 #include "game/engine/grid_shape.h"
 #include "platform/forms/design_area.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 // Where the play screen's grid lies. The screen is designed for the design area centred on the real
 // screen; positions are worked out in pixels and converted to twips per axis.
@@ -40,4 +40,4 @@ PlayGeometry ComputePlayGeometry(int width, int height, int twipsX, int twipsY, 
 // one box gap for every completed box of `boxSize` cells before it.
 int CellOffset(int index, int boxSize, int pitch, int gapTwips);
 
-} // namespace gridlark
+} // namespace game::inline play

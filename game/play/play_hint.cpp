@@ -6,7 +6,7 @@
 #include "game/engine/hints/words/hint_sentences.h"
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayScreen::ShowHintNudge() {
     hintStage_ = HintStage::Nudge;
@@ -122,4 +122,4 @@ void PlayScreen::ForgetHint() {
     hintlabel.Caption = "";
 }
 
-} // namespace gridlark
+} // namespace game::inline play

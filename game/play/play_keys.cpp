@@ -7,7 +7,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 using platform::forms::CTRL_MASK;
@@ -119,4 +119,4 @@ void PlayScreen::Form_KeyDown(int& keyCode, int shift) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline play

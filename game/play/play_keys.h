@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace gridlark {
+namespace game::inline play {
 
 // A key that gives one of the play screen's commands: the command's control (a button or a menu
 // command of PlayScreen), its key code and the modifier keys held with it (KeyDown's shift mask).
@@ -25,4 +25,4 @@ const PlayShortcut* FindPlayShortcut(int keyCode, int shift);
 // As the player reads it: "Ctrl+Z", "Shift+F9", "Ctrl+Shift+B".
 std::string ShortcutText(const PlayShortcut& shortcut);
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 constexpr Color TARGET_TEXT = 0x404040;
@@ -172,7 +172,7 @@ void PlayScreen::PlaceClock(int gridTop) {
     target.FontSize = 10;
     target.ForeColor = TARGET_TEXT;
     target.Alignment = platform::forms::Alignment::Center;
-    target.Caption = "Target time:" + gridlark::ClockCaption(context_.current.targetTime);
+    target.Caption = "Target time:" + game::ClockCaption(context_.current.targetTime);
     Show(target, true);
 }
 
@@ -353,4 +353,4 @@ void PlayScreen::ShowForm() {
     form_.Show();
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayScreen::ToggleNoteKey(int cell, int keyCode) {
     auto symbol = SymbolOfKeyCode(keyCode, grid_.NumbersMode, grid_.Shape.size);
@@ -66,4 +66,4 @@ void PlayScreen::SetRemoveNotesOnEntry(bool on) {
     removenotes.Checked = on;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -4,7 +4,7 @@
 #include "game/play/fresh_puzzles_option.h"
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 constexpr char ERROR_HIGHLIGHT_OPTION[] = "ErrorHighlighting";
@@ -60,4 +60,4 @@ void PlayScreen::SetErrorHighlight(bool on) {
     display_.RefreshErrorHighlights();
 }
 
-} // namespace gridlark
+} // namespace game::inline play

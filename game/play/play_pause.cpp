@@ -4,7 +4,7 @@
 
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PlayScreen::SetPaused(bool paused) {
     paused_ = paused;
@@ -15,4 +15,4 @@ void PlayScreen::ShowPausedPanel() {
     pausedpanel.Visible = GridHidden();
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -2,7 +2,7 @@
 
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 // The font the play screen's captions are drawn in; printing falls back on it when the page font
@@ -25,4 +25,4 @@ void PlayScreen::emailbutton_Click() {
     FocusInput();
 }
 
-} // namespace gridlark
+} // namespace game::inline play

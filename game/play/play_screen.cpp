@@ -3,7 +3,7 @@
 
 #include "game/play/play_screen.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 PlayScreen::PlayScreen(PlayContext context, MenuPort& menu)
     : context_(context), menu_(menu), form_("Form1"),
@@ -166,4 +166,4 @@ void PlayScreen::AttachEvents() {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The services and shared game state the play screen works with; all outlive it.
 struct PlayContext {
@@ -70,7 +70,7 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     platform::forms::Form& form() { return form_; }
 
     // Opening from the menu. `current` and `grid` hold the puzzle LoadPuzzle has just read.
-    void OpenPuzzle(gridlark::CurrentPuzzle& current, GridState& grid) override;
+    void OpenPuzzle(game::CurrentPuzzle& current, GridState& grid) override;
     // An empty grid of `shape`.
     void OpenSolver(GridShape shape) override;
     bool OpenClipboardPuzzle() override;
@@ -325,4 +325,4 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     bool freshPuzzles_ = false;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The puzzle being played, as scoring needs it.
 struct PuzzleFacts {
@@ -44,4 +44,4 @@ class PlayScreenPort {
     virtual void ReturnToHighScores() = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -2,7 +2,7 @@
 
 #include "game/play/puzzle_engine.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 void PuzzleEngine::ClearEntries() {
     display.ShowSymbols(checker.ClearEntries());
@@ -17,4 +17,4 @@ void PuzzleEngine::ShowSolvedCells(const Solver::Snapshot& before) {
     display.ShowSolvedSymbols(solver.MarkSolvedCells(before));
 }
 
-} // namespace gridlark
+} // namespace game::inline play

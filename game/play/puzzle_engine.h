@@ -6,7 +6,7 @@
 #include "game/engine/solver.h"
 #include "game/play/grid_display.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 // The engine's operations on one grid, wired to its display: the play screen owns one, beside its
 // GridState, and calls display.RefreshGrid(), checker.CheckGrid(), solver.FindSolution() and the
@@ -32,4 +32,4 @@ struct PuzzleEngine {
     Solver solver;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -2,7 +2,7 @@
 
 #include "game/play/symbol_keys.h"
 
-namespace gridlark {
+namespace game::inline play {
 namespace {
 
 // Shift+1 ... Shift+9 on a UK keyboard.
@@ -54,4 +54,4 @@ std::optional<char> SymbolOfKeyCode(int keyCode, bool numbersMode, int xsize) {
     return symbolKey ? SymbolOfKey(keyCode, numbersMode, xsize) : std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline play

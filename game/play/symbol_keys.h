@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace gridlark {
+namespace game::inline play {
 
 // The pound sign of a UK keyboard's Shift+3, as the key box receives it (Latin-1).
 inline constexpr int POUND_SIGN = 163;
@@ -19,4 +19,4 @@ std::optional<char> SymbolOfKey(int keyAscii, bool numbersMode, int xsize);
 // upper-case letter): the symbol the plain key would enter.
 std::optional<char> SymbolOfKeyCode(int keyCode, bool numbersMode, int xsize);
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline play {
 
 void UndoSteps::DropRedoSteps() {
     UndoHistory& h = grid_.Undo;
@@ -104,4 +104,4 @@ void UndoSteps::Restore(int snapshot) {
     grid_.CurrentCell = grid_.Undo.CursorCell[snapshot];
 }
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -5,7 +5,7 @@
 #include "game/engine/grid_state.h"
 #include "game/play/cell_view.h"
 
-namespace gridlark {
+namespace game::inline play {
 
 // Undo and redo over GridState::Undo. Position n is where the next snapshot goes and top m is one
 // past the newest snapshot that redo may return to; both are 1 when there is nothing to undo.
@@ -40,4 +40,4 @@ class UndoSteps {
     CellView& view_;
 };
 
-} // namespace gridlark
+} // namespace game::inline play

@@ -2,7 +2,7 @@
 
 #include "game/print/edition_texts.h"
 
-namespace gridlark {
+namespace game::inline print {
 
 namespace {
 
@@ -32,4 +32,4 @@ const EditionTexts& TextsOfEdition(bool endless) {
     return endless ? ENDLESS : FIXED_PACK;
 }
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline print {
 
 // The words in which the two editions sign a printed puzzle and recommend themselves in an e-mail.
 // The publisher and the web sites are the game's own; the addresses use the reserved .example
@@ -19,4 +19,4 @@ struct EditionTexts {
 // The endless edition's texts when `endless`, else the fixed-pack edition's.
 const EditionTexts& TextsOfEdition(bool endless);
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -6,7 +6,7 @@
 #include "pdfwriter/control/folivex_ids.h"
 #include "platform/com/inproc_server.h"
 
-namespace gridlark {
+namespace game::inline print {
 
 using platform::com::Variant;
 using platform::com::VarType;
@@ -15,7 +15,8 @@ std::optional<PdfControl> PdfControl::Create(const platform::KeyStore& store,
                                              std::string* refusal) {
     platform::com::ComPtr<platform::com::IDispatch> control;
     platform::com::HResult hr = platform::com::CreateInstanceByProgId(
-        store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(), refusal);
+        store, pdfwriter::control::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(),
+        refusal);
     if (platform::com::Failed(hr) || !control) {
         return std::nullopt;
     }
@@ -55,16 +56,16 @@ bool BoolResult(const std::optional<Variant>& result) {
 } // namespace
 
 std::int32_t PdfControl::Open(const std::string& path) {
-    return NumberResult(Call(folivex::DISPID_Open, {Variant::Bstr(path)}));
+    return NumberResult(Call(pdfwriter::control::DISPID_Open, {Variant::Bstr(path)}));
 }
 
 std::int32_t PdfControl::Close() {
-    return NumberResult(Call(folivex::DISPID_Close));
+    return NumberResult(Call(pdfwriter::control::DISPID_Close));
 }
 
 std::string PdfControl::LastError() {
     Variant text;
-    if (platform::com::Failed(control_->Invoke(folivex::DISPID_LastError,
+    if (platform::com::Failed(control_->Invoke(pdfwriter::control::DISPID_LastError,
                                                platform::com::PropertyGet, {}, &text, nullptr)) ||
         text.type() != VarType::Bstr) {
         return "the PDF writer did not say why";
@@ -73,58 +74,59 @@ std::string PdfControl::LastError() {
 }
 
 bool PdfControl::NewPage() {
-    return Call(folivex::DISPID_NewPage).has_value();
+    return Call(pdfwriter::control::DISPID_NewPage).has_value();
 }
 
 bool PdfControl::EndPage() {
-    return Call(folivex::DISPID_EndPage).has_value();
+    return Call(pdfwriter::control::DISPID_EndPage).has_value();
 }
 
 std::int32_t PdfControl::InitFont(const std::string& name) {
-    return NumberResult(Call(folivex::DISPID_InitFont, {Variant::Bstr(name)}));
+    return NumberResult(Call(pdfwriter::control::DISPID_InitFont, {Variant::Bstr(name)}));
 }
 
 std::int32_t PdfControl::SetRect(float x, float y, float width, float height) {
-    return NumberResult(Call(folivex::DISPID_SetRect, {Variant::R4(x), Variant::R4(y),
-                                                       Variant::R4(width), Variant::R4(height)}));
+    return NumberResult(
+        Call(pdfwriter::control::DISPID_SetRect,
+             {Variant::R4(x), Variant::R4(y), Variant::R4(width), Variant::R4(height)}));
 }
 
 bool PdfControl::Stroke() {
-    return BoolResult(Call(folivex::DISPID_Stroke));
+    return BoolResult(Call(pdfwriter::control::DISPID_Stroke));
 }
 
 float PdfControl::TextOutXY(float x, float y, const std::string& text) {
-    return RealResult(
-        Call(folivex::DISPID_TextOutXY, {Variant::R4(x), Variant::R4(y), Variant::Bstr(text)}));
+    return RealResult(Call(pdfwriter::control::DISPID_TextOutXY,
+                           {Variant::R4(x), Variant::R4(y), Variant::Bstr(text)}));
 }
 
 float PdfControl::ImageOut(float x, float y, const std::string& path) {
-    return RealResult(
-        Call(folivex::DISPID_ImageOut, {Variant::R4(x), Variant::R4(y), Variant::Bstr(path)}));
+    return RealResult(Call(pdfwriter::control::DISPID_ImageOut,
+                           {Variant::R4(x), Variant::R4(y), Variant::Bstr(path)}));
 }
 
 bool PdfControl::SetTitle(const std::string& title) {
-    return Put(folivex::DISPID_Title, Variant::Bstr(title));
+    return Put(pdfwriter::control::DISPID_Title, Variant::Bstr(title));
 }
 
 bool PdfControl::SetFontID(std::int32_t font) {
-    return Put(folivex::DISPID_FontID, Variant::I4(font));
+    return Put(pdfwriter::control::DISPID_FontID, Variant::I4(font));
 }
 
 bool PdfControl::SetFontSize(float size) {
-    return Put(folivex::DISPID_FontSize, Variant::R4(size));
+    return Put(pdfwriter::control::DISPID_FontSize, Variant::R4(size));
 }
 
 bool PdfControl::SetTextColor(std::uint32_t color) {
-    return Put(folivex::DISPID_TextColor, Variant::UI4(color));
+    return Put(pdfwriter::control::DISPID_TextColor, Variant::UI4(color));
 }
 
 bool PdfControl::SetStrokeColor(std::uint32_t color) {
-    return Put(folivex::DISPID_StrokeColor, Variant::UI4(color));
+    return Put(pdfwriter::control::DISPID_StrokeColor, Variant::UI4(color));
 }
 
 bool PdfControl::SetFillColor(std::uint32_t color) {
-    return Put(folivex::DISPID_FillColor, Variant::UI4(color));
+    return Put(pdfwriter::control::DISPID_FillColor, Variant::UI4(color));
 }
 
-} // namespace gridlark
+} // namespace game::inline print

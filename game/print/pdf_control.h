@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline print {
 
 // The play screen's PDF writer `pdfwindow`: the Folivex control created from its registration in
 // the key store and driven late-bound, by DISPID, through its dispatch interface alone. Every call
@@ -59,4 +59,4 @@ class PdfControl {
     platform::com::ComPtr<platform::com::IDispatch> control_;
 };
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -5,7 +5,7 @@
 #include "game/content/puzzle_file.h"
 #include "game/engine/puzzle_types.h"
 
-namespace gridlark {
+namespace game::inline print {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string LevelHeading(std::string_view listRowValue) {
     return {};
 }
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline print {
 
 // What a printout shows of a puzzle, read from its data file each time a document is made.
 struct PrintData {
@@ -35,4 +35,4 @@ std::optional<PrintData> ReadPrintData(ContentTree& tree, const std::filesystem:
 // row's letter ("E", "M", "H", "N"); a stored puzzle's name gives an empty heading.
 std::string LevelHeading(std::string_view listRowValue);
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -8,7 +8,7 @@
 
 #include <system_error>
 
-namespace gridlark {
+namespace game::inline print {
 
 using platform::com::Variant;
 
@@ -163,4 +163,4 @@ void PuzzleMailer::EmailCommand(const PrintRequest& request) {
                                 tree_.ProductName() + ".");
 }
 
-} // namespace gridlark
+} // namespace game::inline print

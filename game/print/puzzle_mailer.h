@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace gridlark {
+namespace game::inline print {
 
 inline constexpr const char* MAIL_SUBJECT = "Have a go at this sudoku.";
 inline constexpr const char* EMAIL_PROBLEMS_TITLE = "Email Problems";
@@ -67,4 +67,4 @@ class PuzzleMailer {
     platform::com::ComPtr<platform::com::IDispatch> messages_;
 };
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -6,7 +6,7 @@
 #include "game/engine/rounding.h"
 #include "game/engine/symbols.h"
 
-namespace gridlark {
+namespace game::inline print {
 
 int CellSize(int size) {
     return static_cast<int>(RoundHalfEven(GRID_WIDTH / static_cast<double>(size)));
@@ -64,4 +64,4 @@ void DrawFooter(PdfControl& pdf, const EditionTexts& texts, const std::string& l
     pdf.ImageOut(40, 60, logoPath);
 }
 
-} // namespace gridlark
+} // namespace game::inline print

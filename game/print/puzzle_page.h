@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline print {
 
 // Where a printed page puts things, in points from the bottom-left corner of an A4 page.
 inline constexpr float GRID_WIDTH = 225;   // every grid size is drawn about this wide
@@ -31,4 +31,4 @@ void DrawHeading(PdfControl& pdf, const PrintData& data, const std::string& leve
 // The edition's two lines and its logo (`logoPath`) at the foot of the page.
 void DrawFooter(PdfControl& pdf, const EditionTexts& texts, const std::string& logoPath);
 
-} // namespace gridlark
+} // namespace game::inline print

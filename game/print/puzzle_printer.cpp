@@ -7,7 +7,7 @@
 #include "pdfwriter/control/folivex_ids.h"
 #include "platform/system/file_entry.h"
 
-namespace gridlark {
+namespace game::inline print {
 
 std::filesystem::path DocumentPath(const std::filesystem::path& puzzlePath) {
     auto document = puzzlePath;
@@ -28,8 +28,8 @@ PdfControl* PuzzlePrinter::Control() {
             const std::string why = refusal.empty() ? std::string() : ": " + refusal;
             tree_.problems().Inform(PRINT_PROBLEMS_TITLE,
                                     tree_.ProductName() + " could not start its PDF writer (" +
-                                        folivex::CONTROL_PROG_ID + ")" + why + ". Please install " +
-                                        tree_.ProductName() + " again.");
+                                        pdfwriter::control::CONTROL_PROG_ID + ")" + why +
+                                        ". Please install " + tree_.ProductName() + " again.");
             return nullptr;
         }
     }
@@ -143,4 +143,4 @@ void PuzzlePrinter::PrintCommand(const PrintRequest& request) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline print

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace gridlark {
+namespace game::inline print {
 
 // What the play screen knows when the player prints.
 struct PrintRequest {
@@ -55,4 +55,4 @@ class PuzzlePrinter {
     std::optional<PdfControl> pdfwindow_;
 };
 
-} // namespace gridlark
+} // namespace game::inline print

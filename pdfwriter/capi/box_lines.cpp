@@ -2,7 +2,7 @@
 // between whole characters.
 #include "pdfwriter/capi/box_lines.h"
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 namespace {
 
@@ -77,4 +77,4 @@ BrokenText BreakIntoLines(std::string_view text, double width, size_t maxLines,
     return result;
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

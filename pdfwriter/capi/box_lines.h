@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // A run of bytes of the text: [begin, end).
 struct TextSpan {
@@ -37,4 +37,4 @@ struct BrokenText {
 BrokenText BreakIntoLines(std::string_view text, double width, size_t maxLines,
                           const MeasureSpan& measure);
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 namespace {
 
@@ -26,4 +26,4 @@ const char* LastError() {
     return lastError.c_str();
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

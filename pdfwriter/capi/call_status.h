@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // The calling thread's last-error text, which every call sets: "" when it succeeded.
 folivex_status Succeed();
@@ -26,4 +26,4 @@ folivex_status Guarded(Body&& body) noexcept {
     }
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 const char* folivex_last_error(void) {
     return LastError();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string DocumentFonts::UnusedName(const std::filesystem::path& path) const {
     return name;
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

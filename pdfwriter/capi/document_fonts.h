@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // The fonts one document can add: faces read from files the caller named, registered under names
 // of their own, and the system's fonts by family, looked up through fontconfig on first use. It
@@ -63,4 +63,4 @@ class DocumentFonts : public platform::FontService {
     std::unique_ptr<platform::FontconfigFonts> system_;
 };
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 folivex_status NeedWriter(folivex_document& document) {
     if (document.saved) {
@@ -175,4 +175,4 @@ folivex_status WriterRefused(const folivex_document& document, const std::string
     return Fail(FOLIVEX_ERROR_WRITER, reason.empty() ? what : what + ": " + reason);
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

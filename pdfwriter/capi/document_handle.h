@@ -44,7 +44,7 @@ struct folivex_document {
     // flushed.
     char* bytes = nullptr;
     size_t byteCount = 0;
-    folivex_capi::DocumentFonts fonts;
+    pdfwriter::capi::DocumentFonts fonts;
     std::unique_ptr<pdfwriter::DocumentWriter> writer;
     // PDF 1.4 unless the caller asks for another: images keep their opacity only from 1.4 on.
     pdfwriter::PdfVersion version = pdfwriter::PdfVersion::V14;
@@ -66,7 +66,7 @@ struct folivex_document {
     bool complete = false; // saved, and every byte reached the file or memory stream
 };
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // Why a page cannot end while a graphics state saved on it is open.
 inline constexpr const char* STATE_OPEN = "a graphics state saved on the page is not restored";
@@ -110,4 +110,4 @@ folivex_status Placeable(std::initializer_list<double> values);
 // A caller's number as the writer's float; nothing for NaN, infinities and numbers beyond float.
 std::optional<float> Real(double value);
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

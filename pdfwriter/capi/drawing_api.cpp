@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

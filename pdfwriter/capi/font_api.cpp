@@ -9,7 +9,7 @@
 #include <cctype>
 #include <string_view>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

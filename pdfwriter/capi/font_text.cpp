@@ -14,7 +14,7 @@
 #include <iterator>
 #include <limits>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool FontText::Show(pdfwriter::DocumentWriter& writer, float x, float y, TextSpa
     return true;
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

@@ -13,7 +13,7 @@
 
 struct folivex_document;
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // A caller's text made ready for font `fontId`: checked, and shaped or converted once, then
 // measured and shown in parts (a box's lines) with the same glyphs and advances.
@@ -49,4 +49,4 @@ class FontText {
     std::vector<std::pair<size_t, pdfwriter::ShapedText>> shaped_;
 };
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

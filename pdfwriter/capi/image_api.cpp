@@ -9,7 +9,7 @@
 #include <span>
 #include <system_error>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

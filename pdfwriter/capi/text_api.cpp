@@ -3,7 +3,7 @@
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 folivex_status folivex_font_select(folivex_document* document, int font_id, double size) {
     return Guarded([&] {

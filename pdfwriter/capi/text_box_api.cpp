@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

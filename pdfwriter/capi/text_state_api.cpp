@@ -3,7 +3,7 @@
 #include "pdfwriter/capi/document_handle.h"
 #include "pdfwriter/capi/folivex.h"
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-using namespace folivex_capi;
+using namespace pdfwriter::capi;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <sys/types.h>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::FILE* OpenWriteFunction(folivex_write_function write, void* userData) {
     return stream;
 }
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

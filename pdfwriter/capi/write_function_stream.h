@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-namespace folivex_capi {
+namespace pdfwriter::inline capi {
 
 // A stream, unbuffered, that hands every write to `write` with `userData`; a write the function
 // refuses fails with the error number it returned (EIO for one that is not an error number). Null
 // when no stream could be made.
 std::FILE* OpenWriteFunction(folivex_write_function write, void* userData);
 
-} // namespace folivex_capi
+} // namespace pdfwriter::inline capi

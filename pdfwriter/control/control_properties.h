@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // The property values of _DFolivex. Those without an initial value of their own read back as the
 // document defaults they stand for until assigned: line width 1, cap 0, join 0, miter limit 10,
@@ -33,4 +33,4 @@ struct ControlProperties {
     std::string lastError;
 };
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -8,7 +8,7 @@
 #include <limits>
 #include <variant>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 namespace {
 
@@ -290,4 +290,4 @@ platform::com::HResult CFolivexCtrl::LoadVersion(std::uint32_t version) {
     return platform::com::S_OK;
 }
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // The Folivex control: a thin layer over one document writer, reached through _DFolivex. It owns
 // the writer from a successful Open to Close; while none is open, methods return their plain
@@ -82,4 +82,4 @@ class CFolivexCtrl : public platform::com::DispatchObject, public IFolivexNative
     std::int32_t nextImage_ = 1;
 };
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

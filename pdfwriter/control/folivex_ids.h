@@ -7,7 +7,7 @@
 #include "platform/com/guid.h"
 #include "platform/com/type_info.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // {79A17811-BDD2-4212-B9C3-7D611C9AA327}: the control class CFolivexCtrl (coclass Folivex).
 inline constexpr platform::com::Guid CLSID_Folivex{
@@ -88,4 +88,4 @@ enum DispId : platform::com::DispId {
     DISPID_AboutBox = -552,
 };
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

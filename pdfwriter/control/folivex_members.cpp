@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 namespace {
 
@@ -238,4 +238,4 @@ const ControlMember* FindMember(platform::com::DispId id) {
     return found == members.end() ? nullptr : &*found;
 }
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 class DocumentWriter;
 }
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 class CFolivexCtrl;
 
@@ -45,4 +45,4 @@ const std::vector<ControlMember>& FolivexMembers();
 // The row of member `id`; null for an id the interface does not have.
 const ControlMember* FindMember(platform::com::DispId id);
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

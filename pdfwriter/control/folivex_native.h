@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // What a native client in the control's own process gives it besides the dispatch interface: the
 // container's dialog service, pixel memory for ImageOutMem, and the saved state.
@@ -32,4 +32,4 @@ class IFolivexNative : public platform::com::IUnknown {
     virtual platform::com::HResult LoadVersion(std::uint32_t version) = 0;
 };
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

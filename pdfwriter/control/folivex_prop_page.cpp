@@ -1,7 +1,7 @@
 // The property page's interface: an empty "General" page that ignores the objects it is given.
 #include "pdfwriter/control/folivex_prop_page.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 platform::com::HResult CFolivexPropPage::QueryInterface(const platform::com::Guid& iid,
                                                         void** object) {
@@ -27,4 +27,4 @@ platform::com::HResult CFolivexPropPage::SetObjects(const std::vector<platform::
     return platform::com::S_OK; // nothing on the page reads or writes the objects
 }
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

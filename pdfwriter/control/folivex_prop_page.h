@@ -4,7 +4,7 @@
 #include "platform/com/class_factory.h"
 #include "platform/com/property_page.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // The control's one property page, "General": it holds no editable controls and exchanges no
 // property, so applying it changes nothing.
@@ -23,4 +23,4 @@ class CFolivexPropPage : public platform::com::RefCounted<platform::com::IProper
     platform::com::ModuleLock::Hold hold_;
 };
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

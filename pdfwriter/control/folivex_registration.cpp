@@ -6,7 +6,7 @@
 #include "pdfwriter/control/folivex_typelib.h"
 #include "platform/com/registration.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 namespace {
 
@@ -78,4 +78,4 @@ platform::com::HResult UnregisterFolivex(platform::KeyStore& store,
     return controlGone && pageGone ? platform::com::S_OK : platform::com::SELFREG_E_CLASS;
 }
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // Registers the type library, then the control class and the property page class, with `library`
 // as their server: S_OK, SELFREG_E_TYPELIB when the type library could not be stored,
@@ -17,4 +17,4 @@ platform::com::HResult RegisterFolivex(platform::KeyStore& store,
 platform::com::HResult UnregisterFolivex(platform::KeyStore& store,
                                          const std::filesystem::path& library);
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -35,11 +35,11 @@ DllGetClassObject(const platform::com::Guid& clsid, const platform::com::Guid& i
         return platform::com::E_POINTER;
     }
     *object = nullptr;
-    if (clsid == folivex::CLSID_Folivex) {
-        return HandOutFactory<folivex::CFolivexCtrl>(iid, object);
+    if (clsid == pdfwriter::control::CLSID_Folivex) {
+        return HandOutFactory<pdfwriter::control::CFolivexCtrl>(iid, object);
     }
-    if (clsid == folivex::CLSID_FolivexPropPage) {
-        return HandOutFactory<folivex::CFolivexPropPage>(iid, object);
+    if (clsid == pdfwriter::control::CLSID_FolivexPropPage) {
+        return HandOutFactory<pdfwriter::control::CFolivexPropPage>(iid, object);
     }
     return platform::com::CLASS_E_CLASSNOTAVAILABLE;
 }
@@ -50,12 +50,12 @@ FOLIVEX_EXPORT platform::com::HResult DllCanUnloadNow() {
 
 FOLIVEX_EXPORT platform::com::HResult DllRegisterServer() {
     platform::KeyStore store = platform::KeyStore::Default();
-    return folivex::RegisterFolivex(store, ThisLibrary());
+    return pdfwriter::control::RegisterFolivex(store, ThisLibrary());
 }
 
 FOLIVEX_EXPORT platform::com::HResult DllUnregisterServer() {
     platform::KeyStore store = platform::KeyStore::Default();
-    return folivex::UnregisterFolivex(store, ThisLibrary());
+    return pdfwriter::control::UnregisterFolivex(store, ThisLibrary());
 }
 
 namespace {

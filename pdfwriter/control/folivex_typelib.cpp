@@ -5,7 +5,7 @@
 #include "pdfwriter/control/folivex_ids.h"
 #include "pdfwriter/control/folivex_members.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 namespace {
 
@@ -44,4 +44,4 @@ const platform::com::InterfaceInfo& FolivexDispatchInfo() {
     return FolivexTypeLib().interfaces.front();
 }
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

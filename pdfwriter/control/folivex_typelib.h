@@ -3,7 +3,7 @@
 
 #include "platform/com/type_info.h"
 
-namespace folivex {
+namespace pdfwriter::inline control {
 
 // The type library FOLIVEXLib: _DFolivex as the member table describes it (DISPIDs, types,
 // parameter names and help strings), the empty event interface and the coclass. Built once, never
@@ -11,4 +11,4 @@ namespace folivex {
 const platform::com::TypeLibInfo& FolivexTypeLib();
 const platform::com::InterfaceInfo& FolivexDispatchInfo();
 
-} // namespace folivex
+} // namespace pdfwriter::inline control

@@ -7,7 +7,7 @@
 #include <array>
 #include <bit>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -268,4 +268,4 @@ std::optional<DecodedImage> ReadBmp(std::span<const uint8_t> file, std::string* 
     return image;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

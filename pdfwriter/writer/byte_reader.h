@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // Big- and little-endian reads from outside bytes. A read past the end yields 0 and marks the
 // reader failed, so a parser can read a whole record and check once.
@@ -52,4 +52,4 @@ class ByteReader {
     bool failed_ = false;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

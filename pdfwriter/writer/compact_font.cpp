@@ -5,7 +5,7 @@
 #include "pdfwriter/writer/freetype_face.h"
 #include "pdfwriter/writer/text_encoding.h"
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 std::optional<CompactFontProgram> ReadCompactFont(const TrueTypeFont& font, std::string& refusal) {
     auto face = FreeTypeFace::Open(font.shared_program());
@@ -45,4 +45,4 @@ std::optional<CompactFontProgram> ReadCompactFont(const TrueTypeFont& font, std:
     return program;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

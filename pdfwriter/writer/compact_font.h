@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // What a CFF-flavoured OpenType font needs to be embedded as a Type 1 font (PDF 1.3 has no other
 // place for CFF outlines): its CFF table, PostScript name and glyph names, read with FreeType.
@@ -15,4 +15,4 @@ namespace pdfwriter {
 // glyph names for an encoding to reach), with only a symbol cmap, or without a CFF table (CFF2).
 std::optional<CompactFontProgram> ReadCompactFont(const TrueTypeFont& font, std::string& refusal);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

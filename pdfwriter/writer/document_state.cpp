@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 int64_t DocumentState::Reserve() {
     if (objects.size() == objects.capacity()) {
@@ -132,4 +132,4 @@ void DocumentState::WriteGatheredContent() {
     WriteStream(contents.front(), "/Filter /FlateDecode\n", out.CompressGathered());
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // A colour in DeviceGray (1 component), DeviceRGB (3) or DeviceCMYK (4); no components is the page
 // default, black, written as RGB.
@@ -242,4 +242,4 @@ int64_t WriteNavigation(DocumentState& doc);
 std::string PageLabelsEntry(DocumentState& doc);
 std::array<uint8_t, 16> ComputeFileId(DocumentState& doc);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -12,7 +12,7 @@
 #include <nettle/md5.h>
 #include <random>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -454,4 +454,4 @@ bool DocumentWriter::Encrypt(int32_t permission, std::string_view ownerPassword,
     return true;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::inline system {
 class FileReplacement;
 class FontService;
-} // namespace platform
+} // namespace platform::inline system
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 struct DocumentState;
 
@@ -365,4 +365,4 @@ class DocumentWriter {
     std::unique_ptr<DocumentState> state_;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

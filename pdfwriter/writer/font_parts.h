@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // A face name as PDF name text (without the slash).
 std::string FontName(const std::string& faceName);
@@ -25,4 +25,4 @@ void AppendUtf16Hex(std::string& out, uint32_t unicode);
 // glyphs shown, with its CIDs' widths, glyphs and text.
 void WriteUnicodeFont(DocumentState& doc, int id, const FontRecord& font);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

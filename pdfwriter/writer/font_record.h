@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // PDF font descriptor flags.
 inline constexpr int32_t FLAG_FIXED_PITCH = 1;
@@ -76,4 +76,4 @@ struct FontRecord {
     std::vector<uint16_t> firstCidOfGlyph;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

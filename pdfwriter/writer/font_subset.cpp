@@ -5,7 +5,7 @@
 #include <hb.h>
 #include <initializer_list>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::vector<uint8_t> SubsetShapedFontProgram(const std::vector<uint8_t>& program
         {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F')});
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

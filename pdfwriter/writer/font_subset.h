@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // A font program reduced to the glyphs given (HarfBuzz's subsetter). Glyph numbers are kept, so
 // the codes shown with Identity-H stay valid. Empty when the subsetter fails.
@@ -30,4 +30,4 @@ std::vector<uint8_t> SubsetFontProgram(const std::vector<uint8_t>& program,
 std::vector<uint8_t> SubsetShapedFontProgram(const std::vector<uint8_t>& program,
                                              const std::set<uint16_t>& glyphs);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -331,4 +331,4 @@ void WriteFonts(DocumentState& doc) {
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

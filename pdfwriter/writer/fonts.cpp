@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -226,4 +226,4 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     SelectFont(static_cast<int>(doc.fonts.size()) - 1, s.fontSize);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

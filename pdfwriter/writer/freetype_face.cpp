@@ -8,7 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 struct FreeTypeFace::Handles {
     std::shared_ptr<const std::vector<uint8_t>> program;
@@ -82,4 +82,4 @@ std::optional<std::vector<uint8_t>> FreeTypeFace::CffTable() const {
     return table;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // A font program opened with FreeType, for what the writer's own table reader leaves to a library
 // made for it: glyph names (a TrueType post table or a CFF charset), the PostScript name, whether
@@ -38,4 +38,4 @@ class FreeTypeFace {
     std::unique_ptr<Handles> handles_;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

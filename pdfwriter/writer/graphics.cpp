@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -381,4 +381,4 @@ void DocumentWriter::ConcatMatrix(float a, float b, float c, float d, float e, f
          e * old[0] + f * old[2] + old[4], e * old[1] + f * old[3] + old[5]};
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

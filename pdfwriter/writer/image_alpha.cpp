@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 constexpr uint8_t HALF_OPAQUE = 128;
@@ -50,4 +50,4 @@ std::vector<uint8_t> StencilOf(const std::vector<uint8_t>& alpha, int width) {
     return stencil;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

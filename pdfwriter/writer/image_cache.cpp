@@ -6,7 +6,7 @@
 #include <nettle/sha2.h>
 #include <optional>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 size_t Held(const ImageCache::Entry& entry) {
@@ -82,4 +82,4 @@ ImageCache::Entry* ImageCache::Add(Entry entry) {
     return &entries_.back();
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The compressed samples of the images a document added last, so that drawing one again neither
 // decodes nor compresses it again. Found by what the image came from, compared in full: a file's
@@ -55,4 +55,4 @@ class ImageCache {
     size_t bytes_ = 0;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& p
     return bytes;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The bytes of an image file for ImageOut, read with bounds that follow from the file itself:
 // only a regular file (a folder, device or pipe is never opened), recognised from its first 64
@@ -16,4 +16,4 @@ namespace pdfwriter {
 std::optional<std::vector<uint8_t>> ReadImageFile(const std::filesystem::path& path,
                                                   std::string& refusal);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

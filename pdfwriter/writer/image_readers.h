@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // Pixels decoded from an image file: rows top first, no padding; 24 bits per pixel (red, green,
 // blue) or 8 (gray).
@@ -112,4 +112,4 @@ inline std::nullopt_t Refuse(std::string* refusal, std::string_view why) {
     return std::nullopt;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -179,4 +179,4 @@ std::optional<DecodedImage> ReadImage(std::span<const uint8_t> file, std::string
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -97,4 +97,4 @@ StoredSamples CompactSamples(std::span<const uint8_t> pixels, int width, int hei
     return stored;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

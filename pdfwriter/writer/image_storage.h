@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The samples of an image as the document stores them.
 struct StoredSamples {
@@ -22,4 +22,4 @@ struct StoredSamples {
 StoredSamples CompactSamples(std::span<const uint8_t> pixels, int width, int height,
                              int components);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

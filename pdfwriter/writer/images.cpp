@@ -8,7 +8,7 @@
 #include <cmath>
 #include <exception>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -296,4 +296,4 @@ void DocumentWriter::SetJpegScrutiny(JpegScrutiny scrutiny) {
     state_->jpegScrutiny = scrutiny;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -145,4 +145,4 @@ JpegCheck CheckJpeg(std::span<const uint8_t> file) {
     return file.empty() ? JpegCheck::Damaged : Check(file);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -331,4 +331,4 @@ std::optional<std::string> JpegStructureFault(std::span<const uint8_t> file) {
     return std::nullopt;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -106,4 +106,4 @@ LookupReach::~LookupReach() {
     hb_set_destroy(inLookups_);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -4,7 +4,7 @@
 
 #include <hb.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // Sets of glyphs of one font, owned here. Both are null when there is no telling (a legacy kern
 // table that HarfBuzz applies, AAT tables, a font without a space glyph, or sets that could not be
@@ -31,4 +31,4 @@ class LookupReach {
     hb_set_t* inLookups_ = nullptr;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -295,4 +295,4 @@ void DocumentWriter::SetDates(std::string_view creation, std::string_view modifi
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

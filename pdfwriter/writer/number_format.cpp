@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -156,4 +156,4 @@ void AppendFormatted(std::string& out, std::string_view format,
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // One argument of the writer's own printf subset.
 struct FormatArg {
@@ -40,4 +40,4 @@ int64_t TenThousandths(double value);
 void AppendFormatted(std::string& out, std::string_view format,
                      std::initializer_list<FormatArg> args);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -60,4 +60,4 @@ void DocumentWriter::Ellipse(float cx, float cy, float rx, float ry) {
     ClosePath();
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

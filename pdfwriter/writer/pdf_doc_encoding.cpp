@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::optional<std::string> PdfTextString(std::string_view utf8) {
     return encoded;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

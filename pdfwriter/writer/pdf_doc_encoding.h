@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // UTF-8 text in PDFDocEncoding, the single-byte encoding the standard security handler takes
 // passwords in (Latin-1 above 0xA0, typographic marks and a few letters in 0x18..0x1F and
@@ -19,4 +19,4 @@ std::optional<std::string> ToPdfDocEncoding(std::string_view utf8, std::string& 
 // that is not UTF-8.
 std::optional<std::string> PdfTextString(std::string_view utf8);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

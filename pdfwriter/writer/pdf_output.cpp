@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 constexpr size_t INITIAL_CAPACITY = 65536;
@@ -186,4 +186,4 @@ bool PdfOutput::Close() {
     return !failed_;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -13,7 +13,7 @@
 #include <vector>
 #include <zlib.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 class Rc4Cipher;
 
@@ -94,4 +94,4 @@ class PdfOutput {
     std::string scratch_;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -1,7 +1,7 @@
 // Byte-by-byte escaping for PDF strings and names.
 #include "pdfwriter/writer/pdf_strings.h"
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
@@ -53,4 +53,4 @@ void AppendHex(std::string& out, const uint8_t* bytes, size_t length) {
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // "(" + bytes + ")", with line feed and carriage return written as \n and \r and the parentheses
 // and backslash escaped.
@@ -18,4 +18,4 @@ void AppendNameText(std::string& out, std::string_view bytes);
 // Upper-case hexadecimal digits, two per byte.
 void AppendHex(std::string& out, const uint8_t* bytes, size_t length);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

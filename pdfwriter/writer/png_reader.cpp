@@ -7,7 +7,7 @@
 #include <png.h>
 #include <string>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::optional<DecodedImage> ReadPng(std::span<const uint8_t> file, std::string* 
     return image;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::optional<PreparedImage> PreparePixels(std::span<const uint8_t> pixels, int 
     return Compressed(width, height, stored, image.alpha, how.softMasks, refusal);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

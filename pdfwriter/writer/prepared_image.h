@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // An image ready to become an XObject: its samples in the form the document stores them,
 // compressed once, however often it is drawn.
@@ -71,4 +71,4 @@ std::optional<PreparedImage> PreparePixels(std::span<const uint8_t> pixels, int 
                                            int channels, const ImagePreparation& how,
                                            std::string& refusal);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

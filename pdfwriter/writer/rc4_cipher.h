@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <nettle/arcfour.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // An RC4 key stream, keyed afresh for every stream and string that is enciphered.
 class Rc4Cipher {
@@ -18,4 +18,4 @@ class Rc4Cipher {
     arcfour_ctx ctx_{};
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

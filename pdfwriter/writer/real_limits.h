@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The largest magnitude of a real number that every PDF 1.3 reader must accept.
 inline constexpr float LARGEST_REAL = 32767.0f;
@@ -22,4 +22,4 @@ inline float ClampReal(float value) {
     return std::clamp(value, -LARGEST_REAL, LARGEST_REAL);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <nettle/md5.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -100,4 +100,4 @@ void SecurityHandler::KeyFor(int64_t number, Rc4Cipher& cipher) const {
     cipher.SetKey(digest, KEY_LENGTH);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The standard security handler, revision 3, with a 128-bit key: the O and U values, the file key
 // and the per-object keys.
@@ -36,4 +36,4 @@ class SecurityHandler {
     std::array<uint8_t, KEY_LENGTH> key_{};
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

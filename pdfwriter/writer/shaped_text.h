@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // One glyph as the shaper placed it, in thousandths of the font size. `advance` is the glyph's
 // width in the font (its /W entry) and `adjust` what shaping adds to it (kerning: negative to
@@ -48,4 +48,4 @@ struct ShapedText {
 // the runs taking part reordered for display (a run's own glyphs are drawn as shaped).
 std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t begin, size_t end);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 void DocumentState::ResetPageState() {
     level = 0;
@@ -317,4 +317,4 @@ void DocumentWriter::SetUnderline(bool on) {
     state_->underline = on;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -4,7 +4,7 @@
 
 #include "platform/system/code_page_text.h"
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -156,4 +156,4 @@ TextMeasure MeasureText(const FontRecord& font, std::string_view text) {
     return measure;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

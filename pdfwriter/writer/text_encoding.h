@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The Unicode value of a Windows-1252 (WinAnsi) code; 0 for the codes that name no glyph.
 uint32_t WinAnsiToUnicode(uint8_t code);
@@ -39,4 +39,4 @@ struct TextMeasure {
 };
 TextMeasure MeasureText(const FontRecord& font, std::string_view text);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <hb.h>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -191,4 +191,4 @@ std::vector<size_t> DisplayOrder(const std::vector<int>& levels) {
     return order;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // Bytes [begin, end) of the text, in one script (HarfBuzz's tag of it: 'Grek', 'Zyyy' for none),
 // at a bidirectional level (even: left to right).
@@ -33,4 +33,4 @@ TextRuns SplitIntoRuns(std::string_view text);
 // reversed, from the highest level down to the lowest odd one. Indexes into `levels`.
 std::vector<size_t> DisplayOrder(const std::vector<int>& levels);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

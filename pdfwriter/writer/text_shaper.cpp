@@ -16,7 +16,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 struct TextShaper::Handles {
     hb_blob_t* blob = nullptr;
@@ -363,4 +363,4 @@ std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t b
     return glyphs;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

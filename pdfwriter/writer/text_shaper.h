@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // Shapes text in one font with the font's default features (kerning, ligatures, mark placement),
 // each run of one script and direction apart (text_runs.h). Holds HarfBuzz's face, font and a
@@ -54,4 +54,4 @@ class TextShaper {
     std::unique_ptr<Handles> handles_;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::optional<DecodedImage> ReadTga(std::span<const uint8_t> file, std::string* 
     return image;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

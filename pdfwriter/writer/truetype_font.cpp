@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -244,4 +244,4 @@ int TrueTypeFont::Advance(uint16_t glyph) const {
     return in.U16(hmtx_ + 4 * static_cast<size_t>(index));
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

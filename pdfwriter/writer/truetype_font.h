@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The tables of a TrueType or OpenType font program that the writer needs for metrics and
 // character mapping. Every read is bounds-checked; a damaged program is refused.
@@ -52,4 +52,4 @@ class TrueTypeFont {
     int numberOfHMetrics_ = 0;
 };
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

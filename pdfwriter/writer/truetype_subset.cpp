@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -287,4 +287,4 @@ std::string SubsetTag(const std::set<uint16_t>& glyphs) {
     return tag;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // A TrueType font program reduced to some of its glyphs.
 struct ReducedProgram {
@@ -32,4 +32,4 @@ std::optional<ReducedProgram> ReduceToGlyphs(std::span<const uint8_t> program,
 // 26^6 and written in base 26, most significant letter first.
 std::string SubsetTag(const std::set<uint16_t>& glyphs);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -11,7 +11,7 @@
 
 #include <set>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -137,4 +137,4 @@ void WriteUnicodeFont(DocumentState& doc, int id, const FontRecord& font) {
     WriteCidToUnicode(doc, toUnicode, font);
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -209,4 +209,4 @@ bool DocumentWriter::ShowShaped(float x, float y, const ShapedText& shaped, size
     return true;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::vector<uint8_t> KeepNamesOfKeptGlyphs(std::span<const uint8_t> post,
     return out;
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // hmtx with the advance and side bearing of every glyph not kept set to 0 (`longMetrics` is hhea's
 // numberOfHMetrics); the advance the glyphs past the long metrics share stays. As it was when the
@@ -18,4 +18,4 @@ std::vector<uint8_t> ClearUnkeptMetrics(std::span<const uint8_t> hmtx, size_t lo
 std::vector<uint8_t> KeepNamesOfKeptGlyphs(std::span<const uint8_t> post,
                                            const std::vector<bool>& kept);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

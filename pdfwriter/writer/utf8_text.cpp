@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
     if (at >= text.size()) {
@@ -67,4 +67,4 @@ void AppendUtf16(std::string& out, char32_t c) {
     }
 }
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

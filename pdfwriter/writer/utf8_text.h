@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pdfwriter {
+namespace pdfwriter::inline writer {
 
 // The character starting at byte `at` of `text`, moving `at` past it; nothing (and `at` unmoved)
 // for a malformed or truncated sequence, an overlong form, a surrogate or a value past U+10FFFF.
@@ -23,4 +23,4 @@ std::string CharacterName(char32_t c);
 // `c` appended as UTF-16BE: two bytes, or four for a character beyond U+FFFF.
 void AppendUtf16(std::string& out, char32_t c);
 
-} // namespace pdfwriter
+} // namespace pdfwriter::inline writer

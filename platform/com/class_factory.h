@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // {00000001-0000-0000-C000-000000000046}
 inline constexpr Guid IID_IClassFactory{0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -92,4 +92,4 @@ class ClassFactory : public RefCounted<IClassFactory> {
     ModuleLock::Hold hold_;
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -5,7 +5,7 @@
 
 #include <new>
 
-namespace platform::com {
+namespace platform::inline com {
 
 HResult DispatchObject::QueryInterface(const Guid& iid, void** object) {
     if (!object) {
@@ -143,4 +143,4 @@ HResult DispatchObject::InvokeMember(DispId id, std::uint16_t flags,
     return S_OK;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // {00020400-0000-0000-C000-000000000046}
 inline constexpr Guid IID_IDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -66,4 +66,4 @@ class DispatchObject : public RefCounted<IDispatch> {
     const InterfaceInfo& info_;
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace platform::com {
+namespace platform::inline com {
 
 std::string Guid::ToString() const {
     char text[40];
@@ -52,4 +52,4 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
     return guid;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

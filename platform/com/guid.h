@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // A 128-bit class, interface or library id. Written in the registry form
 // "{6B29FC40-CA47-1067-B31D-00DD010662DA}".
@@ -25,4 +25,4 @@ struct Guid {
     static std::optional<Guid> Parse(std::string_view text);
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace platform::com {
+namespace platform::inline com {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string DescribeHResult(HResult hr) {
     return meaning ? std::string(code) + " (" + meaning + ")" : std::string(code);
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // Result codes as the component object model reports them: negative values are failures. The
 // numeric values are the desktop's own, so a client that prints them gives familiar codes.
@@ -50,4 +50,4 @@ constexpr bool Failed(HResult hr) {
 // "0x80020006 (unknown name)": the code in hexadecimal and, when known, what it means.
 std::string DescribeHResult(HResult hr);
 
-} // namespace platform::com
+} // namespace platform::inline com

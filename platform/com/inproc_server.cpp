@@ -5,7 +5,7 @@
 
 #include <dlfcn.h>
 
-namespace platform::com {
+namespace platform::inline com {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::filesystem::path ModulePathOf(const void* address) {
     return error ? std::filesystem::path(info.dli_fname) : path;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

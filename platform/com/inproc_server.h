@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // The four entry points every in-process server library exports with C linkage.
 extern "C" {
@@ -63,4 +63,4 @@ HResult CreateInstanceByProgId(const platform::KeyStore& store, const std::strin
 // this way to register it).
 std::filesystem::path ModulePathOf(const void* address);
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -3,7 +3,7 @@
 
 #include "platform/com/mapi_controls.h"
 
-namespace platform::com {
+namespace platform::inline com {
 
 namespace {
 
@@ -251,4 +251,4 @@ void MapiMessages::Send(bool showDialog) {
     }
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

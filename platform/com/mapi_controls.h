@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // The play screen's two mail controls, MAPISession1 and MAPIMessages1, with the members and
 // DISPIDs the e-mail command drives late-bound. Here they hand the message to the desktop's mail
@@ -112,4 +112,4 @@ class MapiMessages : public MapiControl {
     std::vector<Attachment> attachments_;
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

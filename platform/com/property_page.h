@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // {B196B28D-BAB4-101A-B69C-00AA00341D07}, as on the desktop.
 inline constexpr Guid IID_IPropertyPage{
@@ -29,4 +29,4 @@ class IPropertyPage : public IUnknown {
     virtual HResult Apply() = 0;
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace platform::com {
+namespace platform::inline com {
 
 namespace {
 
@@ -141,4 +141,4 @@ std::optional<std::string> InprocServerPath(const KeyStore& store, const Guid& c
     return *path;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // Registration records in the key store, under the classes-root hive and with the desktop's key
 // layout, so creation by ProgID finds a class as a desktop client would:
@@ -66,4 +66,4 @@ std::optional<Guid> ClassIdFromProgId(const platform::KeyStore& store, const std
 std::optional<std::string> InprocServerPath(const platform::KeyStore& store, const Guid& clsid,
                                             std::string* refusal = nullptr);
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace platform::com {
+namespace platform::inline com {
 
 bool NamesEqual(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -50,4 +50,4 @@ const InterfaceInfo* TypeLibInfo::FindInterface(const Guid& iid) const {
     return found == interfaces.end() ? nullptr : &*found;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

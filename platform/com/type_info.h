@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::com {
+namespace platform::inline com {
 
 using DispId = std::int32_t;
 inline constexpr DispId DISPID_UNKNOWN = -1;
@@ -76,4 +76,4 @@ struct TypeLibInfo {
 
 bool NamesEqual(std::string_view a, std::string_view b);
 
-} // namespace platform::com
+} // namespace platform::inline com

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // {00000000-0000-0000-C000-000000000046}, as on the desktop.
 inline constexpr Guid IID_IUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -93,4 +93,4 @@ class ComPtr {
     T* pointer_ = nullptr;
 };
 
-} // namespace platform::com
+} // namespace platform::inline com

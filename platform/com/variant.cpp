@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace platform::com {
+namespace platform::inline com {
 
 const char* VarTypeName(VarType type) {
     switch (type) {
@@ -134,4 +134,4 @@ HResult ChangeType(const Variant& in, VarType type, Variant& out) {
     return DISP_E_TYPEMISMATCH;
 }
 
-} // namespace platform::com
+} // namespace platform::inline com

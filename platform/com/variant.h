@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-namespace platform::com {
+namespace platform::inline com {
 
 // The kinds of value an automation call carries. Bstr is text in the system code page (8-bit, as
 // the writer emits it), not UTF-16: the dispatch layer of the desktop converted every BSTR that way
@@ -61,4 +61,4 @@ class Variant {
 // target's range gives DISP_E_OVERFLOW. `out` is set only on success.
 HResult ChangeType(const Variant& in, VarType type, Variant& out);
 
-} // namespace platform::com
+} // namespace platform::inline com

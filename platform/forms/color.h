@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 // Colours are 0x00BBGGRR: red in the low byte.
 using Color = std::uint32_t;
 
-} // namespace platform::forms
+} // namespace platform::inline forms

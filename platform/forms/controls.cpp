@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 namespace {
 
@@ -171,4 +171,4 @@ void TextBox::RaiseKeyPress(int& keyAscii) {
     }
 }
 
-} // namespace platform::forms
+} // namespace platform::inline forms

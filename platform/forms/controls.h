@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 enum class ControlKind { Label, PictureBox, ListBox, TextBox, Timer, Menu, Line };
 
@@ -255,4 +255,4 @@ class Line : public Control {
     Property<int> BorderWidth{this, "BorderWidth", 1};
 };
 
-} // namespace platform::forms
+} // namespace platform::inline forms

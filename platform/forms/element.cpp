@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 PropertyBase::PropertyBase(Element* owner, const char* name) : owner_(owner), name_(name) {
     owner_->properties_.push_back(this);
@@ -45,4 +45,4 @@ std::optional<std::string> Element::PropertyValue(const std::string& property) c
     return std::nullopt;
 }
 
-} // namespace platform::forms
+} // namespace platform::inline forms

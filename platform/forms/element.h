@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 class Form;
 class Element;
@@ -91,4 +91,4 @@ class Element {
     std::vector<const PropertyBase*> properties_;
 };
 
-} // namespace platform::forms
+} // namespace platform::inline forms

@@ -2,7 +2,7 @@
 
 #include "platform/forms/form.h"
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 Control* Form::Find(const std::string& name, int index) const {
     auto found = controls_.find({name, index});
@@ -93,4 +93,4 @@ void Form::Notify(Control* control) {
     }
 }
 
-} // namespace platform::forms
+} // namespace platform::inline forms

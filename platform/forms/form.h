@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
@@ -100,4 +100,4 @@ class Form : public Element {
     FormListener* listener_ = nullptr;
 };
 
-} // namespace platform::forms
+} // namespace platform::inline forms

@@ -3,7 +3,7 @@
 
 #include "platform/forms/input.h"
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 namespace {
 
@@ -160,4 +160,4 @@ void TickTimers(Form& form) {
     }
 }
 
-} // namespace platform::forms
+} // namespace platform::inline forms

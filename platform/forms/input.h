@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 // What a front end does with the player's input, in one place so that every front end raises the
 // same events in the same order. Positions are twips from the form's top-left corner.
@@ -55,4 +55,4 @@ bool TypeKey(Form& form, int keyCode, int shift, int keyAscii);
 // Raises the Timer event of every running timer of the form once.
 void TickTimers(Form& form);
 
-} // namespace platform::forms
+} // namespace platform::inline forms

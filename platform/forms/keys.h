@@ -2,7 +2,7 @@
 
 #pragma once
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 // Key codes of KeyDown events; letters and digits are their upper-case character codes.
 inline constexpr int KEY_BACK = 8;
@@ -22,4 +22,4 @@ inline constexpr int SHIFT_MASK = 1;
 inline constexpr int CTRL_MASK = 2;
 inline constexpr int ALT_MASK = 4;
 
-} // namespace platform::forms
+} // namespace platform::inline forms

@@ -2,7 +2,7 @@
 
 #include "platform/forms/modal_dialogs.h"
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 platform::MessageAnswer ModalDialogs::ShowMessage(const std::string& title, const std::string& text,
                                                   platform::MessageButtons buttons,
@@ -13,4 +13,4 @@ platform::MessageAnswer ModalDialogs::ShowMessage(const std::string& title, cons
     return boxes_.ShowMessage(title, text, buttons, defaultAnswer);
 }
 
-} // namespace platform::forms
+} // namespace platform::inline forms

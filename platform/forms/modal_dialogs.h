@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 // The message boxes of a program with forms. A box is a window of its own: while it is up no
 // control of any form holds the keyboard focus, so the control the program gives the focus back to
@@ -29,4 +29,4 @@ class ModalDialogs : public platform::DialogService {
     std::vector<Form*> forms_;
 };
 
-} // namespace platform::forms
+} // namespace platform::inline forms

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::forms {
+namespace platform::inline forms {
 
 struct Point {
     int x = 0;
@@ -27,4 +27,4 @@ class Screen {
     virtual void SetClipboardText(const std::string& text) = 0;
 };
 
-} // namespace platform::forms
+} // namespace platform::inline forms

@@ -5,7 +5,7 @@
 #include "platform/forms/design_area.h"
 #include "platform/forms/screen.h"
 
-namespace platform {
+namespace platform::inline headless {
 
 // A screen of any size for tests: 15 twips per pixel (96 dots per inch) unless told otherwise, and
 // a pointer that moves only when told, and a clipboard of its own.
@@ -42,4 +42,4 @@ class HeadlessScreen : public platform::forms::Screen {
     std::string clipboard_;
 };
 
-} // namespace platform
+} // namespace platform::inline headless

@@ -2,7 +2,7 @@
 
 #include "platform/headless/recording_dialogs.h"
 
-namespace platform {
+namespace platform::inline headless {
 
 MessageAnswer RecordingDialogs::ShowMessage(const std::string& title, const std::string& text,
                                             MessageButtons buttons, MessageAnswer defaultAnswer) {
@@ -22,4 +22,4 @@ void RecordingDialogs::Clear() {
     beeps_.clear();
 }
 
-} // namespace platform
+} // namespace platform::inline headless

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline headless {
 
 // Dialog service for tests and scripted runs: every beep and message box is recorded, and each
 // message box takes its answer from a queue. A message box with no queued answer gets its default
@@ -41,4 +41,4 @@ class RecordingDialogs : public DialogService {
     std::vector<BeepSound> beeps_;
 };
 
-} // namespace platform
+} // namespace platform::inline headless

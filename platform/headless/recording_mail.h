@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform::inline headless {
 
 // Mail service for tests and scripted runs: records every message it is asked to compose and
 // answers as the test chooses (a client that composes, unless told otherwise).
@@ -28,4 +28,4 @@ class RecordingMail : public MailService {
     std::vector<MailMessage> composed_;
 };
 
-} // namespace platform
+} // namespace platform::inline headless

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline headless {
 
 // Shell service for tests and scripted runs: records every path it is asked to open and answers
 // with a result the test chooses (Opened unless told otherwise).
@@ -26,4 +26,4 @@ class RecordingShell : public ShellService {
     std::vector<std::string> opened_;
 };
 
-} // namespace platform
+} // namespace platform::inline headless

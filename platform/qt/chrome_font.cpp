@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -47,4 +47,4 @@ void ScaleToolTips(double factor) {
     }
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QSize>
 
-namespace platform {
+namespace platform::inline qt {
 
 // What Qt draws around the forms of a scaled window (its menu bar and menus, its tool-tips, the
 // message boxes shown over it) grows and shrinks with the forms' controls, by this factor: the one
@@ -22,4 +22,4 @@ QFont ChromeFont(const char* className, double factor);
 // size.
 void ScaleToolTips(double factor);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -196,4 +196,4 @@ void SyncTimer(QTimer& timer, const platform::forms::Timer& model) {
     }
 }
 
-} // namespace platform
+} // namespace platform::inline qt

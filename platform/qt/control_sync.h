@@ -9,7 +9,7 @@
 class QTimer;
 class QWidget;
 
-namespace platform {
+namespace platform::inline qt {
 
 // Brings the widget the window made for a label, picture box, list box or text box in step with
 // its model at the window's scale: its place, state and look, and what it shows.
@@ -19,4 +19,4 @@ void SyncControlWidget(QWidget& widget, const platform::forms::VisualControl& co
 // Runs the timer at the model's interval while the model's timer runs.
 void SyncTimer(QTimer& timer, const platform::forms::Timer& model);
 
-} // namespace platform
+} // namespace platform::inline qt

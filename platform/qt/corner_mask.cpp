@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace platform::inline qt {
 
 QImage WithCornersClear(const QImage& image) {
     if (image.isNull() || image.hasAlphaChannel()) {
@@ -43,4 +43,4 @@ QImage WithCornersClear(const QImage& image) {
     return masked;
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace platform {
+namespace platform::inline qt {
 
 // `image` with the ground around its drawing left out: a picture with transparency of its own is
 // returned as it is; in one without, the pixels of a corner's colour that reach that corner through
@@ -12,4 +12,4 @@ namespace platform {
 // shows around a rounded drawing while the same colour inside its outline stays.
 QImage WithCornersClear(const QImage& image);
 
-} // namespace platform
+} // namespace platform::inline qt

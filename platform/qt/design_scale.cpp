@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 DesignScale::DesignScale(QSize design, QSize formScreen, QSize window)
     : factor_(std::min(static_cast<double>(window.width()) / design.width(),
@@ -54,4 +54,4 @@ QSize DesignScreenSize(QSize pixels, QSize design) {
             design.height()};
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QSize>
 
-namespace platform {
+namespace platform::inline qt {
 
 // How a window shows forms laid out for a fixed design area: the forms place their controls in
 // pixels of a screen of their own, with the design area centred on it; the window draws that area
@@ -41,4 +41,4 @@ class DesignScale {
 // screen shows the forms scaled down.
 QSize DesignScreenSize(QSize pixels, QSize design);
 
-} // namespace platform
+} // namespace platform::inline qt

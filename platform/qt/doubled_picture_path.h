@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform::inline qt {
 
 // Where a picture drawn at twice its design size lies beside the picture `path`, for the windows
 // that draw it scaled up: "graphics/frontend.bmp" -> "graphics/frontend@2x.bmp". The content
@@ -16,4 +16,4 @@ inline QString DoubledPicturePath(const QString& path) {
     return path.left(end) + "@2x" + path.mid(end);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -6,7 +6,7 @@
 #include <QPen>
 #include <QWidget>
 
-namespace platform {
+namespace platform::inline qt {
 
 void DrawFocusFrame(QWidget& widget) {
     if (!widget.hasFocus()) {
@@ -20,4 +20,4 @@ void DrawFocusFrame(QWidget& widget) {
     painter.drawRect(frame);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace platform {
+namespace platform::inline qt {
 
 void FormMenus::Add(platform::forms::Menu& menu) {
     auto* action = new QAction(&window_);
@@ -77,4 +77,4 @@ void FormMenus::Scale(double factor) {
     }
 }
 
-} // namespace platform
+} // namespace platform::inline qt

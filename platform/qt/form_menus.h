@@ -8,7 +8,7 @@
 
 class QAction;
 
-namespace platform {
+namespace platform::inline qt {
 
 class QtFormWindow;
 
@@ -32,4 +32,4 @@ class FormMenus {
     double factor_ = 1.0;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -4,7 +4,7 @@
 
 #include <QRectF>
 
-namespace platform {
+namespace platform::inline qt {
 
 DesignScale ClientScale(QSize designArea, const platform::forms::Screen& screen, QSize client) {
     if (designArea.isEmpty()) {
@@ -29,4 +29,4 @@ QRect ClientRect(int left, int top, int width, int height, const DesignScale& sc
         QRectF(FormPixels(left, top, screen), FormPixels(left + width, top + height, screen)));
 }
 
-} // namespace platform
+} // namespace platform::inline qt

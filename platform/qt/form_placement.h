@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace platform {
+namespace platform::inline qt {
 
 // Where the window draws what the form places in twips: twips become the forms' pixels by the
 // screen's twips per pixel, and those the client area's through the window's scale. The pointer
@@ -28,4 +28,4 @@ QPointF ClientPoint(int x, int y, const DesignScale& scale, const platform::form
 QRect ClientRect(int left, int top, int width, int height, const DesignScale& scale,
                  const platform::forms::Screen& screen);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -4,7 +4,7 @@
 
 #include "platform/qt/focus_frame.h"
 
-namespace platform {
+namespace platform::inline qt {
 
 HotAreaWidget::HotAreaWidget(QWidget* picture, int index, QObject* keys)
     : QWidget(picture), index_(index) {
@@ -17,4 +17,4 @@ void HotAreaWidget::paintEvent(QPaintEvent*) {
     DrawFocusFrame(*this);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace platform::inline qt {
 
 // One of a picture box's hot areas: a widget with no look of its own lying over that part of the
 // picture, which Tab reaches and a screen reader names, framed while it holds the focus. The
@@ -23,4 +23,4 @@ class HotAreaWidget : public QWidget {
     int index_;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

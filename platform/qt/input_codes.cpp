@@ -7,7 +7,7 @@
 
 #include <QKeyEvent>
 
-namespace platform {
+namespace platform::inline qt {
 
 int KeyCodeOf(const QKeyEvent& event) {
     int key = event.key();
@@ -66,4 +66,4 @@ int HeldButtonsOf(Qt::MouseButtons buttons) {
            (buttons & Qt::RightButton ? platform::forms::RIGHT_BUTTON : 0);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 
-namespace platform {
+namespace platform::inline qt {
 
 // Qt's keys, modifiers and mouse buttons as the codes the forms' events carry.
 
@@ -19,4 +19,4 @@ int MouseButtonOf(Qt::MouseButton button);
 // The buttons held while the pointer moves: the left and the right one.
 int HeldButtonsOf(Qt::MouseButtons buttons);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 LineWidget::LineWidget(QWidget* client, const platform::forms::Line& line, const DesignScale& scale,
                        const platform::forms::Screen& screen)
@@ -43,4 +43,4 @@ double LineWidget::PenWidth() const {
     return line_.BorderWidth() * scale_.factor();
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -9,7 +9,7 @@
 #include <QLineF>
 #include <QWidget>
 
-namespace platform {
+namespace platform::inline qt {
 
 // One line of the form, in a widget of its own that covers just the line, so that it lies over
 // the controls made before it and under those made after it, as every control does.
@@ -36,4 +36,4 @@ class LineWidget : public QWidget {
     const platform::forms::Screen& screen_;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-namespace platform {
+namespace platform::inline qt {
 
 // The form model's colours and content paths as Qt takes them.
 
@@ -23,4 +23,4 @@ inline QString PicturePath(const std::string& path) {
     return result;
 }
 
-} // namespace platform
+} // namespace platform::inline qt

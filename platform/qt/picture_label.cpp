@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 PictureLabel::PictureLabel(QWidget* parent, QObject* areaKeys)
     : QLabel(parent), areaKeys_(areaKeys) {}
@@ -85,4 +85,4 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     DrawFocusFrame(*this);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace platform::inline qt {
 
 // The widget of a picture box: its picture drawn from the box's top-left corner at the picture's
 // design size, scaled with the window, its corners' ground left out when asked (WithCornersClear).
@@ -47,4 +47,4 @@ class PictureLabel : public QLabel {
     double shownRatio_ = 0.0;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

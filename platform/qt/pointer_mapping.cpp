@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -55,4 +55,4 @@ PointerHit HitAt(const platform::forms::Form& form, QPointF clientPixels, const 
     return {NearestOn(*control, twips), control};
 }
 
-} // namespace platform
+} // namespace platform::inline qt

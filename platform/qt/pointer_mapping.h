@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QPointF>
 
-namespace platform {
+namespace platform::inline qt {
 
 // The pointer on a form drawn in a client area: the inverse of where the window draws the form
 // (form_placement.h), back through the window's scale to the forms' pixels, then by the screen's
@@ -34,4 +34,4 @@ QPoint TwipsAt(QPointF clientPixels, const DesignScale& scale,
 PointerHit HitAt(const platform::forms::Form& form, QPointF clientPixels, const DesignScale& scale,
                  const platform::forms::Screen& screen);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace platform {
+namespace platform::inline qt {
 
 void QtDialogs::Beep(BeepSound) {
     QApplication::beep();
@@ -36,4 +36,4 @@ MessageAnswer QtDialogs::ShowMessage(const std::string& title, const std::string
     return MessageAnswer::Ok;
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -4,7 +4,7 @@
 
 #include "platform/system/dialog_service.h"
 
-namespace platform {
+namespace platform::inline qt {
 
 struct WindowMode;
 
@@ -22,4 +22,4 @@ class QtDialogs : public DialogService {
     const WindowMode* mode_;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace platform {
+namespace platform::inline qt {
 
 // The form's background, under its controls. The pointer's events pass on to the window, which
 // routes them through the model.
@@ -272,4 +272,4 @@ void QtFormWindow::SyncForm() {
     }
 }
 
-} // namespace platform
+} // namespace platform::inline qt

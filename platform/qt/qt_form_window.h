@@ -19,7 +19,7 @@
 class QMenuBar;
 class QTimer;
 
-namespace platform {
+namespace platform::inline qt {
 
 // Shows one form of the model in a top-level window and keeps it in step: every control, line
 // included, becomes a widget placed in pixels (twips divided by the screen's twips per pixel) and
@@ -108,4 +108,4 @@ class QtFormWindow : public QWidget, public platform::forms::FormListener {
     bool pressedForm_ = false;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

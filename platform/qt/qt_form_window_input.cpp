@@ -18,7 +18,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -222,4 +222,4 @@ bool QtFormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <string>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -55,4 +55,4 @@ ContentPicture LoadContentPicture(const QString& path, double devicePixelsPerDes
     return picture;
 }
 
-} // namespace platform
+} // namespace platform::inline qt

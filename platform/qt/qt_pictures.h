@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace platform {
+namespace platform::inline qt {
 
 // A picture of the content tree as the window draws it. The content tree holds each picture at its
 // design size ("name.bmp") and at twice that size beside it ("name@2x.bmp", DoubledPicturePath);
@@ -26,4 +26,4 @@ struct ContentPicture {
 // leaves the named one. Both are read as outside files: regular files only, of bounded size.
 ContentPicture LoadContentPicture(const QString& path, double devicePixelsPerDesignPixel);
 
-} // namespace platform
+} // namespace platform::inline qt

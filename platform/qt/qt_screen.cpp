@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -62,4 +62,4 @@ void QtScreen::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-} // namespace platform
+} // namespace platform::inline qt

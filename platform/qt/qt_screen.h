@@ -6,7 +6,7 @@
 
 #include <QSize>
 
-namespace platform {
+namespace platform::inline qt {
 
 class QtFormWindow;
 
@@ -38,4 +38,4 @@ class QtScreen : public platform::forms::Screen {
     const QtFormWindow* window_ = nullptr;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-namespace platform {
+namespace platform::inline qt {
 
 std::string ScreenFontFamily(const std::function<bool(const std::string&)>& installed) {
     for (const char* family : {SCREEN_FONT_FAMILY, "Liberation Sans"}) {
@@ -29,4 +29,4 @@ void UseScreenFont() {
     QApplication::setFont(InScreenFace(QApplication::font()));
 }
 
-} // namespace platform
+} // namespace platform::inline qt

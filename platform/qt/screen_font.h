@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace platform::inline qt {
 
 // The face the screens draw their captions in, named rather than left to the desktop's default so
 // that a caption takes the same room on every machine: DejaVu Sans, which the package depends on.
@@ -25,4 +25,4 @@ QFont InScreenFace(QFont font);
 // use it. Called once the application exists, before any window is made.
 void UseScreenFont();
 
-} // namespace platform
+} // namespace platform::inline qt

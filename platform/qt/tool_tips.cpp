@@ -4,7 +4,7 @@
 
 #include <QToolTip>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -52,4 +52,4 @@ void ShowToolTipAt(const platform::forms::Form& form, QPoint twips, QPoint globa
     }
 }
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::inline qt {
 
 // A tool-tip as shown: the control's own text, with the key that gives the same command after it.
 QString ShownToolTip(const platform::forms::VisualControl& control);
@@ -18,4 +18,4 @@ QString ShownToolTip(const platform::forms::VisualControl& control);
 // the form, whether or not it takes the pointer; hides the one shown where that control has none.
 void ShowToolTipAt(const platform::forms::Form& form, QPoint twips, QPoint global, QWidget* window);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-namespace platform {
+namespace platform::inline qt {
 
 namespace {
 
@@ -95,4 +95,4 @@ WriteResult StoreWindowMode(SettingsFile& settings, QSize screen, const WindowMo
     return settings.SetWord(name, value);
 }
 
-} // namespace platform
+} // namespace platform::inline qt

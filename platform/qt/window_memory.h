@@ -8,7 +8,7 @@
 #include <QSize>
 #include <string>
 
-namespace platform {
+namespace platform::inline qt {
 
 // How the windows showed, remembered for the player across starts, one option per screen size in
 // the settings file: `Window<width>x<height>` holds "fullscreen", "maximized" or "normal", then the
@@ -24,4 +24,4 @@ void RecallWindowMode(const SettingsFile& settings, QSize screen, WindowMode& mo
 // Stores the mode for the screen when it differs from what is stored.
 WriteResult StoreWindowMode(SettingsFile& settings, QSize screen, const WindowMode& mode);
 
-} // namespace platform
+} // namespace platform::inline qt

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <functional>
 
-namespace platform {
+namespace platform::inline qt {
 
 // How the windows of one program show their forms, shared by them so that going from one form to
 // another keeps what the player chose: the design area the forms are laid out for, which each
@@ -31,4 +31,4 @@ struct WindowMode {
     double chromeFactor = 1.0;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

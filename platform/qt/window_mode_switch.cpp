@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace platform {
+namespace platform::inline qt {
 
 void WindowModeSwitch::Exposed() {
     if (pending_) {
@@ -145,4 +145,4 @@ void WindowModeSwitch::SetFullScreen(bool fullScreen) {
     ShowWindowed();
 }
 
-} // namespace platform
+} // namespace platform::inline qt

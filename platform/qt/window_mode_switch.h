@@ -7,7 +7,7 @@
 class QKeyEvent;
 class QWidget;
 
-namespace platform {
+namespace platform::inline qt {
 
 // Shows a window's maximised form as the player chose, full screen or in an ordinary window; F11
 // switches between the two and Escape leaves the full screen. The ordinary window the player moved,
@@ -46,4 +46,4 @@ class WindowModeSwitch {
     bool pending_ = false;
 };
 
-} // namespace platform
+} // namespace platform::inline qt

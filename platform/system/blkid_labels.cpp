@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<std::string> BlkidLabels::LabelOf(const std::string& source) {
     return std::string(label, strnlen(label, size));
 }
 
-} // namespace platform
+} // namespace platform::inline system

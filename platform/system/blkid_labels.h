@@ -4,7 +4,7 @@
 
 #include "platform/system/volume_labels.h"
 
-namespace platform {
+namespace platform::inline system {
 
 // Labels read from the volume itself by libblkid's superblock probe: every volume has its own,
 // whatever other volumes are called, and no udev links are needed. Only block devices and image
@@ -14,4 +14,4 @@ class BlkidLabels : public VolumeLabels {
     std::optional<std::string> LabelOf(const std::string& source) override;
 };
 
-} // namespace platform
+} // namespace platform::inline system

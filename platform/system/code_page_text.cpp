@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -128,4 +128,4 @@ std::u32string FromCodePage(std::string_view bytes, int charset) {
     return result;
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::inline system {
 
 // UTF-8 text in the code page of `charset` (Windows-1252 for the Latin fonts, CP932 and the like
 // for East Asian fonts); nothing when the text is not UTF-8 or has a character the code page lacks.
@@ -20,4 +20,4 @@ std::optional<std::string> ToUtf16(std::string_view utf8);
 // skipped.
 std::u32string FromCodePage(std::string_view bytes, int charset);
 
-} // namespace platform
+} // namespace platform::inline system

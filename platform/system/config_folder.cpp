@@ -10,7 +10,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::filesystem::path GridlarkConfigFolder() {
            "gridlark";
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace platform {
+namespace platform::inline system {
 
 // The game's folder of per-user configuration: $XDG_CONFIG_HOME/gridlark, or
 // ~/.config/gridlark when that variable is unset, empty or relative (the base-directory rules
@@ -29,4 +29,4 @@ void RemoveLeftoverConfigSaves();
 // saves left in the configuration folder, so a player's files are the same whichever started.
 bool StartPlayingProgram(const char* program);
 
-} // namespace platform
+} // namespace platform::inline system

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 
 enum class BeepSound { Default, Question };
 enum class MessageButtons { Ok, YesNo };
@@ -24,4 +24,4 @@ class DialogService {
                                       MessageButtons buttons, MessageAnswer defaultAnswer) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // One mounted volume, as the drive list names it.
 struct Drive {
@@ -28,4 +28,4 @@ class DriveList {
     virtual std::string VolumeName(const Drive& drive) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

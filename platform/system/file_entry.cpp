@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace platform {
+namespace platform::inline system {
 
 std::string EntryProblem(const std::filesystem::path& path) {
     struct stat entry {};
@@ -39,4 +39,4 @@ std::string EntryProblem(const std::filesystem::path& path) {
     }
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 
 // Why the entry at `path` itself (a link is not followed) is no regular file, as the end of a
 // sentence: "it does not exist", "it is a link to <target>, which does not exist", "it is a
@@ -15,4 +15,4 @@ namespace platform {
 // only when following failed.
 std::string EntryProblem(const std::filesystem::path& path);
 
-} // namespace platform
+} // namespace platform::inline system

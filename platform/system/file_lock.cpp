@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-namespace platform {
+namespace platform::inline system {
 
 FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds wait, On on) {
     // O_NONBLOCK: a FIFO planted at a lock file's name must not hold the open up.
@@ -44,4 +44,4 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
     file_.reset();
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace platform {
+namespace platform::inline system {
 
 // An advisory, exclusive lock on a file, held for the object's life. It goes with the process, so
 // a crash leaves nothing that blocks.
@@ -38,4 +38,4 @@ class FileLock {
     State state_ = State::NoLockFile;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace fs = std::filesystem;
 
@@ -211,4 +211,4 @@ WriteResult CreateNewFile(const fs::path& path, std::string_view bytes) {
     return replacement.Commit();
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace platform {
+namespace platform::inline system {
 
 // A new version of one file, written under a temporary name beside it. Nothing changes at the
 // file's name until Commit succeeds; an object dropped without a successful Commit removes its
@@ -79,4 +79,4 @@ WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_v
 // a link included, already has that name.
 WriteResult CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
 
-} // namespace platform
+} // namespace platform::inline system

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // Windows character-set codes, as the PDF writer keys its encodings on them.
 inline constexpr int ANSI_CHARSET = 0;
@@ -48,4 +48,4 @@ class FontService {
     virtual std::optional<FontFace> FindFace(const std::string& faceName) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

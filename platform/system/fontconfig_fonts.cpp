@@ -11,7 +11,7 @@
 #include <strings.h>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::optional<FontFace> FontconfigFonts::Match(FcPattern* pattern, std::string* 
     return face;
 }
 
-} // namespace platform
+} // namespace platform::inline system

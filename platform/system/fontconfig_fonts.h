@@ -7,7 +7,7 @@
 typedef struct _FcConfig FcConfig;
 typedef struct _FcPattern FcPattern;
 
-namespace platform {
+namespace platform::inline system {
 
 // Resolves face names through fontconfig. Only a font whose family is the name asked for is
 // accepted, or one that fontconfig declares metric-compatible with it (Liberation Sans for Arial);
@@ -34,4 +34,4 @@ class FontconfigFonts : public FontService {
     FcConfig* config_;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -2,7 +2,7 @@
 
 #pragma once
 
-namespace platform {
+namespace platform::inline system {
 
 // The value of one hexadecimal digit, either case; -1 for any other character.
 constexpr int HexDigit(char c) {
@@ -18,4 +18,4 @@ constexpr int HexDigit(char c) {
     return -1;
 }
 
-} // namespace platform
+} // namespace platform::inline system

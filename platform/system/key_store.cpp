@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -259,4 +259,4 @@ bool KeyStore::DeleteKey(Hive hive, const std::string& key) {
     });
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // The system's registry of keys and values, as a small file-backed store: one file per hive in a
 // folder under $XDG_CONFIG_HOME (default ~/.config), so tests can point it at a temporary folder.
@@ -80,4 +80,4 @@ class KeyStore {
     std::optional<std::filesystem::path> machine_;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace platform::keystore {
+namespace platform::inline system::keystore {
 
 namespace {
 
@@ -287,4 +287,4 @@ std::string FormatHive(const HiveContents& hive) {
     return text;
 }
 
-} // namespace platform::keystore
+} // namespace platform::inline system::keystore

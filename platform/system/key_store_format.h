@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::keystore {
+namespace platform::inline system::keystore {
 
 // The contents of one hive as its file holds them. Keys and values are looked up by their
 // case-folded names and keep the spelling they were first written with.
@@ -43,4 +43,4 @@ HiveContents ParseHive(std::string_view text);
 // The text of a hive file; ParseHive(FormatHive(h)) gives h back.
 std::string FormatHive(const HiveContents& hive);
 
-} // namespace platform::keystore
+} // namespace platform::inline system::keystore

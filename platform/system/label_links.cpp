@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::optional<std::string> LabelLinks::LabelOf(const std::string& source) {
     return std::string();
 }
 
-} // namespace platform
+} // namespace platform::inline system

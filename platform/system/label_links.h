@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace platform::inline system {
 
 // Labels from udev's by-label links, which need no read access to the volume. The folder holds one
 // link per label, so of two volumes with the same label only one is named there.
@@ -21,4 +21,4 @@ class LabelLinks : public VolumeLabels {
     std::filesystem::path folder_;
 };
 
-} // namespace platform
+} // namespace platform::inline system

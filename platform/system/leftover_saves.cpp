@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -71,4 +71,4 @@ void RemoveLeftoverSaves(const std::filesystem::path& folder) {
     closedir(listing);
 }
 
-} // namespace platform
+} // namespace platform::inline system

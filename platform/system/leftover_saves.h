@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace platform::inline system {
 
 // Removes what saves of processes that have ended left in `folder`: the temporary files
 // ReplaceFileContents names `<file>.saving-<PID>-<N>`, kept when they were killed mid-save. Only
@@ -13,4 +13,4 @@ namespace platform {
 // refuses is left where it is.
 void RemoveLeftoverSaves(const std::filesystem::path& folder);
 
-} // namespace platform
+} // namespace platform::inline system

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // A new message handed to the user's mail client, which shows it for addressing and sending.
 struct MailMessage {
@@ -26,4 +26,4 @@ class MailService {
     virtual MailResult Compose(const MailMessage& message) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -9,7 +9,7 @@
 #include <set>
 #include <sys/statvfs.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::string MountedDrives::VolumeName(const Drive& drive) {
     return {};
 }
 
-} // namespace platform
+} // namespace platform::inline system

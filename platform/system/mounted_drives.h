@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // The drives of a Linux machine: every whole volume mounted from a device or image file, read from
 // the kernel's mount table. A volume's label comes from the first of the label sources that can
@@ -36,4 +36,4 @@ class MountedDrives : public DriveList {
 // a path, each source once, at its first mount point.
 std::vector<Drive> ParseMountInfo(std::string_view text);
 
-} // namespace platform
+} // namespace platform::inline system

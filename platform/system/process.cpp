@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool ProcessIsAlive(int pid) {
     return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
-} // namespace platform
+} // namespace platform::inline system

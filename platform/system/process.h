@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // Starting programs without a shell: arguments always travel as a vector.
 
@@ -28,4 +28,4 @@ std::optional<ProcessResult> RunProcess(const std::string& program,
 // Whether a process with this PID exists now (one of another user's counts).
 bool ProcessIsAlive(int pid);
 
-} // namespace platform
+} // namespace platform::inline system

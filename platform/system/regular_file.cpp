@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) {
@@ -136,4 +136,4 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     return ReadResult::Read;
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::inline system {
 
 // Files that come from outside are read and written only through these: nothing blocks on a FIFO
 // or a device, nothing is read past what its format allows, and nothing is written through a link
@@ -73,4 +73,4 @@ struct WriteResult {
 // errno value, whatever the user's locale: the game's own messages are English.
 std::string ErrorText(int error);
 
-} // namespace platform
+} // namespace platform::inline system

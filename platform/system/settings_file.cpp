@@ -10,7 +10,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -152,4 +152,4 @@ WriteResult SettingsFile::SetWord(const std::string& name, const std::string& va
     return ReplaceFileContents(file_, text);
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 
 // Named options remembered for the user in a small text file, on/off flags and short words:
 //
@@ -51,4 +51,4 @@ class SettingsFile {
     std::map<std::string, std::string> set_; // every option set in this run
 };
 
-} // namespace platform
+} // namespace platform::inline system

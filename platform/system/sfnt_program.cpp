@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -98,4 +98,4 @@ int CharsetFromCodePages(std::span<const uint8_t> program) {
     return ANSI_CHARSET;
 }
 
-} // namespace platform
+} // namespace platform::inline system

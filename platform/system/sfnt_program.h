@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace platform::inline system {
 
 // A standalone font program for face `index` of a font file: the file itself for a single font,
 // the member's tables gathered into a font of their own for a collection ("ttcf"). Nothing when
@@ -20,4 +20,4 @@ std::optional<std::vector<uint8_t>> StandaloneFontProgram(std::span<const uint8_
 // Latin 1, then Symbol.
 int CharsetFromCodePages(std::span<const uint8_t> program);
 
-} // namespace platform
+} // namespace platform::inline system

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 
 enum class ShellOpenResult { Opened, NoAssociation, Failed };
 
@@ -15,4 +15,4 @@ class ShellService {
     virtual ShellOpenResult Open(const std::string& path) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::optional<std::string> WhyNotTrusted(const std::filesystem::path& path, Path
     return resolved == written ? std::nullopt : StepsProblem(resolved, kind);
 }
 
-} // namespace platform
+} // namespace platform::inline system

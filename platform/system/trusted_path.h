@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace platform {
+namespace platform::inline system {
 
 // What the machine's key store names (a library to load, a game to start) is run by every user of
 // the machine, so it must be something only the machine's owner could have put there. These
@@ -27,4 +27,4 @@ enum class PathKind { File, Folder };
 // same rule. The reason names the path at fault, for example "/opt/q is writable by other users".
 std::optional<std::string> WhyNotTrusted(const std::filesystem::path& path, PathKind kind);
 
-} // namespace platform
+} // namespace platform::inline system

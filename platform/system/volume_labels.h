@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 
 // Where the label of a mounted volume can be found.
 class VolumeLabels {
@@ -17,4 +17,4 @@ class VolumeLabels {
     virtual std::optional<std::string> LabelOf(const std::string& source) = 0;
 };
 
-} // namespace platform
+} // namespace platform::inline system

@@ -4,7 +4,7 @@
 
 #include "platform/system/process.h"
 
-namespace platform {
+namespace platform::inline system {
 
 bool XdgMail::Available() {
     auto handler = RunProcess("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
@@ -47,4 +47,4 @@ MailResult XdgMail::Compose(const MailMessage& message) {
     return StartProcess("xdg-email", args) ? MailResult::Composed : MailResult::Failed;
 }
 
-} // namespace platform
+} // namespace platform::inline system

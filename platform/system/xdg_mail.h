@@ -4,7 +4,7 @@
 
 #include "platform/system/mail_service.h"
 
-namespace platform {
+namespace platform::inline system {
 
 // Composes through the freedesktop mail opener `xdg-email`, which opens the desktop's mail client
 // with the subject, body and attachments filled in. A desktop with no handler for mailto: has no
@@ -17,4 +17,4 @@ class XdgMail : public MailService {
     MailResult Compose(const MailMessage& message) override;
 };
 
-} // namespace platform
+} // namespace platform::inline system

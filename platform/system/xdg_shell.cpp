@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace platform::inline system {
 
 namespace {
 std::string FirstLine(const std::string& text) {
@@ -31,4 +31,4 @@ ShellOpenResult XdgShell::Open(const std::string& path) {
     return StartProcess("xdg-open", {path}) ? ShellOpenResult::Opened : ShellOpenResult::Failed;
 }
 
-} // namespace platform
+} // namespace platform::inline system

@@ -4,7 +4,7 @@
 
 #include "platform/system/shell_service.h"
 
-namespace platform {
+namespace platform::inline system {
 
 // Opens documents with the freedesktop opener. A file type with no default application on this
 // desktop answers NoAssociation, as the player must then be told to install a viewer.
@@ -13,4 +13,4 @@ class XdgShell : public ShellService {
     ShellOpenResult Open(const std::string& path) override;
 };
 
-} // namespace platform
+} // namespace platform::inline system

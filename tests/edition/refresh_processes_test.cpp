@@ -27,7 +27,7 @@ const std::vector<std::string> EDITION_FILES = {
 void Ship(const fs::path& shipped, const std::vector<std::string>& files,
           const std::string& version) {
     for (const std::string& file : files) {
-        testsupport::WriteFile(shipped / file, file + " version " + version);
+        tests::support::WriteFile(shipped / file, file + " version " + version);
     }
 }
 
@@ -48,7 +48,7 @@ std::vector<std::string> TreeFiles(const fs::path& tree) {
 // The paths the tree's record names.
 std::vector<std::string> RecordedPaths(const fs::path& tree) {
     std::vector<std::string> paths;
-    std::istringstream lines(testsupport::ReadFile(tree / edition::RECORD_FILE));
+    std::istringstream lines(tests::support::ReadFile(tree / edition::RECORD_FILE));
     for (std::string line; std::getline(lines, line);) {
         paths.push_back(line.substr(line.find(' ') + 1));
     }
@@ -107,7 +107,7 @@ TEST(RefreshProcesses, ARefreshKilledAtAnyFileIsFinishedByTheNext) {
     };
     for (const KillPoint& point : table) {
         SCOPED_TRACE("killed at file " + std::to_string(point.killAt));
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         const fs::path shipped = dir / "shipped";
         const fs::path tree = dir / "tree";
         Ship(shipped, EDITION_FILES, "1");
@@ -116,7 +116,7 @@ TEST(RefreshProcesses, ARefreshKilledAtAnyFileIsFinishedByTheNext) {
         ASSERT_TRUE(KilledBySigkill(KilledRefresh(shipped, tree, point.killAt)));
         for (const std::string& file : EDITION_FILES) {
             if (fs::exists(tree / file)) {
-                EXPECT_EQ(testsupport::ReadFile(tree / file), file + " version 1") << file;
+                EXPECT_EQ(tests::support::ReadFile(tree / file), file + " version 1") << file;
             }
         }
         // What a start would say of the tree as the kill left it.
@@ -136,14 +136,14 @@ TEST(RefreshProcesses, ARefreshKilledAtAnyFileIsFinishedByTheNext) {
         EXPECT_EQ(edition::RefreshTree(shipped, tree).problems, std::vector<std::string>{});
         EXPECT_EQ(TreeFiles(tree), EDITION_FILES);
         for (const std::string& file : EDITION_FILES) {
-            EXPECT_EQ(testsupport::ReadFile(tree / file), file + " version 3") << file;
+            EXPECT_EQ(tests::support::ReadFile(tree / file), file + " version 3") << file;
         }
         EXPECT_EQ(RecordedPaths(tree), EDITION_FILES);
     }
 }
 
 TEST(RefreshProcesses, TwoStartsAtOnceBothSucceedAndRecordEveryFile) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path shipped = dir / "shipped";
     // Enough files that the two refreshes overlap for as long as a real start's would.
     std::vector<std::string> files;
@@ -188,7 +188,7 @@ TEST(RefreshProcesses, TwoStartsAtOnceBothSucceedAndRecordEveryFile) {
         const fs::path tree = dir / ("tree" + std::to_string(round));
         ASSERT_TRUE(edition::RefreshTree(shipped, tree).problems.empty());
         for (const std::string& file : files) {
-            EXPECT_EQ(testsupport::ReadFile(tree / file), file + " version 2") << file;
+            EXPECT_EQ(tests::support::ReadFile(tree / file), file + " version 2") << file;
         }
     }
 }

@@ -35,14 +35,14 @@ class ShippedTreeCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ShippedTreeCases, NamesTheEditionOfItsOwnTreesOnly) {
     const Case& c = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path programs = dir / "usr/lib/gridlark";
     fs::create_directories(programs);
     const fs::path shipped = edition::ShippedTreesFolder(programs);
     for (const fs::path& tree : {shipped / "Quorrin", shipped / "Tallomar", shipped / "Other",
                                  dir / "elsewhere/Quorrin"}) {
         fs::create_directories(tree / "code");
-        testsupport::WriteFile(tree / "code/directoryname.txt", "#DIRECTORY=\"x\"\r\n@");
+        tests::support::WriteFile(tree / "code/directoryname.txt", "#DIRECTORY=\"x\"\r\n@");
     }
     fs::create_directories(shipped / "Tallomar2/code");
     const std::string tree = c.tree;

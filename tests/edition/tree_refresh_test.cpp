@@ -23,7 +23,7 @@ class TreeRefresh : public ::testing::Test {
         if (fs::exists(shipped_ / relative)) {
             fs::permissions(shipped_ / relative, fs::perms::owner_write, fs::perm_options::add);
         }
-        testsupport::WriteFile(shipped_ / relative, bytes);
+        tests::support::WriteFile(shipped_ / relative, bytes);
         // Installed trees are read-only.
         fs::permissions(shipped_ / relative,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -31,10 +31,10 @@ class TreeRefresh : public ::testing::Test {
 
     std::vector<std::string> Refresh() { return edition::RefreshTree(shipped_, tree_).problems; }
     std::string InTree(const std::string& relative) {
-        return testsupport::ReadFile(tree_ / relative);
+        return tests::support::ReadFile(tree_ / relative);
     }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     fs::path shipped_ = dir_ / "shipped";
     fs::path tree_ = dir_ / "user" / "tree";
 };
@@ -51,8 +51,8 @@ TEST_F(TreeRefresh, FirstRefreshCopiesEveryFileWritableByThePlayer) {
 
 TEST_F(TreeRefresh, ANewShippedVersionReplacesOnlyWhatThePlayerLeftAlone) {
     ASSERT_TRUE(Refresh().empty());
-    testsupport::WriteFile(tree_ / "puzzlelist.txt", "the player's times");
-    testsupport::WriteFile(tree_ / "Book1/puzzle1.dat", "the player's puzzle");
+    tests::support::WriteFile(tree_ / "puzzlelist.txt", "the player's times");
+    tests::support::WriteFile(tree_ / "Book1/puzzle1.dat", "the player's puzzle");
     Ship("graphics/logo.bmp", "picture 2");
     Ship("puzzlelist.txt", "list 2");
     Ship("graphics/new.bmp", "new picture");
@@ -69,7 +69,7 @@ TEST_F(TreeRefresh, ANewShippedVersionReplacesOnlyWhatThePlayerLeftAlone) {
 
 TEST_F(TreeRefresh, AnUnchangedShippedFileNeverOverwritesThePlayers) {
     ASSERT_TRUE(Refresh().empty());
-    testsupport::WriteFile(tree_ / "puzzlelist.txt", "the player's times");
+    tests::support::WriteFile(tree_ / "puzzlelist.txt", "the player's times");
     Ship("graphics/logo.bmp", "picture 2");
     EXPECT_TRUE(Refresh().empty());
     EXPECT_EQ(InTree("puzzlelist.txt"), "the player's times");
@@ -77,7 +77,7 @@ TEST_F(TreeRefresh, AnUnchangedShippedFileNeverOverwritesThePlayers) {
 
 TEST_F(TreeRefresh, ATreeWithoutARecordKeepsWhatDiffers) {
     // A tree from before any record: its differing file may be the player's.
-    testsupport::WriteFile(tree_ / "puzzlelist.txt", "older times");
+    tests::support::WriteFile(tree_ / "puzzlelist.txt", "older times");
     EXPECT_TRUE(Refresh().empty());
     EXPECT_EQ(InTree("puzzlelist.txt"), "older times");
     EXPECT_EQ(InTree("graphics/logo.bmp"), "picture 1");
@@ -86,7 +86,7 @@ TEST_F(TreeRefresh, ATreeWithoutARecordKeepsWhatDiffers) {
 TEST_F(TreeRefresh, NothingIsWrittenThroughAPlantedLink) {
     ASSERT_TRUE(Refresh().empty());
     const fs::path outside = dir_ / "outside";
-    testsupport::WriteFile(outside / "victim.bmp", "picture 1");
+    tests::support::WriteFile(outside / "victim.bmp", "picture 1");
     // A link in place of a file, and one in place of a folder.
     fs::remove(tree_ / "graphics/logo.bmp");
     fs::create_symlink(outside / "victim.bmp", tree_ / "graphics/logo.bmp");
@@ -97,7 +97,7 @@ TEST_F(TreeRefresh, NothingIsWrittenThroughAPlantedLink) {
     Ship("Book1/template.dat", "template");
     const auto problems = Refresh();
     EXPECT_EQ(problems.size(), 3u);
-    EXPECT_EQ(testsupport::ReadFile(outside / "victim.bmp"), "picture 1");
+    EXPECT_EQ(tests::support::ReadFile(outside / "victim.bmp"), "picture 1");
     EXPECT_FALSE(fs::exists(outside / "template.dat"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(TreeRefresh, TheShippedTreeIsOnlyRead) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"graphics", "graphics/logo.bmp", "puzzlelist.txt"}));
-    EXPECT_EQ(testsupport::ReadFile(shipped_ / "puzzlelist.txt"), "list 1");
+    EXPECT_EQ(tests::support::ReadFile(shipped_ / "puzzlelist.txt"), "list 1");
 }
 
 TEST_F(TreeRefresh, WhatTheShippedTreeCannotGiveIsNamedAndTheRestIsCopied) {
@@ -139,9 +139,9 @@ TEST_F(TreeRefresh, WhatTheShippedTreeCannotGiveIsNamedAndTheRestIsCopied) {
 
 TEST_F(TreeRefresh, WhatAKilledRefreshLeftIsClearedAway) {
     const fs::path outside = dir_ / "outside.bmp";
-    testsupport::WriteFile(outside, "not the refresh's");
-    testsupport::WriteFile(tree_ / "graphics/.gridlark-refresh.logo.bmp", "pict");
-    testsupport::WriteFile(tree_ / "Book1/.gridlark-refresh.puzzle1.dat", "half a puzzle");
+    tests::support::WriteFile(outside, "not the refresh's");
+    tests::support::WriteFile(tree_ / "graphics/.gridlark-refresh.logo.bmp", "pict");
+    tests::support::WriteFile(tree_ / "Book1/.gridlark-refresh.puzzle1.dat", "half a puzzle");
     fs::create_symlink(outside, tree_ / ".gridlark-refresh.puzzlelist.txt");
     EXPECT_TRUE(Refresh().empty());
     EXPECT_EQ(InTree("graphics/logo.bmp"), "picture 1");
@@ -149,7 +149,7 @@ TEST_F(TreeRefresh, WhatAKilledRefreshLeftIsClearedAway) {
     EXPECT_FALSE(fs::exists(tree_ / "graphics/.gridlark-refresh.logo.bmp"));
     EXPECT_FALSE(fs::exists(tree_ / "Book1/.gridlark-refresh.puzzle1.dat"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(tree_ / ".gridlark-refresh.puzzlelist.txt")));
-    EXPECT_EQ(testsupport::ReadFile(outside), "not the refresh's");
+    EXPECT_EQ(tests::support::ReadFile(outside), "not the refresh's");
 }
 
 TEST_F(TreeRefresh, ARefreshWaitsForTheLockOnlyAsLongAsItIsTold) {

@@ -21,10 +21,10 @@ class StagedInstallation : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(code_);
-        fs::copy_file(testsupport::BuildDir() / "stage/code/register-install",
+        fs::copy_file(tests::support::BuildDir() / "stage/code/register-install",
                       code_ / "register-install");
-        testsupport::WriteFile(code_ / "Gridlark",
-                               "#!/bin/sh\n{ pwd; echo \"$#\"; } > '" + marker_.string() + "'\n");
+        tests::support::WriteFile(code_ / "Gridlark", "#!/bin/sh\n{ pwd; echo \"$#\"; } > '" +
+                                                          marker_.string() + "'\n");
         fs::permissions(code_ / "Gridlark", fs::perms::owner_all);
     }
 
@@ -32,7 +32,7 @@ class StagedInstallation : public ::testing::Test {
         for (int i = 0; i < 500 && !Finished(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return fs::exists(marker_) ? testsupport::ReadFile(marker_) : std::string();
+        return fs::exists(marker_) ? tests::support::ReadFile(marker_) : std::string();
     }
 
     bool Finished() const {
@@ -40,16 +40,16 @@ class StagedInstallation : public ::testing::Test {
         if (!fs::exists(marker_, error)) {
             return false;
         }
-        auto text = testsupport::ReadFile(marker_);
+        auto text = tests::support::ReadFile(marker_);
         return std::count(text.begin(), text.end(), '\n') == 2;
     }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     fs::path install_ = dir_ / "Quorrin Gold";
     fs::path code_ = install_ / "code";
     fs::path marker_ = dir_ / "game-ran-in.txt";
     fs::path config_ = dir_ / "config";
-    testsupport::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.c_str()};
+    tests::support::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.c_str()};
 };
 
 TEST_F(StagedInstallation, RecordedInstallationStartsItsGameInItsCodeFolder) {
@@ -64,7 +64,7 @@ TEST_F(StagedInstallation, RecordedInstallationStartsItsGameInItsCodeFolder) {
               install_.string());
 
     auto launched = platform::RunProcess(
-        (testsupport::BuildDir() / "bin/launch_answering_yes").string(), {"Quorrin", "Gold"});
+        (tests::support::BuildDir() / "bin/launch_answering_yes").string(), {"Quorrin", "Gold"});
     ASSERT_TRUE(launched);
     EXPECT_EQ(launched->exitCode, 0);
     EXPECT_EQ(launched->output, "Run?|Would you like to run Quorrin Gold?\n");
@@ -77,12 +77,12 @@ TEST_F(StagedInstallation, RealLauncherSaysNothingAndNeedsNoDesktopWhenToldToDoN
     ASSERT_TRUE(keys.SetValue(platform::Hive::LocalMachine, "software\\Quorrin", "installstatus",
                               std::string("0")));
     // Were a message box made, Qt would fail for want of a display.
-    testsupport::ScopedEnv platformName("QT_QPA_PLATFORM", "xcb");
-    testsupport::ScopedEnv display("DISPLAY", nullptr);
-    testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    tests::support::ScopedEnv platformName("QT_QPA_PLATFORM", "xcb");
+    tests::support::ScopedEnv display("DISPLAY", nullptr);
+    tests::support::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
 
-    auto launched =
-        platform::RunProcess((testsupport::BuildDir() / "stage/code/launch").string(), {"Quorrin"});
+    auto launched = platform::RunProcess(
+        (tests::support::BuildDir() / "stage/code/launch").string(), {"Quorrin"});
     ASSERT_TRUE(launched);
     EXPECT_EQ(launched->exitCode, 0);
     EXPECT_EQ(launched->output, "");

@@ -251,7 +251,7 @@ class LauncherFormTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(LauncherFormTest, Run) {
     const Scenario& scenario = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::KeyStore keys(dir.path());
     std::string recorded =
         scenario.recordedFor.empty() ? scenario.productName : scenario.recordedFor;
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Launcher, LauncherFormTest, ::testing::ValuesIn(kScenar
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LauncherForm, QuestionDefaultsToYes) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::KeyStore keys(dir.path());
     ASSERT_TRUE(launch::RecordInstallation(keys, "Quorrin", "/opt/q"));
     FakeDriveList drives({});
@@ -310,7 +310,7 @@ TEST(LauncherForm, QuestionDefaultsToYes) {
 }
 
 TEST(LauncherForm, CheckStatusReadsTheRecordIntoTheFormFields) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::KeyStore keys(dir.path());
     ASSERT_TRUE(launch::RecordInstallation(keys, "Quorrin Gold", "/home/me/games/Quorrin Gold"));
     ASSERT_TRUE(keys.SetValue(Hive::LocalMachine, "software\\Tallomar\\", "installstatus",
@@ -378,14 +378,14 @@ class LauncherInstallationKind : public ::testing::TestWithParam<InstallationKin
 
 TEST_P(LauncherInstallationKind, StartsTheRightProgram) {
     const InstallationKind& kind = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto tree = dir / "Quorrin";
     std::filesystem::create_directories(tree / "code");
     if (kind.game) {
-        testsupport::WriteFile(tree / "code/Gridlark", "#!/bin/sh\n");
+        tests::support::WriteFile(tree / "code/Gridlark", "#!/bin/sh\n");
     }
     if (kind.directoryName) {
-        testsupport::WriteFile(tree / "code/directoryname.txt", "#DIRECTORY=\"Quorrin\"\r\n@");
+        tests::support::WriteFile(tree / "code/directoryname.txt", "#DIRECTORY=\"Quorrin\"\r\n@");
     }
     platform::KeyStore keys(dir / "keys");
     ASSERT_TRUE(launch::RecordInstallation(keys, "Quorrin", tree.string()));
@@ -431,11 +431,11 @@ namespace {
 // installed.
 TEST(LauncherForm, AMachineRecordOfAnInstallationOthersCouldChangeIsNotStarted) {
     namespace fs = std::filesystem;
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto open = dir / "open";
     const auto installation = open / "Quorrin";
     fs::create_directories(installation / "code");
-    testsupport::WriteFile(installation / "code/Gridlark", "#!/bin/sh\n");
+    tests::support::WriteFile(installation / "code/Gridlark", "#!/bin/sh\n");
     fs::permissions(installation / "code/Gridlark", fs::perms(0755));
     fs::permissions(open, fs::perms::all);
     platform::KeyStore machine(dir / "machine");

@@ -30,7 +30,7 @@ void PrintTo(const Started& started, std::ostream* os) {
 
 // Runs the launcher for a product that is not installed over `drives`; what it started.
 std::vector<Started> RunLauncher(platform::DriveList& drives, platform::RecordingDialogs& dialogs) {
-    testsupport::TempDir keysDir;
+    tests::support::TempDir keysDir;
     platform::KeyStore keys(keysDir.path());
     std::vector<Started> started;
     launch::LauncherForm form("Quorrin", keys, drives, dialogs,
@@ -44,10 +44,10 @@ std::vector<Started> RunLauncher(platform::DriveList& drives, platform::Recordin
 }
 
 TEST(TwoDiscs, ImagesInTheMountTableBothStartTheirInstaller) {
-    testsupport::TempDir dir;
-    testsupport::WriteIsoLabelImage(dir / "disc1.iso", "SUDOKU");
-    testsupport::WriteIsoLabelImage(dir / "disc2.iso", "SUDOKU");
-    testsupport::WriteIsoLabelImage(dir / "other.iso", "BACKUP");
+    tests::support::TempDir dir;
+    tests::support::WriteIsoLabelImage(dir / "disc1.iso", "SUDOKU");
+    tests::support::WriteIsoLabelImage(dir / "disc2.iso", "SUDOKU");
+    tests::support::WriteIsoLabelImage(dir / "other.iso", "BACKUP");
     std::string table;
     int id = 1;
     for (const char* name : {"disc1", "other", "disc2"}) {
@@ -56,7 +56,7 @@ TEST(TwoDiscs, ImagesInTheMountTableBothStartTheirInstaller) {
                  " ro - iso9660 " + (dir / (std::string(name) + ".iso")).string() + " ro\n";
         ++id;
     }
-    testsupport::WriteFile(dir / "mountinfo", table);
+    tests::support::WriteFile(dir / "mountinfo", table);
     fs::create_directories(dir / "by-label");
     fs::create_symlink(dir / "disc2.iso", dir / "by-label/SUDOKU");
 
@@ -79,7 +79,7 @@ class MountedImages {
             const fs::path image = dir_ / (std::string(name) + ".img");
             const fs::path at = dir_ / name;
             fs::create_directories(at);
-            testsupport::WriteFile(image, std::string(1024 * 1024, '\0'));
+            tests::support::WriteFile(image, std::string(1024 * 1024, '\0'));
             auto made = platform::RunProcess("mkfs.ext2", {"-q", "-L", "SUDOKU", image.string()});
             if (!made || made->exitCode != 0) {
                 return;
@@ -101,7 +101,7 @@ class MountedImages {
     const std::vector<fs::path>& mountPoints() const { return mountPoints_; }
 
   private:
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     std::vector<fs::path> mountPoints_;
 };
 

@@ -255,7 +255,7 @@ void WriteFixture(const fs::path& path, const std::string& text) {
 }
 
 TEST(Layering, EveryIncludeOfTheProductFollowsTheTable) {
-    const fs::path root = testsupport::SourceDir();
+    const fs::path root = tests::support::SourceDir();
     const Rules rules = ReadRules(root / "docs/architecture.md");
     ASSERT_TRUE(rules.count("game/engine")) << "the table was not found";
     EXPECT_TRUE(rules.at("game/engine").empty());
@@ -264,7 +264,7 @@ TEST(Layering, EveryIncludeOfTheProductFollowsTheTable) {
 }
 
 TEST(Layering, EveryTestSitsInTheMirrorOfTheFolderItTests) {
-    const fs::path root = testsupport::SourceDir();
+    const fs::path root = tests::support::SourceDir();
     const std::vector<std::string> misplaced =
         MisplacedTests(ReadRules(root / "docs/architecture.md"), root);
     EXPECT_TRUE(misplaced.empty()) << ::testing::PrintToString(misplaced);
@@ -272,7 +272,7 @@ TEST(Layering, EveryTestSitsInTheMirrorOfTheFolderItTests) {
 
 // A small tree of tests, each placed well or badly.
 TEST(Layering, ReportsEveryMisplacedTest) {
-    testsupport::TempDir temp;
+    tests::support::TempDir temp;
     const fs::path root = temp.path();
     WriteFixture(root / "docs/architecture.md", "| Folder | May include |\n|---|---|\n"
                                                 "| `game/engine` | |\n"
@@ -303,7 +303,7 @@ TEST(Layering, ReportsEveryMisplacedTest) {
 
 // A small tree with the arrows the table forbids: each is reported, and the allowed ones are not.
 TEST(Layering, ReportsEveryForbiddenArrow) {
-    testsupport::TempDir temp;
+    tests::support::TempDir temp;
     const fs::path root = temp.path();
     WriteFixture(root / "docs/architecture.md",
                  "| Folder | May include |\n|---|---|\n"

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace testsupport {
+namespace tests::inline support {
 
 // While it lives, no regular file this process writes can grow past `bytes`: a write beyond fails
 // with EFBIG, as on a full disk (root is bound by it too, unlike permissions).
@@ -28,4 +28,4 @@ class FileSizeLimit {
     void (*savedHandler_)(int) = nullptr;
 };
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace testsupport {
+namespace tests::inline support {
 
 // `name` in the folder GRIDLARK_TEST_PICTURES names, or, with the variable unset, an empty name
 // that no picture is saved to: a test writes nothing outside its own temporary folders unless a
@@ -15,4 +15,4 @@ inline QString KeptPicture(const QString& name) {
     return folder.isEmpty() ? QString() : QString::fromLocal8Bit(folder) + "/" + name;
 }
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace testsupport {
+namespace tests::inline support {
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) {
@@ -23,4 +23,4 @@ ScopedEnv::~ScopedEnv() {
     }
 }
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace testsupport {
+namespace tests::inline support {
 
 // Sets an environment variable, or clears it when `value` is null, for the object's lifetime; the
 // old value comes back when it goes away, however the test ends. Programs a test starts inherit it.
@@ -19,4 +19,4 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace testsupport {
+namespace tests::inline support {
 
 namespace {
 // The environment may point the tests at another tree; otherwise they use the one they were
@@ -20,4 +20,4 @@ std::filesystem::path BuildDir() {
     return FromEnvironment("GRIDLARK_BUILD_DIR", GRIDLARK_DEFAULT_BUILD_DIR);
 }
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace testsupport {
+namespace tests::inline support {
 
 TempDir::TempDir() {
     std::string pattern =
@@ -41,4 +41,4 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     }
 }
 
-} // namespace testsupport
+} // namespace tests::inline support

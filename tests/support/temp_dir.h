@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testsupport {
+namespace tests::inline support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes away.
@@ -25,4 +25,4 @@ class TempDir {
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
-} // namespace testsupport
+} // namespace tests::inline support

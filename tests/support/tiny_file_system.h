@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/mount.h>
 
-namespace testsupport {
+namespace tests::inline support {
 
 // A small memory file system (64 KiB unless told) mounted for the test, or nothing where mounting
 // is not allowed.
@@ -39,4 +39,4 @@ class TinyFileSystem {
     bool mounted_ = false;
 };
 
-} // namespace testsupport
+} // namespace tests::inline support

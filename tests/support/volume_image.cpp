@@ -2,7 +2,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace testsupport {
+namespace tests::inline support {
 
 namespace {
 
@@ -33,4 +33,4 @@ void WriteIsoLabelImage(const std::filesystem::path& path, const std::string& la
                         std::string(2 * SECTOR, '\0'));
 }
 
-} // namespace testsupport
+} // namespace tests::inline support

@@ -5,7 +5,7 @@
 
 #include <QPainterPath>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 QImage NewPicture(int width, int height, const QColor& background, int scale) {
     QImage image(width * scale, height * scale, QImage::Format_RGB32);
@@ -150,4 +150,4 @@ bool SavePicture(const QImage& image, const QString& path) {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
 }
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QString>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 // Drawing pieces shared by every picture, so logos, buttons and menus look like one family.
 
@@ -35,4 +35,4 @@ void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, Q
 // Writes a picture as a 24-bit uncompressed BMP (or JPEG for ".jpg"); false on failure.
 bool SavePicture(const QImage& image, const QString& path);
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

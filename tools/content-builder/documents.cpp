@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 namespace {
 
@@ -244,4 +244,4 @@ bool WritePrintInstructions(const std::filesystem::path& file, const std::string
     return Finish(pdf, file);
 }
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
+namespace platform::inline system {
 class FontService;
 }
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 // The two documents of a content tree, written through the game's own PDF writer. `logo` is a
 // bitmap placed in each page's heading band. False when the file could not be written.
@@ -18,4 +18,4 @@ bool WriteHintsAndTips(const std::filesystem::path& file, const std::string& pro
 bool WritePrintInstructions(const std::filesystem::path& file, const std::string& productName,
                             const std::filesystem::path& logo, platform::FontService& fonts);
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

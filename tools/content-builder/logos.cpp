@@ -5,7 +5,7 @@
 #include "tools/content-builder/art.h"
 #include "tools/content-builder/palette.h"
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 QImage DrawDeveloperLogo(int scale) {
     QImage image = NewPicture(194, 83, palette::Ink, scale);
@@ -65,4 +65,4 @@ QImage DrawProductLogo(int width, int height, const QString& productName, const 
     return image;
 }
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

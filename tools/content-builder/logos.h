@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 // The studio that made the game (194 x 83, the menu's first logo).
 // Each picture is drawn with `scale` pixels to a design pixel (see NewPicture).
@@ -19,4 +19,4 @@ QImage DrawButtonFace(const QString& text, bool leaves, int scale);
 QImage DrawProductLogo(int width, int height, const QString& productName, const QString& line,
                        int scale);
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -21,23 +21,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace contentbuilder;
+using namespace tools::content_builder;
 
 bool ReadMenuLayout(const fs::path& controlFile, MenuLayout& layout) {
-    gridlark::TextBuffer buffer;
-    if (buffer.LoadTextFile(controlFile) != gridlark::TextBuffer::LoadResult::Loaded) {
+    game::TextBuffer buffer;
+    if (buffer.LoadTextFile(controlFile) != game::TextBuffer::LoadResult::Loaded) {
         std::cerr << controlFile << ": cannot be read\n";
         return false;
     }
     std::string error;
-    auto control = gridlark::ParseControlFile(buffer, error);
+    auto control = game::ParseControlFile(buffer, error);
     if (!control) {
         std::cerr << controlFile << ": " << error << "\n";
         return false;
     }
     layout.productName = QString::fromStdString(control->productName);
     layout.box = QPoint(control->boxX, control->boxY);
-    for (const gridlark::MenuIcon& icon : control->icons) {
+    for (const game::MenuIcon& icon : control->icons) {
         layout.icons.push_back({QString::fromStdString(icon.actionName),
                                 QString::fromStdString(icon.title), icon.left, icon.right, icon.top,
                                 icon.bottom});

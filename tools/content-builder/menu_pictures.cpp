@@ -10,7 +10,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 namespace {
 
@@ -314,4 +314,4 @@ QImage DrawHelpScreen(const QString& productName, int scale) {
     return image;
 }
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 // One hot area of the menu picture as the control file gives it: inside are the points with
 // left < x < right and top < y < bottom.
@@ -40,4 +40,4 @@ QImage DrawHelpScreen(const QString& productName, int scale);
 inline const QRect HELP_PRINT_AREA{QPoint(852, 656), QPoint(990, 698)};
 inline const QRect HELP_BACK_AREA{QPoint(852, 704), QPoint(990, 746)};
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 namespace {
 
 constexpr int BUTTON_WIDTH = 64;
@@ -131,4 +131,4 @@ std::vector<PlayPicture> DrawPlayPictures(int scale) {
     return pictures;
 }
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <vector>
 
-namespace contentbuilder {
+namespace tools::inline content_builder {
 
 // A picture of the play screen and the file it is saved as in the graphics folder.
 struct PlayPicture {
@@ -18,4 +18,4 @@ struct PlayPicture {
 // screen's white, with `scale` pixels to a design pixel (see NewPicture).
 std::vector<PlayPicture> DrawPlayPictures(int scale);
 
-} // namespace contentbuilder
+} // namespace tools::inline content_builder

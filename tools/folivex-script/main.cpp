@@ -75,24 +75,25 @@ int Run(std::istream& input, const std::string& source, bool convertText, bool s
     platform::com::ComPtr<platform::com::IDispatch> control;
     std::string refusal;
     platform::com::HResult hr = platform::com::CreateInstanceByProgId(
-        store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(), &refusal);
+        store, pdfwriter::control::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive(),
+        &refusal);
     if (platform::com::Failed(hr)) {
-        std::cerr << "folivex-script: cannot create " << folivex::CONTROL_PROG_ID << ": "
+        std::cerr << "folivex-script: cannot create " << pdfwriter::control::CONTROL_PROG_ID << ": "
                   << (refusal.empty() ? platform::com::DescribeHResult(hr) : refusal)
                   << " (key store " << store.folder().string()
                   << "; register libfolivex.so with folivex-regsvr)\n";
         return 2;
     }
     ConsoleDialogs dialogs;
-    platform::com::ComPtr<folivex::IFolivexNative> native;
+    platform::com::ComPtr<pdfwriter::control::IFolivexNative> native;
     if (platform::com::Succeeded(
-            control->QueryInterface(folivex::IID_IFolivexNative, native.Receive()))) {
+            control->QueryInterface(pdfwriter::control::IID_IFolivexNative, native.Receive()))) {
         native->SetDialogService(&dialogs);
     }
     platform::FontconfigFonts fonts;
-    folivexscript::ScriptText text(fonts);
-    folivexscript::ScriptRunner runner(*control, source, std::cout, std::cerr,
-                                       convertText ? &text : nullptr, strict);
+    tools::folivex_script::ScriptText text(fonts);
+    tools::folivex_script::ScriptRunner runner(*control, source, std::cout, std::cerr,
+                                               convertText ? &text : nullptr, strict);
     bool allRan = true;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {

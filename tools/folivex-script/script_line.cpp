@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::variant<ScriptLine, SyntaxError> ParseLine(std::string_view text) {
     return line;
 }
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

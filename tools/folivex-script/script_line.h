@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 // One line of a script:
 //   Name = value           property assignment
@@ -31,4 +31,4 @@ struct SyntaxError {
 
 std::variant<ScriptLine, SyntaxError> ParseLine(std::string_view text);
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

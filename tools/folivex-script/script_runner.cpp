@@ -5,7 +5,7 @@
 
 #include "tools/folivex-script/script_line.h"
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     return assign || Warn(number, *member);
 }
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 // Runs script lines against an object late-bound, as a client with only its type information
 // would: each name becomes a DISPID through GetIDsOfNames, and Invoke calls it. Results and
@@ -45,4 +45,4 @@ class ScriptRunner {
     bool strict_;
 };
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 namespace {
 
@@ -82,4 +82,4 @@ void ScriptText::Ran(const platform::com::MemberInfo& member, const ScriptLine& 
     }
 }
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

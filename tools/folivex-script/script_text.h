@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace folivexscript {
+namespace tools::inline folivex_script {
 
 // Scripts are UTF-8, the control takes text as bytes in the code page of the font showing it
 // (Windows-1252 for simple fonts, the East Asian code page of a CJK font). This converts the text a
@@ -38,4 +38,4 @@ class ScriptText {
     std::string faceInUse_;
 };
 
-} // namespace folivexscript
+} // namespace tools::inline folivex_script

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::cout << USAGE
                   << "Runs the game in WORKDIR (a staged code folder) from SCRIPT or standard "
                      "input, one command a line:\n"
-                  << gridlarkscript::SCRIPT_COMMANDS;
+                  << tools::gridlark_script::SCRIPT_COMMANDS;
         return 0;
     }
     if (argc < 2 || argc > 3) {
@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << error.message() << "\n";
         return 2;
     }
-    gridlarkscript::ScriptRunner runner(std::cout, std::cerr, ".");
+    tools::gridlark_script::ScriptRunner runner(std::cout, std::cerr, ".");
     return runner.Run(fromFile ? static_cast<std::istream&>(file) : std::cin) ? 0 : 1;
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <sstream>
 
-namespace gridlarkscript {
+namespace tools::inline gridlark_script {
 
 namespace {
 
@@ -187,8 +187,8 @@ std::string ScriptRunner::Start() {
         return "the game has already started";
     }
     // A fixed start for fresh puzzles, so a transcript is the same every run.
-    game_ = std::make_unique<gridlark::Game>(screen_, dialogs_, shell_, keys_, mail_, settings_,
-                                             workingDirectory_, FRESH_PUZZLE_SEED);
+    game_ = std::make_unique<game::Game>(screen_, dialogs_, shell_, keys_, mail_, settings_,
+                                         workingDirectory_, FRESH_PUZZLE_SEED);
     game_->Start();
     return {};
 }
@@ -433,17 +433,17 @@ std::string ScriptRunner::ShowNotes(const std::string& text) {
     if (text.back() != ')' || !ParseInt(text.substr(first, text.size() - first - 1), index)) {
         return "bad cell index in '" + text + "'";
     }
-    const gridlark::GridState& grid = game_->grid();
-    const int row = index / gridlark::LAYOUT_STRIDE;
-    const int column = index % gridlark::LAYOUT_STRIDE;
+    const game::GridState& grid = game_->grid();
+    const int row = index / game::LAYOUT_STRIDE;
+    const int column = index % game::LAYOUT_STRIDE;
     if (index < 0 || row >= grid.Shape.size || column >= grid.Shape.size) {
         return "'" + text + "' is not a cell of the grid";
     }
-    const gridlark::NoteMask notes = grid.Notes[gridlark::CompactIndex(grid, row, column)];
+    const game::NoteMask notes = grid.Notes[game::CompactIndex(grid, row, column)];
     std::string symbols;
     for (int v = 1; v <= grid.Shape.size; ++v) {
-        if ((notes & gridlark::NoteBit(v)) != 0) {
-            symbols += gridlark::SymbolOf(v, grid.NumbersMode);
+        if ((notes & game::NoteBit(v)) != 0) {
+            symbols += game::SymbolOf(v, grid.NumbersMode);
         }
     }
     out_ << text << " = " << symbols << "\n";
@@ -469,4 +469,4 @@ void ScriptRunner::ReportForms() {
     }
 }
 
-} // namespace gridlarkscript
+} // namespace tools::inline gridlark_script

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlarkscript {
+namespace tools::inline gridlark_script {
 
 // The commands a script is made of, one a line, as --help prints them.
 inline constexpr const char* SCRIPT_COMMANDS =
@@ -89,7 +89,7 @@ class ScriptRunner {
     platform::KeyStore keys_ = platform::KeyStore::Default();
     // The user's remembered options.
     platform::SettingsFile settings_ = platform::SettingsFile::Default();
-    std::unique_ptr<gridlark::Game> game_;
+    std::unique_ptr<game::Game> game_;
     struct FormState {
         bool loaded = false;
         bool visible = false;
@@ -98,4 +98,4 @@ class ScriptRunner {
     FormState playState_;
 };
 
-} // namespace gridlarkscript
+} // namespace tools::inline gridlark_script

@@ -2,7 +2,7 @@
 
 #include "tools/gridlark-script/script_services.h"
 
-namespace gridlarkscript {
+namespace tools::inline gridlark_script {
 
 const char* AnswerName(platform::MessageAnswer answer) {
     switch (answer) {
@@ -59,4 +59,4 @@ platform::MailResult ScriptMail::Compose(const platform::MailMessage& message) {
     return platform::MailResult::Composed;
 }
 
-} // namespace gridlarkscript
+} // namespace tools::inline gridlark_script

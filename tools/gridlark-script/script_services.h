@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-namespace gridlarkscript {
+namespace tools::inline gridlark_script {
 
 // Dialogs of a scripted run: every beep and message box is printed as it happens, and each
 // message box takes the next queued answer. One without an answer is printed and counted as an
@@ -59,4 +59,4 @@ class ScriptMail : public platform::MailService {
 
 const char* AnswerName(platform::MessageAnswer answer);
 
-} // namespace gridlarkscript
+} // namespace tools::inline gridlark_script

@@ -6,12 +6,12 @@
 
 #include <utility>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 namespace {
 
 // The grade a puzzle needs when its hardest step is of a technique of this tier.
-constexpr Grade GRADE_OF_TIER[gridlark::TIER_COUNT] = {Grade::Easy, Grade::Medium, Grade::Hard,
-                                                       Grade::Devilish};
+constexpr Grade GRADE_OF_TIER[game::TIER_COUNT] = {Grade::Easy, Grade::Medium, Grade::Hard,
+                                                   Grade::Devilish};
 
 } // namespace
 
@@ -31,11 +31,11 @@ const char* GradeName(Grade grade) {
 
 Grade GradePuzzle(const Geometry& geometry, const Cells& clues, Cells* solved) {
     // The seeds were graded with the classic techniques; the hint's later ones would change them.
-    gridlark::StepGrade grade = gridlark::GradeBySteps(geometry, clues, gridlark::StepSearch{});
+    game::StepGrade grade = game::GradeBySteps(geometry, clues, game::StepSearch{});
     if (solved) {
         *solved = std::move(grade.values);
     }
     return grade.finished ? GRADE_OF_TIER[grade.hardestTier] : Grade::Devilish;
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // Difficulty by the human techniques a puzzle needs:
 //   Easy      naked and hidden singles only;
@@ -22,4 +22,4 @@ const char* GradeName(Grade grade);
 // the grid as far as the techniques got (0 for cells they could not fill).
 Grade GradePuzzle(const Geometry& geometry, const Cells& clues, Cells* solved = nullptr);
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "seeds" && argc == 3) {
         std::ofstream source(argv[2], std::ios::binary);
-        seedmaker::WriteSeedTable(source, std::cout);
+        tools::seed_maker::WriteSeedTable(source, std::cout);
         return source ? 0 : 1;
     }
     if (mode == "stored" && argc == 4) {
-        return seedmaker::WriteStoredPuzzles(argv[2], argv[3], std::cout) ? 0 : 1;
+        return tools::seed_maker::WriteStoredPuzzles(argv[2], argv[3], std::cout) ? 0 : 1;
     }
     std::cerr << "usage: seedmaker seeds <file>\n"
                  "       seedmaker stored <shipped edition folder> <staged edition folder>\n";

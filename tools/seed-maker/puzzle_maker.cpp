@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 std::uint64_t ToolRandom::Next() {
     state_ += 0x9E3779B97F4A7C15ULL;
@@ -17,11 +17,11 @@ std::uint64_t ToolRandom::Next() {
 }
 
 Puzzle MakePuzzle(const Geometry& geometry, Grade wanted, int minClues, ToolRandom& random) {
-    const gridlark::DrawBelow draw = [&random](int n) { return random.Below(n); };
+    const game::DrawBelow draw = [&random](int n) { return random.Below(n); };
     for (;;) {
         Puzzle puzzle;
-        puzzle.solution = gridlark::RandomSolution(geometry, draw);
-        puzzle.clues = gridlark::RemoveClues(
+        puzzle.solution = game::RandomSolution(geometry, draw);
+        puzzle.clues = game::RemoveClues(
             geometry, puzzle.solution, minClues,
             [&](const Cells& clues) { return GradePuzzle(geometry, clues) <= wanted; }, draw);
         puzzle.clueCount = static_cast<int>(std::count_if(puzzle.clues.begin(), puzzle.clues.end(),
@@ -33,4 +33,4 @@ Puzzle MakePuzzle(const Geometry& geometry, Grade wanted, int minClues, ToolRand
     }
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // A small deterministic generator for the tool (SplitMix64), so every run makes the same grids.
 class ToolRandom {
@@ -32,4 +32,4 @@ struct Puzzle {
 // wanted, keeping at least `minClues`. Tries new grids until the result needs the wanted grade.
 Puzzle MakePuzzle(const Geometry& geometry, Grade wanted, int minClues, ToolRandom& random);
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -8,11 +8,11 @@
 
 #include <array>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // What the seeds of one of the game's nine seed lists must be: the grade its puzzles must have,
 // how many seeds the game uses and the fewest clues a puzzle of it keeps (the easier levels keep
-// more). The grid shape is the list's type's (gridlark::SeedListShape).
+// more). The grid shape is the list's type's (game::SeedListShape).
 struct SeedListRequirements {
     const char* name;
     Grade grade;
@@ -20,8 +20,8 @@ struct SeedListRequirements {
     int minClues;
 };
 
-// In the order of the game's seed table (gridlark::SeedListId).
-inline constexpr std::array<SeedListRequirements, gridlark::SEED_LIST_COUNT> SEED_LISTS{{
+// In the order of the game's seed table (game::SeedListId).
+inline constexpr std::array<SeedListRequirements, game::SEED_LIST_COUNT> SEED_LISTS{{
     {"Classic Easy", Grade::Easy, 2, 32},
     {"Classic Medium", Grade::Medium, 6, 28},
     {"Classic Hard", Grade::Hard, 4, 0},
@@ -35,7 +35,7 @@ inline constexpr std::array<SeedListRequirements, gridlark::SEED_LIST_COUNT> SEE
 
 // The shape of the grids of a list.
 inline Geometry GeometryOfList(std::size_t list) {
-    return Geometry(gridlark::SeedListShape(gridlark::SeedListId(list)));
+    return Geometry(game::SeedListShape(game::SeedListId(list)));
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -2,7 +2,7 @@
 
 #include "tools/seed-maker/seed_string.h"
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 std::string SeedString(const Cells& solution, const Cells& clues) {
     std::string seed;
@@ -26,4 +26,4 @@ void ParseSeed(const std::string& seed, Cells& solution, Cells& clues) {
     }
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

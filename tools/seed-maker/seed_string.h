@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // The grid shape and its units are the engine's, shared with the hint.
-using Geometry = gridlark::GridGeometry;
+using Geometry = game::GridGeometry;
 
 // Values per cell, 0 for empty; row-major.
 using Cells = std::vector<int>;
@@ -23,4 +23,4 @@ using Cells = std::vector<int>;
 std::string SeedString(const Cells& solution, const Cells& clues);
 void ParseSeed(const std::string& seed, Cells& solution, Cells& clues);
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

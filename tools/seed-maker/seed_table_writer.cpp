@@ -5,7 +5,7 @@
 #include "tools/seed-maker/puzzle_maker.h"
 #include "tools/seed-maker/seed_lists.h"
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 namespace {
 constexpr const char* LIST_IDS[] = {"CLASSIC_EASY",     "CLASSIC_MEDIUM", "CLASSIC_HARD",
@@ -46,4 +46,4 @@ void WriteSeedTable(std::ostream& source, std::ostream& report) {
               "} // namespace gridlark\n";
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <set>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 namespace {
 
 // Fresh puzzles per list that the stored ones disguise.
@@ -82,17 +82,17 @@ Cells Disguise(const Geometry& geometry, const Cells& cells, const std::vector<i
 std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
     std::vector<StoredPuzzle> stored;
     ToolRandom random(STORED_RANDOM_START);
-    const auto& types = gridlark::PuzzleTypes();
+    const auto& types = game::PuzzleTypes();
     const std::vector<int> typeShares = Shares(total, types.size());
     for (std::size_t t = 0; t < types.size(); ++t) {
-        const gridlark::PuzzleType& type = types[t];
+        const game::PuzzleType& type = types[t];
         // The levels a type offers are those of its "New" rows, in their order.
         const std::vector<int> levelShares = Shares(typeShares[t], type.newRows.size());
         int number = 0;
         for (std::size_t level = 0; level < type.newRows.size(); ++level) {
             const char letter = type.newRows[level].level;
             const std::size_t id =
-                type.seedLists[static_cast<std::size_t>(gridlark::LevelOfLetter(letter))];
+                type.seedLists[static_cast<std::size_t>(game::LevelOfLetter(letter))];
             const SeedListRequirements& list = SEED_LISTS[id];
             const Geometry geometry = GeometryOfList(id);
             std::vector<Puzzle> bases;
@@ -126,4 +126,4 @@ std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total) {
     return stored;
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // One stored puzzle of the fixed-pack edition, in seed form (digits are clues, letters the cells
 // to solve).
@@ -50,4 +50,4 @@ std::vector<StoredPuzzle> MakeStoredPuzzles(std::size_t total);
 Cells Disguise(const Geometry& geometry, const Cells& cells, const std::vector<int>& cellOrder);
 std::vector<int> RandomCellOrder(const Geometry& geometry, ToolRandom& random);
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -12,13 +12,13 @@
 
 #include <map>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Load(gridlark::TextBuffer& buffer, const fs::path& path, std::ostream& log) {
-    if (buffer.LoadTextFile(path) != gridlark::TextBuffer::LoadResult::Loaded) {
+bool Load(game::TextBuffer& buffer, const fs::path& path, std::ostream& log) {
+    if (buffer.LoadTextFile(path) != game::TextBuffer::LoadResult::Loaded) {
         log << "cannot read " << path << "\n";
         return false;
     }
@@ -26,14 +26,14 @@ bool Load(gridlark::TextBuffer& buffer, const fs::path& path, std::ostream& log)
 }
 
 bool Write(const fs::path& path, std::string_view bytes, std::ostream& log) {
-    if (!gridlark::ReplaceFile(path, bytes, gridlark::OldTail::Drop)) {
+    if (!game::ReplaceFile(path, bytes, game::OldTail::Drop)) {
         log << "cannot write " << path << "\n";
         return false;
     }
     return true;
 }
 
-void PutCells(gridlark::TextBuffer& file, const std::vector<std::size_t>& positions,
+void PutCells(game::TextBuffer& file, const std::vector<std::size_t>& positions,
               const std::string& symbols) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
         file.Put(positions[i], std::string_view(&symbols[i], 1));
@@ -41,9 +41,9 @@ void PutCells(gridlark::TextBuffer& file, const std::vector<std::size_t>& positi
 }
 
 // A puzzle file: the template with the grids and the name filled in, as the game creates one.
-bool WritePuzzleFile(const gridlark::TextBuffer& templateFile,
-                     const gridlark::PuzzleFileLayout& layout, const std::string& name,
-                     const std::string& seed, const fs::path& path, std::ostream& log) {
+bool WritePuzzleFile(const game::TextBuffer& templateFile, const game::PuzzleFileLayout& layout,
+                     const std::string& name, const std::string& seed, const fs::path& path,
+                     std::ostream& log) {
     if (seed.size() != layout.solution.size()) {
         log << path << ": the template's grid does not fit a puzzle of its type\n";
         return false;
@@ -57,7 +57,7 @@ bool WritePuzzleFile(const gridlark::TextBuffer& templateFile,
             givens[i] = seed[i];
         }
     }
-    gridlark::TextBuffer file = templateFile;
+    game::TextBuffer file = templateFile;
     PutCells(file, layout.solution, solution);
     PutCells(file, layout.problem, givens);
     PutCells(file, layout.progress, givens);
@@ -69,31 +69,31 @@ bool WritePuzzleFile(const gridlark::TextBuffer& templateFile,
 
 bool WriteStoredPuzzles(const fs::path& shippedEdition, const fs::path& stagedEdition,
                         std::ostream& log) {
-    gridlark::TextBuffer list;
-    const fs::path listPath = shippedEdition / gridlark::PUZZLE_LIST_FILE;
+    game::TextBuffer list;
+    const fs::path listPath = shippedEdition / game::PUZZLE_LIST_FILE;
     if (!Load(list, listPath, log)) {
         return false;
     }
     std::string error;
-    const auto scan = gridlark::ScanPuzzleList(list, error);
+    const auto scan = game::ScanPuzzleList(list, error);
     if (!scan || !scan->threeParameters) {
         log << listPath << ": not a three-value puzzle list " << error << "\n";
         return false;
     }
     const std::vector<StoredPuzzle> puzzles =
-        MakeStoredPuzzles(StoredPuzzleCount(scan->written, gridlark::TEXT_BUFFER_SIZE));
+        MakeStoredPuzzles(StoredPuzzleCount(scan->written, game::TEXT_BUFFER_SIZE));
 
-    std::map<int, std::pair<gridlark::TextBuffer, gridlark::PuzzleFileLayout>> templates;
+    std::map<int, std::pair<game::TextBuffer, game::PuzzleFileLayout>> templates;
     std::string entries;
     for (const StoredPuzzle& puzzle : puzzles) {
-        const gridlark::PuzzleType& type = *gridlark::PuzzleTypeByNumber(puzzle.type);
+        const game::PuzzleType& type = *game::PuzzleTypeByNumber(puzzle.type);
         if (!templates.count(puzzle.type)) {
-            const fs::path path = shippedEdition / type.folder / gridlark::PUZZLE_TEMPLATE;
-            gridlark::TextBuffer file;
+            const fs::path path = shippedEdition / type.folder / game::PUZZLE_TEMPLATE;
+            game::TextBuffer file;
             if (!Load(file, path, log)) {
                 return false;
             }
-            auto layout = gridlark::ScanPuzzleFile(file, error);
+            auto layout = game::ScanPuzzleFile(file, error);
             if (!layout) {
                 log << path << ": " << error << "\n";
                 return false;
@@ -103,7 +103,7 @@ bool WriteStoredPuzzles(const fs::path& shippedEdition, const fs::path& stagedEd
         }
         const auto& [file, layout] = templates.at(puzzle.type);
         const std::string name =
-            *gridlark::PuzzleName(type.sizeDigit, puzzle.levelLetter, puzzle.number);
+            *game::PuzzleName(type.sizeDigit, puzzle.levelLetter, puzzle.number);
         if (!WritePuzzleFile(file, layout, name, puzzle.seed,
                              stagedEdition / type.folder / (name + ".dat"), log)) {
             return false;
@@ -111,11 +111,11 @@ bool WriteStoredPuzzles(const fs::path& shippedEdition, const fs::path& stagedEd
         entries += std::to_string(puzzle.type) + ",\"" + name + "\",\"999999\",\r\n";
     }
 
-    const std::string end = std::to_string(gridlark::PUZZLE_LIST_END) + "\r\n";
+    const std::string end = std::to_string(game::PUZZLE_LIST_END) + "\r\n";
     list.Put(scan->terminator, entries + end);
     log << puzzles.size() << " stored puzzles written to " << stagedEdition << "\n";
-    return Write(stagedEdition / gridlark::PUZZLE_LIST_FILE,
+    return Write(stagedEdition / game::PUZZLE_LIST_FILE,
                  list.Text().substr(0, scan->terminator + entries.size() + end.size()), log);
 }
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
-namespace seedmaker {
+namespace tools::inline seed_maker {
 
 // Fills an edition's staged content tree with its stored puzzles: as many as its puzzle list can
 // take within the 64000 bytes of a content file, each written as a puzzle file made from its
@@ -15,4 +15,4 @@ namespace seedmaker {
 bool WriteStoredPuzzles(const std::filesystem::path& shippedEdition,
                         const std::filesystem::path& stagedEdition, std::ostream& log);
 
-} // namespace seedmaker
+} // namespace tools::inline seed_maker

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Larger sets make steps a player can hardly check; the forcing step covers what they would find.
@@ -145,4 +145,4 @@ std::optional<Step> FindAlsXz(const Board& board) {
     return best;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

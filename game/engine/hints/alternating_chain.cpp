@@ -8,7 +8,7 @@
 #include <bit>
 #include <deque>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Longer chains are left to the forcing step, which keeps one hint's search short.
@@ -313,4 +313,4 @@ std::optional<Step> FindGroupedAlternatingChain(const Board& board) {
     return AlternatingChain(board, true);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

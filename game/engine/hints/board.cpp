@@ -1,7 +1,7 @@
 // The board: placing a value clears it from its peers' candidates, removing takes candidates away.
 #include "game/engine/hints/board.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 Board::Board(const GridGeometry& geometry, const std::vector<int>& values)
     : geometry_(&geometry), values_(geometry.cells(), 0),
@@ -44,4 +44,4 @@ void Board::Remove(int cell, ValueSet values) {
     candidates_[cell] &= static_cast<ValueSet>(~values);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // A set of values, bit v - 1 for value v.
 using ValueSet = std::uint16_t;
@@ -43,4 +43,4 @@ class Board {
     std::vector<ValueSet> candidates_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

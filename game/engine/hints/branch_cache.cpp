@@ -3,7 +3,7 @@
 
 #include <memory>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // The board the branches were followed on, as its placed values and candidates, and each
@@ -75,4 +75,4 @@ std::vector<ChainLink> WavePlacements(const Branch& branch, int wave) {
             branch.placements.begin() + static_cast<std::ptrdiff_t>(branch.waveEnds[wave - 1])};
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -8,7 +8,7 @@
 #include "game/engine/hints/chain_links.h"
 #include "game/engine/hints/step.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The branch of `supposition` on `board`, followed by singles in waves to its end
 // (FollowSinglesInWaves with no bound on the waves). The last board asked about keeps its
@@ -23,4 +23,4 @@ bool ContradictedWithin(const Branch& branch, int maxWaves);
 // The placements of wave `wave` (from 1) of the branch, empty past its end.
 std::vector<ChainLink> WavePlacements(const Branch& branch, int wave);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 bool SameLinks(const BranchMove& a, const BranchMove& b) {
@@ -116,4 +116,4 @@ std::vector<BranchMove> TrimmedBranch(const Board& board, const ChainLink& suppo
     return moves;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

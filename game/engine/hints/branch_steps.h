@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The step a branch takes where singles stop: locked candidates, else a naked or hidden pair, the
 // first each finder meets, so that replaying a branch meets the same step again.
@@ -59,4 +59,4 @@ std::vector<BranchMove> TrimmedBranch(const Board& board, const ChainLink& suppo
                                       std::vector<BranchMove> moves, const BranchGoal& goal,
                                       BranchRules rules = {});
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

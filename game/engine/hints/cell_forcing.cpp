@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Cells of two candidates first, then three: more branches make a chain no player follows.
 constexpr int MAX_CELL_BRANCHES = 3;
@@ -30,4 +30,4 @@ std::optional<Step> FindCellForcingChain(const Board& board) {
     return FindCommonConclusion(board, sets, Technique::CellForcingChain);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

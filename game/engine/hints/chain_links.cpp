@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 int TwoPlaceUnit(const Board& board, int a, int b, int value) {
     const GridGeometry& geometry = board.geometry();
@@ -209,4 +209,4 @@ int CountAnswers(Board board, int limit, long& budget, std::vector<int>* first) 
     return found;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

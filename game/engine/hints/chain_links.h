@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The unit (rows, then columns, then boxes) holding both cells in which `value` has those two
 // places only, or -1.
@@ -58,4 +58,4 @@ std::vector<ChainLink> ForcingSuppositions(const Board& board);
 // lower bound.
 int CountAnswers(Board board, int limit, long& budget, std::vector<int>* first = nullptr);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

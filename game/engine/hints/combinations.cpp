@@ -1,7 +1,7 @@
 // The combinations of k of n items, chosen recursively in lexicographic order.
 #include "game/engine/hints/combinations.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 bool VisitCombinations(int count, int k,
                        const std::function<bool(const std::vector<int>&)>& visit) {
@@ -22,4 +22,4 @@ bool VisitCombinations(int count, int k,
     return step(0);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

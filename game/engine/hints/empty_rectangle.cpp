@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // A box's places for one value inside the cross of one of its rows and one of its columns.
@@ -100,4 +100,4 @@ std::optional<Step> FindEmptyRectangle(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // `size` base lines (rows, or columns) whose places for a value lie in `size` cross lines but for
 // one or more fins, all in one box. Were no fin the value, the base lines would be a plain fish and
@@ -129,4 +129,4 @@ std::optional<Step> FindFinnedFish(const Board& board, int size) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

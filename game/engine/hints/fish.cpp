@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // `size` base lines (rows, or columns) whose places for a value all lie in `size` cross lines:
 // the value leaves every other cell of those cross lines.
@@ -56,4 +56,4 @@ std::optional<Step> FindFish(const Board& board, int size) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 FishLines::FishLines(const Board& board, int orientation, ValueSet bit, int minPlaces,
                      int maxPlaces)
@@ -53,4 +53,4 @@ void FishLines::Describe(const std::vector<int>& pick, ValueSet cover, Step& ste
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The lines of a fish on one value: rows crossed by columns (orientation 0) or columns crossed by
 // rows (1). Keeps the lines with `minPlaces` to `maxPlaces` places for the value, each with its
@@ -31,4 +31,4 @@ class FishLines {
     std::vector<ValueSet> spots_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Branches the search may open to count a board's answers: far more than a puzzle with one answer
@@ -103,4 +103,4 @@ std::optional<Step> FindBranchSearch(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

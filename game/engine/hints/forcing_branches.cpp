@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Waves of singles each branch may follow: a conclusion further off makes a walk no player keeps in
@@ -150,4 +150,4 @@ std::optional<Step> FindCommonConclusion(const Board& board,
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Suppositions of which exactly one holds in the answer: the candidates of one cell, or the places
 // of one value in one unit (`unit`, else -1).
@@ -26,4 +26,4 @@ std::optional<Step> FindCommonConclusion(const Board& board,
                                          const std::vector<SuppositionSet>& sets,
                                          Technique technique);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // The row or column two cells of a rectangle's side share.
@@ -63,4 +63,4 @@ std::optional<Step> FindHiddenUniqueRectangle(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

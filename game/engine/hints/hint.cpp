@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Only the four puzzle shapes' kind of grid: square, up to 9 symbols, boxes tiling it.
@@ -187,4 +187,4 @@ Hint NextHint(const GridState& grid) {
     return HintFor(grid, true);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // A cell's notes once a hint that removes candidates is written down: the candidates the hint saw
 // in the cell, less those it removes.
@@ -86,4 +86,4 @@ Hint FindHint(const GridState& grid);
 // notes are offered only when writing them would change a cell's, so no hint is written twice.
 Hint NextHint(const GridState& grid);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

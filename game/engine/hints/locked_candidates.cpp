@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 bool InUnit(const std::vector<int>& unit, int cell) {
@@ -68,4 +68,4 @@ std::optional<Step> FindLockedCandidates(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -8,7 +8,7 @@
 #include <bit>
 #include <map>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // A candidate as one number: cell * 16 + value - 1.
@@ -208,4 +208,4 @@ std::optional<Step> FindMedusa(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 std::vector<Rectangle> Rectangles(const GridGeometry& geometry) {
     const int n = geometry.size();
@@ -52,4 +52,4 @@ Step RectangleStep(Technique technique, const Rectangle& rectangle, ValueSet pai
     return step;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

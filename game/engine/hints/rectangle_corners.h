@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // A rectangle seen from one side: the floor's two cells, then the roof's, floor and roof each
 // sharing a line; floor[i] and roof[i] share the other line.
@@ -29,4 +29,4 @@ ValueSet FloorPair(const Board& board, const Rectangle& rectangle);
 // the pair.
 Step RectangleStep(Technique technique, const Rectangle& rectangle, ValueSet pair);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The cells of one value joined by strong links, coloured alternately along the links: exactly
 // one colour holds the value. Colour wrap: two cells of one colour see each other, so that colour
@@ -97,4 +97,4 @@ std::optional<Step> FindSimpleColouring(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 std::vector<int> PlacesIn(const Board& board, int unit, ValueSet bit) {
     std::vector<int> places;
@@ -54,4 +54,4 @@ std::vector<Elimination> SeeingBoth(const Board& board, int a, int b, ValueSet b
     return gone;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

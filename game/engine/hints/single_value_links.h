@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // What the single-value and chain techniques share: where a value can go in a unit, the strong
 // links (a unit with exactly two places for the value: one of the two holds it) and the cells
@@ -34,4 +34,4 @@ std::vector<std::vector<int>> StrongPartners(const Board& board, ValueSet bit);
 // holds the value, the value leaves them. Reading order.
 std::vector<Elimination> SeeingBoth(const Board& board, int a, int b, ValueSet bit);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

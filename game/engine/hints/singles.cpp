@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // An empty cell with one candidate left.
 std::optional<Step> FindNakedSingle(const Board& board) {
@@ -49,4 +49,4 @@ std::optional<Step> FindHiddenSingle(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

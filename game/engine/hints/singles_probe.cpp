@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 constexpr int MAX_CELLS = 81;
@@ -132,4 +132,4 @@ bool SinglesContradict(const Board& board, const ChainLink& supposition) {
     return probe.Contradicts(supposition);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -5,7 +5,7 @@
 #include "game/engine/hints/board.h"
 #include "game/engine/hints/step.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Places the supposition on a copy of `board` and follows naked and hidden singles until one
 // empties a cell or leaves a unit no place for a value (true), or no single is left (false). The
@@ -16,4 +16,4 @@ namespace gridlark {
 // supposition plays no part in, and a contradiction it finds is always there.
 bool SinglesContradict(const Board& board, const ChainLink& supposition);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

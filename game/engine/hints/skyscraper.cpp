@@ -5,7 +5,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Two strong links on one value, end1-joint1 and joint2-end2, whose joints see each other: the
@@ -121,4 +121,4 @@ std::optional<Step> FindTwoStringKite(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

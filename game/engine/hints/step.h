@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // The human techniques, simplest first.
 enum class Technique : std::uint8_t {
@@ -95,4 +95,4 @@ struct Step {
     std::size_t firstSetSize = 0;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 StepGrade GradeBySteps(const GridGeometry& geometry, const std::vector<int>& clues,
                        const StepSearch& search) {
@@ -23,4 +23,4 @@ StepGrade GradeBySteps(const GridGeometry& geometry, const std::vector<int>& clu
     return grade;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // How far a puzzle goes when solved the way a person would, always taking the simplest step the
 // search allows.
@@ -24,4 +24,4 @@ struct StepGrade {
 StepGrade GradeBySteps(const GridGeometry& geometry, const std::vector<int>& clues,
                        const StepSearch& search);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Branch steps one branch may take. Most branches run out of steps well before (each takes at
@@ -134,4 +134,4 @@ std::optional<Step> FindNestedForcingChain(const Board& board) {
     return SteppedForcingChain(board, Technique::NestedForcingChain);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 Technique NakedOfSize(int size) {
@@ -134,4 +134,4 @@ std::optional<Step> FindSubset(const Board& board, int size) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Finders of one size each, so that the techniques of one size share one finder.
@@ -202,4 +202,4 @@ std::optional<Step> FindSimplestStep(const Board& board, const StepSearch& searc
     return smallest;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 using StepFinder = std::optional<Step> (*)(const Board& board);
 
@@ -42,4 +42,4 @@ const TechniqueRow& RowOf(Technique technique);
 // A technique as a hint names it: what its sentence ends with, in parentheses.
 const char* TechniqueName(Technique technique);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -1,7 +1,7 @@
 // Taking a step on the board; the order the techniques are tried in is the technique table's.
 #include "game/engine/hints/techniques.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 void ApplyStep(Board& board, const Step& step) {
     if (step.placedCell >= 0) {
@@ -12,4 +12,4 @@ void ApplyStep(Board& board, const Step& step) {
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

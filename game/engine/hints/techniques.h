@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Each finder looks at the board as it is, without changing it, and returns the first step of its
 // technique that places a value or removes at least one candidate. They search in a fixed order
@@ -93,4 +93,4 @@ inline constexpr int TIER_COUNT = 4;
 
 void ApplyStep(Board& board, const Step& step);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

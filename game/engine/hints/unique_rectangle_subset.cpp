@@ -8,7 +8,7 @@
 #include <bit>
 #include <utility>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Four cells at most, roof included, as the naked subsets go no further than quads.
@@ -89,4 +89,4 @@ std::optional<Step> FindUniqueRectangleType3(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

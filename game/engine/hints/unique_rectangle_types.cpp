@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Type 2: both roof cells hold the pair and one value x more, the same. Were neither x, all four
 // would hold only the pair, and it could be swapped around the rectangle: two answers. So one roof
@@ -61,4 +61,4 @@ std::optional<Step> FindUniqueRectangleType4(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -5,7 +5,7 @@
 #include <array>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 bool IsPair(const Board& board, int cell) {
@@ -117,4 +117,4 @@ std::optional<Step> FindBugPlusOne(const Board& board) {
     return step;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -3,7 +3,7 @@
 #include "game/engine/hints/forcing_branches.h"
 #include "game/engine/hints/techniques.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Values with two places first, then three: more branches make a chain no player follows.
 constexpr int MAX_UNIT_BRANCHES = 3;
@@ -30,4 +30,4 @@ std::optional<Step> FindUnitForcingChain(const Board& board) {
     return FindCommonConclusion(board, sets, Technique::UnitForcingChain);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Two cells that can only be x or y and do not see each other, and a strong link on x from a cell
 // seeing the first to a cell seeing the second: were neither y, both would be x and the linked
@@ -58,4 +58,4 @@ std::optional<Step> FindWWing(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // The longest chain looked for, in strong links.
@@ -111,4 +111,4 @@ std::optional<Step> FindXChain(const Board& board) {
     return best;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

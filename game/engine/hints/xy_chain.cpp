@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // The longest chain looked for, in cells.
@@ -114,4 +114,4 @@ std::optional<Step> FindXYChain(const Board& board) {
     return best;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // A two-value pivot {x, y} seeing pincers {x, z} and {y, z} that do not see each other: one pincer
 // holds z whatever the pivot holds, so z leaves every cell that sees both pincers.
@@ -52,4 +52,4 @@ std::optional<Step> FindXYWing(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

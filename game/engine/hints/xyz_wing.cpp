@@ -3,7 +3,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // A pivot {x, y, z} seeing two-value pincers {x, z} and {y, z}: whatever the pivot holds, it or a
 // pincer holds z, so z leaves every cell that sees all three.
@@ -47,4 +47,4 @@ std::optional<Step> FindXYZWing(const Board& board) {
     return std::nullopt;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

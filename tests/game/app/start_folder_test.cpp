@@ -22,22 +22,22 @@ class StartFolderCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StartFolderCases, ChoosesTheFolderHoldingDirectoryname) {
     const Case& c = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path working = dir / "working";
     const fs::path program = dir / "program";
     fs::create_directories(working);
     fs::create_directories(program);
     if (c.inWorking) {
-        testsupport::WriteFile(working / "directoryname.txt", "#DIRECTORY=\r\n\"Quorrin\"\r\n");
+        tests::support::WriteFile(working / "directoryname.txt", "#DIRECTORY=\r\n\"Quorrin\"\r\n");
     }
     if (c.inProgram) {
-        testsupport::WriteFile(program / "directoryname.txt", "#DIRECTORY=\r\n\"Quorrin\"\r\n");
+        tests::support::WriteFile(program / "directoryname.txt", "#DIRECTORY=\r\n\"Quorrin\"\r\n");
     }
     if (c.folderInWorking) {
         fs::create_directories(working / "directoryname.txt");
     }
     const fs::path expected = std::string(c.expected) == "working" ? working : program;
-    EXPECT_EQ(gridlark::StartFolder(working, program), expected);
+    EXPECT_EQ(game::StartFolder(working, program), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, StartFolderCases,

@@ -13,12 +13,12 @@
 
 namespace {
 
-using namespace gridlark;
+using namespace game;
 
 // A new Junior puzzle made by the generator, loaded, and solved by typing, on a real content tree;
 // CheckGrid then completes it.
 struct JuniorCompletion {
-    explicit JuniorCompletion(contenttest::InstalledContent& content)
+    explicit JuniorCompletion(game::content::test::InstalledContent& content)
         : generator(random, StoredSeedTable()), grid(std::make_unique<GridState>()),
           records(content.tree, current, *grid), engine(*grid, view),
           flow(*grid, engine, screen, records, content.dialogs) {
@@ -46,14 +46,14 @@ struct JuniorCompletion {
     SeedGenerator generator;
     std::unique_ptr<GridState> grid;
     CurrentPuzzle current;
-    enginetest::RecordingCellView view;
-    enginetest::FakePlayScreen screen;
+    game::engine::test::RecordingCellView view;
+    game::engine::test::FakePlayScreen screen;
     ContentPuzzleRecords records;
     PuzzleEngine engine;
     PlayFlow flow;
 };
 
-std::string ListedTime(contenttest::InstalledContent& content) {
+std::string ListedTime(game::content::test::InstalledContent& content) {
     TextBuffer list;
     EXPECT_EQ(list.LoadTextFile(content.File("puzzlelist.txt")), TextBuffer::LoadResult::Loaded);
     std::string error;
@@ -65,7 +65,7 @@ std::string ListedTime(contenttest::InstalledContent& content) {
 // A whole completion against a real content tree: the completion saves the puzzle, writes the
 // total into highscores.txt and the time into puzzlelist.txt.
 TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
-    contenttest::InstalledContent content("Tallomar");
+    game::content::test::InstalledContent content("Tallomar");
     ASSERT_TRUE(content.Open());
     JuniorCompletion completion(content);
     auto& grid = completion.grid;
@@ -78,7 +78,7 @@ TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
     ASSERT_FALSE(content.dialogs.messages().empty());
     EXPECT_EQ(content.dialogs.messages().back().title, "Puzzle Complete");
 
-    const std::string scores = testsupport::ReadFile(content.File("highscores.txt"));
+    const std::string scores = tests::support::ReadFile(content.File("highscores.txt"));
     EXPECT_EQ(scores.substr(scores.find("#RECORD1=") + 8 + 27, 8), "00001000");
 
     EXPECT_EQ(ListedTime(content), "002000");
@@ -98,10 +98,10 @@ TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
 // puzzle is not marked completed and can still be scored, and the box says the score was not
 // saved.
 TEST(CompletionWithContent, AScoreThatCannotBeSavedLeavesThePuzzleUnsolved) {
-    contenttest::InstalledContent content("Tallomar");
+    game::content::test::InstalledContent content("Tallomar");
     ASSERT_TRUE(content.Open());
     JuniorCompletion completion(content);
-    const std::string scores = testsupport::ReadFile(content.File("highscores.txt"));
+    const std::string scores = tests::support::ReadFile(content.File("highscores.txt"));
     std::filesystem::permissions(content.File("highscores.txt"),
                                  std::filesystem::perms::owner_read |
                                      std::filesystem::perms::group_read);
@@ -109,7 +109,7 @@ TEST(CompletionWithContent, AScoreThatCannotBeSavedLeavesThePuzzleUnsolved) {
 
     EXPECT_EQ(completion.grid->PlayState, COMPLETED);
     EXPECT_EQ(completion.screen.total, 600);
-    EXPECT_EQ(testsupport::ReadFile(content.File("highscores.txt")), scores);
+    EXPECT_EQ(tests::support::ReadFile(content.File("highscores.txt")), scores);
     EXPECT_EQ(ListedTime(content), "999999");
     const auto& messages = content.dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-namespace contenttest {
+namespace game::inline content::test {
 
 InstalledContent::InstalledContent(const std::string& editionName)
     : edition(editionName), tree(dialogs, shell, [this] { ++endRequests; }) {
     std::filesystem::create_directories(temp / "content");
-    std::filesystem::copy(testsupport::SourceDir() / "content" / edition,
+    std::filesystem::copy(tests::support::SourceDir() / "content" / edition,
                           temp / "content" / edition, std::filesystem::copy_options::recursive);
-    testsupport::WriteFile(temp / "code" / "directoryname.txt",
-                           "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
+    tests::support::WriteFile(temp / "code" / "directoryname.txt",
+                              "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
 }
 
 std::filesystem::path InstalledContent::File(const std::string& relative) const {
@@ -24,7 +24,7 @@ std::string InstalledContent::LastMessage() const {
 }
 
 void FixedGenerator::GeneratePuzzle(const std::string& levelCode, const std::string& folder,
-                                    const gridlark::GridState& grid, gridlark::WorkGrid& work) {
+                                    const game::GridState& grid, game::WorkGrid& work) {
     ++calls;
     lastLevel = levelCode;
     lastFolder = folder;
@@ -38,7 +38,7 @@ void FixedGenerator::GeneratePuzzle(const std::string& levelCode, const std::str
     }
 }
 
-int FixedGenerator::Value(const gridlark::GridState& grid, int row, int column) {
+int FixedGenerator::Value(const game::GridState& grid, int row, int column) {
     const int across = grid.Shape.boxWidth;
     const int down = grid.Shape.boxHeight;
     return (across * (row % down) + row / down + column) % grid.Shape.size + 1;
@@ -46,10 +46,8 @@ int FixedGenerator::Value(const gridlark::GridState& grid, int row, int column) 
 
 void CreateJunior(InstalledContent& content, Made& made) {
     FixedGenerator generator;
-    ASSERT_TRUE(
-        gridlark::CreatePuzzle(content.tree, 'E', "Book4", generator, made.grid, made.current));
-    ASSERT_TRUE(
-        gridlark::LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid));
+    ASSERT_TRUE(game::CreatePuzzle(content.tree, 'E', "Book4", generator, made.grid, made.current));
+    ASSERT_TRUE(game::LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid));
 }
 
-} // namespace contenttest
+} // namespace game::inline content::test

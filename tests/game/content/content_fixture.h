@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace contenttest {
+namespace game::inline content::test {
 
 // An installation in a temporary folder: `code/directoryname.txt` naming the edition and a copy
 // of the shipped `content/<edition>` tree, with recording dialogs and shell.
@@ -27,22 +27,22 @@ class InstalledContent {
     // Text of the last message box, or empty.
     std::string LastMessage() const;
 
-    testsupport::TempDir temp;
+    tests::support::TempDir temp;
     std::string edition;
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
     int endRequests = 0;
-    gridlark::ContentTree tree;
+    game::ContentTree tree;
 };
 
 // A generator that hands out one fixed valid grid for any geometry: the standard shifted pattern,
 // a clue on every cell whose row + column is even.
-class FixedGenerator : public gridlark::PuzzleGenerator {
+class FixedGenerator : public game::PuzzleGenerator {
   public:
     void GeneratePuzzle(const std::string& levelCode, const std::string& folder,
-                        const gridlark::GridState& grid, gridlark::WorkGrid& work) override;
+                        const game::GridState& grid, game::WorkGrid& work) override;
     // The solution digit of a cell in the grid handed out.
-    static int Value(const gridlark::GridState& grid, int row, int column);
+    static int Value(const game::GridState& grid, int row, int column);
     static bool IsClue(int row, int column) { return (row + column) % 2 == 0; }
 
     int calls = 0;
@@ -52,11 +52,11 @@ class FixedGenerator : public gridlark::PuzzleGenerator {
 
 // A puzzle as the play screen holds it.
 struct Made {
-    gridlark::CurrentPuzzle current;
-    gridlark::GridState grid;
+    game::CurrentPuzzle current;
+    game::GridState grid;
 };
 
 // A new Sudoku Junior puzzle from the fixed generator, loaded as the menu does.
 void CreateJunior(InstalledContent& content, Made& made);
 
-} // namespace contenttest
+} // namespace game::inline content::test

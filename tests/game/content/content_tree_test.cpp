@@ -8,7 +8,7 @@
 
 namespace {
 
-using contenttest::InstalledContent;
+using game::content::test::InstalledContent;
 
 const char* const MESSAGE_KEYS[] = {
     "#COPYRIGHTMESS",      "#PUBLISHEDBYMESS",   "#SELECTAPUZZLETYPEMESS", "#HIGHSCORESTABLEMESS",
@@ -80,7 +80,7 @@ TEST(ContentTree, PathsAreBelowTheContentFolderNamedInDirectoryName) {
 }
 
 TEST(ContentTree, MenuIconBoundsAreExclusive) {
-    gridlark::MenuIcon icon;
+    game::MenuIcon icon;
     icon.left = 10;
     icon.right = 20;
     icon.top = 30;
@@ -117,8 +117,8 @@ TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
          "code/directoryname.txt", "it is a link to gone.txt, which does not exist"},
         {"folder that does not exist",
          [](InstalledContent& c) {
-             testsupport::WriteFile(c.temp / "code" / "directoryname.txt",
-                                    "#DIRECTORY=\r\n\"Elsewhere\"\r\n");
+             tests::support::WriteFile(c.temp / "code" / "directoryname.txt",
+                                       "#DIRECTORY=\r\n\"Elsewhere\"\r\n");
          },
          "content/Elsewhere/controlfile.txt", "it does not exist"},
         {"no control file",
@@ -144,9 +144,9 @@ TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
          "content/Quorrin/ingametext.txt", "it is not a plain file"},
         {"control file of 64001 bytes",
          [](InstalledContent& c) {
-             auto text = testsupport::ReadFile(c.File("controlfile.txt"));
-             testsupport::WriteFile(c.File("controlfile.txt"),
-                                    text + std::string(64001 - text.size(), ' '));
+             auto text = tests::support::ReadFile(c.File("controlfile.txt"));
+             tests::support::WriteFile(c.File("controlfile.txt"),
+                                       text + std::string(64001 - text.size(), ' '));
          },
          "content/Quorrin/controlfile.txt", "it is longer than 64000 bytes"},
     };
@@ -167,9 +167,9 @@ TEST(ContentTree, UnreadableFilesGiveTheFileAccessProblemAndEndTheProgram) {
 
 TEST(ContentTree, ControlFileOfExactly64000BytesLoads) {
     InstalledContent content;
-    auto text = testsupport::ReadFile(content.File("controlfile.txt"));
-    testsupport::WriteFile(content.File("controlfile.txt"),
-                           text + std::string(64000 - text.size(), ' '));
+    auto text = tests::support::ReadFile(content.File("controlfile.txt"));
+    tests::support::WriteFile(content.File("controlfile.txt"),
+                              text + std::string(64000 - text.size(), ' '));
     EXPECT_TRUE(content.Open());
     EXPECT_FALSE(content.Ended());
 }
@@ -205,7 +205,7 @@ TEST(ContentTree, ContentThatBreaksTheRulesIsReportedByFileName) {
     };
     for (const auto& c : cases) {
         InstalledContent content;
-        testsupport::WriteFile(content.File(c.file), c.text);
+        tests::support::WriteFile(content.File(c.file), c.text);
         EXPECT_FALSE(content.Open()) << c.what;
         EXPECT_EQ(content.endRequests, 1) << c.what;
         ASSERT_EQ(content.dialogs.messages().size(), 1u) << c.what;
@@ -218,14 +218,14 @@ TEST(ContentTree, ContentThatBreaksTheRulesIsReportedByFileName) {
 
 TEST(ContentTree, FixedPackEditionReadsItsViewedCount) {
     InstalledContent content("Tallomar");
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           "#VIEWED=\r\n00042\r\n#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n1000\r\n");
+    tests::support::WriteFile(content.File("puzzlelist.txt"),
+                              "#VIEWED=\r\n00042\r\n#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n1000\r\n");
     ASSERT_TRUE(content.Open());
     EXPECT_EQ(content.tree.ViewedCount(), 42);
 
     InstalledContent damaged("Tallomar");
-    testsupport::WriteFile(damaged.File("puzzlelist.txt"),
-                           "#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n1000\r\n");
+    tests::support::WriteFile(damaged.File("puzzlelist.txt"),
+                              "#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n1000\r\n");
     EXPECT_FALSE(damaged.Open());
     EXPECT_TRUE(damaged.Ended());
     EXPECT_NE(damaged.LastMessage().find("puzzlelist.txt"), std::string::npos);

@@ -21,11 +21,11 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::CreateJunior;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
-using contenttest::Made;
+using namespace game;
+using game::content::test::CreateJunior;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
+using game::content::test::Made;
 namespace fs = std::filesystem;
 
 // Cell (0,1) is empty in the fixed puzzle; its answer is 2.
@@ -47,14 +47,14 @@ TEST(FailedSave, AFullDiskIsToldAndTheOldFileStaysWhole) {
     Made made;
     CreateJunior(content, made);
     const fs::path tiny = content.temp / "tiny";
-    testsupport::TinyFileSystem disk(tiny);
+    tests::support::TinyFileSystem disk(tiny);
     if (!disk.mounted()) {
         GTEST_SKIP() << "this machine does not let the test mount a file system";
     }
     const fs::path moved = tiny / made.current.path.filename();
     fs::copy_file(made.current.DatPath(), fs::path(moved) += ".dat");
     made.current.path = moved;
-    const std::string before = testsupport::ReadFile(made.current.DatPath());
+    const std::string before = tests::support::ReadFile(made.current.DatPath());
     disk.Fill();
     EnterAnswer(made);
 
@@ -62,7 +62,7 @@ TEST(FailedSave, AFullDiskIsToldAndTheOldFileStaysWhole) {
     EXPECT_FALSE(records.SaveOrTell());
     EXPECT_EQ(Told(content), "File Access Problem: Your answers could not be saved in the file " +
                                  made.current.DatPath().string() + " (the disk is full).\n");
-    EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()), before);
+    EXPECT_EQ(tests::support::ReadFile(made.current.DatPath()), before);
     EXPECT_FALSE(content.Ended());
 }
 
@@ -199,7 +199,7 @@ std::vector<Writer> Writers() {
 // the reason the player must read.
 struct Fault {
     const char* name;
-    std::function<bool(const fs::path& target, testsupport::TinyFileSystem& disk)> plant;
+    std::function<bool(const fs::path& target, tests::support::TinyFileSystem& disk)> plant;
     const char* reason;
     bool onlyForUnreadTargets;
     bool diskWide = false;
@@ -208,31 +208,31 @@ struct Fault {
 std::vector<Fault> Faults() {
     return {
         {"a read-only file",
-         [](const fs::path& target, testsupport::TinyFileSystem&) {
+         [](const fs::path& target, tests::support::TinyFileSystem&) {
              if (!fs::exists(target)) {
-                 testsupport::WriteFile(target, "");
+                 tests::support::WriteFile(target, "");
              }
              fs::permissions(target, fs::perms(0444));
              return true;
          },
          "the file is read-only", false},
         {"a full disk",
-         [](const fs::path&, testsupport::TinyFileSystem& disk) {
+         [](const fs::path&, tests::support::TinyFileSystem& disk) {
              disk.Fill();
              return true;
          },
          "the disk is full", false, true},
         {"a read-only disk",
-         [](const fs::path&, testsupport::TinyFileSystem& disk) { return disk.MakeReadOnly(); },
+         [](const fs::path&, tests::support::TinyFileSystem& disk) { return disk.MakeReadOnly(); },
          "the disk is read-only", false, true},
         {"a FIFO at the name",
-         [](const fs::path& target, testsupport::TinyFileSystem&) {
+         [](const fs::path& target, tests::support::TinyFileSystem&) {
              fs::remove(target);
              return mkfifo(target.c_str(), 0600) == 0;
          },
          "it is not a regular file", true},
         {"a folder at the name",
-         [](const fs::path& target, testsupport::TinyFileSystem&) {
+         [](const fs::path& target, tests::support::TinyFileSystem&) {
              fs::remove(target);
              return fs::create_directory(target);
          },
@@ -244,7 +244,7 @@ std::vector<Fault> Faults() {
 std::string Snapshot(const fs::path& path) {
     const fs::file_type type = fs::symlink_status(path).type();
     if (type == fs::file_type::regular) {
-        return "file: " + testsupport::ReadFile(path);
+        return "file: " + tests::support::ReadFile(path);
     }
     return type == fs::file_type::not_found ? "nothing" : "not a file";
 }
@@ -267,7 +267,7 @@ TEST(FailedSave, EveryWriterTellsEveryFaultAndKeepsTheOldFile) {
             const fs::path folder = content.File("");
             const fs::path aside = content.temp / "aside";
             fs::rename(folder, aside);
-            testsupport::TinyFileSystem disk(folder, "1m");
+            tests::support::TinyFileSystem disk(folder, "1m");
             if (!disk.mounted()) {
                 GTEST_SKIP() << "this machine does not let the test mount a file system";
             }

@@ -16,9 +16,9 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
 namespace fs = std::filesystem;
 
 const std::string LIST_HEAD = "#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n";
@@ -51,16 +51,16 @@ TEST(HostileTree, ListNamesThatAreNotPuzzleNamesAreNeverUsedInAPath) {
     InstalledContent content;
     // A file outside the tree that an entry's name would reach: content/<edition>/Book1/../../x.dat
     // is content/x.dat.
-    testsupport::WriteFile(content.temp / "content/x.dat", "outside");
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           LIST_HEAD + Entry(1, "../../x") + Entry(1, "/etc/passwd") +
-                               Entry(1, "E") + Entry(1, "sk9E000001", "000100") +
-                               Entry(1, "sk9E0000001") + "1000\r\n");
+    tests::support::WriteFile(content.temp / "content/x.dat", "outside");
+    tests::support::WriteFile(content.File("puzzlelist.txt"),
+                              LIST_HEAD + Entry(1, "../../x") + Entry(1, "/etc/passwd") +
+                                  Entry(1, "E") + Entry(1, "sk9E000001", "000100") +
+                                  Entry(1, "sk9E0000001") + "1000\r\n");
     ASSERT_TRUE(content.Open());
     EXPECT_EQ(StoredNames(content, 1), std::vector<std::string>{"sk9E000001"});
     // The names that are not puzzle names take no number either.
     EXPECT_EQ(Create(content, 'E', "Book1"), "sk9E000002");
-    EXPECT_EQ(testsupport::ReadFile(content.temp / "content/x.dat"), "outside");
+    EXPECT_EQ(tests::support::ReadFile(content.temp / "content/x.dat"), "outside");
     EXPECT_FALSE(content.Ended());
 }
 
@@ -68,27 +68,27 @@ TEST(HostileTree, ALostListKeyIsReportedNotTakenForAnEmptyList) {
     InstalledContent content;
     ASSERT_TRUE(content.Open());
     ASSERT_EQ(Create(content, 'E', "Book1"), "sk9E000001");
-    const std::string saved = testsupport::ReadFile(content.File("Book1/sk9E000001.dat"));
-    std::string list = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string saved = tests::support::ReadFile(content.File("Book1/sk9E000001.dat"));
+    std::string list = tests::support::ReadFile(content.File("puzzlelist.txt"));
     list.replace(list.find("#PUZZLELIST="), 12, "#PUZZLEL1ST="); // one damaged byte
-    testsupport::WriteFile(content.File("puzzlelist.txt"), list);
+    tests::support::WriteFile(content.File("puzzlelist.txt"), list);
 
     EXPECT_EQ(Create(content, 'E', "Book1"), "");
     EXPECT_NE(content.LastMessage().find("puzzlelist.txt"), std::string::npos);
     EXPECT_NE(content.LastMessage().find("no #PUZZLELIST="), std::string::npos);
-    EXPECT_EQ(testsupport::ReadFile(content.File("Book1/sk9E000001.dat")), saved);
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
+    EXPECT_EQ(tests::support::ReadFile(content.File("Book1/sk9E000001.dat")), saved);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), list);
 }
 
 TEST(HostileTree, NewNeverWritesOverAFileOrThroughALink) {
     InstalledContent content;
-    testsupport::TempDir outside;
+    tests::support::TempDir outside;
     // A puzzle the list lost, and a link planted at the next name.
-    testsupport::WriteFile(content.File("Book1/sk9E000001.dat"), "a puzzle the list lost");
+    tests::support::WriteFile(content.File("Book1/sk9E000001.dat"), "a puzzle the list lost");
     fs::create_symlink(outside / "planted.dat", content.File("Book1/sk9E000002.dat"));
     ASSERT_TRUE(content.Open());
     EXPECT_EQ(Create(content, 'E', "Book1"), "sk9E000003");
-    EXPECT_EQ(testsupport::ReadFile(content.File("Book1/sk9E000001.dat")),
+    EXPECT_EQ(tests::support::ReadFile(content.File("Book1/sk9E000001.dat")),
               "a puzzle the list lost");
     EXPECT_FALSE(fs::exists(outside / "planted.dat"));
     EXPECT_EQ(StoredNames(content, 1), std::vector<std::string>{"sk9E000003"});
@@ -107,7 +107,7 @@ TEST(HostileTree, DeletingMakesRoomAgainInAFullList) {
     }
     list += "1000\r\n";
     ASSERT_GT(list.size() - 6 + 32, 64000u);
-    testsupport::WriteFile(content.File("puzzlelist.txt"), list);
+    tests::support::WriteFile(content.File("puzzlelist.txt"), list);
     ASSERT_TRUE(content.Open());
 
     EXPECT_EQ(Create(content, 'E', "Book1"), "");
@@ -125,7 +125,7 @@ TEST(HostileTree, DeletingMakesRoomAgainInAFullList) {
     const std::string next = *PuzzleName('9', 'E', static_cast<int>(count) + 1);
     EXPECT_EQ(Create(content, 'E', "Book1"), next);
     EXPECT_EQ(content.tree.ViewedCount(), 1);
-    const std::string written = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string written = tests::support::ReadFile(content.File("puzzlelist.txt"));
     EXPECT_EQ(written.substr(head.size() + lineLength, lineLength), Entry(1, next));
     EXPECT_TRUE(written.ends_with("1000\r\n"));
     EXPECT_EQ(written.size(), list.size());
@@ -135,7 +135,7 @@ TEST(HostileTree, DeletingMakesRoomAgainInAFullList) {
 TEST(HostileTree, ASecondCopyOnTheSameTreeEndsTouchingNothing) {
     InstalledContent content;
     ASSERT_TRUE(content.Open());
-    const std::string list = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(content.File("puzzlelist.txt"));
     {
         platform::RecordingDialogs dialogs;
         platform::RecordingShell shell;
@@ -146,7 +146,7 @@ TEST(HostileTree, ASecondCopyOnTheSameTreeEndsTouchingNothing) {
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages()[0].text, "Quorrin is already running.");
     }
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), list);
 }
 
 // Whatever is planted at the old lock file's name, a second copy is refused and the first one's
@@ -200,7 +200,7 @@ TEST(HostileTree, SomethingInAFilesPlaceIsNamed) {
 
 TEST(HostileTree, ALockFileLeftByACrashBlocksNothing) {
     InstalledContent content;
-    testsupport::WriteFile(content.File("gridlark.lock"), "");
+    tests::support::WriteFile(content.File("gridlark.lock"), "");
     EXPECT_TRUE(content.Open());
     EXPECT_TRUE(content.dialogs.messages().empty());
 }
@@ -233,30 +233,31 @@ TEST(HostileTree, ProfileSavesKeepLinksModesAndReadOnlyFiles) {
     };
     for (const auto& c : cases) {
         InstalledContent content;
-        testsupport::TempDir outside;
-        testsupport::WriteFile(outside / "victim", "untouched");
+        tests::support::TempDir outside;
+        tests::support::WriteFile(outside / "victim", "untouched");
         ASSERT_TRUE(content.Open());
-        const std::string before = testsupport::ReadFile(content.File("highscores.txt"));
+        const std::string before = tests::support::ReadFile(content.File("highscores.txt"));
         c.plant(content, outside.path());
         const auto planted = fs::status(content.File("highscores.txt")).permissions();
         EXPECT_EQ(WriteProfileScore(content.tree, 0, 1234), c.written) << c.what;
-        const std::string after = testsupport::ReadFile(content.File("highscores.txt"));
+        const std::string after = tests::support::ReadFile(content.File("highscores.txt"));
         EXPECT_EQ(after != before, c.written) << c.what;
         EXPECT_EQ(fs::status(content.File("highscores.txt")).permissions(), planted) << c.what;
         EXPECT_FALSE(fs::is_symlink(content.File("highscores.txt"))) << c.what;
-        EXPECT_EQ(testsupport::ReadFile(outside / "victim"), "untouched") << c.what;
+        EXPECT_EQ(tests::support::ReadFile(outside / "victim"), "untouched") << c.what;
     }
 
     // A link made on purpose: the shared file it names is the one updated.
     InstalledContent content;
-    testsupport::TempDir shared;
+    tests::support::TempDir shared;
     fs::copy_file(content.File("highscores.txt"), shared / "highscores.txt");
     fs::remove(content.File("highscores.txt"));
     fs::create_symlink(shared / "highscores.txt", content.File("highscores.txt"));
     ASSERT_TRUE(content.Open());
     ASSERT_TRUE(WriteProfileScore(content.tree, 0, 1234));
     EXPECT_TRUE(fs::is_symlink(content.File("highscores.txt")));
-    EXPECT_NE(testsupport::ReadFile(shared / "highscores.txt").find("00001234"), std::string::npos);
+    EXPECT_NE(tests::support::ReadFile(shared / "highscores.txt").find("00001234"),
+              std::string::npos);
 }
 
 TEST(HostileTree, NumbersAreReadAsTheReaderReadsThem) {
@@ -266,23 +267,23 @@ TEST(HostileTree, NumbersAreReadAsTheReaderReadsThem) {
     ASSERT_TRUE(content.Open());
     ASSERT_EQ(Create(content, 'E', "Book4"), "sk4E000001");
     const auto path = content.File("Book4/sk4E000001.dat");
-    std::string file = testsupport::ReadFile(path);
+    std::string file = tests::support::ReadFile(path);
     const std::size_t clock = file.find("*SAVECLOCK=\r\n") + 13;
     file.replace(clock, 8, "0000123 ");
-    testsupport::WriteFile(path, file);
+    tests::support::WriteFile(path, file);
     CurrentPuzzle current;
     GridState grid;
     ASSERT_TRUE(LoadPuzzle(content.tree, path, current, grid)) << content.LastMessage();
     EXPECT_EQ(current.savedClock, 123);
     current.savedClock = 456;
     ASSERT_TRUE(SavePuzzle(current, grid));
-    EXPECT_EQ(testsupport::ReadFile(path).substr(clock, 10), "00000456\r\n");
+    EXPECT_EQ(tests::support::ReadFile(path).substr(clock, 10), "00000456\r\n");
 
     // A viewed count with a space before its five digits.
     InstalledContent fixedPack("Tallomar");
-    std::string list = testsupport::ReadFile(fixedPack.File("puzzlelist.txt"));
+    std::string list = tests::support::ReadFile(fixedPack.File("puzzlelist.txt"));
     list.replace(list.find("00000"), 5, " 00012");
-    testsupport::WriteFile(fixedPack.File("puzzlelist.txt"), list);
+    tests::support::WriteFile(fixedPack.File("puzzlelist.txt"), list);
     ASSERT_TRUE(fixedPack.Open()) << fixedPack.LastMessage();
     EXPECT_EQ(fixedPack.tree.ViewedCount(), 12);
 }
@@ -308,9 +309,9 @@ TEST(HostileTree, FilesTheGameNeedsAreReportedByFullPathWithoutHanging) {
          ""},
         {"no product name",
          [](InstalledContent& c) {
-             std::string control = testsupport::ReadFile(c.File("controlfile.txt"));
+             std::string control = tests::support::ReadFile(c.File("controlfile.txt"));
              control.replace(control.find("#PRODUCTNAME="), 13, "#PRODUCTNAMX=");
-             testsupport::WriteFile(c.File("controlfile.txt"), control);
+             tests::support::WriteFile(c.File("controlfile.txt"), control);
          },
          "controlfile.txt"},
     };
@@ -331,13 +332,13 @@ TEST(HostileTree, ATemplateOfTheWrongShapeIsToldAndCreatesNothing) {
     fs::copy_file(content.File("Book3/template.dat"), content.File("Book4/template.dat"),
                   fs::copy_options::overwrite_existing);
     ASSERT_TRUE(content.Open());
-    const std::string list = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(content.File("puzzlelist.txt"));
     EXPECT_EQ(Create(content, 'E', "Book4"), "");
     EXPECT_FALSE(content.Ended());
     EXPECT_NE(content.LastMessage().find("Book4/template.dat"), std::string::npos);
     EXPECT_NE(content.LastMessage().find("not the shape of Sudoku Junior puzzles"),
               std::string::npos);
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), list);
     EXPECT_FALSE(fs::exists(content.File("Book4/sk4E000001.dat")));
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
 namespace fs = std::filesystem;
 
 std::vector<std::string> JuniorNames(InstalledContent& content) {
@@ -49,12 +49,12 @@ TEST(InterruptedNewPuzzle, TheNextStartListsItsFileAndNoNumberIsSkipped) {
         GridState grid;
         ASSERT_TRUE(CreatePuzzle(content.tree, 'E', "Book4", generator, grid, first)) << c.what;
         // The second puzzle's file as a New places it, the list not yet written.
-        std::string file = testsupport::ReadFile(first.DatPath());
+        std::string file = tests::support::ReadFile(first.DatPath());
         const auto serial = file.find("sk4E000001");
         ASSERT_NE(serial, std::string::npos);
         file.replace(serial, 10, "sk4E000002");
         const fs::path second = content.File("Book4/sk4E000002.dat");
-        testsupport::WriteFile(second, c.whole ? file : "not a puzzle");
+        tests::support::WriteFile(second, c.whole ? file : "not a puzzle");
         const auto listWritten = fs::last_write_time(content.File("puzzlelist.txt"));
         fs::last_write_time(second, listWritten + (c.newerThanList ? std::chrono::seconds(5)
                                                                    : -std::chrono::seconds(5)));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using contenttest::InstalledContent;
+using game::content::test::InstalledContent;
 namespace fs = std::filesystem;
 
 // The PID of a child that has ended and been waited for: no process has it now.
@@ -30,7 +30,7 @@ TEST(LeftoverSaves, OnlyRegularFilesOfEndedProcessesAreRemovedAtStart) {
     const std::string dead = std::to_string(DeadPid());
     const std::string live = std::to_string(getpid());
     const fs::path victim = content.temp / "victim.txt";
-    testsupport::WriteFile(victim, "keep me");
+    tests::support::WriteFile(victim, "keep me");
 
     struct Planted {
         fs::path path;
@@ -51,7 +51,7 @@ TEST(LeftoverSaves, OnlyRegularFilesOfEndedProcessesAreRemovedAtStart) {
     for (const Planted& p : planted) {
         switch (p.kind) {
         case Planted::File:
-            testsupport::WriteFile(p.path, "half a save");
+            tests::support::WriteFile(p.path, "half a save");
             break;
         case Planted::Folder:
             fs::create_directory(p.path);
@@ -66,7 +66,7 @@ TEST(LeftoverSaves, OnlyRegularFilesOfEndedProcessesAreRemovedAtStart) {
     for (const Planted& p : planted) {
         EXPECT_EQ(fs::exists(fs::symlink_status(p.path)), !p.removed) << p.path;
     }
-    EXPECT_EQ(testsupport::ReadFile(victim), "keep me");
+    EXPECT_EQ(tests::support::ReadFile(victim), "keep me");
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::InstalledContent;
 
 std::string Record(int n, const std::string& name, const std::string& score) {
     return "#RECORD" + std::to_string(n) + "=\r\n\"" + name + "\"\r\n" + score + "\r\n";
@@ -28,7 +28,7 @@ const std::string EMPTY = EMPTY_PROFILE_NAME;
 TEST(Profiles, ShippedFileHoldsFiveEmptyRecordsInTheExactLayout) {
     for (const char* edition : {"Quorrin", "Tallomar"}) {
         InstalledContent content(edition);
-        EXPECT_EQ(testsupport::ReadFile(content.File("highscores.txt")),
+        EXPECT_EQ(tests::support::ReadFile(content.File("highscores.txt")),
                   HighScores({{EMPTY, "00000000"},
                               {EMPTY, "00000000"},
                               {EMPTY, "00000000"},
@@ -65,12 +65,12 @@ TEST(Profiles, HighScoreRowsLineUpToTheRight) {
 
 TEST(Profiles, ChooseStoreNameClearAndScoreRoundTripThroughTheFile) {
     InstalledContent content;
-    testsupport::WriteFile(content.File("highscores.txt"),
-                           HighScores({{"Ada                 ", "00001234"},
-                                       {EMPTY, "00000000"},
-                                       {EMPTY, "00000000"},
-                                       {"Grace               ", "00000007"},
-                                       {EMPTY, "00000000"}}));
+    tests::support::WriteFile(content.File("highscores.txt"),
+                              HighScores({{"Ada                 ", "00001234"},
+                                          {EMPTY, "00000000"},
+                                          {EMPTY, "00000000"},
+                                          {"Grace               ", "00000007"},
+                                          {EMPTY, "00000000"}}));
     ASSERT_TRUE(content.Open());
     ProfileFile file(content.tree);
     ASSERT_TRUE(file.Load());
@@ -92,7 +92,7 @@ TEST(Profiles, ChooseStoreNameClearAndScoreRoundTripThroughTheFile) {
 
     // Completion loads the file afresh and changes only the score of its slot.
     ASSERT_TRUE(WriteProfileScore(content.tree, 3, 4321));
-    EXPECT_EQ(testsupport::ReadFile(content.File("highscores.txt")),
+    EXPECT_EQ(tests::support::ReadFile(content.File("highscores.txt")),
               HighScores({{EMPTY, "00000000"},
                           {EMPTY, "00000000"},
                           {"Linus               ", "00000000"},
@@ -140,7 +140,7 @@ TEST(Profiles, ScoresPastEightDigitsAreCappedAndThePlayerIsTold) {
         InstalledContent content;
         ASSERT_TRUE(content.Open());
         ASSERT_TRUE(WriteProfileScore(content.tree, 4, c.total)) << c.total;
-        const std::string file = testsupport::ReadFile(content.File("highscores.txt"));
+        const std::string file = tests::support::ReadFile(content.File("highscores.txt"));
         EXPECT_NE(file.find(Record(5, EMPTY, c.stored)), std::string::npos) << c.total;
         EXPECT_EQ(content.dialogs.messages().size(), c.messages) << c.total;
         ProfileFile reread(content.tree);
@@ -167,7 +167,7 @@ TEST(Profiles, DamagedRecordsAreReportedByFileName) {
     for (const auto& c : cases) {
         InstalledContent content;
         ASSERT_TRUE(content.Open());
-        testsupport::WriteFile(content.File("highscores.txt"), c.text);
+        tests::support::WriteFile(content.File("highscores.txt"), c.text);
         EXPECT_FALSE(HighScoreRows(content.tree)) << c.what;
         EXPECT_TRUE(content.Ended()) << c.what;
         EXPECT_NE(content.LastMessage().find("highscores.txt"), std::string::npos) << c.what;
@@ -175,7 +175,7 @@ TEST(Profiles, DamagedRecordsAreReportedByFileName) {
             << c.what << ": " << content.LastMessage();
         // A failed score write never touches the file.
         EXPECT_FALSE(WriteProfileScore(content.tree, 0, 10)) << c.what;
-        EXPECT_EQ(testsupport::ReadFile(content.File("highscores.txt")), c.text) << c.what;
+        EXPECT_EQ(tests::support::ReadFile(content.File("highscores.txt")), c.text) << c.what;
     }
 }
 

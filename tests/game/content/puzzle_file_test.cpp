@@ -12,9 +12,9 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
 
 struct Made {
     CurrentPuzzle current;
@@ -93,7 +93,7 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
             }
         }
         // The file keeps the template's layout with the name and the cells filled in.
-        const std::string file = testsupport::ReadFile(made.current.DatPath());
+        const std::string file = tests::support::ReadFile(made.current.DatPath());
         EXPECT_EQ(file.substr(0, 30), std::string("*SERIALNUMBER=\r\n\"") + c.name + "\"\r\n");
         EXPECT_EQ(file.substr(file.size() - 3), "@\r\n");
     }
@@ -111,7 +111,7 @@ TEST(PuzzleFile, SaveAndReloadKeepsProgressClockAndBestTime) {
     made.current.bestTime = 98765;
     ASSERT_TRUE(SavePuzzle(made.current, made.grid));
 
-    const std::string file = testsupport::ReadFile(made.current.DatPath());
+    const std::string file = tests::support::ReadFile(made.current.DatPath());
     const auto string = file.find("*STRING=\r\n\"") + 11;
     // Givens keep their digit, every other cell its solution as a letter.
     std::string expected;
@@ -179,11 +179,11 @@ TEST(PuzzleFile, SolverModeSavesNothing) {
     ASSERT_TRUE(content.Open());
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book4", made));
-    const std::string before = testsupport::ReadFile(made.current.DatPath());
+    const std::string before = tests::support::ReadFile(made.current.DatPath());
     made.current.iconIndex = SOLVER_MODE;
     made.current.savedClock = 42;
     EXPECT_TRUE(SavePuzzle(made.current, made.grid));
-    EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()), before);
+    EXPECT_EQ(tests::support::ReadFile(made.current.DatPath()), before);
 }
 
 TEST(PuzzleFile, ASaveInterruptedHalfWayLeavesTheOldFileIntact) {
@@ -191,20 +191,20 @@ TEST(PuzzleFile, ASaveInterruptedHalfWayLeavesTheOldFileIntact) {
     ASSERT_TRUE(content.Open());
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book1", made));
-    const std::string before = testsupport::ReadFile(made.current.DatPath());
+    const std::string before = tests::support::ReadFile(made.current.DatPath());
     made.grid.CellText[Cell(0, 1)] = "5";
     made.current.savedClock = 777;
     {
-        testsupport::FileSizeLimit limit(before.size() / 2);
+        tests::support::FileSizeLimit limit(before.size() / 2);
         EXPECT_FALSE(SavePuzzle(made.current, made.grid));
     }
-    EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()), before);
+    EXPECT_EQ(tests::support::ReadFile(made.current.DatPath()), before);
     for (const auto& entry : std::filesystem::directory_iterator(content.File("Book1"))) {
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path();
     }
     // The same save succeeds once the disk has room again.
     EXPECT_TRUE(SavePuzzle(made.current, made.grid));
-    EXPECT_NE(testsupport::ReadFile(made.current.DatPath()), before);
+    EXPECT_NE(tests::support::ReadFile(made.current.DatPath()), before);
 }
 
 TEST(PuzzleFile, AListWriteInterruptedHalfWayLeavesTheOldListIntact) {
@@ -212,12 +212,12 @@ TEST(PuzzleFile, AListWriteInterruptedHalfWayLeavesTheOldListIntact) {
     ASSERT_TRUE(content.Open());
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book1", made));
-    const std::string before = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string before = tests::support::ReadFile(content.File("puzzlelist.txt"));
     {
-        testsupport::FileSizeLimit limit(before.size() / 2);
+        tests::support::FileSizeLimit limit(before.size() / 2);
         EXPECT_FALSE(RecordPuzzleTime(content.tree, made.current.serialNumber, 1234));
     }
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), before);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), before);
 }
 
 TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
@@ -253,11 +253,11 @@ TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
         ASSERT_TRUE(content.Open());
         Made made;
         ASSERT_TRUE(CreateAndLoad(content, 'E', "Book4", made));
-        std::string file = testsupport::ReadFile(made.current.DatPath());
+        std::string file = tests::support::ReadFile(made.current.DatPath());
         const auto at = file.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what;
         file.replace(at, c.from.size(), c.to);
-        testsupport::WriteFile(made.current.DatPath(), file);
+        tests::support::WriteFile(made.current.DatPath(), file);
 
         CurrentPuzzle again;
         GridState grid;
@@ -274,7 +274,7 @@ TEST(PuzzleFile, DamagedPuzzleFilesAreReportedByName) {
         // A damaged template is named the same way when a puzzle is created from it.
         InstalledContent fresh;
         ASSERT_TRUE(fresh.Open());
-        testsupport::WriteFile(fresh.File("Book4/template.dat"), file);
+        tests::support::WriteFile(fresh.File("Book4/template.dat"), file);
         FixedGenerator generator;
         EXPECT_FALSE(CreatePuzzle(fresh.tree, 'E', "Book4", generator, grid, again)) << c.what;
         EXPECT_NE(fresh.LastMessage().find("template.dat"), std::string::npos) << c.what;
@@ -297,7 +297,9 @@ TEST(PuzzleFile, AMissingOrUnreadablePuzzleFileIsToldAndTheGameGoesOn) {
          [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
          "it is not a plain file"},
         {"too long",
-         [](const std::filesystem::path& p) { testsupport::WriteFile(p, std::string(64001, ' ')); },
+         [](const std::filesystem::path& p) {
+             tests::support::WriteFile(p, std::string(64001, ' '));
+         },
          "longer than 64000 bytes"},
     };
     for (const auto& c : cases) {
@@ -327,13 +329,13 @@ class BrokenGenerator : public PuzzleGenerator {
 TEST(PuzzleFile, AGeneratorFaultWritesNothing) {
     InstalledContent content;
     ASSERT_TRUE(content.Open());
-    const std::string list = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(content.File("puzzlelist.txt"));
     BrokenGenerator generator;
     CurrentPuzzle current;
     GridState grid;
     EXPECT_FALSE(CreatePuzzle(content.tree, 'E', "Book4", generator, grid, current));
     EXPECT_FALSE(std::filesystem::exists(content.File("Book4/sk4E000001.dat")));
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), list);
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
 
 const std::string LIST_HEAD = "#PUZZLELIST=\r\n\"3 PARAMETERS\"\r\n";
 
@@ -62,7 +62,7 @@ TEST(PuzzleList, NewNamesCountPerTypeAcrossLevels) {
                              ? std::string("Book0/") + step.name + ".dat"
                              : std::string(step.folder) + "/" + step.name + ".dat")));
     }
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")),
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")),
               LIST_HEAD + Entry(1, "sk9E000001", "999999") + Entry(1, "sk9H000002", "999999") +
                   Entry(2, "sk8E000001", "999999") + Entry(3, "sk6M000001", "999999") +
                   Entry(4, "sk4E000001", "999999") + Entry(1, "sk9N000003", "999999") +
@@ -71,10 +71,10 @@ TEST(PuzzleList, NewNamesCountPerTypeAcrossLevels) {
 
 TEST(PuzzleList, NextNumberFollowsTheLargestStoredNumber) {
     InstalledContent content;
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           LIST_HEAD + Entry(1, "sk9E000041", "999999") +
-                               Entry(2, "sk8E000090", "999999") + Entry(1, "sk9M000007", "000100") +
-                               "1000\r\n");
+    tests::support::WriteFile(content.File("puzzlelist.txt"),
+                              LIST_HEAD + Entry(1, "sk9E000041", "999999") +
+                                  Entry(2, "sk8E000090", "999999") +
+                                  Entry(1, "sk9M000007", "000100") + "1000\r\n");
     ASSERT_TRUE(content.Open());
     EXPECT_EQ(Create(content, 'E', "Book1"), "sk9E000042");
     EXPECT_EQ(Create(content, 'M', "Book2"), "sk8M000091");
@@ -82,11 +82,11 @@ TEST(PuzzleList, NextNumberFollowsTheLargestStoredNumber) {
 
 TEST(PuzzleList, BuildPuzzleListShowsNewRowsThenNumberedPuzzles) {
     InstalledContent content;
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           LIST_HEAD + Entry(1, "sk9E000001", "002520") +
-                               Entry(2, "sk8M000001", "001850") + Entry(1, "sk9D000002", "999999") +
-                               "   " + Entry(1, "sk9N000003", "036010") + "1000\r\n" +
-                               Entry(1, "sk9E000099", "000001"));
+    tests::support::WriteFile(
+        content.File("puzzlelist.txt"),
+        LIST_HEAD + Entry(1, "sk9E000001", "002520") + Entry(2, "sk8M000001", "001850") +
+            Entry(1, "sk9D000002", "999999") + "   " + Entry(1, "sk9N000003", "036010") +
+            "1000\r\n" + Entry(1, "sk9E000099", "000001"));
     ASSERT_TRUE(content.Open());
     auto classic = BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1));
     ASSERT_TRUE(classic);
@@ -118,14 +118,14 @@ TEST(PuzzleList, BuildPuzzleListShowsNewRowsThenNumberedPuzzles) {
 TEST(PuzzleList, ListInAnotherFormShowsOnlyNewRowsAndDeletesNothing) {
     InstalledContent content;
     const std::string list = "#PUZZLELIST=\r\n\"2 PARAMETERS\"\r\n1,\"sk9E000001\"\r\n1000\r\n";
-    testsupport::WriteFile(content.File("puzzlelist.txt"), list);
+    tests::support::WriteFile(content.File("puzzlelist.txt"), list);
     ASSERT_TRUE(content.Open());
     auto listing = BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1));
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->rows.size(), 4u);
     content.dialogs.QueueAnswer(platform::MessageAnswer::Yes);
     EXPECT_FALSE(DeletePuzzle(content.tree, *listing, 0));
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), list);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), list);
 }
 
 TEST(PuzzleList, DeletionBlanksTheEntryAndShiftsLaterDisplayNumbers) {
@@ -134,7 +134,7 @@ TEST(PuzzleList, DeletionBlanksTheEntryAndShiftsLaterDisplayNumbers) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(Create(content, 'E', "Book1").empty());
     }
-    const std::string before = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string before = tests::support::ReadFile(content.File("puzzlelist.txt"));
     auto listing = BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1));
     ASSERT_TRUE(listing);
     ASSERT_EQ(listing->rows.size(), 7u);
@@ -142,7 +142,7 @@ TEST(PuzzleList, DeletionBlanksTheEntryAndShiftsLaterDisplayNumbers) {
     // No leaves everything as it was.
     content.dialogs.QueueAnswer(platform::MessageAnswer::No);
     EXPECT_FALSE(DeletePuzzle(content.tree, *listing, 5));
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), before);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), before);
     // A "New" row cannot be deleted and asks nothing.
     EXPECT_FALSE(DeletePuzzle(content.tree, *listing, 2));
     EXPECT_EQ(content.dialogs.messages().size(), 1u);
@@ -158,7 +158,7 @@ TEST(PuzzleList, DeletionBlanksTheEntryAndShiftsLaterDisplayNumbers) {
 
     std::string expected = before;
     expected.replace(expected.find("1,\"sk9E000002\""), 24, std::string(24, ' '));
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), expected);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), expected);
     EXPECT_EQ(
         Displays(*listing),
         (std::vector<std::string>{"New Classic: Easy", "New Classic: Medium", "New Classic: Hard",
@@ -172,11 +172,11 @@ TEST(PuzzleList, DeletionBlanksTheEntryAndShiftsLaterDisplayNumbers) {
 TEST(PuzzleList, CreatingExtendsTheFileAndTheOldTailStaysBehindTheTerminator) {
     InstalledContent content;
     const std::string tail = "1,\"sk9E000077\",\"000001\",\r\n1000\r\n";
-    testsupport::WriteFile(content.File("puzzlelist.txt"), LIST_HEAD + "1000\r\n" + tail);
+    tests::support::WriteFile(content.File("puzzlelist.txt"), LIST_HEAD + "1000\r\n" + tail);
     ASSERT_TRUE(content.Open());
     EXPECT_EQ(Create(content, 'E', "Book1"), "sk9E000001");
     const std::string written = LIST_HEAD + Entry(1, "sk9E000001", "999999") + "1000\r\n";
-    const std::string file = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string file = tests::support::ReadFile(content.File("puzzlelist.txt"));
     ASSERT_EQ(file.size(), std::max(written.size(), LIST_HEAD.size() + 6 + tail.size()));
     EXPECT_EQ(file.substr(0, written.size()), written);
     EXPECT_EQ(file.substr(written.size()), tail.substr(written.size() - LIST_HEAD.size() - 6));
@@ -187,18 +187,18 @@ TEST(PuzzleList, CreatingExtendsTheFileAndTheOldTailStaysBehindTheTerminator) {
 
     // A later, longer list overwrites the tail; a deletion keeps the file's length.
     EXPECT_EQ(Create(content, 'E', "Book1"), "sk9E000002");
-    const auto length = testsupport::ReadFile(content.File("puzzlelist.txt")).size();
+    const auto length = tests::support::ReadFile(content.File("puzzlelist.txt")).size();
     listing = BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1));
     content.dialogs.QueueAnswer(platform::MessageAnswer::Yes);
     EXPECT_TRUE(DeletePuzzle(content.tree, *listing, 4));
-    EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")).size(), length);
+    EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")).size(), length);
 }
 
 TEST(PuzzleList, RecordPuzzleTimeWritesSixDigitsIntoTheEntry) {
     InstalledContent content;
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           LIST_HEAD + Entry(1, "sk9E000001", "999999") +
-                               Entry(1, "sk9E000002", "999999") + "1000\r\n");
+    tests::support::WriteFile(content.File("puzzlelist.txt"),
+                              LIST_HEAD + Entry(1, "sk9E000001", "999999") +
+                                  Entry(1, "sk9E000002", "999999") + "1000\r\n");
     ASSERT_TRUE(content.Open());
     struct Case {
         std::int32_t tenths;
@@ -208,7 +208,7 @@ TEST(PuzzleList, RecordPuzzleTimeWritesSixDigitsIntoTheEntry) {
     for (const Case c : {Case{2520, "002520", "4:12"}, Case{7, "000007", "0:00"},
                          Case{5000000, "999999", "---"}}) {
         ASSERT_TRUE(RecordPuzzleTime(content.tree, "sk9E000002", c.tenths));
-        EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")),
+        EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")),
                   LIST_HEAD + Entry(1, "sk9E000001", "999999") + Entry(1, "sk9E000002", c.stored) +
                       "1000\r\n");
         auto listing = BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1));
@@ -224,7 +224,7 @@ TEST(PuzzleList, FixedPackEditionStoresTheViewedCount) {
     ASSERT_FALSE(Create(content, 'E', "Book1").empty());
     ASSERT_FALSE(Create(content, 'M', "Book3").empty());
     EXPECT_EQ(content.tree.ViewedCount(), 2);
-    const std::string list = testsupport::ReadFile(content.File("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(content.File("puzzlelist.txt"));
     EXPECT_EQ(list.substr(0, 17), "#VIEWED=\r\n00002\r\n");
 
     InstalledContent reopened("Tallomar");
@@ -237,7 +237,7 @@ TEST(PuzzleList, FixedPackEditionStoresTheViewedCount) {
     InstalledContent endless;
     ASSERT_TRUE(endless.Open());
     ASSERT_FALSE(Create(endless, 'E', "Book1").empty());
-    EXPECT_EQ(testsupport::ReadFile(endless.File("puzzlelist.txt")).find("#VIEWED="),
+    EXPECT_EQ(tests::support::ReadFile(endless.File("puzzlelist.txt")).find("#VIEWED="),
               std::string::npos);
 }
 
@@ -265,13 +265,13 @@ TEST(PuzzleList, AFullListRefusesNewPuzzlesWithAMessage) {
     };
     for (const auto& c : cases) {
         InstalledContent content;
-        testsupport::WriteFile(content.File("puzzlelist.txt"), c.list);
+        tests::support::WriteFile(content.File("puzzlelist.txt"), c.list);
         ASSERT_TRUE(content.Open()) << c.what;
         EXPECT_EQ(Create(content, 'E', "Book1"), "") << c.what;
         EXPECT_FALSE(content.Ended()) << c.what;
         ASSERT_EQ(content.dialogs.messages().size(), 1u) << c.what;
         EXPECT_EQ(content.dialogs.messages()[0].title, "Puzzle List Full");
-        EXPECT_EQ(testsupport::ReadFile(content.File("puzzlelist.txt")), c.list) << c.what;
+        EXPECT_EQ(tests::support::ReadFile(content.File("puzzlelist.txt")), c.list) << c.what;
         EXPECT_FALSE(std::filesystem::exists(content.File("Book1/sk9E100000.dat")));
         // Other types still have room when only the rows of Classic are full.
         if (c.list == rowsFull + "1000\r\n") {
@@ -283,8 +283,8 @@ TEST(PuzzleList, AFullListRefusesNewPuzzlesWithAMessage) {
 TEST(PuzzleList, AListWithoutItsTerminatorIsReported) {
     InstalledContent content;
     ASSERT_TRUE(content.Open());
-    testsupport::WriteFile(content.File("puzzlelist.txt"),
-                           LIST_HEAD + Entry(1, "sk9E000001", "999999"));
+    tests::support::WriteFile(content.File("puzzlelist.txt"),
+                              LIST_HEAD + Entry(1, "sk9E000001", "999999"));
     EXPECT_FALSE(BuildPuzzleList(content.tree, *PuzzleTypeByNumber(1)));
     EXPECT_TRUE(content.Ended());
     EXPECT_NE(content.LastMessage().find("puzzlelist.txt"), std::string::npos);

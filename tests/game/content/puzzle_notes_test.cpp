@@ -15,11 +15,11 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::CreateJunior;
-using contenttest::FixedGenerator;
-using contenttest::InstalledContent;
-using contenttest::Made;
+using namespace game;
+using game::content::test::CreateJunior;
+using game::content::test::FixedGenerator;
+using game::content::test::InstalledContent;
+using game::content::test::Made;
 namespace fs = std::filesystem;
 
 // A new Sudoku Junior puzzle, loaded as the menu does. The fixed generator's grid, worked from its
@@ -54,7 +54,7 @@ TEST(PuzzleNotes, SavedBesideThePuzzleAndReadBackOnLoading) {
     ASSERT_TRUE(content.Open());
     Made made;
     CreateJunior(content, made);
-    const std::string datBefore = testsupport::ReadFile(made.current.DatPath());
+    const std::string datBefore = tests::support::ReadFile(made.current.DatPath());
     EXPECT_EQ(NotesPath(made).filename(), made.current.serialNumber + ".notes");
     EXPECT_FALSE(fs::exists(NotesPath(made)));
 
@@ -62,9 +62,9 @@ TEST(PuzzleNotes, SavedBesideThePuzzleAndReadBackOnLoading) {
     NotesAt(made.grid, 3, 2) = 0b0010;
     NotesAt(made.grid, 0, 0) = 0b1000; // a given keeps no notes: not written
     ASSERT_TRUE(SavePuzzle(made.current, made.grid));
-    EXPECT_EQ(testsupport::ReadFile(NotesPath(made)), NotesText(made.current.serialNumber));
+    EXPECT_EQ(tests::support::ReadFile(NotesPath(made)), NotesText(made.current.serialNumber));
     // The puzzle file keeps its own layout: nothing of the notes goes into it.
-    EXPECT_EQ(testsupport::ReadFile(made.current.DatPath()).size(), datBefore.size());
+    EXPECT_EQ(tests::support::ReadFile(made.current.DatPath()).size(), datBefore.size());
 
     Made again;
     ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again.current, again.grid));
@@ -89,7 +89,7 @@ TEST(PuzzleNotes, NotesOfAFilledCellAreDroppedOnLoading) {
     std::string text = NotesText(made.current.serialNumber);
     // A 4 noted in the given at (0,0).
     text.replace(text.find("*NOTES=\r\n\"\""), 11, "*NOTES=\r\n\"4\"");
-    testsupport::WriteFile(NotesPath(made), text);
+    tests::support::WriteFile(NotesPath(made), text);
     Made again;
     ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again.current, again.grid));
     EXPECT_EQ(NotesAt(again.grid, 0, 0), 0);
@@ -111,7 +111,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 void Write(const fs::path& path, const std::string& text) {
-    testsupport::WriteFile(path, text);
+    tests::support::WriteFile(path, text);
 }
 
 TEST(PuzzleNotes, ANotesFileThatIsNotThisPuzzlesOwnIsPassedOver) {
@@ -177,7 +177,7 @@ TEST(PuzzleNotes, ALinkInTheNotesFilesPlaceIsReplacedNeverWrittenThrough) {
         fs::create_symlink(victim, NotesPath(made));
         NotesAt(made.grid, 0, 1) = withNotes ? 0b0110 : 0;
         EXPECT_TRUE(SavePuzzle(made.current, made.grid));
-        EXPECT_EQ(testsupport::ReadFile(victim), "keep me");
+        EXPECT_EQ(tests::support::ReadFile(victim), "keep me");
         EXPECT_EQ(fs::symlink_status(NotesPath(made)).type(),
                   withNotes ? fs::file_type::regular : fs::file_type::not_found);
     }

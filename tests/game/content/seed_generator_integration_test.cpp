@@ -11,8 +11,8 @@
 
 namespace {
 
-using namespace gridlark;
-using contenttest::InstalledContent;
+using namespace game;
+using game::content::test::InstalledContent;
 
 TEST(PuzzleFileWithSeedGenerator, EveryTypeAndLevelLoadsBackConsistent) {
     InstalledContent content;

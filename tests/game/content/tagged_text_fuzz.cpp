@@ -16,21 +16,21 @@
 namespace {
 
 // The engine draws into this; nothing is kept.
-class NoView : public gridlark::CellView {
+class NoView : public game::CellView {
   public:
     void SetSymbol(int, const std::string&) override {}
-    void SetSymbolColour(int, gridlark::Color) override {}
+    void SetSymbolColour(int, game::Color) override {}
     void SetPencil(int, const std::string&) override {}
-    void SetBackground(int, gridlark::Color) override {}
+    void SetBackground(int, game::Color) override {}
     void HideCell(int) override {}
     void HideHeadings() override {}
 };
 
-void Play(const gridlark::TextBuffer& file, const gridlark::PuzzleFileLayout& layout) {
-    static gridlark::GridState grid;
+void Play(const game::TextBuffer& file, const game::PuzzleFileLayout& layout) {
+    static game::GridState grid;
     static NoView view;
-    static gridlark::PuzzleEngine engine(grid, view);
-    gridlark::ReadPuzzleGrid(file, layout, grid);
+    static game::PuzzleEngine engine(grid, view);
+    game::ReadPuzzleGrid(file, layout, grid);
     grid.AutoPencil = true;
     engine.display.RefreshGrid();
     engine.checker.CheckGrid();
@@ -43,7 +43,7 @@ void Play(const gridlark::TextBuffer& file, const gridlark::PuzzleFileLayout& la
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace gridlark;
+    using namespace game;
     static TextBuffer buffer; // shared, so stale bytes of earlier inputs stay behind the end
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (buffer.LoadBytes(bytes) != TextBuffer::LoadResult::Loaded) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using gridlark::TextBuffer;
+using game::TextBuffer;
 
 struct KeyCase {
     const char* what;
@@ -106,7 +106,7 @@ TEST(TextBuffer, StaleBytesOfALongerFileAreNeverRead) {
 }
 
 TEST(TextBuffer, SizeLimitIs64000Bytes) {
-    testsupport::TempDir temp;
+    tests::support::TempDir temp;
     struct Case {
         std::size_t size;
         TextBuffer::LoadResult result;
@@ -120,7 +120,7 @@ TEST(TextBuffer, SizeLimitIs64000Bytes) {
         if (c.size >= 10) {
             bytes.replace(c.size - 10, 10, "#END=\"yes\"");
         }
-        testsupport::WriteFile(path, bytes);
+        tests::support::WriteFile(path, bytes);
         TextBuffer buffer;
         EXPECT_EQ(buffer.LoadTextFile(path), c.result) << c.size;
         if (c.result == TextBuffer::LoadResult::Loaded) {
@@ -128,7 +128,7 @@ TEST(TextBuffer, SizeLimitIs64000Bytes) {
         }
     }
     TextBuffer buffer;
-    testsupport::WriteFile(temp / "full", std::string(63990, ' ') + "#END=\"yes\"");
+    tests::support::WriteFile(temp / "full", std::string(63990, ' ') + "#END=\"yes\"");
     ASSERT_EQ(buffer.LoadTextFile(temp / "full"), TextBuffer::LoadResult::Loaded);
     buffer.FindKey("#END=");
     EXPECT_EQ(buffer.ReadQuoted(), "yes");
@@ -160,7 +160,7 @@ TEST(TextBuffer, WrittenLengthEndsTwoBytesAfterTheAtLine) {
 }
 
 TEST(MessageBuffer, GetMessageYieldsEmptyTextForAnAbsentKey) {
-    gridlark::MessageBuffer messages;
+    game::MessageBuffer messages;
     messages.LoadBytes("#HIGHSCORESTABLEMESS\r\n\"High Scores\"\r\n#PLAYER:MESS\r\n\"Player: \"");
     EXPECT_EQ(messages.GetMessage("#HIGHSCORESTABLEMESS"), "High Scores");
     EXPECT_EQ(messages.GetMessage("#PLAYER:MESS"), "Player: ");

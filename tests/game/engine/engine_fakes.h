@@ -8,29 +8,29 @@
 #include <string>
 #include <vector>
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // Keeps every property the engine writes, by layout index.
-class RecordingCellView : public gridlark::CellView {
+class RecordingCellView : public game::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    void SetSymbolColour(int layout, gridlark::Color colour) override { ink[layout] = colour; }
+    void SetSymbolColour(int layout, game::Color colour) override { ink[layout] = colour; }
     void SetPencil(int layout, const std::string& caption) override { pencil[layout] = caption; }
-    void SetBackground(int layout, gridlark::Color colour) override { back[layout] = colour; }
+    void SetBackground(int layout, game::Color colour) override { back[layout] = colour; }
     void HideCell(int layout) override { hidden[layout] = true; }
     void HideHeadings() override { headingsHidden = true; }
 
-    std::array<std::string, gridlark::LAYOUT_CELLS> symbol;
-    std::array<std::string, gridlark::LAYOUT_CELLS> pencil;
-    std::array<gridlark::Color, gridlark::LAYOUT_CELLS> ink{};
-    std::array<gridlark::Color, gridlark::LAYOUT_CELLS> back{};
-    std::array<bool, gridlark::LAYOUT_CELLS> hidden{};
+    std::array<std::string, game::LAYOUT_CELLS> symbol;
+    std::array<std::string, game::LAYOUT_CELLS> pencil;
+    std::array<game::Color, game::LAYOUT_CELLS> ink{};
+    std::array<game::Color, game::LAYOUT_CELLS> back{};
+    std::array<bool, game::LAYOUT_CELLS> hidden{};
     bool headingsHidden = false;
 };
 
 // The play screen and menu as checking, completing and solving see them, with a record of what was
 // asked of them.
-class FakePlayScreen : public gridlark::PlayScreenPort {
+class FakePlayScreen : public game::PlayScreenPort {
   public:
     void ShowCompletionPicture(bool visible) override { pictureVisible = visible; }
     void StopClock() override { clockRunning = false; }
@@ -41,7 +41,7 @@ class FakePlayScreen : public gridlark::PlayScreenPort {
     std::int32_t ElapsedTime() const override { return elapsed; }
     std::string ClockCaption() const override { return clockCaption; }
     void FocusKeyInput() override { ++focusRequests; }
-    gridlark::PuzzleFacts CurrentPuzzle() const override { return puzzle; }
+    game::PuzzleFacts CurrentPuzzle() const override { return puzzle; }
     std::string PlayerName() const override { return playerName; }
     int PlayerSlot() const override { return playerSlot; }
     std::int32_t TotalScore() const override { return total; }
@@ -53,7 +53,7 @@ class FakePlayScreen : public gridlark::PlayScreenPort {
     std::int32_t elapsed = 0;
     std::string clockCaption = " 0:00";
     int focusRequests = 0;
-    gridlark::PuzzleFacts puzzle;
+    game::PuzzleFacts puzzle;
     std::string playerName = "Player";
     int playerSlot = 0;
     std::int32_t total = 0;
@@ -61,7 +61,7 @@ class FakePlayScreen : public gridlark::PlayScreenPort {
 };
 
 // Records each call, in order, as text.
-class RecordingRecords : public gridlark::PuzzleRecords {
+class RecordingRecords : public game::PuzzleRecords {
   public:
     void SavePuzzle() override { calls.push_back("save"); }
     bool WriteTotalScore(int slot, std::int64_t value) override {
@@ -78,4 +78,4 @@ class RecordingRecords : public gridlark::PuzzleRecords {
     bool timeWritten = true;  // false: as when puzzlelist.txt cannot be written
 };
 
-} // namespace enginetest
+} // namespace game::inline engine::test

@@ -2,7 +2,7 @@
 
 #include "game/engine/symbols.h"
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 bool IsValidSolution(Shape shape, const std::string& cells) {
     const int n = shape.size;
@@ -12,7 +12,7 @@ bool IsValidSolution(Shape shape, const std::string& cells) {
     auto unitOk = [&](auto cellAt) {
         unsigned seen = 0;
         for (int i = 0; i < n; ++i) {
-            const int v = gridlark::SymbolValue(cells[cellAt(i)]);
+            const int v = game::SymbolValue(cells[cellAt(i)]);
             if (v < 1 || v > n) {
                 return false;
             }
@@ -33,4 +33,4 @@ bool IsValidSolution(Shape shape, const std::string& cells) {
     return true;
 }
 
-} // namespace enginetest
+} // namespace game::inline engine::test

@@ -10,21 +10,21 @@
 #include <memory>
 #include <string>
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // One game's engine and the play screen's flow around it, wired to recording stand-ins for the play
 // screen, records and dialogs.
 struct EngineRig {
-    gridlark::GridState grid;
+    game::GridState grid;
     RecordingCellView view;
     FakePlayScreen screen;
     RecordingRecords records;
     platform::RecordingDialogs dialogs;
-    gridlark::PuzzleEngine engine{grid, view};
-    gridlark::GridDisplay& display = engine.display;
-    gridlark::AnswerChecker& checker = engine.checker;
-    gridlark::Solver& solver = engine.solver;
-    gridlark::PlayFlow flow{grid, engine, screen, records, dialogs};
+    game::PuzzleEngine engine{grid, view};
+    game::GridDisplay& display = engine.display;
+    game::AnswerChecker& checker = engine.checker;
+    game::Solver& solver = engine.solver;
+    game::PlayFlow flow{grid, engine, screen, records, dialogs};
 
     // Clears the model and lays out a grid: `cells` holds one character per cell in reading order,
     // '.' for an empty cell. Filled cells get the given ink, empty ones the entered ink.
@@ -32,12 +32,12 @@ struct EngineRig {
         display.ClearGridModel();
         grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
         for (int k = 0; k < shape.size * shape.size; ++k) {
-            const int cell = gridlark::LayoutIndex(k / shape.size, k % shape.size);
+            const int cell = game::LayoutIndex(k / shape.size, k % shape.size);
             const bool filled = k < static_cast<int>(cells.size()) && cells[k] != '.';
             grid.CellText[cell] = filled ? std::string(1, cells[k]) : std::string();
-            grid.CellInk[cell] = filled ? gridlark::Ink::Given : gridlark::Ink::Entered;
+            grid.CellInk[cell] = filled ? game::Ink::Given : game::Ink::Entered;
             view.SetSymbol(cell, grid.CellText[cell]);
-            view.SetSymbolColour(cell, gridlark::InkColour(grid.CellInk[cell]));
+            view.SetSymbolColour(cell, game::InkColour(grid.CellInk[cell]));
             view.SetPencil(cell, "");
         }
     }
@@ -51,7 +51,7 @@ struct EngineRig {
     };
     SolveResult SolveInSolverMode() {
         screen.puzzle.solverMode = true;
-        grid.PlayState = gridlark::SOLUTION_SHOWN;
+        grid.PlayState = game::SOLUTION_SHOWN;
         flow.FindSolution();
         const auto& shown = dialogs.messages();
         return {Cells(), static_cast<int>(dialogs.beeps().size()),
@@ -62,7 +62,7 @@ struct EngineRig {
         std::string text;
         for (int r = 0; r < grid.Shape.size; ++r) {
             for (int c = 0; c < grid.Shape.size; ++c) {
-                const std::string& cell = grid.CellText[gridlark::LayoutIndex(r, c)];
+                const std::string& cell = grid.CellText[game::LayoutIndex(r, c)];
                 text += cell.empty() ? '.' : cell[0];
             }
         }
@@ -91,13 +91,12 @@ inline std::string SolvedGrid(Shape shape) {
 
 // The puzzle the generator makes for one request, drawing from `random` as it stands: one character
 // per cell in reading order, a digit for a clue, a lower-case letter for a cell to solve.
-inline std::string GeneratedPuzzle(gridlark::Random& random, const gridlark::SeedTable& seeds,
-                                   Shape shape, const std::string& level,
-                                   const std::string& folder) {
-    gridlark::GridState grid;
+inline std::string GeneratedPuzzle(game::Random& random, const game::SeedTable& seeds, Shape shape,
+                                   const std::string& level, const std::string& folder) {
+    game::GridState grid;
     grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
-    gridlark::SeedGenerator generator(random, seeds);
-    gridlark::WorkGrid work{};
+    game::SeedGenerator generator(random, seeds);
+    game::WorkGrid work{};
     generator.GeneratePuzzle(level, folder, grid, work);
     std::string cells;
     for (int k = 0; k < shape.size * shape.size; ++k) {
@@ -109,4 +108,4 @@ inline std::string GeneratedPuzzle(gridlark::Random& random, const gridlark::See
 // True when every row, column and box of `cells` holds 1..size once (digits or letters).
 bool IsValidSolution(Shape shape, const std::string& cells);
 
-} // namespace enginetest
+} // namespace game::inline engine::test

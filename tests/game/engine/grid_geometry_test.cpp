@@ -12,8 +12,8 @@
 
 namespace {
 
-using gridlark::GeometryOf;
-using gridlark::GridGeometry;
+using game::GeometryOf;
+using game::GridGeometry;
 
 struct ShapeCase {
     const char* name;
@@ -123,7 +123,7 @@ TEST_P(GridGeometryShapes, UnitsBoxesPeersAndAddresses) {
 TEST(GridGeometry, OneGeometryPerShapeForTheWholeRun) {
     EXPECT_EQ(&GeometryOf({8, 4, 2}), &GeometryOf({8, 4, 2}));
     EXPECT_NE(&GeometryOf({8, 4, 2}), &GeometryOf({8, 2, 4}));
-    gridlark::GridState grid;
+    game::GridState grid;
     grid.Shape = {6, 3, 2};
     EXPECT_EQ(&GeometryOf(grid.Shape), &GeometryOf({6, 3, 2}));
 }

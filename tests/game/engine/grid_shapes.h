@@ -1,6 +1,6 @@
 #pragma once
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // A grid's size and its box, as the four puzzle types have them.
 struct Shape {
@@ -20,4 +20,4 @@ inline constexpr int CellAt(Shape shape, int row, int column) {
     return row * shape.size + column;
 }
 
-} // namespace enginetest
+} // namespace game::inline engine::test

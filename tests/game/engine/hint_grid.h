@@ -5,22 +5,22 @@
 
 #include <string>
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // A grid as the player has it: `cells` one character per cell in reading order, '.' for an empty
 // cell, filled cells given; `solution` the stored answer in the same form, empty in solver mode.
-inline gridlark::GridState HintGrid(Shape shape, const std::string& cells,
-                                    const std::string& solution = "") {
-    gridlark::GridState grid;
+inline game::GridState HintGrid(Shape shape, const std::string& cells,
+                                const std::string& solution = "") {
+    game::GridState grid;
     grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     for (int k = 0; k < shape.size * shape.size; ++k) {
-        const int layout = gridlark::LayoutIndex(k / shape.size, k % shape.size);
+        const int layout = game::LayoutIndex(k / shape.size, k % shape.size);
         const bool filled = cells[k] != '.';
         grid.CellText[layout] = filled ? std::string(1, cells[k]) : std::string();
-        grid.CellInk[layout] = filled ? gridlark::Ink::Given : gridlark::Ink::Entered;
+        grid.CellInk[layout] = filled ? game::Ink::Given : game::Ink::Entered;
         grid.SolutionText[layout] = solution.empty() ? std::string() : solution.substr(k, 1);
     }
     return grid;
 }
 
-} // namespace enginetest
+} // namespace game::inline engine::test

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // A cell, 0-based, and the candidates it is narrowed to.
 struct Narrowing {
     int row;
     int column;
-    gridlark::ValueSet values;
+    game::ValueSet values;
 };
 
-constexpr gridlark::ValueSet Set(std::initializer_list<int> values) {
-    gridlark::ValueSet set = 0;
+constexpr game::ValueSet Set(std::initializer_list<int> values) {
+    game::ValueSet set = 0;
     for (int v : values) {
-        set = static_cast<gridlark::ValueSet>(set | (1u << (v - 1)));
+        set = static_cast<game::ValueSet>(set | (1u << (v - 1)));
     }
     return set;
 }
@@ -35,13 +35,13 @@ inline std::vector<int> ValuesOf(const std::string& cells) {
 }
 
 // An empty grid of `geometry`, its cells narrowed as `cells` say.
-inline gridlark::Board Narrowed(const gridlark::GridGeometry& geometry,
-                                const std::vector<Narrowing>& cells) {
-    gridlark::Board board(geometry, std::vector<int>(geometry.cells(), 0));
+inline game::Board Narrowed(const game::GridGeometry& geometry,
+                            const std::vector<Narrowing>& cells) {
+    game::Board board(geometry, std::vector<int>(geometry.cells(), 0));
     for (const Narrowing& n : cells) {
-        board.Remove(geometry.cellAt(n.row, n.column), static_cast<gridlark::ValueSet>(~n.values));
+        board.Remove(geometry.cellAt(n.row, n.column), static_cast<game::ValueSet>(~n.values));
     }
     return board;
 }
 
-} // namespace enginetest
+} // namespace game::inline engine::test

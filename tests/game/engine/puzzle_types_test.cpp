@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace gridlark;
+using namespace game;
 
 TEST(PuzzleTypes, TimeTextFormatsMinutesAndSecondsUpToSixtyMinutes) {
     struct Case {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace enginetest {
+namespace game::inline engine::test {
 
 // A stored seed as a puzzle: its clues and its answer, one character per cell in reading order.
 struct Seed {
@@ -16,11 +16,11 @@ struct Seed {
     std::string solution; // digits
 };
 
-inline std::vector<Seed> SeedsOf(std::initializer_list<gridlark::SeedListId> lists) {
+inline std::vector<Seed> SeedsOf(std::initializer_list<game::SeedListId> lists) {
     std::vector<Seed> seeds;
-    for (gridlark::SeedListId id : lists) {
-        const gridlark::GridShape g = gridlark::SeedListShape(id);
-        const gridlark::SeedList& list = gridlark::StoredSeedTable()[id];
+    for (game::SeedListId id : lists) {
+        const game::GridShape g = game::SeedListShape(id);
+        const game::SeedList& list = game::StoredSeedTable()[id];
         for (int i = 0; i < list.count; ++i) {
             Seed seed{{g.size, g.boxWidth, g.boxHeight}, "", ""};
             for (const char* c = list.seeds[i]; *c; ++c) {
@@ -34,4 +34,4 @@ inline std::vector<Seed> SeedsOf(std::initializer_list<gridlark::SeedListId> lis
     return seeds;
 }
 
-} // namespace enginetest
+} // namespace game::inline engine::test

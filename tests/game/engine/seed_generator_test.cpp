@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-using namespace gridlark;
-using namespace enginetest;
+using namespace game;
+using namespace game::engine::test;
 
 namespace {
 

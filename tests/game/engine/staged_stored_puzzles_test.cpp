@@ -15,62 +15,62 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gridlark::TextBuffer;
+using game::TextBuffer;
 
-seedmaker::Grade GradeOfLetter(char letter) {
+tools::seed_maker::Grade GradeOfLetter(char letter) {
     switch (letter) {
     case 'M':
-        return seedmaker::Grade::Medium;
+        return tools::seed_maker::Grade::Medium;
     case 'H':
-        return seedmaker::Grade::Hard;
+        return tools::seed_maker::Grade::Hard;
     case 'N':
-        return seedmaker::Grade::Devilish;
+        return tools::seed_maker::Grade::Devilish;
     default:
-        return seedmaker::Grade::Easy;
+        return tools::seed_maker::Grade::Easy;
     }
 }
 
 // The build stages the fixed-pack edition with its stored puzzles; every one is proven again from
 // the files the game will read.
 TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
-    const fs::path staged = testsupport::BuildDir() / "stage" / "content" / "Tallomar";
-    const fs::path shipped = testsupport::SourceDir() / "content" / "Tallomar";
+    const fs::path staged = tests::support::BuildDir() / "stage" / "content" / "Tallomar";
+    const fs::path shipped = tests::support::SourceDir() / "content" / "Tallomar";
     std::string error;
 
     TextBuffer shippedList;
     ASSERT_EQ(shippedList.LoadTextFile(shipped / "puzzlelist.txt"), TextBuffer::LoadResult::Loaded);
-    const auto shippedScan = gridlark::ScanPuzzleList(shippedList, error);
+    const auto shippedScan = game::ScanPuzzleList(shippedList, error);
     ASSERT_TRUE(shippedScan) << error;
     const std::size_t stored =
-        seedmaker::StoredPuzzleCount(shippedScan->written, gridlark::TEXT_BUFFER_SIZE);
+        tools::seed_maker::StoredPuzzleCount(shippedScan->written, game::TEXT_BUFFER_SIZE);
 
     TextBuffer list;
     ASSERT_EQ(list.LoadTextFile(staged / "puzzlelist.txt"), TextBuffer::LoadResult::Loaded);
-    EXPECT_LE(list.end(), gridlark::TEXT_BUFFER_SIZE);
+    EXPECT_LE(list.end(), game::TEXT_BUFFER_SIZE);
     // 500 stored puzzles of each type, and room left for at least 450 of the player's own.
     EXPECT_EQ(stored, 2000u);
-    EXPECT_LE(list.end() + seedmaker::LIST_ENTRY_BYTES * 450, gridlark::TEXT_BUFFER_SIZE);
-    const auto scan = gridlark::ScanPuzzleList(list, error);
+    EXPECT_LE(list.end() + tools::seed_maker::LIST_ENTRY_BYTES * 450, game::TEXT_BUFFER_SIZE);
+    const auto scan = game::ScanPuzzleList(list, error);
     ASSERT_TRUE(scan) << error;
     ASSERT_EQ(scan->entries.size(), shippedScan->entries.size() + stored);
 
     std::map<std::string, int> perLevel;
     std::set<std::string> problems;
-    for (const gridlark::PuzzleListEntry& entry : scan->entries) {
+    for (const game::PuzzleListEntry& entry : scan->entries) {
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(entry.time, "999999");
-        const gridlark::PuzzleType* type = gridlark::PuzzleTypeByNumber(entry.type);
+        const game::PuzzleType* type = game::PuzzleTypeByNumber(entry.type);
         ASSERT_NE(type, nullptr);
         TextBuffer file;
         ASSERT_EQ(file.LoadTextFile(staged / type->folder / (entry.name + ".dat")),
                   TextBuffer::LoadResult::Loaded);
-        const auto layout = gridlark::ScanPuzzleFile(file, error);
+        const auto layout = game::ScanPuzzleFile(file, error);
         ASSERT_TRUE(layout) << error;
         EXPECT_EQ(layout->serialNumber, entry.name);
         ASSERT_EQ(layout->shape.size, type->shape.size);
 
-        const seedmaker::Geometry geometry(layout->shape);
-        seedmaker::Cells solution, clues;
+        const tools::seed_maker::Geometry geometry(layout->shape);
+        tools::seed_maker::Cells solution, clues;
         std::string problem;
         for (int k = 0; k < geometry.cells(); ++k) {
             solution.push_back(file.At(layout->solution[k]) - '0');
@@ -80,11 +80,11 @@ TEST(StagedStoredPuzzles, FillTheListButForNewPuzzlesEachUniqueAndGraded) {
             EXPECT_EQ(file.At(layout->progress[k]), given);
         }
         EXPECT_TRUE(problems.insert(problem).second) << "every stored puzzle differs";
-        ASSERT_TRUE(gridlark::IsSolutionGrid(geometry, solution));
-        seedmaker::Cells found;
-        ASSERT_EQ(gridlark::CountSolutions(geometry, clues, 2, &found), 1);
+        ASSERT_TRUE(game::IsSolutionGrid(geometry, solution));
+        tools::seed_maker::Cells found;
+        ASSERT_EQ(game::CountSolutions(geometry, clues, 2, &found), 1);
         EXPECT_EQ(found, solution);
-        EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), GradeOfLetter(entry.name[3]));
+        EXPECT_EQ(tools::seed_maker::GradePuzzle(geometry, clues), GradeOfLetter(entry.name[3]));
         ++perLevel[entry.name.substr(0, 4)];
     }
     // An even spread: each type a quarter, shared evenly among its levels.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace seedmaker;
+using namespace tools::seed_maker;
 
 TEST(StoredPuzzles, CapacityFillsTheListFileWithoutPassingItsLimit) {
     const struct {

@@ -12,23 +12,23 @@ namespace {
 // Every seed the game ships is proven again here: a valid solution grid, exactly one solution for
 // its clues, and the grade its list promises.
 TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
-    const gridlark::SeedTable& table = gridlark::StoredSeedTable();
-    for (int id = 0; id < gridlark::SEED_LIST_COUNT; ++id) {
-        const seedmaker::SeedListRequirements& list = seedmaker::SEED_LISTS[id];
-        const seedmaker::Geometry geometry = seedmaker::GeometryOfList(id);
+    const game::SeedTable& table = game::StoredSeedTable();
+    for (int id = 0; id < game::SEED_LIST_COUNT; ++id) {
+        const tools::seed_maker::SeedListRequirements& list = tools::seed_maker::SEED_LISTS[id];
+        const tools::seed_maker::Geometry geometry = tools::seed_maker::GeometryOfList(id);
         ASSERT_EQ(table[id].count, list.count);
         for (int i = 0; i < table[id].count; ++i) {
             SCOPED_TRACE(std::string(list.name) + " seed " + std::to_string(i));
             const char* seed = table[id].seeds[i];
             ASSERT_NE(seed, nullptr);
             ASSERT_EQ(std::strlen(seed), static_cast<size_t>(geometry.cells()));
-            seedmaker::Cells solution, clues;
-            seedmaker::ParseSeed(seed, solution, clues);
-            EXPECT_TRUE(gridlark::IsSolutionGrid(geometry, solution));
-            seedmaker::Cells found;
-            EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2, &found), 1);
+            tools::seed_maker::Cells solution, clues;
+            tools::seed_maker::ParseSeed(seed, solution, clues);
+            EXPECT_TRUE(game::IsSolutionGrid(geometry, solution));
+            tools::seed_maker::Cells found;
+            EXPECT_EQ(game::CountSolutions(geometry, clues, 2, &found), 1);
             EXPECT_EQ(found, solution);
-            EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), list.grade);
+            EXPECT_EQ(tools::seed_maker::GradePuzzle(geometry, clues), list.grade);
         }
     }
 }
@@ -36,14 +36,16 @@ TEST(StoredSeeds, EverySeedIsUniqueAndGradedForItsList) {
 // The grader must never reach a wrong value: whatever its techniques fill in agrees with the one
 // solution, over many fresh puzzles of every shape.
 TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
-    seedmaker::ToolRandom random(7);
-    for (std::size_t id = 0; id < seedmaker::SEED_LISTS.size(); ++id) {
-        const seedmaker::SeedListRequirements& list = seedmaker::SEED_LISTS[id];
-        const seedmaker::Geometry geometry = seedmaker::GeometryOfList(id);
+    tools::seed_maker::ToolRandom random(7);
+    for (std::size_t id = 0; id < tools::seed_maker::SEED_LISTS.size(); ++id) {
+        const tools::seed_maker::SeedListRequirements& list = tools::seed_maker::SEED_LISTS[id];
+        const tools::seed_maker::Geometry geometry = tools::seed_maker::GeometryOfList(id);
         for (int round = 0; round < 6; ++round) {
-            const seedmaker::Puzzle puzzle = seedmaker::MakePuzzle(geometry, list.grade, 0, random);
-            seedmaker::Cells solved;
-            const seedmaker::Grade grade = seedmaker::GradePuzzle(geometry, puzzle.clues, &solved);
+            const tools::seed_maker::Puzzle puzzle =
+                tools::seed_maker::MakePuzzle(geometry, list.grade, 0, random);
+            tools::seed_maker::Cells solved;
+            const tools::seed_maker::Grade grade =
+                tools::seed_maker::GradePuzzle(geometry, puzzle.clues, &solved);
             EXPECT_EQ(grade, list.grade);
             for (int cell = 0; cell < geometry.cells(); ++cell) {
                 if (solved[cell]) {
@@ -55,15 +57,15 @@ TEST(Grader, TechniquesOnlyPlaceCorrectValues) {
 }
 
 TEST(Grader, SinglesOnlyPuzzleIsEasyAndAClueLessGridIsNotUnique) {
-    const seedmaker::Geometry geometry({4, 2, 2});
+    const tools::seed_maker::Geometry geometry({4, 2, 2});
     // One clue missing from a full grid: a naked single.
-    seedmaker::Cells clues = {1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 0};
-    EXPECT_EQ(seedmaker::GradePuzzle(geometry, clues), seedmaker::Grade::Easy);
-    EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2), 1);
-    EXPECT_EQ(gridlark::CountSolutions(geometry, seedmaker::Cells(16, 0), 1000), 288);
+    tools::seed_maker::Cells clues = {1, 2, 3, 4, 3, 4, 1, 2, 2, 1, 4, 3, 4, 3, 2, 0};
+    EXPECT_EQ(tools::seed_maker::GradePuzzle(geometry, clues), tools::seed_maker::Grade::Easy);
+    EXPECT_EQ(game::CountSolutions(geometry, clues, 2), 1);
+    EXPECT_EQ(game::CountSolutions(geometry, tools::seed_maker::Cells(16, 0), 1000), 288);
     // Two equal values in a row: no solution.
     clues[1] = 1;
-    EXPECT_EQ(gridlark::CountSolutions(geometry, clues, 2), 0);
+    EXPECT_EQ(game::CountSolutions(geometry, clues, 2), 0);
 }
 
 } // namespace

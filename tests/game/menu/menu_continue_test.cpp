@@ -10,7 +10,7 @@
 
 namespace {
 
-using screentest::MenuFixture;
+using game::menu::test::MenuFixture;
 
 const char* const OFFER = "Continue your last puzzle, sk4E000001 (Ctrl+R)";
 
@@ -60,7 +60,7 @@ TEST(MenuContinue, TheLastPuzzleIsOfferedAfterARestartAndOpensWithOneKey) {
     EXPECT_FALSE(menu.form().Visible());
     EXPECT_EQ(fixture.game().current().serialNumber, "sk4E000001");
     EXPECT_EQ(fixture.game().current().folder, "Book4");
-    EXPECT_EQ(fixture.game().grid().PlayState, gridlark::PLAYING);
+    EXPECT_EQ(fixture.game().grid().PlayState, game::PLAYING);
     // Opened as its stored row is: the saved file, with the clock and notes it holds.
     EXPECT_EQ(std::filesystem::weakly_canonical(fixture.game().current().path),
               std::filesystem::weakly_canonical(fixture.ContentPath("Book4/sk4E000001")));
@@ -82,10 +82,10 @@ TEST(MenuContinue, AFinishedPuzzleIsNoLongerOffered) {
     fixture.ClickPicture(x, y);
     menu.List1.SelectByUser(0);
     fixture.Click(menu.loadbutton);
-    fixture.game().grid().PlayState = gridlark::COMPLETED;
+    fixture.game().grid().PlayState = game::COMPLETED;
     menu.ReturnFromPlay(false);
     EXPECT_FALSE(menu.continuelabel.Visible());
-    EXPECT_EQ(fixture.settings().Word(gridlark::LastPuzzleOption("Quorrin", 0)), "none");
+    EXPECT_EQ(fixture.settings().Word(game::LastPuzzleOption("Quorrin", 0)), "none");
 }
 
 // Deleted from its list, the puzzle cannot be continued: its list is shown to choose from.
@@ -109,8 +109,8 @@ TEST(MenuContinue, ADeletedPuzzleLeavesItsListOnShow) {
 
 // Each profile slot and edition has its own option; a player of another slot is offered nothing.
 TEST(MenuContinue, TheOptionIsPerEditionAndProfile) {
-    EXPECT_EQ(gridlark::LastPuzzleOption("Quorrin", 0), "LastPuzzleQuorrin_1");
-    EXPECT_EQ(gridlark::LastPuzzleOption("Sudoku Test 1", 4), "LastPuzzleSudokuTest1_5");
+    EXPECT_EQ(game::LastPuzzleOption("Quorrin", 0), "LastPuzzleQuorrin_1");
+    EXPECT_EQ(game::LastPuzzleOption("Sudoku Test 1", 4), "LastPuzzleSudokuTest1_5");
 }
 
 TEST(MenuContinue, OnlyAWordOfAFolderAndANameIsTaken) {
@@ -124,19 +124,19 @@ TEST(MenuContinue, OnlyAWordOfAFolderAndANameIsTaken) {
         {"Book2,sk8E.dat", false},  {"..,sk8E000012", false},
     };
     for (const Case& c : cases) {
-        const std::optional<gridlark::LastPuzzle> parsed = gridlark::ParseLastPuzzle(c.word);
+        const std::optional<game::LastPuzzle> parsed = game::ParseLastPuzzle(c.word);
         EXPECT_EQ(parsed.has_value(), c.taken) << c.word;
     }
-    const gridlark::LastPuzzle puzzle{"Book2", "sk8E000012"};
-    EXPECT_EQ(gridlark::LastPuzzleWord(puzzle), "Book2,sk8E000012");
-    EXPECT_EQ(gridlark::ParseLastPuzzle("Book2,sk8E000012"), puzzle);
+    const game::LastPuzzle puzzle{"Book2", "sk8E000012"};
+    EXPECT_EQ(game::LastPuzzleWord(puzzle), "Book2,sk8E000012");
+    EXPECT_EQ(game::ParseLastPuzzle("Book2,sk8E000012"), puzzle);
 }
 
 // A word planted in the file that names no puzzle of any list opens nothing.
 TEST(MenuContinue, APlantedWordOpensNothing) {
     MenuFixture fixture;
     ASSERT_TRUE(
-        fixture.settings().SetWord(gridlark::LastPuzzleOption("Quorrin", 0), "Book9,sk4E000001"));
+        fixture.settings().SetWord(game::LastPuzzleOption("Quorrin", 0), "Book9,sk4E000001"));
     auto& menu = fixture.StartAndChoosePlayer();
     CtrlR(fixture);
     EXPECT_FALSE(fixture.game().playForm().Visible());

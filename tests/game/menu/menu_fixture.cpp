@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace screentest {
+namespace game::inline menu::test {
 
 namespace fs = std::filesystem;
 
@@ -13,10 +13,10 @@ MenuFixture::MenuFixture(const std::string& edition, const fs::path& contentRoot
     : edition_(edition) {
     fs::create_directories(dir_ / "code");
     fs::create_directories(dir_ / "content");
-    fs::path from = contentRoot.empty() ? testsupport::SourceDir() / "content" : contentRoot;
+    fs::path from = contentRoot.empty() ? tests::support::SourceDir() / "content" : contentRoot;
     fs::copy(from / edition, dir_ / "content" / edition, fs::copy_options::recursive);
-    testsupport::WriteFile(dir_ / "code" / "directoryname.txt",
-                           "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
+    tests::support::WriteFile(dir_ / "code" / "directoryname.txt",
+                              "#DIRECTORY=\r\n\"" + edition + "\"\r\n");
 }
 
 fs::path MenuFixture::ContentPath(const std::string& relative) const {
@@ -24,16 +24,16 @@ fs::path MenuFixture::ContentPath(const std::string& relative) const {
 }
 
 void MenuFixture::WriteContent(const std::string& relative, const std::string& bytes) {
-    testsupport::WriteFile(ContentPath(relative), bytes);
+    tests::support::WriteFile(ContentPath(relative), bytes);
 }
 
 std::string MenuFixture::ReadContent(const std::string& relative) const {
-    return testsupport::ReadFile(ContentPath(relative));
+    return tests::support::ReadFile(ContentPath(relative));
 }
 
-gridlark::MenuScreen& MenuFixture::Start() {
-    game_ = std::make_unique<gridlark::Game>(*gameScreen_, dialogs, shell, keys_, mail, settings_,
-                                             dir_ / "code", FRESH_SEED);
+game::MenuScreen& MenuFixture::Start() {
+    game_ = std::make_unique<game::Game>(*gameScreen_, dialogs, shell, keys_, mail, settings_,
+                                         dir_ / "code", FRESH_SEED);
     game_->Start();
     return game_->menu();
 }
@@ -65,7 +65,7 @@ void MenuFixture::PassCountdown() {
     Tick(50);
 }
 
-gridlark::MenuScreen& MenuFixture::StartAndChoosePlayer() {
+game::MenuScreen& MenuFixture::StartAndChoosePlayer() {
     auto& page = Start();
     PassCountdown();
     Click(page.loadbutton);
@@ -82,4 +82,4 @@ std::pair<int, int> MenuFixture::IconCentre(const std::string& action) {
     throw std::runtime_error("no icon " + action);
 }
 
-} // namespace screentest
+} // namespace game::inline menu::test

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace screentest {
+namespace game::inline menu::test {
 
 // A staged installation in a temporary folder (code/directoryname.txt and the shipped content tree
 // of one edition) and a game on the headless platform running in it.
@@ -35,11 +35,11 @@ class MenuFixture {
     std::string ReadContent(const std::string& relative) const;
 
     // Builds the game and loads the menu screen.
-    gridlark::MenuScreen& Start();
+    game::MenuScreen& Start();
     // Builds the game on `gameScreen` rather than on `screen` (call before Start).
     void UseScreen(platform::forms::Screen& gameScreen) { gameScreen_ = &gameScreen; }
-    gridlark::MenuScreen& menu() { return game_->menu(); }
-    gridlark::Game& game() { return *game_; }
+    game::MenuScreen& menu() { return game_->menu(); }
+    game::Game& game() { return *game_; }
 
     void Tick(int count = 1);
     // Moves the pointer to picture pixel (x, y), lets the timer see it, then clicks the picture.
@@ -49,7 +49,7 @@ class MenuFixture {
     // Lets the start-up countdown open the profile screen and picks the first profile row.
     void PassCountdown();
     // Starts the game and plays as the first profile: an empty slot is named "Player 1".
-    gridlark::MenuScreen& StartAndChoosePlayer();
+    game::MenuScreen& StartAndChoosePlayer();
     // The centre of the hot area of the icon whose action name is `action`.
     std::pair<int, int> IconCentre(const std::string& action);
 
@@ -64,12 +64,12 @@ class MenuFixture {
     platform::RecordingMail mail;
 
   private:
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     platform::KeyStore keys_{configHome() / "gridlark" / "keystore"};
     platform::SettingsFile settings_{configHome() / "gridlark" / "settings.ini"};
     std::string edition_;
     platform::forms::Screen* gameScreen_ = &screen;
-    std::unique_ptr<gridlark::Game> game_;
+    std::unique_ptr<game::Game> game_;
 };
 
-} // namespace screentest
+} // namespace game::inline menu::test

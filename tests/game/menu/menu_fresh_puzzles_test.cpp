@@ -15,8 +15,8 @@
 
 namespace {
 
-using namespace gridlark;
-using screentest::MenuFixture;
+using namespace game;
+using game::menu::test::MenuFixture;
 
 // A puzzle as the play screen opened it: clues (0 for a cell to solve) and answer, reading order.
 struct Opened {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using screentest::MenuFixture;
+using game::menu::test::MenuFixture;
 
 // A control file whose icons lie edge to edge and overlap, to test the hit test's bounds.
 const char* OVERLAP_CONTROL_FILE =
@@ -57,7 +57,7 @@ const char* UNORDERED_CONTROL_FILE =
     "\"Junior\",\"Sudoku Junior\",\"none\",\"\",50,51,50,60\r\n"
     "#BOXCOORDS=\r\n812,150\r\n@\r\n";
 
-std::vector<std::string> AreaNames(const gridlark::MenuScreen& menu) {
+std::vector<std::string> AreaNames(const game::MenuScreen& menu) {
     std::vector<std::string> names;
     for (const platform::forms::HotArea& area : menu.backpicture.HotAreas()) {
         names.push_back(area.name);
@@ -65,7 +65,7 @@ std::vector<std::string> AreaNames(const gridlark::MenuScreen& menu) {
     return names;
 }
 
-int AreaNamed(const gridlark::MenuScreen& menu, const std::string& name) {
+int AreaNamed(const game::MenuScreen& menu, const std::string& name) {
     const auto& areas = menu.backpicture.HotAreas();
     for (std::size_t i = 0; i < areas.size(); ++i) {
         if (areas[i].name == name) {
@@ -164,10 +164,10 @@ TEST(ScreensMenuKeyboard, AListThatAppearsTakesTheFocus) {
     EXPECT_EQ(menu.form().focused(), &menu.List1) << "the profile screen";
     platform::forms::KeyDown(menu.form(), platform::forms::KEY_RETURN,
                              0); // the first profile, an empty one
-    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
+    ASSERT_EQ(menu.profileState(), game::PROFILE_NAMING);
     EXPECT_EQ(menu.form().focused(), &menu.inputbox);
     fixture.Press(platform::forms::KEY_RETURN); // named "Player 1"
-    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    ASSERT_EQ(menu.profileState(), game::PROFILE_NONE);
     for (const char* name : {"Sudoku Classic", "Sudoku Solver", "High Scores"}) {
         menu.inputbox.SetFocus();
         ASSERT_TRUE(platform::forms::ChooseArea(menu.backpicture, AreaNamed(menu, name)));
@@ -181,7 +181,7 @@ TEST(ScreensMenuIcons, AClickDuringTheCountdownOpensTheProfileScreen) {
     auto& menu = fixture.Start();
     auto [x, y] = fixture.IconCentre("Classic");
     fixture.ClickPicture(x, y);
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_LIST);
     EXPECT_EQ(menu.countdown(), 0);
     EXPECT_EQ(menu.List1.ListCount(), 5);
     // The countdown is over: it does not open the screen a second time.
@@ -197,13 +197,13 @@ TEST(ScreensMenuIcons, HelpAndHintsActAtOnceDuringTheCountdown) {
     fixture.ClickPicture(hx, hy);
     ASSERT_EQ(fixture.shell.opened().size(), 1u);
     EXPECT_TRUE(fixture.shell.opened()[0].ends_with("hintsandtips.pdf"));
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NONE);
 
     auto [x, y] = fixture.IconCentre("Help");
     fixture.ClickPicture(x, y);
     EXPECT_TRUE(menu.helpShown());
     EXPECT_TRUE(menu.backpicture.Picture().ends_with("graphics/helpscreen.bmp"));
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NONE);
     EXPECT_GT(menu.countdown(), 0);
 }
 

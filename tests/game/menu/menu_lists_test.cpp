@@ -7,7 +7,7 @@
 
 namespace {
 
-using screentest::MenuFixture;
+using game::menu::test::MenuFixture;
 
 // A list with two stored puzzles of every type; the files themselves are not needed to list them.
 std::string ListWithTwoOfEach(bool viewed) {
@@ -121,7 +121,7 @@ TEST_P(ScreensMenuPlay, ANewRowCreatesThePuzzleAndTheFixedPackCountsItAsViewed) 
     EXPECT_FALSE(menu.form().Enabled());
     EXPECT_EQ(fixture.game().current().title, "Sudoku Classic 01: Easy");
     EXPECT_EQ(fixture.game().current().serialNumber, "sk9E000001");
-    EXPECT_EQ(fixture.game().grid().PlayState, gridlark::PLAYING);
+    EXPECT_EQ(fixture.game().grid().PlayState, game::PLAYING);
     EXPECT_TRUE(std::filesystem::exists(fixture.ContentPath("Book1/sk9E000001.dat")));
     // Both editions count; only the fixed-pack edition shows and stores the count.
     EXPECT_EQ(menu.Label6.Caption(), "Puzzles viewed : 1");
@@ -140,7 +140,7 @@ TEST_P(ScreensMenuPlay, ARowWithARecordedTimeOpensAsCompleted) {
         fixture.Click(menu.loadbutton);
         menu.ReturnFromPlay(false);
     }
-    ASSERT_TRUE(gridlark::RecordPuzzleTime(menu.content(), "sk4E000001", 1234));
+    ASSERT_TRUE(game::RecordPuzzleTime(menu.content(), "sk4E000001", 1234));
     fixture.ClickPicture(x, y);
     ASSERT_EQ(menu.List1.ListCount(), 3);
     EXPECT_EQ(menu.List1.List(1), "Sudoku Junior 1: Easy (2:03)");
@@ -148,14 +148,14 @@ TEST_P(ScreensMenuPlay, ARowWithARecordedTimeOpensAsCompleted) {
 
     menu.List1.SelectByUser(1);
     fixture.Click(menu.loadbutton);
-    EXPECT_EQ(fixture.game().grid().PlayState, gridlark::COMPLETED);
+    EXPECT_EQ(fixture.game().grid().PlayState, game::COMPLETED);
     EXPECT_EQ(fixture.game().current().title, "Sudoku Junior 1: Easy (2:03)");
     EXPECT_EQ(fixture.game().current().serialNumber, "sk4E000001");
     EXPECT_EQ(fixture.game().grid().Shape.size, 4);
     menu.ReturnFromPlay(false);
     menu.List1.SelectByUser(2);
     fixture.Click(menu.loadbutton);
-    EXPECT_EQ(fixture.game().grid().PlayState, gridlark::PLAYING);
+    EXPECT_EQ(fixture.game().grid().PlayState, game::PLAYING);
     EXPECT_EQ(fixture.game().current().serialNumber, "sk4E000002");
 }
 
@@ -166,7 +166,7 @@ TEST_P(ScreensMenuPlay, TheSolverListOpensAnEmptyGridOfTheChosenSize) {
     fixture.ClickPicture(x, y);
     menu.List1.SelectByUser(2);
     fixture.Click(menu.loadbutton);
-    EXPECT_EQ(fixture.game().current().iconIndex, gridlark::SOLVER_MODE);
+    EXPECT_EQ(fixture.game().current().iconIndex, game::SOLVER_MODE);
     EXPECT_TRUE(fixture.game().playForm().Visible());
     platform::forms::Form& play = fixture.game().playForm();
     EXPECT_EQ(play.Find("Puzzletitle")->PropertyValue("Caption"), "Sudoku Solver");
@@ -197,7 +197,7 @@ TEST_P(ScreensMenuPlay, EverySolverRowOpensItsBoxShape) {
         ASSERT_EQ(menu.List1.List(row), rows[row].caption);
         menu.List1.SelectByUser(row);
         fixture.Click(menu.loadbutton);
-        const gridlark::GridState& grid = fixture.game().grid();
+        const game::GridState& grid = fixture.game().grid();
         EXPECT_EQ(grid.Shape.size, rows[row].size);
         EXPECT_EQ(grid.Shape.size, rows[row].size);
         EXPECT_EQ(grid.Shape.boxWidth, rows[row].acrossBox);

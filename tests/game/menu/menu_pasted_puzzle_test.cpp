@@ -13,7 +13,7 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // A published puzzle made to be hard for people, with one answer (checked by the test below from
 // the rules alone), and that answer, row by row.
@@ -56,7 +56,7 @@ TEST(MenuPastedPuzzle, TheExpertAnswerIsTheGridsOwn) {
 }
 
 TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNoScore) {
-    screentest::MenuFixture fixture;
+    game::menu::test::MenuFixture fixture;
     auto& menu = fixture.StartAndChoosePlayer();
     const std::int32_t total = menu.player().total;
     const int viewed = menu.content().ViewedCount();
@@ -72,8 +72,8 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     fixture.screen.SetClipboardText(text);
     CtrlV(menu.form());
 
-    gridlark::PlayScreen& play = fixture.game().play();
-    gridlark::GridState& grid = fixture.game().grid();
+    game::PlayScreen& play = fixture.game().play();
+    game::GridState& grid = fixture.game().grid();
     ASSERT_TRUE(play.form().Visible())
         << (fixture.dialogs.messages().empty() ? std::string()
                                                : fixture.dialogs.messages().back().text);
@@ -96,7 +96,7 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     // The clues are given, in black, and take no entry.
     for (int k = 0; k < 81; ++k) {
         const int cell = LayoutIndex(k / 9, k % 9);
-        EXPECT_EQ(grid.CellInk[cell] == gridlark::Ink::Given, EXPERT[k] != '.') << k;
+        EXPECT_EQ(grid.CellInk[cell] == game::Ink::Given, EXPERT[k] != '.') << k;
     }
     const int clue = LayoutIndex(0, 0);
     EXPECT_EQ(play.Label2[clue]->ForeColor(), 0x000000u);
@@ -127,7 +127,7 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
     const auto& done = fixture.dialogs.messages().back();
     EXPECT_EQ(done.title, "Puzzle Complete");
     EXPECT_NE(done.text.find("Score: 0\r"), std::string::npos) << done.text;
-    EXPECT_EQ(grid.PlayState, gridlark::COMPLETED);
+    EXPECT_EQ(grid.PlayState, game::COMPLETED);
     EXPECT_EQ(menu.player().total, total);
 }
 
@@ -171,7 +171,7 @@ TEST(MenuPastedPuzzle, ALineThatIsNoPlayablePuzzleIsRefusedWithItsReason) {
          "This Sudoku Junior puzzle has more than one answer."},
     };
     for (const Refusal& r : refusals) {
-        screentest::MenuFixture fixture;
+        game::menu::test::MenuFixture fixture;
         auto& menu = fixture.StartAndChoosePlayer();
         const int viewed = menu.content().ViewedCount();
         const std::string list = fixture.ReadContent("puzzlelist.txt");
@@ -190,7 +190,7 @@ TEST(MenuPastedPuzzle, ALineThatIsNoPlayablePuzzleIsRefusedWithItsReason) {
 // A pasted puzzle that singles alone finish is timed as an Easy one: a Classic's 9 minutes. Each
 // row of the answer has one cell emptied, so each is the only one its row lacks.
 TEST(MenuPastedPuzzle, APuzzleOfSinglesIsTimedAsEasy) {
-    screentest::MenuFixture fixture;
+    game::menu::test::MenuFixture fixture;
     auto& menu = fixture.StartAndChoosePlayer();
     std::string singles = EXPERT_ANSWER;
     for (int r = 0; r < 9; ++r) {
@@ -198,7 +198,7 @@ TEST(MenuPastedPuzzle, APuzzleOfSinglesIsTimedAsEasy) {
     }
     fixture.screen.SetClipboardText(singles);
     CtrlV(menu.form());
-    gridlark::PlayScreen& play = fixture.game().play();
+    game::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 9:00");
 }

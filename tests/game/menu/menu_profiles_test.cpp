@@ -4,7 +4,7 @@
 
 namespace {
 
-using screentest::MenuFixture;
+using game::menu::test::MenuFixture;
 
 // The quoted name of a slot (1..5) as the file holds it.
 std::string StoredName(const MenuFixture& fixture, int slot) {
@@ -28,7 +28,7 @@ class ScreensProfiles : public ::testing::Test {
     }
 
     MenuFixture fixture;
-    gridlark::MenuScreen& menu;
+    game::MenuScreen& menu;
 };
 
 std::vector<int> Keys(const std::string& text) {
@@ -42,7 +42,7 @@ TEST_F(ScreensProfiles, EnterWithoutTypingNamesTheSlotAfterItsNumber) {
     EXPECT_EQ(menu.player().name, "Player 3");
     EXPECT_EQ(menu.Label5.Caption(), menu.content().GetMessage("#PLAYER:MESS") + "Player 3");
     EXPECT_TRUE(menu.Label5.Visible());
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NONE);
     EXPECT_FALSE(menu.List1.Visible());
     EXPECT_FALSE(menu.frameLines[0]->Visible());
 }
@@ -51,7 +51,7 @@ TEST_F(ScreensProfiles, TypingKeepsToTwentyLettersDigitsAndSpaces) {
     Name(0, {8}); // Backspace with nothing typed
     EXPECT_EQ(menu.puzzleheading.Caption(), "--------------------");
     EXPECT_TRUE(menu.frameLines[0]->Visible());
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NAMING);
     for (int key : Keys("Ann-é!.,")) {
         fixture.Press(key & 0xFF);
     }
@@ -99,7 +99,7 @@ TEST_F(ScreensProfiles, ChoosingANamedProfileReadsItsScore) {
     EXPECT_EQ(menu.player().slot, 3);
     EXPECT_EQ(menu.player().total, 12345);
     EXPECT_EQ(menu.player().name, "Maud");
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NONE);
     EXPECT_TRUE(fixture.dialogs.messages().empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(ScreensProfiles, ClearingLeavesAnEmptySlotThatTheTableShowsWithScoreZero)
 
     auto [px, py] = fixture.IconCentre("Profile");
     fixture.ClickPicture(px, py);
-    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    ASSERT_EQ(menu.profileState(), game::PROFILE_LIST);
     EXPECT_EQ(menu.List1.List(0), "Ida                 ");
     auto [hx, hy] = fixture.IconCentre("High Scores");
     menu.List1.ListIndex = 0;
@@ -120,7 +120,7 @@ TEST_F(ScreensProfiles, ClearingLeavesAnEmptySlotThatTheTableShowsWithScoreZero)
     EXPECT_EQ(StoredName(fixture, 1), "Empty               ");
     EXPECT_NE(fixture.ReadContent("highscores.txt").find("\"Empty               \"\r\n00000000"),
               std::string::npos);
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_LIST) << "the profile screen opens again";
+    EXPECT_EQ(menu.profileState(), game::PROFILE_LIST) << "the profile screen opens again";
     EXPECT_EQ(menu.List1.List(0), "Empty               ");
 
     fixture.Click(menu.loadbutton);
@@ -162,7 +162,7 @@ TEST_F(ScreensProfiles, ATotalIsWrittenIntoItsSlotAndCappedAtEightDigits) {
     };
     for (const Case& c :
          {Case{4321, "00004321"}, Case{0, "00000000"}, Case{123456789, "99999999"}}) {
-        ASSERT_TRUE(gridlark::WriteProfileScore(menu.content(), 1, c.total));
+        ASSERT_TRUE(game::WriteProfileScore(menu.content(), 1, c.total));
         std::string file = fixture.ReadContent("highscores.txt");
         EXPECT_EQ(file.substr(file.find("#RECORD2=") + 35, 10), std::string(c.digits) + "\r\n");
         EXPECT_EQ(StoredName(fixture, 2), "Eve                 ");

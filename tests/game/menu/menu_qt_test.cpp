@@ -17,14 +17,14 @@
 namespace {
 
 QApplication& App() {
-    return screentest::OffscreenWidgetApp();
+    return platform::qt::test::OffscreenWidgetApp();
 }
 
 // The menu on the staged content (pictures made by the content builder), shown by the Qt front
 // end off screen.
 TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.Start();
     ASSERT_TRUE(menu.form().loaded());
     platform::QtFormWindow window(menu.form(), fixture.screen);
@@ -35,7 +35,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
     QImage picture(QString::fromStdString(fixture.ContentPath("graphics/frontend.bmp").string()));
     ASSERT_EQ(picture.size(), QSize(1024, 768));
     QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.save(testsupport::KeptPicture("menu.png")); // kept for a person to look at
+    shot.save(tests::support::KeptPicture("menu.png")); // kept for a person to look at
     ASSERT_GE(shot.width(), 1024);
     ASSERT_GE(shot.height(), 768);
     // The icon half of the picture has no control over it: it must show the picture exactly.
@@ -56,7 +56,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
         platform::forms::TickTimers(menu.form());
     }
     window.SyncNow();
-    window.grab().save(testsupport::KeptPicture("menu-profiles.png"));
+    window.grab().save(tests::support::KeptPicture("menu-profiles.png"));
     auto* list = window.findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisibleTo(&window));
@@ -69,7 +69,7 @@ TEST(ScreensMenuQt, TheMenuWindowShowsTheMenuPicture) {
 // continue the picture's ground rather than showing white.
 TEST(ScreensMenuQt, TheBandsBesideTheScaledMenuTakeItsGround) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     // 1920 x 1080 in design pixels at the factor 768 / 1080.
     fixture.screen.SetSize(1365, 768);
     auto& menu = fixture.Start();
@@ -94,7 +94,7 @@ TEST(ScreensMenuQt, TheBandsBesideTheScaledMenuTakeItsGround) {
 // window draws them over it.
 TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.Start();
     platform::QtFormWindow window(menu.form(), fixture.screen);
     window.resize(1024, 768);
@@ -103,7 +103,7 @@ TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
     fixture.Click(menu.loadbutton);
     window.SyncNow();
     QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shot.save(testsupport::KeptPicture("menu-name-entry.png")); // kept for a person to look at
+    shot.save(tests::support::KeptPicture("menu-name-entry.png")); // kept for a person to look at
 
     // The frame's text colour 0x603020 (blue, green, red bytes) is red 0x20, green 0x30, blue 0x60.
     const QColor frame(0x20, 0x30, 0x60);
@@ -122,7 +122,7 @@ TEST(ScreensMenuQt, TheNameEntryFrameLiesOverTheMenuPicture) {
 // seconds in which the profile screen would open have passed.
 TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     fixture.screen.SetSize(800, 600);
     auto& menu = fixture.Start();
     platform::QtFormWindow window(menu.form(), fixture.screen);
@@ -130,7 +130,7 @@ TEST(ScreensMenuQt, OnASmallScreenTheResolutionMessageStandsAlone) {
     fixture.Tick(60);
     window.SyncNow();
     window.grab().save(
-        testsupport::KeptPicture("menu-small-screen.png")); // kept for a person to look at
+        tests::support::KeptPicture("menu-small-screen.png")); // kept for a person to look at
 
     std::vector<std::string> shown;
     for (const QWidget* widget : window.clientArea()->findChildren<QWidget*>()) {
@@ -162,13 +162,13 @@ bool DarkInStrip(const QImage& shot, const platform::forms::Label& label, int le
 // marks, and after the solution command the marks are gone and the completion picture shows.
 TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.StartAndChoosePlayer();
     const auto [x, y] = fixture.IconCentre("Classic");
     fixture.ClickPicture(x, y);
     menu.List1.ListIndex = 0; // "New Classic: Easy"
     fixture.Click(menu.loadbutton);
-    gridlark::PlayScreen& play = fixture.game().play();
+    game::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     platform::QtFormWindow window(play.form(), fixture.screen);
     window.resize(1024, 768);
@@ -177,7 +177,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     fixture.Click(play.pencilbutton);
     window.SyncNow();
     QImage shot = window.clientArea()->grab().toImage();
-    shot.save(testsupport::KeptPicture("play-pencil-marks.png")); // kept for a person to look at
+    shot.save(tests::support::KeptPicture("play-pencil-marks.png")); // kept for a person to look at
     int empty = -1;
     for (int cell = 0; cell < 9 && empty < 0; ++cell) {
         empty = fixture.game().grid().CellText[cell].empty() ? cell : -1;
@@ -193,7 +193,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
     fixture.Click(play.solutionbutton);
     window.SyncNow();
     shot = window.clientArea()->grab().toImage();
-    shot.save(testsupport::KeptPicture("play-solved.png"));
+    shot.save(tests::support::KeptPicture("play-solved.png"));
     EXPECT_FALSE(DarkInStrip(shot, marked, 2, symbolLeft - 1));
 
     QImage picture(
@@ -208,7 +208,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
 // reaches the menu once.
 TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.StartAndChoosePlayer();
     const auto [x, y] = fixture.IconCentre("Classic");
     fixture.ClickPicture(x, y);
@@ -231,7 +231,7 @@ TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
     // Back on the menu, the puzzle is offered to continue, in a label of its own.
     menu.ReturnFromPlay(false);
     window.SyncNow();
-    window.grab().save(testsupport::KeptPicture("menu-continue.png"));
+    window.grab().save(tests::support::KeptPicture("menu-continue.png"));
     const auto* offer = static_cast<QLabel*>(window.WidgetOf(menu.continuelabel));
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->isVisible());
@@ -242,10 +242,10 @@ TEST(ScreensMenuQt, EnterOnANewRowMakesOnePuzzle) {
 // written, not already "Player 1".
 TEST(ScreensMenuQt, EnterOnAnEmptyProfileAsksForTheName) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.Start();
     fixture.PassCountdown();
-    ASSERT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    ASSERT_EQ(menu.profileState(), game::PROFILE_LIST);
     ASSERT_EQ(menu.List1.List(0), "Empty               ");
     platform::QtFormWindow window(menu.form(), fixture.screen);
     window.resize(1024, 768);
@@ -255,7 +255,7 @@ TEST(ScreensMenuQt, EnterOnAnEmptyProfileAsksForTheName) {
     ASSERT_NE(list, nullptr);
 
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NAMING);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NAMING);
     EXPECT_EQ(menu.puzzleheading.Caption(), "--------------------");
 }
 
@@ -274,7 +274,7 @@ TEST(ScreensMenuQt, AClickActsOnTheIconUnderItNotTheOneTheTimerSaw) {
     };
     for (const Case c : {Case{"Classic", "Help"}, Case{"Help", "Classic"}}) {
         const std::string which = std::string(c.hovered) + " then " + c.clicked;
-        screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+        game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
         platform::QtScreen screen({1024, 768});
         ASSERT_EQ(screen.WidthPixels(), 1024);
         ASSERT_EQ(screen.HeightPixels(), 1024);
@@ -310,7 +310,7 @@ TEST(ScreensMenuQt, AClickActsOnTheIconUnderItNotTheOneTheTimerSaw) {
 // framed while it holds the focus; Enter on one does what a click on the icon does.
 TEST(ScreensMenuQt, TabReachesTheIconsAndEnterChoosesOne) {
     App();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.StartAndChoosePlayer();
     platform::QtFormWindow window(menu.form(), fixture.screen);
     window.resize(1024, 768);
@@ -344,7 +344,7 @@ TEST(ScreensMenuQt, TabReachesTheIconsAndEnterChoosesOne) {
     const QImage framed = window.grab().toImage();
     EXPECT_EQ(framed.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
     EXPECT_NE(before.pixelColor(window.clientArea()->mapTo(&window, edge)), QColor(Qt::white));
-    framed.save(testsupport::KeptPicture("menu-focus.png")); // kept for a person to look at
+    framed.save(tests::support::KeptPicture("menu-focus.png")); // kept for a person to look at
 
     // Tab goes on through the others as they are read, row by row.
     QStringList visited;

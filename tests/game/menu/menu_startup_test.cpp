@@ -6,7 +6,7 @@
 
 namespace {
 
-using screentest::MenuFixture;
+using game::menu::test::MenuFixture;
 
 class ScreensMenuEdition : public ::testing::TestWithParam<const char*> {};
 
@@ -91,11 +91,11 @@ TEST(ScreensMenuTimer, TheCountdownOpensTheProfileScreenOnTheFiftiethTick) {
     MenuFixture fixture;
     auto& menu = fixture.Start();
     fixture.Tick(49);
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_NONE);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_NONE);
     EXPECT_TRUE(menu.logopicture.Visible());
     EXPECT_TRUE(menu.publisherpicture.Visible());
     fixture.Tick();
-    EXPECT_EQ(menu.profileState(), gridlark::PROFILE_LIST);
+    EXPECT_EQ(menu.profileState(), game::PROFILE_LIST);
     EXPECT_EQ(menu.puzzletypename.Caption(), menu.content().GetMessage("#PLAYERPROFILESMESS"));
     EXPECT_EQ(menu.chooseapuzzlelabel.Caption(), menu.content().GetMessage("#CHOOSEPROFILEMESS"));
     ASSERT_EQ(menu.List1.ListCount(), 5);
@@ -118,7 +118,7 @@ TEST(ScreensMenuTimer, EveryTickDrawsOnceFromTheSharedSequence) {
     MenuFixture fixture;
     fixture.Start();
     fixture.Tick(7);
-    gridlark::Random reference;
+    game::Random reference;
     for (int i = 0; i < 7; ++i) {
         reference.RandomInt(100);
     }

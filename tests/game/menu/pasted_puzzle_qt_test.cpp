@@ -17,18 +17,18 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 const std::string EXPERT =
     "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
 
 TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
-    screentest::OffscreenWidgetApp();
-    screentest::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
+    platform::qt::test::OffscreenWidgetApp();
+    game::menu::test::MenuFixture fixture("Quorrin", GRIDLARK_STAGE_CONTENT);
     auto& menu = fixture.StartAndChoosePlayer();
     fixture.screen.SetClipboardText(EXPERT);
     platform::forms::KeyDown(menu.form(), 'V', platform::forms::CTRL_MASK);
-    gridlark::PlayScreen& play = fixture.game().play();
+    game::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
     // A few of the player's entries, so the two inks show side by side.
     for (const auto& [row, column, symbol] : {std::tuple{0, 1, '1'}, {0, 2, '2'}, {1, 0, '9'}}) {
@@ -48,7 +48,7 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
         window.resize(client.width(), client.height() + window.menuBar()->height());
         window.SyncNow();
         window.grab().save(
-            testsupport::KeptPicture(QString::fromStdString("pasted-puzzle-" + size + ".png")));
+            tests::support::KeptPicture(QString::fromStdString("pasted-puzzle-" + size + ".png")));
         const auto* heading = static_cast<QLabel*>(window.WidgetOf(play.Puzzletitle));
         EXPECT_TRUE(heading->text().endsWith(": Pasted, no score"))
             << heading->text().toStdString();

@@ -18,7 +18,7 @@ const QSize SCREEN(2560, 1440);
 class WindowStateTest : public ::testing::Test {
   protected:
     WindowStateTest() {
-        screentest::OffscreenWidgetApp();
+        platform::qt::test::OffscreenWidgetApp();
         mode.designArea = QSize(1024, 768);
         mode.fullScreen = false;
         mode.windowedGeometry = QRect(40, 60, 1300, 300);
@@ -52,7 +52,7 @@ class WindowStateTest : public ::testing::Test {
         ASSERT_FALSE(playWindow->isVisible());
     }
 
-    screentest::MenuFixture fixture{"Quorrin", GRIDLARK_STAGE_CONTENT};
+    game::menu::test::MenuFixture fixture{"Quorrin", GRIDLARK_STAGE_CONTENT};
     platform::WindowMode mode;
     std::optional<platform::QtFormWindow> menuWindow;
     std::optional<platform::QtFormWindow> playWindow;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using playtest::Contrast;
+using game::play::test::Contrast;
 
 // Worked by hand. Linearised channels: 64 -> 0.05127, 112 -> 0.16203, 153 -> 0.31855,
 // 190 -> 0.51492, 192 -> 0.52712, 221 -> 0.72306, 230 -> 0.79130, 236 -> 0.83880,
@@ -30,20 +30,20 @@ using playtest::Contrast;
 // and the conflict red (L = 0.2126) only 1.94, though black stays readable there (5.45, 5.25).
 struct ContrastCase {
     const char* what;
-    gridlark::Color background;
-    gridlark::Color ink;
+    game::Color background;
+    game::Color ink;
     double expected;
 };
 
 const ContrastCase kCases[] = {
-    {"entered on the unit shade", gridlark::UNIT_SHADE, gridlark::ENTERED_INK, 6.14},
-    {"given on the unit shade", gridlark::UNIT_SHADE, gridlark::GIVEN_INK, 16.65},
-    {"entered on the same-symbol shade", gridlark::SAME_SYMBOL_SHADE, gridlark::ENTERED_INK, 6.53},
-    {"given on the same-symbol shade", gridlark::SAME_SYMBOL_SHADE, gridlark::GIVEN_INK, 17.71},
-    {"entered on the hint shade", gridlark::HINT_SHADE, gridlark::ENTERED_INK, 6.04},
-    {"given on the hint shade", gridlark::HINT_SHADE, gridlark::GIVEN_INK, 16.40},
-    {"entered on the hint area shade", gridlark::HINT_AREA_SHADE, gridlark::ENTERED_INK, 6.76},
-    {"given on the hint area shade", gridlark::HINT_AREA_SHADE, gridlark::GIVEN_INK, 18.35},
+    {"entered on the unit shade", game::UNIT_SHADE, game::ENTERED_INK, 6.14},
+    {"given on the unit shade", game::UNIT_SHADE, game::GIVEN_INK, 16.65},
+    {"entered on the same-symbol shade", game::SAME_SYMBOL_SHADE, game::ENTERED_INK, 6.53},
+    {"given on the same-symbol shade", game::SAME_SYMBOL_SHADE, game::GIVEN_INK, 17.71},
+    {"entered on the hint shade", game::HINT_SHADE, game::ENTERED_INK, 6.04},
+    {"given on the hint shade", game::HINT_SHADE, game::GIVEN_INK, 16.40},
+    {"entered on the hint area shade", game::HINT_AREA_SHADE, game::ENTERED_INK, 6.76},
+    {"given on the hint area shade", game::HINT_AREA_SHADE, game::GIVEN_INK, 18.35},
 };
 
 TEST(AidContrast, DigitsOnEveryShadeReachFourAndAHalfToOne) {
@@ -55,19 +55,19 @@ TEST(AidContrast, DigitsOnEveryShadeReachFourAndAHalfToOne) {
 }
 
 TEST(AidContrast, TheFormulaGivesTheWorkedFiguresForTheGridsOwnColours) {
-    EXPECT_NEAR(Contrast(gridlark::WHITE, gridlark::ENTERED_INK), 7.74, 0.01);
-    EXPECT_NEAR(Contrast(gridlark::CURSOR_BLUE, gridlark::ENTERED_INK), 2.01, 0.01);
-    EXPECT_NEAR(Contrast(gridlark::CONFLICT_RED, gridlark::ENTERED_INK), 1.94, 0.01);
-    EXPECT_NEAR(Contrast(gridlark::CURSOR_BLUE, gridlark::GIVEN_INK), 5.45, 0.01);
-    EXPECT_NEAR(Contrast(gridlark::CONFLICT_RED, gridlark::GIVEN_INK), 5.25, 0.01);
+    EXPECT_NEAR(Contrast(game::WHITE, game::ENTERED_INK), 7.74, 0.01);
+    EXPECT_NEAR(Contrast(game::CURSOR_BLUE, game::ENTERED_INK), 2.01, 0.01);
+    EXPECT_NEAR(Contrast(game::CONFLICT_RED, game::ENTERED_INK), 1.94, 0.01);
+    EXPECT_NEAR(Contrast(game::CURSOR_BLUE, game::GIVEN_INK), 5.45, 0.01);
+    EXPECT_NEAR(Contrast(game::CONFLICT_RED, game::GIVEN_INK), 5.25, 0.01);
 }
 
 // The shades are told apart from white, from the cursor and from one another.
 TEST(AidContrast, TheShadesAreDistinct) {
-    const gridlark::Color colours[] = {
-        gridlark::WHITE,          gridlark::CURSOR_BLUE,       gridlark::CONFLICT_RED,
-        gridlark::UNIT_SHADE,     gridlark::SAME_SYMBOL_SHADE, gridlark::HINT_SHADE,
-        gridlark::HINT_AREA_SHADE};
+    const game::Color colours[] = {
+        game::WHITE,          game::CURSOR_BLUE,       game::CONFLICT_RED,
+        game::UNIT_SHADE,     game::SAME_SYMBOL_SHADE, game::HINT_SHADE,
+        game::HINT_AREA_SHADE};
     for (std::size_t i = 0; i < std::size(colours); ++i) {
         for (std::size_t j = i + 1; j < std::size(colours); ++j) {
             EXPECT_NE(colours[i], colours[j]) << i << " " << j;

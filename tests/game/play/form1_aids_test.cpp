@@ -11,9 +11,9 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
-using playtest::MakeRig;
-using playtest::PlayRig;
+using game::LayoutIndex;
+using game::play::test::MakeRig;
+using game::play::test::PlayRig;
 
 // The grid's backgrounds, a row a string: '.' white, 'C' the cursor's light blue, 'R' conflict
 // red, 'u' the row-column-box shade, 's' the same-symbol shade, 'h' the hint shade.
@@ -32,13 +32,13 @@ std::vector<std::string> Picture(const PlayRig& rig) {
             case 0x0000FF:
                 row += 'R';
                 break;
-            case gridlark::UNIT_SHADE:
+            case game::UNIT_SHADE:
                 row += 'u';
                 break;
-            case gridlark::SAME_SYMBOL_SHADE:
+            case game::SAME_SYMBOL_SHADE:
                 row += 's';
                 break;
-            case gridlark::HINT_SHADE:
+            case game::HINT_SHADE:
                 row += 'h';
                 break;
             default:
@@ -59,7 +59,7 @@ void CtrlKey(PlayRig& rig, char key) {
 // The cursor's row, column and box, drawn by hand for each shape: the box of (r, c) spans rows
 // r / DOWNBOX * DOWNBOX onwards and columns c / ACROSSBOX * ACROSSBOX onwards.
 struct UnitCase {
-    playtest::Shape shape;
+    game::play::test::Shape shape;
     int row;
     int column;
     Rows expected;
@@ -67,24 +67,27 @@ struct UnitCase {
 
 TEST(Form1Aids, RowColumnAndBoxShadeFollowsTheCursorOnSquareAndOblongBoxes) {
     const UnitCase cases[] = {
-        {playtest::CLASSIC,
+        {game::play::test::CLASSIC,
          4,
          4,
          {"....u....", "....u....", "....u....", "...uuu...", "uuuuCuuuu", "...uuu...", "....u....",
           "....u....", "....u...."}},
-        {playtest::CLASSIC,
+        {game::play::test::CLASSIC,
          1,
          7,
          {"......uuu", "uuuuuuuCu", "......uuu", ".......u.", ".......u.", ".......u.", ".......u.",
           ".......u.", ".......u."}},
         // Boxes 4 wide and 2 high.
-        {playtest::EIGHT,
+        {game::play::test::EIGHT,
          5,
          1,
          {".u......", ".u......", ".u......", ".u......", "uuuu....", "uCuuuuuu", ".u......",
           ".u......"}},
         // Boxes 3 wide and 2 high.
-        {playtest::MINI, 2, 4, {"....u.", "....u.", "uuuuCu", "...uuu", "....u.", "....u."}},
+        {game::play::test::MINI,
+         2,
+         4,
+         {"....u.", "....u.", "uuuuCu", "...uuu", "....u.", "....u."}},
     };
     for (const UnitCase& c : cases) {
         auto rig = MakeRig();
@@ -98,7 +101,7 @@ TEST(Form1Aids, RowColumnAndBoxShadeFollowsTheCursorOnSquareAndOblongBoxes) {
 TEST(Form1Aids, SameSymbolShadeFollowsEntriesModesUndoAndRedo) {
     auto rig = MakeRig();
     // Rows 123456 and 456123 given.
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->Click(rig->play.shadesymbols);
     EXPECT_TRUE(rig->play.shadesymbols.Checked());
     rig->MoveTo(0, 0); // holds 1, as (1, 3) does
@@ -128,7 +131,7 @@ TEST(Form1Aids, SameSymbolShadeFollowsEntriesModesUndoAndRedo) {
 
 TEST(Form1Aids, ErrorColoursAndTheCursorShowThroughEveryShadeAndShadesGoWhenOff) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->Click(rig->play.shadeunits);
     rig->Click(rig->play.shadesymbols);
     // A 1 at (2, 0) repeats the given 1 above it in column 0: both are red, the cursor wins on
@@ -143,19 +146,19 @@ TEST(Form1Aids, ErrorColoursAndTheCursorShowThroughEveryShadeAndShadesGoWhenOff)
 }
 
 TEST(Form1Aids, OptionsAreRememberedForTheNextStart) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "gridlark" / "settings.ini";
     {
         auto first = MakeRig(file);
         EXPECT_FALSE(first->play.shadeunits.Checked());
-        first->OpenWithGivens(playtest::MINI, 0);
+        first->OpenWithGivens(game::play::test::MINI, 0);
         first->Click(first->play.shadeunits);
     }
-    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nShadeRowColumnBox=true\n");
+    EXPECT_EQ(tests::support::ReadFile(file), "[options]\nShadeRowColumnBox=true\n");
     auto second = MakeRig(file);
     EXPECT_TRUE(second->play.shadeunits.Checked());
     EXPECT_FALSE(second->play.shadesymbols.Checked());
-    second->OpenWithGivens(playtest::MINI, 0);
+    second->OpenWithGivens(game::play::test::MINI, 0);
     // The cursor starts at the top left.
     EXPECT_EQ(Picture(*second), (Rows{"Cuuuuu", "uuu...", "u.....", "u.....", "u.....", "u....."}));
 }
@@ -163,12 +166,12 @@ TEST(Form1Aids, OptionsAreRememberedForTheNextStart) {
 // A settings file past its 64 KiB bound is not the game's to rewrite: it keeps every byte, the
 // options still work for the run, and the player hears of it once.
 TEST(Form1Aids, AnOversizedSettingsFileIsKeptAndToldOnce) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "settings.ini";
     const std::string big = "[options]\nShadeRowColumnBox=true\n" + std::string(64 * 1024, '#');
-    testsupport::WriteFile(file, big);
+    tests::support::WriteFile(file, big);
     auto rig = MakeRig(file);
-    rig->OpenWithGivens(playtest::MINI, 0);
+    rig->OpenWithGivens(game::play::test::MINI, 0);
     rig->Click(rig->play.shadeunits);
     EXPECT_TRUE(rig->play.shadeunits.Checked());
     rig->Click(rig->play.shadeunits);
@@ -176,7 +179,7 @@ TEST(Form1Aids, AnOversizedSettingsFileIsKeptAndToldOnce) {
     rig->Click(rig->play.shadesymbols);
     EXPECT_TRUE(rig->play.shadesymbols.Checked());
 
-    EXPECT_EQ(testsupport::ReadFile(file), big);
+    EXPECT_EQ(tests::support::ReadFile(file), big);
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     EXPECT_EQ(rig->dialogs.messages()[0].title, "File Access Problem");
     EXPECT_EQ(rig->dialogs.messages()[0].text, "Your options could not be saved in the file " +
@@ -186,29 +189,29 @@ TEST(Form1Aids, AnOversizedSettingsFileIsKeptAndToldOnce) {
 // Fresh puzzles starts off, is stored under its own key when switched on, and shows checked on the
 // next start; the game's generator reads the same key.
 TEST(Form1Aids, FreshPuzzlesIsRememberedForTheNextStart) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "gridlark" / "settings.ini";
     {
         auto first = MakeRig(file);
         EXPECT_FALSE(first->play.freshpuzzles.Checked());
-        first->OpenWithGivens(playtest::MINI, 0);
+        first->OpenWithGivens(game::play::test::MINI, 0);
         platform::forms::KeyDown(first->form(), 'F',
                                  platform::forms::CTRL_MASK | platform::forms::SHIFT_MASK);
         EXPECT_TRUE(first->play.freshpuzzles.Checked());
     }
-    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=true\n");
-    EXPECT_TRUE(platform::SettingsFile(file).Flag(gridlark::FRESH_PUZZLES_OPTION, false));
+    EXPECT_EQ(tests::support::ReadFile(file), "[options]\nFreshPuzzles=true\n");
+    EXPECT_TRUE(platform::SettingsFile(file).Flag(game::FRESH_PUZZLES_OPTION, false));
     auto second = MakeRig(file);
     EXPECT_TRUE(second->play.freshpuzzles.Checked());
-    second->OpenWithGivens(playtest::MINI, 0);
+    second->OpenWithGivens(game::play::test::MINI, 0);
     second->Click(second->play.freshpuzzles);
     EXPECT_FALSE(second->play.freshpuzzles.Checked());
-    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFreshPuzzles=false\n");
+    EXPECT_EQ(tests::support::ReadFile(file), "[options]\nFreshPuzzles=false\n");
 }
 
 TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     // (2, 0)'s answer is 2; a 5 there repeats nothing, so only the hint can tell.
     rig->TypeAt(2, 0, '5');
     rig->MoveTo(5, 5);
@@ -246,7 +249,7 @@ const char* const POINTING_SENTENCE = "Box 6 can hold 3 only in column 9, so 3 c
 
 TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
     const int undoPosition = rig->grid.Undo.Position;
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(),
@@ -255,11 +258,11 @@ TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
 
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
-    const gridlark::NoteMask fiveAndNine = 0b1'0001'0000;
+    const game::NoteMask fiveAndNine = 0b1'0001'0000;
     EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], fiveAndNine);
     EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 8)]->Caption(), " 5 9");
     EXPECT_EQ(std::count_if(rig->grid.Notes.begin(), rig->grid.Notes.end(),
-                            [](gridlark::NoteMask notes) { return notes != 0; }),
+                            [](game::NoteMask notes) { return notes != 0; }),
               1);
 
     // The next hint is another step, as the notes now hold the elimination.
@@ -276,8 +279,8 @@ TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
 
 TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
-    gridlark::PlayScreen& f = rig->play;
+    rig->OpenWithGivens(game::play::test::MINI, 12);
+    game::PlayScreen& f = rig->play;
     struct Expected {
         platform::forms::Control& command;
         const char* tip; // empty for a menu command
@@ -331,7 +334,7 @@ TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
 
 TEST(Form1Aids, CtrlZAndCtrlYUndoAndRedo) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(4, 4, '1');
     rig->TypeAt(4, 5, '2');
     CtrlKey(*rig, 'Z');
@@ -358,7 +361,7 @@ TEST(Form1Aids, ACommandHiddenOnTheScreenIsNotGivenByItsKey) {
 
 TEST(Form1Aids, CellsCarryNamesForAScreenReader) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(2, 4, '6');
     const auto name = [&](int r, int c) {
         return rig->play.Label1[LayoutIndex(r, c)]->AccessibleName();

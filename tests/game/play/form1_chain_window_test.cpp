@@ -15,7 +15,7 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // The forcing chain of the play screen's hint tests, worked by hand there; here only how it is
 // drawn is looked at.
@@ -34,13 +34,13 @@ class ChainWindow : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     const ScreenCase& c = GetParam();
-    screentest::OffscreenWidgetApp();
-    const testsupport::TempDir tree;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(
+    platform::qt::test::OffscreenWidgetApp();
+    const tests::support::TempDir tree;
+    auto rig = game::play::test::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(game::play::test::CopyShippedContent(
         tree.path(), std::filesystem::path(GRIDLARK_STAGE) / "content")));
     rig->screen.SetSize(c.width, c.height);
-    rig->Open(playtest::CLASSIC, CHAIN_SOLUTION, CHAIN_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, CHAIN_SOLUTION, CHAIN_PROBLEM);
     // Computed pencil marks on, and the player's notes 2, 6 and 8 in the chain's first cell, r0c5
     // (whose answer, 5, they leave out, so the hint does not take them).
     rig->grid.AutoPencil = true;
@@ -50,9 +50,9 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     window.show();
     platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     window.SyncNow();
-    window.grab().save(testsupport::KeptPicture(c.picture));
+    window.grab().save(tests::support::KeptPicture(c.picture));
     const QImage image = window.clientArea()->grab().toImage();
-    const gridlark::PlayScreen& f = rig->play;
+    const game::PlayScreen& f = rig->play;
 
     // Some tag is drawn, in the dark green or dark red of its link, over its cell.
     const platform::forms::Label& tag = *f.hintOverlay().marks()[0];

@@ -9,10 +9,10 @@
 
 namespace {
 
-using playtest::JuniorRig;
-using playtest::MakeRig;
+using game::play::test::JuniorRig;
+using game::play::test::MakeRig;
 
-void Ctrl(playtest::PlayRig& rig, int key) {
+void Ctrl(game::play::test::PlayRig& rig, int key) {
     platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
@@ -28,9 +28,9 @@ TEST(Form1Clipboard, CtrlCCopiesTheGivensRowByRowInTheGridsMode) {
     EXPECT_EQ(rig->Cells(), "AB...D....D....A");
 }
 
-std::unique_ptr<playtest::PlayRig> SolverRig() {
+std::unique_ptr<game::play::test::PlayRig> SolverRig() {
     auto rig = MakeRig();
-    rig->current.iconIndex = gridlark::SOLVER_MODE;
+    rig->current.iconIndex = game::SOLVER_MODE;
     rig->play.OpenSolver({4, 2, 2});
     return rig;
 }

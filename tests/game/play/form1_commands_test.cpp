@@ -15,15 +15,15 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
+using game::play::test::CLASSIC;
+using game::play::test::EIGHT;
+using game::play::test::JUNIOR;
+using game::play::test::JUNIOR_PROBLEM;
+using game::play::test::JUNIOR_SOLUTION;
+using game::play::test::JuniorRig;
+using game::play::test::MINI;
 using platform::MessageAnswer;
-using playtest::CLASSIC;
-using playtest::EIGHT;
-using playtest::JUNIOR;
-using playtest::JUNIOR_PROBLEM;
-using playtest::JUNIOR_SOLUTION;
-using playtest::JuniorRig;
-using playtest::MINI;
 
 const char* LEAVE_QUESTION =
     "Choose a new puzzle: Are you sure you want to return to the main menu to choose a new "
@@ -115,7 +115,7 @@ TEST(Form1Commands, ErrorHighlightingOffAndOn) {
 }
 
 TEST(Form1Commands, ClickOnTheFormItselfGivesTheInputBoxTheFocus) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     // Nothing has the focus before the form is first activated, and nothing takes the pointer in
     // the form's top-left corner.
     ASSERT_EQ(rig->form().focused(), nullptr);
@@ -128,7 +128,7 @@ TEST(Form1Commands, SolutionFillsTheGridWithoutScoring) {
     auto rig = JuniorRig();
     rig->ClickAnswering(rig->play.solutionbutton, MessageAnswer::Yes);
     EXPECT_EQ(rig->Cells(), JUNIOR_SOLUTION);
-    EXPECT_EQ(rig->grid.PlayState, gridlark::SOLUTION_SHOWN);
+    EXPECT_EQ(rig->grid.PlayState, game::SOLUTION_SHOWN);
     EXPECT_TRUE(rig->play.puzzlecomplete.Visible());
     EXPECT_FALSE(rig->play.clockRunning());
     EXPECT_TRUE(rig->menu.calls.empty());
@@ -136,15 +136,14 @@ TEST(Form1Commands, SolutionFillsTheGridWithoutScoring) {
 }
 
 TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
-    testsupport::TempDir dir;
-    auto rig = playtest::MakeRig();
-    ASSERT_TRUE(rig->tree.Open(playtest::CopyShippedContent(dir.path())));
-    gridlark::Random random;
-    gridlark::SeedGenerator generator(random, gridlark::StoredSeedTable());
-    ASSERT_TRUE(
-        gridlark::CreatePuzzle(rig->tree, 'E', "Book4", generator, rig->grid, rig->current));
+    tests::support::TempDir dir;
+    auto rig = game::play::test::MakeRig();
+    ASSERT_TRUE(rig->tree.Open(game::play::test::CopyShippedContent(dir.path())));
+    game::Random random;
+    game::SeedGenerator generator(random, game::StoredSeedTable());
+    ASSERT_TRUE(game::CreatePuzzle(rig->tree, 'E', "Book4", generator, rig->grid, rig->current));
     rig->current.iconIndex = 4;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, rig->current.DatPath(), rig->current, rig->grid));
+    ASSERT_TRUE(game::LoadPuzzle(rig->tree, rig->current.DatPath(), rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     EXPECT_EQ(rig->play.Label2[833]->Caption(), "Target time: 3:00");
 
@@ -165,22 +164,22 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
                                                          "Score: 720\r"
                                                          "Total Score: 1720"}));
     EXPECT_EQ(rig->menu.calls, (std::vector<std::string>{"high scores"}));
-    EXPECT_EQ(rig->grid.PlayState, gridlark::COMPLETED);
+    EXPECT_EQ(rig->grid.PlayState, game::COMPLETED);
     EXPECT_FALSE(rig->form().Visible());
     EXPECT_FALSE(rig->play.clockRunning());
 
     // The new total is the third profile's score, the time is in the list and, with the
     // finished grid, in the puzzle file.
-    const std::string scores = testsupport::ReadFile(rig->tree.Path("highscores.txt"));
+    const std::string scores = tests::support::ReadFile(rig->tree.Path("highscores.txt"));
     EXPECT_NE(scores.find("#RECORD3=\r\n\"Empty               \"\r\n00001720\r\n"),
               std::string::npos)
         << scores;
-    const std::string list = testsupport::ReadFile(rig->tree.Path("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(rig->tree.Path("puzzlelist.txt"));
     EXPECT_NE(list.find("4,\"" + rig->current.serialNumber + "\",\"001000\","), std::string::npos)
         << list;
-    gridlark::GridState reloaded;
-    gridlark::CurrentPuzzle again;
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, rig->current.DatPath(), again, reloaded));
+    game::GridState reloaded;
+    game::CurrentPuzzle again;
+    ASSERT_TRUE(game::LoadPuzzle(rig->tree, rig->current.DatPath(), again, reloaded));
     EXPECT_EQ(again.savedClock, 1000);
     EXPECT_EQ(again.bestTime, 1000);
     for (int k = 0; k < 16; ++k) {
@@ -224,30 +223,31 @@ TEST(Form1Commands, F1MinimisesAndTellsTheMenu) {
 }
 
 // The hand-worked Junior puzzle, untouched, in `serial`.dat in `dir` as the game writes it.
-std::filesystem::path WriteJuniorFile(const testsupport::TempDir& dir, const std::string& serial) {
+std::filesystem::path WriteJuniorFile(const tests::support::TempDir& dir,
+                                      const std::string& serial) {
     const auto file = dir / (serial + ".dat");
-    testsupport::WriteFile(file,
-                           playtest::PuzzleFileText(serial, JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM,
-                                                    JUNIOR_PROBLEM, 99999999, 99999999));
+    tests::support::WriteFile(
+        file, game::play::test::PuzzleFileText(serial, JUNIOR, JUNIOR_SOLUTION, JUNIOR_PROBLEM,
+                                               JUNIOR_PROBLEM, 99999999, 99999999));
     return file;
 }
 
 // A rig playing the Junior puzzle in `file`, opened as the loader opens it.
-std::unique_ptr<playtest::PlayRig> RigOnFile(const std::filesystem::path& file) {
-    auto rig = playtest::MakeRig();
+std::unique_ptr<game::play::test::PlayRig> RigOnFile(const std::filesystem::path& file) {
+    auto rig = game::play::test::MakeRig();
     rig->current.iconIndex = 4;
-    EXPECT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
+    EXPECT_TRUE(game::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     return rig;
 }
 
 TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto file = WriteJuniorFile(dir, "sk4E000007");
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->current.iconIndex = 4;
     rig->current.title = "Sudoku Junior 7: Easy";
-    ASSERT_TRUE(gridlark::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
+    ASSERT_TRUE(game::LoadPuzzle(rig->tree, file, rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
     EXPECT_EQ(rig->play.elapsedTime(), 0);
     rig->Click(rig->play.letbutton);
@@ -273,9 +273,9 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
 // A save that fails is told, and the puzzle stays open with the player's entries, which the menu
 // would otherwise have dropped. A FIFO where the notes file goes makes the save fail for real.
 TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto file = WriteJuniorFile(dir, "sk4E000009");
-    const auto notes = gridlark::NotesFilePath(dir / "sk4E000009");
+    const auto notes = game::NotesFilePath(dir / "sk4E000009");
     ASSERT_EQ(mkfifo(notes.c_str(), 0600), 0);
     auto rig = RigOnFile(file);
     rig->TypeAt(0, 1, '2');
@@ -293,17 +293,17 @@ TEST(Form1Commands, AFailedSaveOnLeavingKeepsThePuzzleOpen) {
 }
 
 TEST(Form1Commands, ASolutionShownIsNotSavedOnLeaving) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto file = WriteJuniorFile(dir, "sk4E000008");
-    const std::string text = testsupport::ReadFile(file);
+    const std::string text = tests::support::ReadFile(file);
     auto rig = RigOnFile(file);
     rig->ClickAnswering(rig->play.solutionbutton, MessageAnswer::Yes);
     rig->ClickAnswering(rig->play.newpuzzlebutton, MessageAnswer::Yes);
-    EXPECT_EQ(testsupport::ReadFile(file), text);
+    EXPECT_EQ(tests::support::ReadFile(file), text);
 }
 
 struct SolverCase {
-    playtest::Shape shape;
+    game::play::test::Shape shape;
     bool letters;
     std::string typed;   // one key a cell in reading order, '.' for none
     const char* message; // empty when the grid is solved
@@ -324,9 +324,9 @@ TEST(Form1Solver, SolvesOrExplainsWhyNot) {
          "Find Solution: The letters in the grid make it impossible to find a valid solution."},
     };
     for (const SolverCase& c : cases) {
-        auto rig = playtest::MakeRig();
-        rig->grid.PlayState = gridlark::PLAYING; // as a puzzle left before the solver opened
-        rig->current.iconIndex = gridlark::SOLVER_MODE;
+        auto rig = game::play::test::MakeRig();
+        rig->grid.PlayState = game::PLAYING; // as a puzzle left before the solver opened
+        rig->current.iconIndex = game::SOLVER_MODE;
         rig->play.OpenSolver({c.shape.size, c.shape.acrossBox, c.shape.downBox});
         if (c.letters) {
             rig->Click(rig->play.letbutton);
@@ -358,9 +358,9 @@ TEST(Form1Solver, SolvesOrExplainsWhyNot) {
 }
 
 TEST(Form1Solver, AFullValidGridTypedInIsNotScored) {
-    auto rig = playtest::MakeRig();
-    rig->grid.PlayState = gridlark::PLAYING;
-    rig->current.iconIndex = gridlark::SOLVER_MODE;
+    auto rig = game::play::test::MakeRig();
+    rig->grid.PlayState = game::PLAYING;
+    rig->current.iconIndex = game::SOLVER_MODE;
     rig->play.OpenSolver({4, 2, 2});
     for (int k = 0; k < 16; ++k) {
         rig->TypeAt(k / 4, k % 4, JUNIOR_SOLUTION[k]);

@@ -12,11 +12,11 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
-using playtest::Contrast;
-using playtest::JuniorRig;
-using playtest::MakeRig;
-using playtest::PlayRig;
+using game::LayoutIndex;
+using game::play::test::Contrast;
+using game::play::test::JuniorRig;
+using game::play::test::MakeRig;
+using game::play::test::PlayRig;
 
 void Note(PlayRig& rig, int row, int column, char symbol) {
     rig.MoveTo(row, column);
@@ -44,7 +44,7 @@ std::vector<std::string> Unreadable(const PlayRig& rig, double least = 4.5) {
         }
     }
     for (int v = 1; v <= rig.grid.Shape.size; ++v) {
-        const platform::forms::Label& count = *rig.play.Label1[gridlark::PanelIndex(v)];
+        const platform::forms::Label& count = *rig.play.Label1[game::PanelIndex(v)];
         check(count, count);
     }
     return found;
@@ -66,9 +66,9 @@ TEST(Form1HighContrast, OffByDefaultTheDefinedColoursAreDrawn) {
     EXPECT_EQ(rig->play.highcontrast.Caption(), "High contrast");
     ConflictUnderTheCursor(*rig);
     const platform::forms::Label& cursor = *rig->play.Label1[LayoutIndex(0, 1)];
-    EXPECT_EQ(cursor.BackColor(), gridlark::CURSOR_BLUE);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), gridlark::ENTERED_INK);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::CONFLICT_RED);
+    EXPECT_EQ(cursor.BackColor(), game::CURSOR_BLUE);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), game::CONFLICT_RED);
     // The entered blue on the cursor's blue (2.01:1), as the defined colours have always drawn it.
     EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{"Label2(1)"});
 }
@@ -78,40 +78,38 @@ TEST(Form1HighContrast, OnEverySymbolMarkAndCountReads) {
     rig->Click(rig->play.highcontrast);
     EXPECT_TRUE(rig->play.highcontrast.Checked());
     ConflictUnderTheCursor(*rig);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::HIGH_CONTRAST_CURSOR);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(),
-              gridlark::HIGH_CONTRAST_ENTERED_INK);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::HIGH_CONTRAST_ENTERED_INK);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
     EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
     // The conflict away from the cursor, the computed marks everywhere, a full count.
     rig->MoveTo(3, 0);
     rig->Click(rig->play.pencilbutton);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
     EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
 
     // Off again, the defined colours come back, the symbols' inks with them.
     rig->Click(rig->play.highcontrast);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), gridlark::CONFLICT_RED);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), gridlark::ENTERED_INK);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 0)]->ForeColor(), gridlark::GIVEN_INK);
+    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::CONFLICT_RED);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
+    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 0)]->ForeColor(), game::GIVEN_INK);
 }
 
 TEST(Form1HighContrast, IsRememberedForTheNextStart) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "gridlark" / "settings.ini";
     {
         auto first = MakeRig(file);
-        first->OpenWithGivens(playtest::MINI, 0);
+        first->OpenWithGivens(game::play::test::MINI, 0);
         first->Click(first->play.highcontrast);
     }
-    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nHighContrast=true\n");
+    EXPECT_EQ(tests::support::ReadFile(file), "[options]\nHighContrast=true\n");
     auto second = MakeRig(file);
     EXPECT_TRUE(second->play.highcontrast.Checked());
-    second->OpenWithGivens(playtest::MINI, 12);
+    second->OpenWithGivens(game::play::test::MINI, 12);
     second->TypeAt(3, 3, '5');
-    EXPECT_EQ(second->play.Label1[LayoutIndex(3, 3)]->BackColor(), gridlark::HIGH_CONTRAST_CURSOR);
-    EXPECT_EQ(second->play.Label2[LayoutIndex(3, 3)]->ForeColor(),
-              gridlark::HIGH_CONTRAST_ENTERED_INK);
+    EXPECT_EQ(second->play.Label1[LayoutIndex(3, 3)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(second->play.Label2[LayoutIndex(3, 3)]->ForeColor(), game::HIGH_CONTRAST_ENTERED_INK);
 }
 
 // The names say what the colours and the small captions show: a conflict while error highlighting

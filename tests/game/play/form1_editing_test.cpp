@@ -7,18 +7,18 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
+using game::play::test::CLASSIC;
+using game::play::test::JUNIOR;
+using game::play::test::JUNIOR_PROBLEM;
+using game::play::test::JUNIOR_SOLUTION;
+using game::play::test::JuniorRig;
+using game::play::test::MINI;
 using platform::MessageAnswer;
-using playtest::CLASSIC;
-using playtest::JUNIOR;
-using playtest::JUNIOR_PROBLEM;
-using playtest::JUNIOR_SOLUTION;
-using playtest::JuniorRig;
-using playtest::MINI;
 
 TEST(Form1Editing, TypedKeysEnterSymbolsOfTheGridAndMode) {
     struct Case {
-        playtest::Shape shape;
+        game::play::test::Shape shape;
         bool letters;
         int key;
         char cell; // '.' when nothing is entered
@@ -31,7 +31,7 @@ TEST(Form1Editing, TypedKeysEnterSymbolsOfTheGridAndMode) {
         {JUNIOR, true, 'd', 'D'},
     };
     for (const Case& c : cases) {
-        auto rig = playtest::MakeRig();
+        auto rig = game::play::test::MakeRig();
         rig->OpenWithGivens(c.shape, 0);
         if (c.letters) {
             rig->Click(rig->play.letbutton);
@@ -66,7 +66,7 @@ TEST(Form1Editing, GivensCannotBeTypedOverOrErased) {
 }
 
 TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(CLASSIC, 0);
     struct Case {
         int row, column, key, toRow, toColumn;

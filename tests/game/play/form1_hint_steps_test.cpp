@@ -14,9 +14,9 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
-using playtest::MakeRig;
-using playtest::PlayRig;
+using game::LayoutIndex;
+using game::play::test::MakeRig;
+using game::play::test::PlayRig;
 
 void CtrlKey(PlayRig& rig, char key) {
     platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
@@ -29,10 +29,8 @@ std::vector<std::string> Shaded(const PlayRig& rig) {
     for (int r = 0; r < rig.grid.Shape.size; ++r) {
         std::string row;
         for (int c = 0; c < rig.grid.Shape.size; ++c) {
-            const gridlark::Color shade = rig.play.Label1[LayoutIndex(r, c)]->BackColor();
-            row += shade == gridlark::HINT_SHADE        ? 'h'
-                   : shade == gridlark::HINT_AREA_SHADE ? 'a'
-                                                        : '.';
+            const game::Color shade = rig.play.Label1[LayoutIndex(r, c)]->BackColor();
+            row += shade == game::HINT_SHADE ? 'h' : shade == game::HINT_AREA_SHADE ? 'a' : '.';
         }
         rows.push_back(row);
     }
@@ -44,7 +42,7 @@ using Rows = std::vector<std::string>;
 // The tags on show among `tags`, as "caption@row,column", in their order.
 std::vector<std::string>
 TagsOn(const PlayRig& rig,
-       const std::array<platform::forms::Label*, gridlark::HintOverlay::MAX_MARKS>& tags) {
+       const std::array<platform::forms::Label*, game::HintOverlay::MAX_MARKS>& tags) {
     std::vector<std::string> shown;
     for (const platform::forms::Label* tag : tags) {
         if (!tag->Visible()) {
@@ -85,25 +83,25 @@ const char* const POINTING_NUDGE = "Look at the 3s in box 6: they all lie in one
                                    "Ctrl+H again for the step.";
 
 TEST(Form1HintSteps, FullHintsAtOnceIsOnUntilTurnedOffAndRemembered) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "settings.ini";
     {
         auto rig = MakeRig(file);
         EXPECT_TRUE(rig->play.fullhints.Checked());
         EXPECT_EQ(rig->play.fullhints.ShortcutText(), "Ctrl+Shift+H");
         EXPECT_EQ(rig->play.walkhint.ShortcutText(), "Ctrl+L");
-        rig->OpenWithGivens(playtest::MINI, 0);
+        rig->OpenWithGivens(game::play::test::MINI, 0);
         platform::forms::KeyDown(rig->form(), 'H',
                                  platform::forms::CTRL_MASK | platform::forms::SHIFT_MASK);
         EXPECT_FALSE(rig->play.fullhints.Checked());
     }
-    EXPECT_EQ(testsupport::ReadFile(file), "[options]\nFullHintsAtOnce=false\n");
+    EXPECT_EQ(tests::support::ReadFile(file), "[options]\nFullHintsAtOnce=false\n");
     EXPECT_FALSE(MakeRig(file)->play.fullhints.Checked());
 }
 
 TEST(Form1HintSteps, WhereToLookThenTheWholeStepThenTheNotes) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
     rig->Click(rig->play.fullhints);
     const int undoPosition = rig->grid.Undo.Position;
 
@@ -130,7 +128,7 @@ TEST(Form1HintSteps, WhereToLookThenTheWholeStepThenTheNotes) {
 
 TEST(Form1HintSteps, AMoveBetweenStartsAgainWithWhereToLook) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
     rig->Click(rig->play.fullhints);
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), POINTING_NUDGE);
@@ -143,7 +141,7 @@ TEST(Form1HintSteps, AMoveBetweenStartsAgainWithWhereToLook) {
 // A hint that is no step (a wrong entry) has no first step: it is said at once.
 TEST(Form1HintSteps, AWrongEntryIsSaidAtOnce) {
     auto rig = MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->Click(rig->play.fullhints);
     rig->TypeAt(2, 0, '5');
     CtrlKey(*rig, 'H');
@@ -171,7 +169,7 @@ bool EndFramed(const PlayRig& rig) {
 
 TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     CtrlKey(*rig, 'H');
     EXPECT_EQ(rig->play.hintlabel.Caption(), FORCING_SENTENCE);
     EXPECT_EQ(Tags(*rig), (std::vector<std::string>{"1=6@0,5", "2=6@7,2", "3=6@5,3", "4=6@2,1"}));
@@ -209,7 +207,7 @@ TEST(Form1HintSteps, AChainIsDrawnAndWalkedLinkByLink) {
 }
 
 // The captions of an overlay's tags on show, in the order of the marks, the lit ones with a '*'.
-std::vector<std::string> Captions(const gridlark::HintOverlay& overlay) {
+std::vector<std::string> Captions(const game::HintOverlay& overlay) {
     std::vector<std::string> captions;
     for (const platform::forms::Label* tag : overlay.marks()) {
         if (tag->Visible()) {
@@ -220,7 +218,7 @@ std::vector<std::string> Captions(const gridlark::HintOverlay& overlay) {
 }
 
 // The rig's grid, 9 x 9, whose cells a hint names in reading order.
-const gridlark::GridGeometry& CLASSIC_GRID = gridlark::GeometryOf({9, 3, 3});
+const game::GridGeometry& CLASSIC_GRID = game::GeometryOf({9, 3, 3});
 
 constexpr std::int32_t CellAt(int row, int column) {
     return row * 9 + column;
@@ -229,7 +227,7 @@ constexpr std::int32_t CellAt(int row, int column) {
 // An overlay of its own on a form of its own, drawn over the rig's cell labels.
 struct OverlayOnAForm {
     platform::forms::Form form{"Form1"};
-    gridlark::HintOverlay overlay;
+    game::HintOverlay overlay;
 
     OverlayOnAForm() {
         overlay.AddLinesTo(form);
@@ -242,15 +240,15 @@ struct OverlayOnAForm {
 TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
     auto rig = MakeRig();
     OverlayOnAForm on;
-    gridlark::HintOverlay& overlay = on.overlay;
-    gridlark::Hint hint;
-    gridlark::ChainDrawing& drawing = hint.Chain;
+    game::HintOverlay& overlay = on.overlay;
+    game::Hint hint;
+    game::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{CellAt(0, 0), 1, 1, true},
                      {CellAt(0, 3), 2, 3, false},
                      {CellAt(0, 4), 2, 3, false},
                      {CellAt(0, 5), 3, 6, true}};
     drawing.End = CellAt(0, 8);
-    hint.Changes = {{CellAt(0, 8), 0, static_cast<gridlark::NoteMask>(0b1'0010'0000)}};
+    hint.Changes = {{CellAt(0, 8), 0, static_cast<game::NoteMask>(0b1'0010'0000)}};
     overlay.Show(hint, 1, CLASSIC_GRID, rig->play.Label1, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1*"}));
     overlay.Show(hint, 2, CLASSIC_GRID, rig->play.Label1, true);
@@ -270,10 +268,10 @@ TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
 // their pencil marks stand, to the marks.
 TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     OverlayOnAForm on;
-    gridlark::HintOverlay& overlay = on.overlay;
-    gridlark::Hint hint;
+    game::HintOverlay& overlay = on.overlay;
+    game::Hint hint;
     hint.Chain.Marks = {{CellAt(2, 0), 1, 7, false}, {CellAt(2, 6), 2, 7, true}};
     hint.Chain.Lines = {{0, 1, true}};
     overlay.Show(hint, 0, CLASSIC_GRID, rig->play.Label1, true);
@@ -293,11 +291,11 @@ TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
 TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
     auto rig = MakeRig();
     // Opening a grid lays its cells out.
-    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     OverlayOnAForm on;
-    gridlark::HintOverlay& overlay = on.overlay;
-    gridlark::Hint hint;
-    gridlark::ChainDrawing& drawing = hint.Chain;
+    game::HintOverlay& overlay = on.overlay;
+    game::Hint hint;
+    game::ChainDrawing& drawing = hint.Chain;
     drawing.Marks = {{CellAt(0, 0), 1, 1, true},
                      {CellAt(4, 4), 2, 7, true},
                      {CellAt(0, 0), 3, 2, true},
@@ -321,7 +319,7 @@ TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
 // Ctrl+L does nothing while no chain is on show.
 TEST(Form1HintSteps, NoWalkWithoutAChain) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, POINTING_SOLUTION, POINTING_PROBLEM);
     CtrlKey(*rig, 'L');
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
     CtrlKey(*rig, 'H');
@@ -335,7 +333,7 @@ TEST(Form1HintSteps, NoWalkWithoutAChain) {
 // leave the full screen).
 TEST(Form1HintSteps, EscapeClosesTheWalkThenTheHintThenLeavesTheKey) {
     auto rig = MakeRig();
-    rig->Open(playtest::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
+    rig->Open(game::play::test::CLASSIC, FORCING_SOLUTION, FORCING_PROBLEM);
     CtrlKey(*rig, 'H');
     CtrlKey(*rig, 'L');
     CtrlKey(*rig, 'L');

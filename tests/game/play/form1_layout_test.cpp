@@ -7,10 +7,10 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
-using playtest::CLASSIC;
-using playtest::JUNIOR;
-using playtest::MINI;
+using game::LayoutIndex;
+using game::play::test::CLASSIC;
+using game::play::test::JUNIOR;
+using game::play::test::MINI;
 
 struct Box {
     int left, top, width, height;
@@ -29,9 +29,9 @@ void ExpectBox(const platform::forms::VisualControl& control, Box expected) {
 }
 
 TEST(Form1Layout, ClassicCellsAtFifteenTwipsPerPixel) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     EXPECT_EQ(f.geometry().pitch, 876);
     const int gap = 60;
     struct Cell {
@@ -64,7 +64,7 @@ TEST(Form1Layout, ClassicCellsAtFifteenTwipsPerPixel) {
 }
 
 TEST(Form1Layout, ClassicPitchAtTwelveTwipsPerPixel) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->screen.SetTwipsPerPixel(12, 12);
     rig->OpenWithGivens(CLASSIC, 30);
     EXPECT_EQ(rig->play.geometry().gridExtent, 7680);
@@ -73,9 +73,9 @@ TEST(Form1Layout, ClassicPitchAtTwelveTwipsPerPixel) {
 }
 
 TEST(Form1Layout, FrameBarsSurroundEveryBox) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     for (int k = 0; k <= 3; ++k) {
         ExpectBox(*f.Label1[728 + k], {1140, 1140 + k * (3 * 876 + 60), 4 * 60 + 9 * 876, 60});
         ExpectBox(*f.Label1[756 + k], {1140 + k * (3 * 876 + 60), 1140, 60, 4 * 60 + 9 * 876});
@@ -87,9 +87,9 @@ TEST(Form1Layout, FrameBarsSurroundEveryBox) {
 }
 
 TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(JUNIOR, 6);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     EXPECT_EQ(f.geometry().gridExtent, 8000);
     EXPECT_EQ(f.geometry().pitch, 1985);
     ExpectBox(*f.Label1[LayoutIndex(3, 3)],
@@ -108,16 +108,16 @@ TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
 }
 
 TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     for (int i = 0; i < 9; ++i) {
         ExpectBox(*f.Label1[812 + i], {(729 + 26 * i) * 15, 580 * 15, 26 * 15, 20 * 15});
         EXPECT_EQ(f.Label1[812 + i]->Alignment(), platform::forms::Alignment::Center);
         EXPECT_DOUBLE_EQ(f.Label1[812 + i]->FontSize(), 8);
     }
     // The counts of the 30 givens.
-    const std::string givens = playtest::SolvedGrid(CLASSIC).substr(0, 30);
+    const std::string givens = game::play::test::SolvedGrid(CLASSIC).substr(0, 30);
     for (int v = 1; v <= 9; ++v) {
         const auto count = std::count(givens.begin(), givens.end(), static_cast<char>('0' + v));
         EXPECT_EQ(f.Label1[811 + v]->Caption(), std::to_string(count));
@@ -127,10 +127,10 @@ TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
 }
 
 TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->screen.SetSize(1280, 1024);
     rig->OpenWithGivens(CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     const int x0 = 128, top = 128, gridTop = top + 80;
     struct Button {
         platform::forms::PictureBox& button;
@@ -193,16 +193,16 @@ TEST(Form1Layout, TargetTimeCaptions) {
                           {15000, "Target time: 25:00"},
                           {18000, "Target time: 30:00"}};
     for (const Case& c : cases) {
-        auto rig = playtest::MakeRig();
-        const std::string solution = playtest::SolvedGrid(JUNIOR);
-        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0,
-                  gridlark::Level::Easy, c.target);
+        auto rig = game::play::test::MakeRig();
+        const std::string solution = game::play::test::SolvedGrid(JUNIOR);
+        rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0, game::Level::Easy,
+                  c.target);
         EXPECT_EQ(rig->play.Label2[833]->Caption(), c.caption);
     }
 }
 
 TEST(Form1Layout, SmallScreenPutsTheEdgesOffScreen) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->screen.SetSize(800, 600);
     rig->OpenWithGivens(CLASSIC, 30);
     EXPECT_EQ(rig->play.Label1[0]->Left(), (-112 + 80) * 15);
@@ -211,11 +211,11 @@ TEST(Form1Layout, SmallScreenPutsTheEdgesOffScreen) {
 }
 
 TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(CLASSIC, 30); // a puzzle first: the solver must undo what it left
-    rig->current.iconIndex = gridlark::SOLVER_MODE;
+    rig->current.iconIndex = game::SOLVER_MODE;
     rig->play.OpenSolver({6, 3, 2});
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     EXPECT_EQ(f.Puzzletitle.Caption(), "Sudoku Solver");
     EXPECT_EQ(rig->current.title, "Sudoku Solver");
     EXPECT_EQ(f.SerialNumberLabel.Caption(), "");
@@ -244,7 +244,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     EXPECT_FALSE(f.Label1[LayoutIndex(6, 6)]->Visible());
     EXPECT_TRUE(f.Label1[731]->Visible());  // three bands of two rows
     EXPECT_FALSE(f.Label1[759]->Visible()); // two stacks, where the classic grid had three
-    EXPECT_EQ(rig->grid.CheckState, gridlark::CHECK_OPEN);
+    EXPECT_EQ(rig->grid.CheckState, game::CHECK_OPEN);
 
     // A puzzle opened afterwards gets every command back.
     rig->current.iconIndex = 1;

@@ -10,31 +10,31 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
+using game::play::test::JUNIOR;
+using game::play::test::JUNIOR_PROBLEM;
+using game::play::test::JUNIOR_SOLUTION;
+using game::play::test::JuniorRig;
+using game::play::test::MINI;
 using platform::MessageAnswer;
-using playtest::JUNIOR;
-using playtest::JUNIOR_PROBLEM;
-using playtest::JUNIOR_SOLUTION;
-using playtest::JuniorRig;
-using playtest::MINI;
 
-void CtrlKey(playtest::PlayRig& rig, int keyCode, int shift = platform::forms::CTRL_MASK) {
+void CtrlKey(game::play::test::PlayRig& rig, int keyCode, int shift = platform::forms::CTRL_MASK) {
     platform::forms::KeyDown(rig.form(), keyCode, shift);
 }
 
 // Ctrl with the key of each value, in the cursor cell.
-void Note(playtest::PlayRig& rig, int row, int column, const std::string& keys) {
+void Note(game::play::test::PlayRig& rig, int row, int column, const std::string& keys) {
     rig.MoveTo(row, column);
     for (char key : keys) {
         CtrlKey(rig, key);
     }
 }
 
-gridlark::NoteMask NotesAt(const playtest::PlayRig& rig, int row, int column) {
-    return rig.grid.Notes[gridlark::CompactIndex(rig.grid, row, column)];
+game::NoteMask NotesAt(const game::play::test::PlayRig& rig, int row, int column) {
+    return rig.grid.Notes[game::CompactIndex(rig.grid, row, column)];
 }
 
-std::string PencilAt(const playtest::PlayRig& rig, int row, int column) {
+std::string PencilAt(const game::play::test::PlayRig& rig, int row, int column) {
     return rig.play.Label1[LayoutIndex(row, column)]->Caption();
 }
 
@@ -45,7 +45,7 @@ TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
         int row, column;
         std::vector<int> keys; // key codes, each with Ctrl held
         int shift;
-        gridlark::NoteMask notes; // bit v - 1 for value v
+        game::NoteMask notes; // bit v - 1 for value v
         const char* caption;
     };
     // Numbers mode shows a blank before each digit, letters mode a blank after each letter.
@@ -101,8 +101,8 @@ TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
 // On a 9 x 9 grid in letters mode H is a symbol, but Ctrl+H asks for the hint: the note for H is
 // written with Ctrl+8 instead.
 TEST(Form1Notes, InLettersModeCtrlHIsTheHintAndCtrl8WritesH) {
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     rig->Click(rig->play.letbutton);
     int empty = 0;
     while (!rig->grid.CellText[LayoutIndex(empty / 9, empty % 9)].empty()) {
@@ -190,7 +190,7 @@ TEST(Form1Notes, UndoingAnEntryRestoresTheNotesItRemoved) {
     EXPECT_EQ(NotesAt(*rig, 2, 3), 0);
 }
 
-bool PencilBold(const playtest::PlayRig& rig, int row, int column) {
+bool PencilBold(const game::play::test::PlayRig& rig, int row, int column) {
     return rig.play.Label1[LayoutIndex(row, column)]->FontBold();
 }
 
@@ -277,7 +277,7 @@ const Around AROUND[] = {
 
 TEST(Form1Notes, AnEnteredSymbolLeavesTheNotesOfItsRowColumnAndBox) {
     for (bool option : {true, false}) {
-        auto rig = playtest::MakeRig();
+        auto rig = game::play::test::MakeRig();
         rig->OpenWithGivens(MINI, 0);
         EXPECT_TRUE(rig->play.removenotes.Checked());
         if (!option) {
@@ -290,7 +290,7 @@ TEST(Form1Notes, AnEnteredSymbolLeavesTheNotesOfItsRowColumnAndBox) {
         }
         rig->TypeAt(2, 4, '5');
         for (const Around& a : AROUND) {
-            const gridlark::NoteMask expected = a.struck && option ? 0b00001 : 0b10001;
+            const game::NoteMask expected = a.struck && option ? 0b00001 : 0b10001;
             EXPECT_EQ(NotesAt(*rig, a.row, a.column), expected)
                 << a.row << "," << a.column << " option " << option;
         }

@@ -9,10 +9,10 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
+using game::play::test::JuniorRig;
+using game::play::test::MakeRig;
 using platform::MessageAnswer;
-using playtest::JuniorRig;
-using playtest::MakeRig;
 
 constexpr int F3 = platform::forms::KEY_F1 + 2;
 constexpr int F4 = platform::forms::KEY_F1 + 3;
@@ -40,7 +40,7 @@ TEST(Form1Pause, WithTheOptionOffAPauseOnlyStopsTheClock) {
 
 TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRuns) {
     auto rig = JuniorRig();
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     rig->Click(f.hidepaused);
     EXPECT_TRUE(f.hidepaused.Checked());
     // Not paused yet: a clock that has not been started hides nothing.
@@ -59,7 +59,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
         }
     }
     const std::string cells = rig->Cells();
-    const gridlark::NoteMasks notes = rig->grid.Notes;
+    const game::NoteMasks notes = rig->grid.Notes;
     // Typing, erasing, notes, cursor moves by key and by click, reveal, undo, the pencil commands
     // and the hint: none of them reaches the grid.
     rig->Press('3');
@@ -104,12 +104,12 @@ TEST(Form1Pause, AResetOrANewPuzzleEndsThePause) {
     EXPECT_TRUE(rig->play.clockRunning());
     rig->KeyDown(F3);
     ASSERT_TRUE(rig->play.pausedpanel.Visible());
-    rig->OpenWithGivens(playtest::MINI, 12);
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     EXPECT_FALSE(rig->play.pausedpanel.Visible());
 }
 
 TEST(Form1Pause, TheOptionAndErrorHighlightingAreRememberedForTheNextStart) {
-    testsupport::TempDir config;
+    tests::support::TempDir config;
     const auto file = config / "gridlark" / "settings.ini";
     {
         auto first = MakeRig(file);
@@ -117,25 +117,25 @@ TEST(Form1Pause, TheOptionAndErrorHighlightingAreRememberedForTheNextStart) {
         EXPECT_TRUE(first->grid.ErrorHighlight);
         EXPECT_TRUE(first->play.errorson.Checked());
         EXPECT_FALSE(first->play.errorsoff.Checked());
-        first->OpenWithGivens(playtest::MINI, 0);
+        first->OpenWithGivens(game::play::test::MINI, 0);
         first->Click(first->play.hidepaused);
         first->Click(first->play.errorsoff);
         EXPECT_FALSE(first->play.errorson.Checked());
         EXPECT_TRUE(first->play.errorsoff.Checked());
     }
-    EXPECT_EQ(testsupport::ReadFile(file),
+    EXPECT_EQ(tests::support::ReadFile(file),
               "[options]\nErrorHighlighting=false\nHideGridWhenPaused=true\n");
     auto second = MakeRig(file);
     EXPECT_TRUE(second->play.hidepaused.Checked());
     EXPECT_FALSE(second->grid.ErrorHighlight);
     EXPECT_FALSE(second->play.errorson.Checked());
     EXPECT_TRUE(second->play.errorsoff.Checked());
-    second->OpenWithGivens(playtest::MINI, 0);
+    second->OpenWithGivens(game::play::test::MINI, 0);
     EXPECT_FALSE(second->grid.ErrorHighlight);
     second->Click(second->play.errorson);
     EXPECT_TRUE(second->grid.ErrorHighlight);
     EXPECT_TRUE(second->play.errorson.Checked());
-    EXPECT_EQ(testsupport::ReadFile(file),
+    EXPECT_EQ(tests::support::ReadFile(file),
               "[options]\nErrorHighlighting=true\nHideGridWhenPaused=true\n");
 }
 

@@ -26,10 +26,10 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 QApplication& App() {
-    return screentest::OffscreenWidgetApp();
+    return platform::qt::test::OffscreenWidgetApp();
 }
 
 // The staged edition trees, which hold the pictures the content builder drew.
@@ -38,17 +38,19 @@ std::filesystem::path StagedEditions() {
 }
 
 // A play screen on a copy of the staged tree in `tree`, so that its pictures are the drawn ones.
-std::unique_ptr<playtest::PlayRig> RigOnStagedTree(const testsupport::TempDir& tree) {
-    auto rig = playtest::MakeRig();
-    EXPECT_TRUE(rig->tree.Open(playtest::CopyShippedContent(tree.path(), StagedEditions())));
+std::unique_ptr<game::play::test::PlayRig> RigOnStagedTree(const tests::support::TempDir& tree) {
+    auto rig = game::play::test::MakeRig();
+    EXPECT_TRUE(
+        rig->tree.Open(game::play::test::CopyShippedContent(tree.path(), StagedEditions())));
     return rig;
 }
 
 // A Classic puzzle with 30 givens on a 1365 x 768 screen, wider than the design area.
-std::unique_ptr<playtest::PlayRig> ClassicOnWideScreen(const testsupport::TempDir& tree) {
+std::unique_ptr<game::play::test::PlayRig>
+ClassicOnWideScreen(const tests::support::TempDir& tree) {
     auto rig = RigOnStagedTree(tree);
     rig->screen.SetSize(1365, 768);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     return rig;
 }
 
@@ -60,9 +62,9 @@ QPoint Centre(const platform::forms::VisualControl& control) {
 
 TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     App();
-    const testsupport::TempDir tree;
+    const tests::support::TempDir tree;
     auto rig = RigOnStagedTree(tree);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     rig->MoveTo(4, 4);
     rig->TypeAt(8, 8, '5');
     rig->MoveTo(4, 4);
@@ -71,11 +73,11 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
     window.resize(1024, 768);
     window.SyncNow();
     // Kept beside the test for a look at the whole screen, menu bar and all.
-    window.grab().save(testsupport::KeptPicture("form1.png"));
+    window.grab().save(tests::support::KeptPicture("form1.png"));
     // The form's coordinates start below the menu bar.
     const QImage shot = window.clientArea()->grab().toImage();
 
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     // The cursor cell is light blue, an empty cell white, a bar black (in its middle).
     const QPoint cursor = Centre(*f.Label1[LayoutIndex(4, 4)]) + QPoint(0, 18);
     EXPECT_EQ(shot.pixelColor(cursor), QColor(0x70, 0x70, 0xFF));
@@ -115,9 +117,9 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
 // a cell with notes shows them, its neighbours their computed candidates.
 TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     App();
-    const testsupport::TempDir tree;
+    const tests::support::TempDir tree;
     auto rig = RigOnStagedTree(tree);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
@@ -133,9 +135,9 @@ TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     QTest::keyClick(edit, Qt::Key_9, Qt::ControlModifier);
     rig->MoveTo(8, 8);
     window.SyncNow();
-    window.grab().save(testsupport::KeptPicture("form1_notes.png"));
+    window.grab().save(tests::support::KeptPicture("form1_notes.png"));
 
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
     EXPECT_EQ(f.Label1[LayoutIndex(6, 1)]->Caption(), " 9");
     // Nothing was typed into the cells.
@@ -152,8 +154,8 @@ TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
 
 TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::JUNIOR, 4);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::JUNIOR, 4);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.show();
@@ -182,7 +184,7 @@ TEST(Form1Window, OptionsMenuSwitchesErrorHighlighting) {
     EXPECT_EQ(items[5]->shortcut().toString(), "Ctrl+H");
     EXPECT_EQ(items[3]->shortcut().toString(), "Ctrl+Shift+B");
     EXPECT_EQ(items[2]->shortcut().toString(), "Ctrl+Shift+N");
-    options->menu()->grab().save(testsupport::KeptPicture("form1_options.png"));
+    options->menu()->grab().save(tests::support::KeptPicture("form1_options.png"));
 
     items[1]->trigger();
     EXPECT_FALSE(rig->grid.ErrorHighlight);
@@ -242,9 +244,9 @@ struct ScaledCase {
 //     (97 px).
 TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicksBack) {
     App();
-    const testsupport::TempDir tree;
+    const tests::support::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     const platform::forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
     ASSERT_EQ(cell.Left(), 10878);
     ASSERT_EQ(cell.Top(), 8328);
@@ -281,9 +283,9 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
         EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(8, 8)) << size;
         window.SyncNow();
         window.grab().save(
-            testsupport::KeptPicture(QString("form1-scaled-%1x%2.png")
-                                         .arg(c.client.width())
-                                         .arg(c.client.height()))); // for a person to look at
+            tests::support::KeptPicture(QString("form1-scaled-%1x%2.png")
+                                            .arg(c.client.width())
+                                            .arg(c.client.height()))); // for a person to look at
     }
 }
 
@@ -292,9 +294,9 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
 // one, at each of the logo's four corners.
 TEST(Form1Window, TheLogosCornersShowTheScreensBackground) {
     App();
-    const testsupport::TempDir tree;
+    const tests::support::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     const QColor white(255, 255, 255);
     const auto expectCornersClear = [&](platform::QtFormWindow& window, const char* what) {
         const QImage shot = window.clientArea()->grab().toImage();
@@ -360,10 +362,10 @@ struct EdgeClick {
 //     bars between the boxes.
 TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
     App();
-    auto rig = playtest::MakeRig();
+    auto rig = game::play::test::MakeRig();
     rig->screen.SetSize(1365, 768);
-    rig->OpenWithGivens(playtest::JUNIOR, 4);
-    gridlark::PlayScreen& f = rig->play;
+    rig->OpenWithGivens(game::play::test::JUNIOR, 4);
+    game::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Left(), 9765);
     ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Top(), 7215);
     ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Left(), 7780);
@@ -401,18 +403,18 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
 // to look at (GRIDLARK_TEST_PICTURES).
 TEST(Form1Window, DrawsTheShadesAndTheHint) {
     App();
-    const testsupport::TempDir tree;
+    const tests::support::TempDir tree;
     auto rig = RigOnStagedTree(tree);
-    rig->OpenWithGivens(playtest::CLASSIC, 40);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 40);
     rig->TypeAt(5, 2, '8'); // its answer is 1 (row 5 reads 891234567); 8 repeats nothing
     rig->MoveTo(2, 4);      // a given 2 (row 2 reads 789123456)
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.show();
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     const auto shot = [&](const char* file) {
         window.SyncNow();
-        window.grab().save(testsupport::KeptPicture(file));
+        window.grab().save(tests::support::KeptPicture(file));
         return window.clientArea()->grab().toImage();
     };
     // Below the centre of a cell, clear of its digit.
@@ -455,16 +457,16 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
 // digit shows through, and the word is drawn in the middle.
 TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::CLASSIC, 40);
-    gridlark::PlayScreen& f = rig->play;
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::CLASSIC, 40);
+    game::PlayScreen& f = rig->play;
     rig->Click(f.hidepaused);
     rig->KeyDown(platform::forms::KEY_F1 + 2);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.SyncNow();
     const QImage shot = window.clientArea()->grab().toImage();
-    shot.save(testsupport::KeptPicture("form1-paused.png"));
+    shot.save(tests::support::KeptPicture("form1-paused.png"));
     // Inside a cell, clear of the lines where its borders were.
     const auto darkIn = [&](const platform::forms::VisualControl& cell) {
         int dark = 0;
@@ -490,12 +492,12 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
 // every machine.
 TEST(Form1Window, CaptionsAreDrawnInTheScreenFont) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.SyncNow();
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     const platform::forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)],
                                                      f.Label1[LayoutIndex(1, 1)], &f.Puzzletitle,
                                                      &f.hintlabel, &f.timetext};
@@ -520,8 +522,8 @@ bool ScreenReaderFinds(QWidget& window, const QString& name) {
 
 TEST(Form1Window, ScreenReadersReadTheCellsAndToolTipsShowTheKeys) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(2, 4, '6');
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
@@ -545,8 +547,8 @@ TEST(Form1Window, ScreenReadersReadTheCellsAndToolTipsShowTheKeys) {
 // Keys pressed with Ctrl reach the form with Ctrl in their shift mask, and not as typing.
 TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(4, 4, '1');
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
@@ -580,10 +582,10 @@ QString ScreenReaderName(QWidget& widget) {
 // Space on one holding the focus is its click. A picture that is no command takes no focus.
 TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     App();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::MINI, 12);
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(4, 4, '1');
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(1024, 768);
     window.show();
@@ -615,7 +617,7 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
 class ActivePlayWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        rig->OpenWithGivens(playtest::MINI, 12);
+        rig->OpenWithGivens(game::play::test::MINI, 12);
         window.resize(1024, 768);
         window.show();
         window.activateWindow();
@@ -624,8 +626,8 @@ class ActivePlayWindow : public ::testing::Test {
     }
 
     QApplication& app = App(); // before the window
-    std::unique_ptr<playtest::PlayRig> rig = playtest::MakeRig();
-    gridlark::PlayScreen& f = rig->play;
+    std::unique_ptr<game::play::test::PlayRig> rig = game::play::test::MakeRig();
+    game::PlayScreen& f = rig->play;
     platform::QtFormWindow window{rig->form(), rig->screen};
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // Pixels either side of an edge: past the widest a symbol reaches over its neighbour, 7 pixels
 // in a 2560 x 1440 window.
@@ -21,9 +21,9 @@ constexpr int REACH = 8;
 
 // What the window shows at a pixel of its client area: the cell or box bar whose widget lies on
 // top there, or -1. The symbols are text on no ground of their own and play no part in it.
-int SeenLabelAt(const platform::QtFormWindow& window, gridlark::PlayScreen& play, QPoint pixel) {
+int SeenLabelAt(const platform::QtFormWindow& window, game::PlayScreen& play, QPoint pixel) {
     int seen = -1;
-    for (int index : playtest::GridLabels()) {
+    for (int index : game::play::test::GridLabels()) {
         if (window.WidgetOf(*play.Label1[index])->geometry().contains(pixel)) {
             seen = index;
         }
@@ -33,10 +33,10 @@ int SeenLabelAt(const platform::QtFormWindow& window, gridlark::PlayScreen& play
 
 // The forms lay out once on the design screen; the window scales them to each size.
 TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
-    screentest::OffscreenWidgetApp();
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    platform::qt::test::OffscreenWidgetApp();
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
+    game::PlayScreen& f = rig->play;
     platform::WindowMode mode;
     mode.designArea = QSize(1024, 768);
     mode.fullScreen = false; // an ordinary window, which the test sizes
@@ -58,7 +58,7 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
                 rows.insert({row.top() + d, row.bottom() + 1 + d});
             }
         }
-        std::vector<playtest::SweepPoint> points;
+        std::vector<game::play::test::SweepPoint> points;
         for (int i = 0; i < 9; ++i) {
             const QPoint middle =
                 window.WidgetOf(*f.Label1[LayoutIndex(i, i)])->geometry().center();
@@ -70,15 +70,14 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
             }
         }
         int mismatches = 0;
-        for (const playtest::SweepPoint& point : points) {
+        for (const game::play::test::SweepPoint& point : points) {
             const QPoint pixel(point.x, point.y);
             rig->grid.CurrentCell = point.away;
             QTest::mouseClick(&window, Qt::LeftButton, {},
                               window.clientArea()->mapTo(&window, pixel));
             const int seen = SeenLabelAt(window, f, pixel);
-            const int expected = seen >= 0 && rig->grid.CellRoles[seen] == gridlark::CellRole::Cell
-                                     ? seen
-                                     : point.away;
+            const int expected =
+                seen >= 0 && rig->grid.CellRoles[seen] == game::CellRole::Cell ? seen : point.away;
             if (rig->grid.CurrentCell != expected && ++mismatches <= 5) {
                 ADD_FAILURE() << size << ": a click at pixel " << point.x << ", " << point.y
                               << " selected layout cell " << rig->grid.CurrentCell << ", not "

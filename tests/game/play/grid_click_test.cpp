@@ -7,15 +7,15 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // What the player sees at a point of the form: the cell or box bar drawn on top there. The cell
 // labels and bars are made in index order, each lying over those before it, so the cell's
 // overlap lies under its right and lower neighbours and a box's last cells under the bar.
 // The symbol labels are text on no ground of their own and play no part in what is seen.
-int SeenLabelAt(gridlark::PlayScreen& play, int x, int y) {
+int SeenLabelAt(game::PlayScreen& play, int x, int y) {
     int seen = -1;
-    for (int index : playtest::GridLabels()) {
+    for (int index : game::play::test::GridLabels()) {
         if (play.Label1[index]->Contains(x, y)) {
             seen = index;
         }
@@ -27,18 +27,19 @@ int SeenLabelAt(gridlark::PlayScreen& play, int x, int y) {
 // the design area centred (and cut at 800 x 600).
 TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
     for (const auto& [width, height] : {std::pair{800, 600}, {1366, 768}, {2560, 1440}}) {
-        auto rig = playtest::MakeRig();
+        auto rig = game::play::test::MakeRig();
         rig->screen.SetSize(width, height);
-        rig->OpenWithGivens(playtest::CLASSIC, 30);
-        gridlark::PlayScreen& f = rig->play;
+        rig->OpenWithGivens(game::play::test::CLASSIC, 30);
+        game::PlayScreen& f = rig->play;
         const std::string size = std::to_string(width) + " x " + std::to_string(height);
         int mismatches = 0;
-        for (const playtest::SweepPoint& point : playtest::BorderSweep(f.geometry(), 5)) {
+        for (const game::play::test::SweepPoint& point :
+             game::play::test::BorderSweep(f.geometry(), 5)) {
             rig->grid.CurrentCell = point.away;
             platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, point.x, point.y);
             const int seen = SeenLabelAt(f, point.x, point.y);
-            const int expected = seen >= 0 && seen < gridlark::LAYOUT_CELLS &&
-                                         rig->grid.CellRoles[seen] == gridlark::CellRole::Cell
+            const int expected = seen >= 0 && seen < game::LAYOUT_CELLS &&
+                                         rig->grid.CellRoles[seen] == game::CellRole::Cell
                                      ? seen
                                      : point.away;
             if (rig->grid.CurrentCell != expected && ++mismatches <= 5) {
@@ -56,9 +57,9 @@ TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
 // 1492 + 657 = 2149, past column 1's left edge. A click at 2100 twips, on row 0's middle, is on
 // column 1's square.
 TEST(GridClick, TheLeftNeighboursSymbolDoesNotTakeAClickOnTheCell) {
-    auto rig = playtest::MakeRig();
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
-    gridlark::PlayScreen& f = rig->play;
+    auto rig = game::play::test::MakeRig();
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
+    game::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(0, 1)]->Left(), 2076);
     ASSERT_EQ(f.Label2[LayoutIndex(0, 0)]->Left() + f.Label2[LayoutIndex(0, 0)]->Width(), 2149);
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2100, 1200 + 438);

@@ -9,36 +9,33 @@
 
 namespace {
 
-using gridlark::Color;
-using gridlark::ShownColour;
-using playtest::Contrast;
-using playtest::Luminance;
+using game::Color;
+using game::ShownColour;
+using game::play::test::Contrast;
+using game::play::test::Luminance;
 
 // Every background a grid cell or a count box can take: white, the cursor, the error colours, the
 // aids' shades and the count boxes' full and over-full colours.
 const Color kBackgrounds[] = {
-    gridlark::WHITE,          gridlark::CURSOR_BLUE,
-    gridlark::CONFLICT_RED,   gridlark::DEAD_CELL_MAGENTA,
-    gridlark::UNIT_SHADE,     gridlark::SAME_SYMBOL_SHADE,
-    gridlark::HINT_SHADE,     gridlark::COUNT_FULL_GREEN,
-    gridlark::COUNT_OVER_RED, gridlark::HINT_AREA_SHADE,
+    game::WHITE,          game::CURSOR_BLUE,       game::CONFLICT_RED, game::DEAD_CELL_MAGENTA,
+    game::UNIT_SHADE,     game::SAME_SYMBOL_SHADE, game::HINT_SHADE,   game::COUNT_FULL_GREEN,
+    game::COUNT_OVER_RED, game::HINT_AREA_SHADE,
 };
 // Every ink drawn on them: given, entered and solved symbols; pencil marks, notes and counts are
 // drawn in black, the given ink.
-const Color kInks[] = {gridlark::GIVEN_INK, gridlark::ENTERED_INK, gridlark::SOLVED_INK,
-                       gridlark::BLACK};
+const Color kInks[] = {game::GIVEN_INK, game::ENTERED_INK, game::SOLVED_INK, game::BLACK};
 
 // The formula against the figures worked from its definition. Black on white: L = 1 and 0, so
 // (1 + 0.05) / (0 + 0.05) = 21. Mid grey RGB(128, 128, 128): 128 / 255 = 0.50196, linearised
 // ((0.50196 + 0.055) / 1.055) ^ 2.4 = 0.21586 on every channel, so L = 0.21586 and on white
 // 1.05 / 0.26586 = 3.95.
 TEST(HighContrast, TheFormulaGivesTheWorkedExamples) {
-    EXPECT_DOUBLE_EQ(Luminance(gridlark::WHITE), 1.0);
-    EXPECT_DOUBLE_EQ(Luminance(gridlark::BLACK), 0.0);
-    EXPECT_NEAR(Contrast(gridlark::BLACK, gridlark::WHITE), 21.0, 1e-9);
+    EXPECT_DOUBLE_EQ(Luminance(game::WHITE), 1.0);
+    EXPECT_DOUBLE_EQ(Luminance(game::BLACK), 0.0);
+    EXPECT_NEAR(Contrast(game::BLACK, game::WHITE), 21.0, 1e-9);
     EXPECT_NEAR(Luminance(0x808080), 0.21586, 1e-5);
-    EXPECT_NEAR(Contrast(0x808080, gridlark::WHITE), 3.95, 0.01);
-    EXPECT_DOUBLE_EQ(Contrast(gridlark::WHITE, gridlark::WHITE), 1.0);
+    EXPECT_NEAR(Contrast(0x808080, game::WHITE), 3.95, 0.01);
+    EXPECT_DOUBLE_EQ(Contrast(game::WHITE, game::WHITE), 1.0);
 }
 
 // Worked by hand. Linearised channels: 16 -> 0.00518, 32 -> 0.01444, 48 -> 0.02956,
@@ -62,15 +59,15 @@ struct Pair {
 };
 
 const Pair kWorked[] = {
-    {"entered on the cursor", gridlark::CURSOR_BLUE, gridlark::ENTERED_INK, 7.45},
-    {"solved on the cursor", gridlark::CURSOR_BLUE, gridlark::SOLVED_INK, 7.29},
-    {"given on the cursor", gridlark::CURSOR_BLUE, gridlark::GIVEN_INK, 9.77},
-    {"entered on a conflict", gridlark::CONFLICT_RED, gridlark::ENTERED_INK, 7.15},
-    {"solved on a conflict", gridlark::CONFLICT_RED, gridlark::SOLVED_INK, 7.00},
-    {"given on a conflict", gridlark::CONFLICT_RED, gridlark::GIVEN_INK, 9.38},
-    {"entered on a dead cell", gridlark::DEAD_CELL_MAGENTA, gridlark::ENTERED_INK, 8.43},
-    {"entered on an over-full count", gridlark::COUNT_OVER_RED, gridlark::ENTERED_INK, 8.22},
-    {"black on an over-full count", gridlark::COUNT_OVER_RED, gridlark::BLACK, 10.78},
+    {"entered on the cursor", game::CURSOR_BLUE, game::ENTERED_INK, 7.45},
+    {"solved on the cursor", game::CURSOR_BLUE, game::SOLVED_INK, 7.29},
+    {"given on the cursor", game::CURSOR_BLUE, game::GIVEN_INK, 9.77},
+    {"entered on a conflict", game::CONFLICT_RED, game::ENTERED_INK, 7.15},
+    {"solved on a conflict", game::CONFLICT_RED, game::SOLVED_INK, 7.00},
+    {"given on a conflict", game::CONFLICT_RED, game::GIVEN_INK, 9.38},
+    {"entered on a dead cell", game::DEAD_CELL_MAGENTA, game::ENTERED_INK, 8.43},
+    {"entered on an over-full count", game::COUNT_OVER_RED, game::ENTERED_INK, 8.22},
+    {"black on an over-full count", game::COUNT_OVER_RED, game::BLACK, 10.78},
 };
 
 TEST(HighContrast, TheReplacedColoursGiveTheWorkedRatios) {
@@ -98,9 +95,9 @@ TEST(HighContrast, OffTheDefinedColoursAreDrawn) {
     for (const Color colour : kInks) {
         EXPECT_EQ(ShownColour(colour, false), colour);
     }
-    EXPECT_LT(Contrast(ShownColour(gridlark::CURSOR_BLUE, false),
-                       ShownColour(gridlark::ENTERED_INK, false)),
-              4.5);
+    EXPECT_LT(
+        Contrast(ShownColour(game::CURSOR_BLUE, false), ShownColour(game::ENTERED_INK, false)),
+        4.5);
 }
 
 } // namespace

@@ -102,10 +102,10 @@ class HintLabelFit : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(HintLabelFit, TheLongestSentencesTakeThreeLinesAtMost) {
     const ScreenCase& c = GetParam();
-    screentest::OffscreenWidgetApp();
-    auto rig = playtest::MakeRig();
+    platform::qt::test::OffscreenWidgetApp();
+    auto rig = game::play::test::MakeRig();
     rig->screen.SetSize(c.width, c.height);
-    rig->OpenWithGivens(playtest::CLASSIC, 30);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     platform::QtFormWindow window(rig->form(), rig->screen);
     window.resize(c.width, c.height);
     window.show();
@@ -125,7 +125,8 @@ TEST_P(HintLabelFit, TheLongestSentencesTakeThreeLinesAtMost) {
         EXPECT_LE(lines, 3) << caption;
         if (caption.size() > longest) {
             longest = caption.size();
-            window.grab().save(testsupport::KeptPicture(QString("hint-fit-%1.png").arg(c.width)));
+            window.grab().save(
+                tests::support::KeptPicture(QString("hint-fit-%1.png").arg(c.width)));
         }
     }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // Whether any pixel of `area` is dark ink.
 bool InkIn(const QImage& shot, const QRect& area) {
@@ -37,10 +37,10 @@ QRect Part(const QRect& cell, int row, int column) {
 }
 
 TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
-    screentest::OffscreenWidgetApp();
-    auto rig = playtest::MakeRig();
+    platform::qt::test::OffscreenWidgetApp();
+    auto rig = game::play::test::MakeRig();
     // Rows 0 to 5 given, and row 6 up to column 5; the pencil marks on.
-    rig->OpenWithGivens(playtest::CLASSIC, 60);
+    rig->OpenWithGivens(game::play::test::CLASSIC, 60);
     rig->ClickAnswering(rig->play.pencilbutton, platform::MessageAnswer::Yes);
     // A note of 7 in (7, 4), of 1 and 9 in (7, 6); (7, 0) keeps its computed marks: the cells
     // above it hold 1, 4, 7, 2, 5, 8 and 3, which leaves 6 and 9.
@@ -50,7 +50,7 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
     platform::forms::KeyDown(rig->form(), '1', platform::forms::CTRL_MASK);
     platform::forms::KeyDown(rig->form(), '9', platform::forms::CTRL_MASK);
     rig->MoveTo(0, 0);
-    gridlark::PlayScreen& f = rig->play;
+    game::PlayScreen& f = rig->play;
     ASSERT_EQ(f.Label1[LayoutIndex(7, 4)]->Caption(), " 7");
     ASSERT_EQ(f.Label1[LayoutIndex(7, 6)]->Caption(), " 1 9");
     ASSERT_EQ(f.Label1[LayoutIndex(7, 0)]->Caption(), " 6 9");
@@ -65,7 +65,7 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
             std::to_string(client.width()) + "x" + std::to_string(client.height());
         window.resize(client.width(), client.height() + window.menuBar()->height());
         window.SyncNow();
-        window.grab().save(testsupport::KeptPicture(
+        window.grab().save(tests::support::KeptPicture(
             QString::fromStdString("notes-beside-marks-" + size + ".png")));
         const QImage shot = window.clientArea()->grab().toImage();
         const auto cell = [&](int r, int c) {

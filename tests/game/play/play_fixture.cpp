@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace playtest {
+namespace game::inline play::test {
 
 std::string SolvedGrid(Shape shape) {
     std::string cells;
@@ -18,7 +18,7 @@ std::string SolvedGrid(Shape shape) {
 }
 
 void PlayRig::Open(Shape shape, const std::string& solution, const std::string& problem,
-                   const std::string& progress, std::int32_t savedClock, gridlark::Level level,
+                   const std::string& progress, std::int32_t savedClock, game::Level level,
                    std::int16_t targetTime) {
     current.type = 1;
     current.folder = "Book1";
@@ -32,15 +32,15 @@ void PlayRig::Open(Shape shape, const std::string& solution, const std::string& 
     grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     grid.CellText.fill("");
     grid.SolutionText.fill("");
-    grid.CellInk.fill(gridlark::Ink::Entered);
+    grid.CellInk.fill(game::Ink::Entered);
     grid.NumbersMode = true;
-    grid.PlayState = gridlark::PLAYING;
+    grid.PlayState = game::PLAYING;
     for (int k = 0; k < shape.size * shape.size; ++k) {
-        const int cell = gridlark::LayoutIndex(k / shape.size, k % shape.size);
+        const int cell = game::LayoutIndex(k / shape.size, k % shape.size);
         grid.SolutionText[cell] = std::string(1, solution[k]);
         if (problem[k] != '.') {
             grid.CellText[cell] = std::string(1, problem[k]);
-            grid.CellInk[cell] = gridlark::Ink::Given;
+            grid.CellInk[cell] = game::Ink::Given;
         } else if (k < static_cast<int>(progress.size()) && progress[k] != '.') {
             grid.CellText[cell] = std::string(1, progress[k]);
             if (progress[k] > 64) {
@@ -64,7 +64,7 @@ std::string PlayRig::Cells() const {
     std::string text;
     for (int r = 0; r < grid.Shape.size; ++r) {
         for (int c = 0; c < grid.Shape.size; ++c) {
-            const std::string& cell = grid.CellText[gridlark::LayoutIndex(r, c)];
+            const std::string& cell = grid.CellText[game::LayoutIndex(r, c)];
             text += cell.empty() ? '.' : cell[0];
         }
     }
@@ -92,7 +92,7 @@ std::unique_ptr<PlayRig> JuniorRig(std::int32_t savedClock) {
 std::filesystem::path CopyShippedContent(const std::filesystem::path& root,
                                          const std::filesystem::path& editions) {
     namespace fs = std::filesystem;
-    const fs::path shipped = testsupport::SourceDir() / "content";
+    const fs::path shipped = tests::support::SourceDir() / "content";
     fs::create_directories(root / "code");
     fs::create_directories(root / "content");
     fs::copy_file(shipped / "directoryname.txt", root / "code" / "directoryname.txt");
@@ -137,4 +137,4 @@ std::string PuzzleFileText(const std::string& serial, Shape shape, const std::st
            "\r\n*BESTTIME=\r\n" + EightDigits(bestTime) + "\r\n@\r\n";
 }
 
-} // namespace playtest
+} // namespace game::inline play::test

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-namespace playtest {
+namespace game::inline play::test {
 
 // The menu screen as the play screen sees it, with a record of what was asked of it.
-class FakeMenu : public gridlark::MenuPort {
+class FakeMenu : public game::MenuPort {
   public:
     bool MenuVisible() const override { return visible; }
     void ShowMenu() override {
@@ -46,11 +46,11 @@ class FakeMenu : public gridlark::MenuPort {
     std::vector<std::string> calls;
 };
 
-using enginetest::Shape;
-inline constexpr Shape CLASSIC = enginetest::SHAPE9;
-inline constexpr Shape EIGHT = enginetest::SHAPE8;
-inline constexpr Shape MINI = enginetest::SHAPE6;
-inline constexpr Shape JUNIOR = enginetest::SHAPE4;
+using game::engine::test::Shape;
+inline constexpr Shape CLASSIC = game::engine::test::SHAPE9;
+inline constexpr Shape EIGHT = game::engine::test::SHAPE8;
+inline constexpr Shape MINI = game::engine::test::SHAPE6;
+inline constexpr Shape JUNIOR = game::engine::test::SHAPE4;
 
 // A valid solution of each shape, one digit a cell in reading order.
 std::string SolvedGrid(Shape shape);
@@ -66,18 +66,18 @@ struct PlayRig {
     platform::RecordingShell shell;
     FakeMenu menu;
     // A content problem that ends the program is recorded with the menu's calls.
-    gridlark::ContentTree tree{dialogs, shell, [this] { menu.calls.push_back("end"); }};
-    gridlark::CurrentPlayer player{2, "Robin", 1000};
-    gridlark::GridState grid;
-    gridlark::CurrentPuzzle current;
+    game::ContentTree tree{dialogs, shell, [this] { menu.calls.push_back("end"); }};
+    game::CurrentPlayer player{2, "Robin", 1000};
+    game::GridState grid;
+    game::CurrentPuzzle current;
     // A key store of its own: nothing registered unless a test registers it.
-    testsupport::TempDir keysDir;
+    tests::support::TempDir keysDir;
     platform::KeyStore keys{keysDir.path()};
     platform::RecordingMail mail;
-    testsupport::TempDir configDir;
+    tests::support::TempDir configDir;
     platform::SettingsFile settings;
-    gridlark::PlayScreen play{
-        gridlark::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
+    game::PlayScreen play{
+        game::PlayContext{tree, player, screen, dialogs, grid, current, keys, mail, settings},
         menu};
 
     platform::forms::Form& form() { return play.form(); }
@@ -86,7 +86,7 @@ struct PlayRig {
     // '.' for the cells to solve, `progress` (optional) the player's entries over them.
     void Open(Shape shape, const std::string& solution, const std::string& problem,
               const std::string& progress = "", std::int32_t savedClock = 0,
-              gridlark::Level level = gridlark::Level::Easy, std::int16_t targetTime = 5400);
+              game::Level level = game::Level::Easy, std::int16_t targetTime = 5400);
     // A puzzle with every cell to solve but the first `givens` of the solution.
     void OpenWithGivens(Shape shape, int givens);
 
@@ -117,7 +117,7 @@ struct PlayRig {
             platform::forms::TickTimers(form());
         }
     }
-    void MoveTo(int row, int column) { Click(*play.Label1[gridlark::LayoutIndex(row, column)]); }
+    void MoveTo(int row, int column) { Click(*play.Label1[game::LayoutIndex(row, column)]); }
     void TypeAt(int row, int column, int keyAscii) {
         MoveTo(row, column);
         Press(keyAscii);
@@ -150,4 +150,4 @@ std::string PuzzleFileText(const std::string& serial, Shape shape, const std::st
                            const std::string& problem, const std::string& progress,
                            std::int32_t saveClock, std::int32_t bestTime);
 
-} // namespace playtest
+} // namespace game::inline play::test

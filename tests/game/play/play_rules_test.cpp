@@ -12,10 +12,10 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 TEST(PlayGeometry, PitchAtFifteenTwipsIsCappedExtent) {
-    const auto g = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
+    const auto g = game::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
     EXPECT_EQ(g.gridExtent, 8000);
     EXPECT_EQ(g.pitch, 876); // (8000 - 2 gaps of 60) / 9 = 875.6
     EXPECT_EQ(g.gridTop, 80 * 15);
@@ -24,42 +24,42 @@ TEST(PlayGeometry, PitchAtFifteenTwipsIsCappedExtent) {
 }
 
 TEST(PlayGeometry, PitchAtTwelveTwipsIsUncapped) {
-    const auto g = gridlark::ComputePlayGeometry(1024, 768, 12, 12, {9, 3, 3});
+    const auto g = game::ComputePlayGeometry(1024, 768, 12, 12, {9, 3, 3});
     EXPECT_EQ(g.gridExtent, 7680);
     EXPECT_EQ(g.pitch, 843); // (7680 - 96) / 9 = 842.7
 }
 
 TEST(PlayGeometry, JuniorGridUsesTheSameExtentWithALargerPitch) {
-    const auto nine = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
-    const auto four = gridlark::ComputePlayGeometry(1024, 768, 15, 15, {4, 2, 2});
+    const auto nine = game::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});
+    const auto four = game::ComputePlayGeometry(1024, 768, 15, 15, {4, 2, 2});
     EXPECT_EQ(four.gridExtent, nine.gridExtent);
     EXPECT_EQ(four.pitch, 1985); // (8000 - 60) / 4
     // Both grids end at the same edge, give or take the rounding of the pitch.
     const int gap = 4 * 15;
-    EXPECT_NEAR(gridlark::CellOffset(4, 2, four.pitch, gap),
-                gridlark::CellOffset(9, 3, nine.pitch, gap), 10);
+    EXPECT_NEAR(game::CellOffset(4, 2, four.pitch, gap), game::CellOffset(9, 3, nine.pitch, gap),
+                10);
 }
 
 TEST(PlayGeometry, DesignAreaIsCentredAndMayLieOffASmallScreen) {
-    const auto large = gridlark::ComputePlayGeometry(1920, 1080, 15, 15, {9, 3, 3});
+    const auto large = game::ComputePlayGeometry(1920, 1080, 15, 15, {9, 3, 3});
     EXPECT_EQ(large.x0, 448);
     EXPECT_EQ(large.top, 156);
     EXPECT_EQ(large.gridTop, (156 + 80) * 15);
     EXPECT_EQ(large.gridLeft, (448 + 80) * 15);
-    const auto small = gridlark::ComputePlayGeometry(800, 600, 15, 15, {9, 3, 3});
+    const auto small = game::ComputePlayGeometry(800, 600, 15, 15, {9, 3, 3});
     EXPECT_EQ(small.x0, -112);
     EXPECT_EQ(small.top, -84);
     EXPECT_EQ(small.gridTop, -4 * 15);
 }
 
 TEST(PlayGeometry, PitchRoundsHalvesToEven) {
-    EXPECT_EQ(gridlark::RoundHalfEven(842.5), 842);
-    EXPECT_EQ(gridlark::RoundHalfEven(843.5), 844);
-    EXPECT_EQ(gridlark::RoundHalfEven(875.56), 876);
+    EXPECT_EQ(game::RoundHalfEven(842.5), 842);
+    EXPECT_EQ(game::RoundHalfEven(843.5), 844);
+    EXPECT_EQ(game::RoundHalfEven(875.56), 876);
     // Sudoku Eight at 13 twips per pixel: (8000 - 52 x 3) / 8 = 980.5 goes down to 980, at 15
     // twips per pixel (8000 - 60 x 3) / 8 = 977.5 goes up to 978.
-    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 13, 13, {8, 4, 2}).pitch, 980);
-    EXPECT_EQ(gridlark::ComputePlayGeometry(1024, 768, 15, 15, {8, 4, 2}).pitch, 978);
+    EXPECT_EQ(game::ComputePlayGeometry(1024, 768, 13, 13, {8, 4, 2}).pitch, 980);
+    EXPECT_EQ(game::ComputePlayGeometry(1024, 768, 15, 15, {8, 4, 2}).pitch, 978);
 }
 
 TEST(PlayGeometry, BoxGapsAddFourPixelsAfterEveryCompletedBox) {
@@ -70,7 +70,7 @@ TEST(PlayGeometry, BoxGapsAddFourPixelsAfterEveryCompletedBox) {
         {0, 3, 0},       {2, 3, 2 * 876},      {3, 3, 3 * 876 + 60}, {8, 3, 8 * 876 + 120},
         {3, 4, 3 * 876}, {4, 4, 4 * 876 + 60}, {5, 2, 5 * 876 + 120}};
     for (const Case& c : cases) {
-        EXPECT_EQ(gridlark::CellOffset(c.index, c.boxSize, 876, 60), c.expected)
+        EXPECT_EQ(game::CellOffset(c.index, c.boxSize, 876, 60), c.expected)
             << c.index << " in boxes of " << c.boxSize;
     }
 }
@@ -85,7 +85,7 @@ TEST(ClockCaption, MinutesWithALeadingBlankAndTwoDigitSeconds) {
                           {18000, " 30:00"}, {36001, " 60:00"},   {36100, " 60:10"},
                           {36600, " 60:00"}, {99999999, " 60:00"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(gridlark::ClockCaption(c.tenths), c.caption) << c.tenths;
+        EXPECT_EQ(game::ClockCaption(c.tenths), c.caption) << c.tenths;
     }
 }
 
@@ -106,7 +106,7 @@ TEST(SymbolKeys, NumbersModeTakesDigitsAndShiftedDigitsOfTheGridSize) {
         {13, 9, std::nullopt},  {'#', 9, std::nullopt}, // Shift+3 on a US keyboard
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(gridlark::SymbolOfKey(c.key, true, c.xsize), c.symbol)
+        EXPECT_EQ(game::SymbolOfKey(c.key, true, c.xsize), c.symbol)
             << "key " << c.key << " size " << c.xsize;
     }
 }
@@ -125,7 +125,7 @@ TEST(SymbolKeys, LettersModeTakesEitherCaseUpToTheGridsLastLetter) {
         {163, 9, std::nullopt}, {'@', 9, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(gridlark::SymbolOfKey(c.key, false, c.xsize), c.symbol)
+        EXPECT_EQ(game::SymbolOfKey(c.key, false, c.xsize), c.symbol)
             << "key " << c.key << " size " << c.xsize;
     }
 }
@@ -137,11 +137,11 @@ struct Layout {
     int size;
 
     bool IsCell(int layout) const {
-        const int row = layout / gridlark::LAYOUT_STRIDE;
-        const int column = layout % gridlark::LAYOUT_STRIDE;
+        const int row = layout / game::LAYOUT_STRIDE;
+        const int column = layout % game::LAYOUT_STRIDE;
         return row < size && column < size;
     }
-    gridlark::CursorStop Stop() const {
+    game::CursorStop Stop() const {
         return
             [this](int layout) { return IsCell(layout) || (layout >= 812 && layout < 812 + size); };
     }
@@ -151,10 +151,10 @@ TEST(CursorMoves, WrapsAtEveryEdgeOfEveryGridSize) {
     struct Case {
         Layout layout;
         int row, column;
-        gridlark::CursorMove move;
+        game::CursorMove move;
         int toRow, toColumn;
     };
-    using M = gridlark::CursorMove;
+    using M = game::CursorMove;
     const Layout nine{9}, eight{8}, six{6}, four{4};
     const Case cases[] = {
         // Inside the grid every key moves one cell.
@@ -197,7 +197,7 @@ TEST(CursorMoves, WrapsAtEveryEdgeOfEveryGridSize) {
     };
     for (const Case& c : cases) {
         const auto stop = c.layout.Stop();
-        EXPECT_EQ(gridlark::MoveCursor(LayoutIndex(c.row, c.column), c.move, stop),
+        EXPECT_EQ(game::MoveCursor(LayoutIndex(c.row, c.column), c.move, stop),
                   LayoutIndex(c.toRow, c.toColumn))
             << "size " << c.layout.size << " from " << c.row << "," << c.column << " move "
             << static_cast<int>(c.move);
@@ -209,9 +209,9 @@ TEST(CursorMoves, EveryMoveFromEveryCellLandsOnACell) {
         const auto stop = layout.Stop();
         for (int r = 0; r < layout.size; ++r) {
             for (int c = 0; c < layout.size; ++c) {
-                for (auto move : {gridlark::CursorMove::Left, gridlark::CursorMove::Right,
-                                  gridlark::CursorMove::Up, gridlark::CursorMove::Down}) {
-                    const int to = gridlark::MoveCursor(LayoutIndex(r, c), move, stop);
+                for (auto move : {game::CursorMove::Left, game::CursorMove::Right,
+                                  game::CursorMove::Up, game::CursorMove::Down}) {
+                    const int to = game::MoveCursor(LayoutIndex(r, c), move, stop);
                     EXPECT_TRUE(layout.IsCell(to)) << layout.size << ": " << r << "," << c;
                 }
             }
@@ -221,9 +221,9 @@ TEST(CursorMoves, EveryMoveFromEveryCellLandsOnACell) {
 
 TEST(CursorMoves, ACursorWithNoStopOnItsWayStaysPut) {
     const auto nothing = [](int) { return false; };
-    for (auto move : {gridlark::CursorMove::Left, gridlark::CursorMove::Right,
-                      gridlark::CursorMove::Up, gridlark::CursorMove::Down}) {
-        EXPECT_EQ(gridlark::MoveCursor(LayoutIndex(20, 20), move, nothing), LayoutIndex(20, 20));
+    for (auto move : {game::CursorMove::Left, game::CursorMove::Right, game::CursorMove::Up,
+                      game::CursorMove::Down}) {
+        EXPECT_EQ(game::MoveCursor(LayoutIndex(20, 20), move, nothing), LayoutIndex(20, 20));
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // A full grid holding three rectangles of swapped pairs, each two rows of one band and two
 // columns of different boxes (found by reading the grid):
@@ -44,13 +44,13 @@ const std::string EIGHT_ANSWERS = Emptied({{1, 5},
                                            {9, 3},
                                            {9, 5}});
 
-void Ctrl(playtest::PlayRig& rig, char key) {
+void Ctrl(game::play::test::PlayRig& rig, char key) {
     platform::forms::KeyDown(rig.form(), key, platform::forms::CTRL_MASK);
 }
 
-std::unique_ptr<playtest::PlayRig> SolverWith(const std::string& line) {
-    auto rig = playtest::MakeRig();
-    rig->current.iconIndex = gridlark::SOLVER_MODE;
+std::unique_ptr<game::play::test::PlayRig> SolverWith(const std::string& line) {
+    auto rig = game::play::test::MakeRig();
+    rig->current.iconIndex = game::SOLVER_MODE;
     rig->play.OpenSolver({9, 3, 3});
     rig->screen.SetClipboardText(line);
     Ctrl(*rig, 'V');
@@ -59,11 +59,11 @@ std::unique_ptr<playtest::PlayRig> SolverWith(const std::string& line) {
 }
 
 // The cells shaded as the hint's, as layout indices.
-std::vector<int> Shaded(playtest::PlayRig& rig) {
+std::vector<int> Shaded(game::play::test::PlayRig& rig) {
     std::vector<int> cells;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            if (rig.play.Label1[LayoutIndex(r, c)]->BackColor() == gridlark::HINT_SHADE) {
+            if (rig.play.Label1[LayoutIndex(r, c)]->BackColor() == game::HINT_SHADE) {
                 cells.push_back(LayoutIndex(r, c));
             }
         }
@@ -86,7 +86,7 @@ TEST(SeveralAnswers, ATwoAnswerGridIsToldWithTheFirstCellTheyDifferIn) {
     }
     EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
     EXPECT_TRUE(std::all_of(rig->grid.Notes.begin(), rig->grid.Notes.end(),
-                            [](gridlark::NoteMask notes) { return notes == 0; }));
+                            [](game::NoteMask notes) { return notes == 0; }));
 
     // One of the two answers chosen, the grid has one answer and the hint goes on with it.
     rig->TypeAt(0, 4, '7');

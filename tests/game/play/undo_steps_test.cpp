@@ -10,25 +10,25 @@
 
 namespace {
 
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
-class SymbolView : public gridlark::CellView {
+class SymbolView : public game::CellView {
   public:
     void SetSymbol(int layout, const std::string& caption) override { symbol[layout] = caption; }
-    void SetSymbolColour(int, gridlark::Color) override {}
+    void SetSymbolColour(int, game::Color) override {}
     void SetPencil(int, const std::string&) override {}
-    void SetBackground(int, gridlark::Color) override {}
+    void SetBackground(int, game::Color) override {}
     void HideCell(int) override {}
     void HideHeadings() override {}
 
-    std::array<std::string, gridlark::LAYOUT_CELLS> symbol;
+    std::array<std::string, game::LAYOUT_CELLS> symbol;
 };
 
 // A 4 x 4 grid and its history; typing goes the way the play screen does it.
 struct History {
-    gridlark::GridState grid;
+    game::GridState grid;
     SymbolView view;
-    gridlark::UndoSteps undo{grid, view};
+    game::UndoSteps undo{grid, view};
 
     History() { grid.Shape = {4, 2, 2}; }
 

@@ -11,21 +11,21 @@
 
 #include <gtest/gtest.h>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
-using testsupport::TinyFileSystem;
+using tests::support::TinyFileSystem;
 
 struct Rig {
     Rig() : mailer(rig.content.tree, rig.store, mail, rig.printer) {}
 
     // The rig's puzzle moved into `folder`, as the request for it.
-    gridlark::PrintRequest MovedTo(const fs::path& folder) {
+    game::PrintRequest MovedTo(const fs::path& folder) {
         const fs::path dat = folder / "sk4E000001.dat";
         fs::copy_file(rig.current.DatPath(), dat);
-        gridlark::PrintRequest request = rig.Request();
+        game::PrintRequest request = rig.Request();
         request.puzzlePath = folder / "sk4E000001";
         return request;
     }
@@ -44,14 +44,14 @@ struct Rig {
 
     PrintRig rig{"Quorrin", "Book4"};
     platform::RecordingMail mail;
-    gridlark::PuzzleMailer mailer;
+    game::PuzzleMailer mailer;
 };
 
 TEST(DocumentWritten, ADocumentCutShortBySizeLimitIsNeitherOpenedNorMailed) {
     Rig r;
     {
         // Far below any printed page, which carries a font program and a logo picture.
-        testsupport::FileSizeLimit limit(2000);
+        tests::support::FileSizeLimit limit(2000);
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
         r.rig.printer.PrintCommand(r.rig.Request());
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
@@ -72,9 +72,9 @@ TEST(DocumentWritten, AnEarlierPrintoutIsKeptButNeverPassesForTheNewOne) {
     Rig r;
     r.rig.content.dialogs.QueueAnswer(MessageAnswer::No);
     ASSERT_TRUE(r.rig.printer.MakeDocument(r.rig.Request()));
-    const std::string earlier = testsupport::ReadFile(r.rig.Document());
+    const std::string earlier = tests::support::ReadFile(r.rig.Document());
     {
-        testsupport::FileSizeLimit limit(2000);
+        tests::support::FileSizeLimit limit(2000);
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
         r.rig.printer.PrintCommand(r.rig.Request());
         r.rig.content.dialogs.QueueAnswer(MessageAnswer::Yes);
@@ -86,7 +86,7 @@ TEST(DocumentWritten, AnEarlierPrintoutIsKeptButNeverPassesForTheNewOne) {
                                                    "Solution?: Show the solution?", told}));
     EXPECT_TRUE(r.rig.content.shell.opened().empty());
     EXPECT_TRUE(r.mail.composed().empty());
-    EXPECT_EQ(testsupport::ReadFile(r.rig.Document()), earlier);
+    EXPECT_EQ(tests::support::ReadFile(r.rig.Document()), earlier);
 }
 
 // The puzzle moved to a folder on a small file system of its own; skipped where the machine lets
@@ -103,7 +103,7 @@ class DocumentWrittenOnTinyDisk : public testing::Test {
     Rig r;
     const fs::path folder = r.rig.content.temp / "tiny";
     TinyFileSystem disk{folder};
-    gridlark::PrintRequest request;
+    game::PrintRequest request;
 };
 
 TEST_F(DocumentWrittenOnTinyDisk, OnAFullDiskThePlayerIsToldTheDiskIsFull) {
@@ -132,4 +132,4 @@ TEST_F(DocumentWrittenOnTinyDisk, AFolderThatTakesNoFileIsNamed) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

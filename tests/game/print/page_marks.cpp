@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 // The content of page `page` (1-based): every stream qpdf labels as that page's contents.
@@ -45,12 +45,12 @@ std::size_t SkipString(const std::string& text, std::size_t at) {
 } // namespace
 
 PageMarks PageMarksOf(const std::filesystem::path& pdf, int page) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto qdf = dir / "qdf.pdf";
     const ToolResult rewrite =
         RunTool("qpdf", {"--qdf", "--object-streams=disable", pdf.string(), qdf.string()});
     EXPECT_TRUE(rewrite.exitCode == 0 || rewrite.exitCode == 3) << rewrite.output;
-    const std::string content = PageContent(testsupport::ReadFile(qdf), page);
+    const std::string content = PageContent(tests::support::ReadFile(qdf), page);
     EXPECT_FALSE(content.empty()) << "no content for page " << page;
 
     PageMarks marks;
@@ -94,4 +94,4 @@ PageMarks PageMarksOf(const std::filesystem::path& pdf, int page) {
     return marks;
 }
 
-} // namespace printtest
+} // namespace game::inline print::test

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace printtest {
+namespace game::inline print::test {
 
 // What one page draws where, in PDF points from the lower-left corner: the rectangles of its `re`
 // operators (x, y, width, height) and the origins of its text (the translation part of each `Tm`).
@@ -21,4 +21,4 @@ struct PageMarks {
 // Read from the page's content streams as `qpdf --qdf` writes them, uncompressed.
 PageMarks PageMarksOf(const std::filesystem::path& pdf, int page);
 
-} // namespace printtest
+} // namespace game::inline print::test

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 using platform::MessageAnswer;
@@ -66,7 +66,7 @@ class FontFallback : public ::testing::TestWithParam<FontCase> {};
 TEST_P(FontFallback, UsesTheFirstFontTheSystemHas) {
     PrintRig rig("Quorrin", "Book4");
     rig.content.dialogs.QueueAnswer(MessageAnswer::No);
-    gridlark::PrintRequest request = rig.Request();
+    game::PrintRequest request = rig.Request();
     request.screenFontName = GetParam().screenFont;
     ASSERT_TRUE(rig.printer.MakeDocument(request));
     ToolResult fonts = RunTool("pdffonts", {rig.Document().string()});
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontFallback, ::testing::ValuesIn(FONT_CASES),
 
 // With no fonts at all the player is told, and nothing is printed.
 TEST(FontFallback, NoFontAtAllIsReported) {
-    testsupport::TempDir fonts;
-    testsupport::WriteFile(fonts / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig/>\n");
+    tests::support::TempDir fonts;
+    tests::support::WriteFile(fonts / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig/>\n");
     setenv("FONTCONFIG_FILE", (fonts / "fonts.conf").c_str(), 1);
     PrintRig rig("Quorrin", "Book4");
     rig.content.dialogs.QueueAnswer(MessageAnswer::No);
@@ -102,4 +102,4 @@ TEST(FontFallback, NoFontAtAllIsReported) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 using platform::MessageAnswer;
@@ -163,15 +163,15 @@ TEST(PrintedGridWidth, JuniorAndClassicAreAbout225PointsWide) {
 // A link planted where the document goes is replaced by the document, never written through.
 TEST(PrintedDocument, ALinkInTheDocumentsPlaceIsNotWrittenThrough) {
     PrintRig rig("Quorrin", "Book4");
-    testsupport::TempDir outside;
-    testsupport::WriteFile(outside / "victim", "untouched");
+    tests::support::TempDir outside;
+    tests::support::WriteFile(outside / "victim", "untouched");
     std::filesystem::create_symlink(outside / "victim", rig.Document());
     rig.content.dialogs.QueueAnswer(MessageAnswer::No);
     ASSERT_TRUE(rig.printer.MakeDocument(rig.Request()));
-    EXPECT_EQ(testsupport::ReadFile(outside / "victim"), "untouched");
+    EXPECT_EQ(tests::support::ReadFile(outside / "victim"), "untouched");
     EXPECT_FALSE(std::filesystem::is_symlink(rig.Document()));
     EXPECT_EQ(PdfInfo(rig.Document(), "Pages"), "1");
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace printtest {
+namespace game::inline print::test {
 
 platform::KeyStore RegisterControl(const std::filesystem::path& configHome) {
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
@@ -21,25 +21,25 @@ platform::KeyStore RegisterControl(const std::filesystem::path& configHome) {
 PrintRig::PrintRig(const std::string& edition, const std::string& folder, char level)
     : content(edition), store(RegisterControl(config.path())), printer(content.tree, store) {
     EXPECT_TRUE(content.Open());
-    contenttest::FixedGenerator generator;
-    EXPECT_TRUE(gridlark::CreatePuzzle(content.tree, level, folder, generator, grid, current));
-    EXPECT_TRUE(gridlark::LoadPuzzle(content.tree, current.DatPath(), current, grid));
+    game::content::test::FixedGenerator generator;
+    EXPECT_TRUE(game::CreatePuzzle(content.tree, level, folder, generator, grid, current));
+    EXPECT_TRUE(game::LoadPuzzle(content.tree, current.DatPath(), current, grid));
 }
 
 PrintRig::~PrintRig() {
     unsetenv("XDG_CONFIG_HOME");
 }
 
-gridlark::PrintRequest PrintRig::Request(const std::string& listRowValue, bool numbersMode) const {
+game::PrintRequest PrintRig::Request(const std::string& listRowValue, bool numbersMode) const {
     return {current.path, listRowValue, numbersMode, "DejaVu Sans"};
 }
 
 int PrintRig::Value(int row, int column) const {
-    return contenttest::FixedGenerator::Value(grid, row, column);
+    return game::content::test::FixedGenerator::Value(grid, row, column);
 }
 
 bool PrintRig::IsClue(int row, int column) const {
-    return contenttest::FixedGenerator::IsClue(row, column);
+    return game::content::test::FixedGenerator::IsClue(row, column);
 }
 
 ToolResult RunTool(const std::string& program, const std::vector<std::string>& args) {
@@ -86,4 +86,4 @@ std::string PdfInfo(const std::filesystem::path& pdf, const std::string& field) 
     return info.substr(value, info.find('\n', value) - value);
 }
 
-} // namespace printtest
+} // namespace game::inline print::test

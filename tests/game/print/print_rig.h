@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace printtest {
+namespace game::inline print::test {
 
 // An installed game in a temporary folder, with the Folivex control registered in a key store of
 // its own ($XDG_CONFIG_HOME points there for the test's process) and one puzzle made from the
@@ -20,20 +20,20 @@ class PrintRig {
     PrintRig(const std::string& edition, const std::string& folder, char level = 'E');
     ~PrintRig();
 
-    gridlark::PrintRequest Request(const std::string& listRowValue = "E",
-                                   bool numbersMode = true) const;
-    std::filesystem::path Document() const { return gridlark::DocumentPath(current.path); }
+    game::PrintRequest Request(const std::string& listRowValue = "E",
+                               bool numbersMode = true) const;
+    std::filesystem::path Document() const { return game::DocumentPath(current.path); }
 
     // The solution digit and whether the cell is a given, as the fixed generator made them.
     int Value(int row, int column) const;
     bool IsClue(int row, int column) const;
 
-    testsupport::TempDir config;
-    contenttest::InstalledContent content;
+    tests::support::TempDir config;
+    game::content::test::InstalledContent content;
     platform::KeyStore store;
-    gridlark::GridState grid;
-    gridlark::CurrentPuzzle current;
-    gridlark::PuzzlePrinter printer;
+    game::GridState grid;
+    game::CurrentPuzzle current;
+    game::PuzzlePrinter printer;
 };
 
 // Points $XDG_CONFIG_HOME of the test's process at `configHome` and registers the built Folivex
@@ -58,4 +58,4 @@ ToolResult RunTool(const std::string& program, const std::vector<std::string>& a
 // A line of `pdfinfo`'s output ("Title", "Pages", "Page size") without its label.
 std::string PdfInfo(const std::filesystem::path& pdf, const std::string& field);
 
-} // namespace printtest
+} // namespace game::inline print::test

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 using platform::MessageAnswer;
@@ -94,4 +94,4 @@ TEST_P(PrintedGridGeometry, CellsAndSymbolsSitWhereTheLayoutPutsThem) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 // A page rendered by pdftoppm, as grey levels; 2 pixels per point.
@@ -52,7 +52,7 @@ TEST(PrintedPageImage, ClassicGridLinesLieOnTheCellEdges) {
     rig.content.dialogs.QueueAnswer(platform::MessageAnswer::No);
     ASSERT_TRUE(rig.printer.MakeDocument(rig.Request()));
     // Drawn in a folder of the test's own: the folder it is run from may not take files.
-    testsupport::TempDir drawn;
+    tests::support::TempDir drawn;
     ToolResult render =
         RunTool("pdftoppm", {"-png", "-r", "144", "-f", "1", "-l", "1", "-singlefile",
                              rig.Document().string(), (drawn / "page").string()});
@@ -97,4 +97,4 @@ TEST(PrintedPageImage, ClassicGridLinesLieOnTheCellEdges) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

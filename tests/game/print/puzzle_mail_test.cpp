@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 using platform::MailResult;
@@ -19,7 +19,7 @@ const char* const EMAIL_PROBLEMS_QUORRIN =
 // A printed puzzle with the play screen's mail controls over a recording mail service.
 struct MailRig {
     explicit MailRig(const std::string& edition = "Quorrin",
-                     std::string version = gridlark::SystemVersionText())
+                     std::string version = game::SystemVersionText())
         : rig(edition, "Book1"),
           mailer(rig.content.tree, rig.store, mail, rig.printer, std::move(version)) {}
 
@@ -35,7 +35,7 @@ struct MailRig {
 
     PrintRig rig;
     platform::RecordingMail mail;
-    gridlark::PuzzleMailer mailer;
+    game::PuzzleMailer mailer;
 };
 
 struct ProfileCase {
@@ -56,7 +56,7 @@ TEST_P(MailSetUp, SignsOnWithTheDefaultProfileOfTheNtFamily) {
     MailRig mail("Quorrin", c.version);
     if (c.storedProfile) {
         ASSERT_TRUE(mail.rig.store.SetValue(platform::Hive::CurrentUser,
-                                            gridlark::MESSAGING_PROFILES_KEY, "DefaultProfile",
+                                            game::MESSAGING_PROFILES_KEY, "DefaultProfile",
                                             *c.storedProfile));
     }
     auto folder = std::filesystem::current_path();
@@ -190,11 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Results, EmailFailure, ::testing::ValuesIn(FAILURE_CASE
 // The game runs in its code folder with content paths relative to it; the attachment must still
 // name the document wherever the mail client runs.
 TEST(AttachmentPath, IsTheAbsolutePathOfTheDocumentBesideThePuzzle) {
-    testsupport::TempDir install;
+    tests::support::TempDir install;
     std::filesystem::create_directories(install / "code");
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(install / "code");
-    auto attachment = gridlark::AttachmentPath("../content/Quorrin/Book1/sk9E000003");
+    auto attachment = game::AttachmentPath("../content/Quorrin/Book1/sk9E000003");
     std::filesystem::current_path(previous);
 
     auto expected = std::filesystem::canonical(install.path()) / "content" / "Quorrin" / "Book1" /
@@ -217,4 +217,4 @@ TEST(EmailCommandWithoutDocument, SendsNothingWhenTheDocumentCannotBeWritten) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

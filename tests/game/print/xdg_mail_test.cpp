@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-namespace printtest {
+namespace game::inline print::test {
 namespace {
 
 // Stand-ins for the desktop's mail tools, first on PATH: `xdg-mime` names a mailto: handler (or
@@ -33,7 +33,7 @@ class FakeMailTools {
         for (int attempt = 0; attempt < 200 && !std::filesystem::exists(Record()); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        std::string bytes = testsupport::ReadFile(Record());
+        std::string bytes = tests::support::ReadFile(Record());
         std::vector<std::string> args;
         for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos;
              start = end + 1) {
@@ -44,11 +44,11 @@ class FakeMailTools {
 
   private:
     void Script(const std::string& name, const std::string& text) {
-        testsupport::WriteFile(bin_ / "bin" / name, text);
+        tests::support::WriteFile(bin_ / "bin" / name, text);
         chmod((bin_ / "bin" / name).c_str(), 0755);
     }
 
-    testsupport::TempDir bin_;
+    tests::support::TempDir bin_;
     std::string oldPath_;
 };
 
@@ -79,7 +79,7 @@ TEST(XdgMail, EmailCommandHandsTheDocumentToXdgEmail) {
     FakeMailTools tools("mailclient.desktop");
     PrintRig rig("Tallomar", "Book4");
     platform::XdgMail mail;
-    gridlark::PuzzleMailer mailer(rig.content.tree, rig.store, mail, rig.printer);
+    game::PuzzleMailer mailer(rig.content.tree, rig.store, mail, rig.printer);
     ASSERT_TRUE(mailer.SetUp());
     rig.content.dialogs.QueueAnswer(platform::MessageAnswer::No);
 
@@ -90,7 +90,7 @@ TEST(XdgMail, EmailCommandHandsTheDocumentToXdgEmail) {
     EXPECT_EQ(args[0], "--subject");
     EXPECT_EQ(args[1], "Have a go at this sudoku.");
     EXPECT_EQ(args[2], "--body");
-    std::string body = gridlark::MailText(false);
+    std::string body = game::MailText(false);
     for (auto at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at)) {
         body.erase(at, 1);
     }
@@ -102,4 +102,4 @@ TEST(XdgMail, EmailCommandHandsTheDocumentToXdgEmail) {
 }
 
 } // namespace
-} // namespace printtest
+} // namespace game::inline print::test

@@ -23,5 +23,5 @@ std::string CapiTest::TextOf(const std::string& file, const std::string& passwor
         args = {"-upw", password};
     }
     args.insert(args.end(), {"-layout", file, "-"});
-    return pdftest::Run("pdftotext", args);
+    return pdfwriter::writer::test::Run("pdftotext", args);
 }

@@ -22,7 +22,7 @@ class CapiTest : public ::testing::Test {
     static std::string TextOf(const std::string& file, const std::string& password = {});
 
     folivex_document* doc = nullptr;
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
 };
 
 // A call refused, with the status and reason the caller gets; each group of calls has its table.

@@ -9,7 +9,7 @@ namespace {
 
 // qpdf's JSON of `file` without the line breaks and indentation it is laid out with.
 std::string Json(const std::string& file) {
-    const std::string json = pdftest::Run("qpdf", {"--json", file});
+    const std::string json = pdfwriter::writer::test::Run("qpdf", {"--json", file});
     std::string compact;
     for (size_t at = 0; at < json.size(); ++at) {
         if (json[at] == '\n') {
@@ -69,7 +69,7 @@ TEST_F(CapiTest, LinksAndOutlineEntriesShowTheirPagesAsTheyFit) {
         ASSERT_EQ(folivex_outline_add(doc, part, "Chapter", 1, 842, &chapter), FOLIVEX_OK);
     }
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     const std::string json = Json(file);
 
     // The outline's first entry goes to the whole of page 2: its object names the page the links
@@ -109,7 +109,7 @@ TEST_F(CapiTest, PageLabelsNumberTheirRanges) {
         ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     }
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     const std::string json = Json(file);
     const auto labels = Between(json, "{\"index\":", "}");
     const std::vector<std::string> expected = {
@@ -129,7 +129,7 @@ TEST_F(CapiTest, PagesBeforeTheFirstLabelledOneAreNumberedFromOne) {
         ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     }
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     const auto labels = Between(Json(file), "{\"index\":", "}");
     const std::vector<std::string> expected = {
         "0,\"label\":{\"/S\":\"/D\",\"/St\":1",
@@ -141,7 +141,8 @@ TEST_F(CapiTest, PagesBeforeTheFirstLabelledOneAreNumberedFromOne) {
 TEST_F(CapiTest, TheProducerAndCreatorAreTheCallersOnceSet) {
     BeginPage();
     std::string file = SavedFile("default.pdf");
-    EXPECT_EQ(InfoField(pdftest::Run("pdfinfo", {file}), "Producer"), "Corvantis PDF Generator");
+    EXPECT_EQ(InfoField(pdfwriter::writer::test::Run("pdfinfo", {file}), "Producer"),
+              "Corvantis PDF Generator");
     folivex_document_free(doc);
     ASSERT_EQ(folivex_document_create(&doc), FOLIVEX_OK);
     ASSERT_EQ(folivex_document_set_info(doc, FOLIVEX_INFO_PRODUCER, "Gridlark tests 1.0"),
@@ -149,7 +150,7 @@ TEST_F(CapiTest, TheProducerAndCreatorAreTheCallersOnceSet) {
     ASSERT_EQ(folivex_document_set_info(doc, FOLIVEX_INFO_CREATOR, "Layout 2"), FOLIVEX_OK);
     BeginPage();
     file = SavedFile("own.pdf");
-    const std::string info = pdftest::Run("pdfinfo", {file});
+    const std::string info = pdfwriter::writer::test::Run("pdfinfo", {file});
     EXPECT_EQ(InfoField(info, "Producer"), "Gridlark tests 1.0") << info;
     EXPECT_EQ(InfoField(info, "Creator"), "Layout 2") << info;
 }

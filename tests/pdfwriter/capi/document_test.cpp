@@ -22,12 +22,12 @@ TEST_F(CapiTest, HelloPageIsAValidPdfWithItsText) {
     EXPECT_STREQ(folivex_last_error(), "");
     ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     EXPECT_NE(TextOf(file).find("Hello, Café!"), std::string::npos) << TextOf(file);
-    const std::string fonts = pdftest::Run("pdffonts", {file});
-    EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans").size(), 6u) << fonts;
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {file});
+    EXPECT_EQ(pdfwriter::writer::test::SubsetTag(fonts, "DejaVu Sans").size(), 6u) << fonts;
     // PDF 1.4 by default: images keep their opacity.
-    EXPECT_EQ(testsupport::ReadFile(file).rfind("%PDF-1.4\n", 0), 0u);
+    EXPECT_EQ(tests::support::ReadFile(file).rfind("%PDF-1.4\n", 0), 0u);
 }
 
 TEST_F(CapiTest, SavingAgainGivesTheSameBytesAndAPageLeftOpenIsEnded) {
@@ -36,9 +36,9 @@ TEST_F(CapiTest, SavingAgainGivesTheSameBytesAndAPageLeftOpenIsEnded) {
     ASSERT_EQ(folivex_path_fill(doc), FOLIVEX_OK);
     const std::string inMemory = SavedBytes();
     const std::string file = SavedFile();
-    EXPECT_EQ(testsupport::ReadFile(file), inMemory);
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    EXPECT_EQ(pdftest::PdfInfoPages(file), 1);
+    EXPECT_EQ(tests::support::ReadFile(file), inMemory);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(file), 1);
 }
 
 TEST_F(CapiTest, VersionChosenBeforeThePageIsTheHeaders) {
@@ -55,7 +55,7 @@ TEST_F(CapiTest, PathsAndColoursReachThePageContent) {
     ASSERT_EQ(folivex_path_line(doc, 30, 40), FOLIVEX_OK);
     ASSERT_EQ(folivex_path_curve(doc, 50, 60, 70, 80, 90, 100), FOLIVEX_OK);
     ASSERT_EQ(folivex_path_stroke(doc), FOLIVEX_OK);
-    const std::string content = pdftest::PageContent(SavedBytes());
+    const std::string content = pdfwriter::writer::test::PageContent(SavedBytes());
     for (const char* operation :
          {"1 0 0 RG", "2 w", "10 20 m", "30 40 l", "50 60 70 80 90 100 c", "S"}) {
         EXPECT_NE(content.find(operation), std::string::npos) << operation << " in " << content;
@@ -70,11 +70,11 @@ TEST_F(CapiTest, EncryptedDocumentOpensWithItsPasswords) {
     ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 72, 720, "Locked away"), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file, "user"));
-    EXPECT_TRUE(pdftest::QpdfChecks(file, "owner"));
-    EXPECT_FALSE(pdftest::QpdfChecks(file, "wrong"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file, "user"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file, "owner"));
+    EXPECT_FALSE(pdfwriter::writer::test::QpdfChecks(file, "wrong"));
     EXPECT_NE(TextOf(file, "user").find("Locked away"), std::string::npos);
-    EXPECT_EQ(testsupport::ReadFile(file).find("Locked away"), std::string::npos);
+    EXPECT_EQ(tests::support::ReadFile(file).find("Locked away"), std::string::npos);
 }
 
 TEST_P(CapiRefusalTest, IsReportedWithItsReason) {
@@ -283,7 +283,7 @@ TEST_F(CapiTest, SaveFaultsKeepTheEarlierFileAndNamesUpToTheLimitAreSaved) {
     BeginPage();
     ASSERT_EQ(mkfifo((dir / "fifo.pdf").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "folder.pdf");
-    testsupport::WriteFile(dir / "earlier.pdf", "an earlier document");
+    tests::support::WriteFile(dir / "earlier.pdf", "an earlier document");
     const struct {
         std::string name;
         const char* reason; // null: saved
@@ -297,8 +297,8 @@ TEST_F(CapiTest, SaveFaultsKeepTheEarlierFileAndNamesUpToTheLimitAreSaved) {
     for (const auto& c : cases) {
         const std::string path = (dir / c.name).string();
         const std::string before =
-            std::filesystem::is_regular_file(path) ? testsupport::ReadFile(path) : std::string();
-        std::optional<testsupport::FileSizeLimit> full;
+            std::filesystem::is_regular_file(path) ? tests::support::ReadFile(path) : std::string();
+        std::optional<tests::support::FileSizeLimit> full;
         if (c.limit > 0) {
             full.emplace(c.limit);
         }
@@ -306,13 +306,13 @@ TEST_F(CapiTest, SaveFaultsKeepTheEarlierFileAndNamesUpToTheLimitAreSaved) {
         full.reset();
         if (c.reason == nullptr) {
             EXPECT_EQ(status, FOLIVEX_OK) << c.name << ": " << folivex_last_error();
-            EXPECT_TRUE(pdftest::QpdfChecks(path)) << c.name;
+            EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path)) << c.name;
             continue;
         }
         EXPECT_EQ(status, FOLIVEX_ERROR_FILE) << c.name;
         EXPECT_EQ(std::string(folivex_last_error()), "cannot write " + path + ": " + c.reason);
         if (!before.empty()) {
-            EXPECT_EQ(testsupport::ReadFile(path), before) << c.name;
+            EXPECT_EQ(tests::support::ReadFile(path), before) << c.name;
         }
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
@@ -338,7 +338,7 @@ TEST_F(CapiTest, LastErrorBelongsToTheThreadThatFailed) {
 
 // Documents are independent: two threads each write their own at the same time.
 TEST(CapiThreads, DocumentsOnTwoThreadsAreBothComplete) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     auto write = [&](const std::string& name, const char* text) {
         folivex_document* doc = nullptr;
         int font = -1;
@@ -359,9 +359,10 @@ TEST(CapiThreads, DocumentsOnTwoThreadsAreBothComplete) {
     second.join();
     for (const char* name : {"first", "second"}) {
         const std::string file = (dir / (std::string(name) + ".pdf")).string();
-        EXPECT_TRUE(pdftest::QpdfChecks(file)) << name;
-        EXPECT_EQ(pdftest::PdfInfoPages(file), 20) << name;
-        EXPECT_NE(pdftest::Run("pdftotext", {file, "-"}).find(std::string(name) + " document"),
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file)) << name;
+        EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(file), 20) << name;
+        EXPECT_NE(pdfwriter::writer::test::Run("pdftotext", {file, "-"})
+                      .find(std::string(name) + " document"),
                   std::string::npos);
     }
 }

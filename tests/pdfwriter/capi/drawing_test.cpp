@@ -44,9 +44,11 @@ TEST_P(CapiDrawingTest, ReadersPaintThePixelsWorkedOut) {
     ASSERT_EQ(folivex_page_begin(doc, 100, 100), FOLIVEX_OK);
     drawing.draw(doc);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file)) << drawing.what;
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        const pdftest::Raster page = pdftest::RenderPage(file, 72, renderer);
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file)) << drawing.what;
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        const pdfwriter::writer::test::Raster page =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer);
         ASSERT_EQ(page.width, 100) << drawing.what;
         for (const Probe& probe : drawing.probes) {
             const auto pixel = page.At(static_cast<int>(std::floor(probe.x)),
@@ -282,7 +284,7 @@ TEST_F(CapiTest, AnArcOfManyTurnsIsDrawnAsOneTurn) {
     Ok(folivex_path_stroke(doc));
     Ok(folivex_path_arc(doc, 50, 50, 30, 0, -3e38));
     Ok(folivex_path_stroke(doc));
-    const std::string content = pdftest::PageContent(SavedBytes());
+    const std::string content = pdfwriter::writer::test::PageContent(SavedBytes());
     size_t curves = 0;
     for (size_t at = content.find(" c\n"); at != std::string::npos;
          at = content.find(" c\n", at + 1)) {
@@ -297,7 +299,7 @@ TEST_F(CapiTest, GreyAndCmykAreWrittenInTheirOwnColourSpaces) {
     Ok(folivex_color_set_stroke_cmyk(doc, 1, 0.5, 0, 0.125));
     Ok(folivex_path_rectangle(doc, 1, 1, 2, 2));
     Ok(folivex_path_fill_stroke(doc));
-    const std::string content = pdftest::PageContent(SavedBytes());
+    const std::string content = pdfwriter::writer::test::PageContent(SavedBytes());
     EXPECT_NE(content.find("0.25 g\n"), std::string::npos) << content;
     EXPECT_NE(content.find("1 0.5 0 0.125 K\n"), std::string::npos) << content;
 }
@@ -313,9 +315,11 @@ TEST_F(CapiTest, HalfOpaqueRedOverWhiteIsPinkInAPdf14) {
     Ok(folivex_color_set_fill(doc, 1, 0, 0));
     FillRectangle(doc, 50, 0, 50, 100);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        const pdftest::Raster page = pdftest::RenderPage(file, 72, renderer);
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        const pdfwriter::writer::test::Raster page =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer);
         // Half of red and half of the white beneath: 255, 127.5, 127.5.
         const auto half = page.At(25, 50);
         EXPECT_NEAR(half[0], 255, 3);

@@ -27,14 +27,14 @@ folivex_status DrawLines(folivex_document* document) {
 // The file may hold 4 KB: the first page that takes it past that fails as it ends, and every call
 // after it gives the same reason. The earlier document at the name is kept as it was.
 TEST(CapiFaults, AWriteThatFailsIsTheCallsFailureAndEveryLaterOnes) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const std::string path = (dir / "pages.pdf").string();
-    testsupport::WriteFile(path, "an earlier document");
+    tests::support::WriteFile(path, "an earlier document");
     folivex_document* doc = nullptr;
     ASSERT_EQ(folivex_document_create_file(path.c_str(), &doc), FOLIVEX_OK);
     const std::string reason = "cannot write " + path + ": File too large";
     {
-        testsupport::FileSizeLimit limit(4096);
+        tests::support::FileSizeLimit limit(4096);
         int ended = 0;
         folivex_status status = FOLIVEX_OK;
         for (; ended < 20; ++ended) {
@@ -52,7 +52,7 @@ TEST(CapiFaults, AWriteThatFailsIsTheCallsFailureAndEveryLaterOnes) {
         EXPECT_EQ(folivex_document_finish(doc), FOLIVEX_ERROR_FILE);
     }
     folivex_document_free(doc);
-    EXPECT_EQ(testsupport::ReadFile(path), "an earlier document");
+    EXPECT_EQ(tests::support::ReadFile(path), "an earlier document");
 }
 
 // A page left with a saved graphics state open cannot end; finishing or saving the document
@@ -73,7 +73,7 @@ TEST_F(CapiTest, APageThatCannotEndKeepsTheDocumentFromFinishing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "unfinished.pdf"));
 
     ASSERT_EQ(folivex_state_restore(doc), FOLIVEX_OK);
-    EXPECT_TRUE(pdftest::QpdfChecks(SavedFile()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(SavedFile()));
 }
 
 // A font is part of the page's text state, which a path being built cannot take: selecting one is

@@ -21,7 +21,7 @@ uintmax_t BytesBeside(const std::filesystem::path& target) {
 
 TEST_F(CapiTest, PagesReachTheFileAsTheyEndAndTheFileTakesItsPlaceWhenFinished) {
     const std::filesystem::path target = dir / "streamed.pdf";
-    testsupport::WriteFile(target, "earlier");
+    tests::support::WriteFile(target, "earlier");
     folivex_document* streamed = nullptr;
     ASSERT_EQ(folivex_document_create_file(target.c_str(), &streamed), FOLIVEX_OK)
         << folivex_last_error();
@@ -37,7 +37,7 @@ TEST_F(CapiTest, PagesReachTheFileAsTheyEndAndTheFileTakesItsPlaceWhenFinished) 
         const uintmax_t now = BytesBeside(target);
         EXPECT_GT(now, before) << "page " << page << " is not in the file yet";
         before = now;
-        EXPECT_EQ(testsupport::ReadFile(target), "earlier");
+        EXPECT_EQ(tests::support::ReadFile(target), "earlier");
     }
     unsigned char* bytes = nullptr;
     size_t size = 0;
@@ -48,21 +48,21 @@ TEST_F(CapiTest, PagesReachTheFileAsTheyEndAndTheFileTakesItsPlaceWhenFinished) 
     EXPECT_EQ(folivex_page_begin(streamed, 300, 300), FOLIVEX_ERROR_STATE);
     EXPECT_EQ(folivex_document_free(streamed), FOLIVEX_OK);
     EXPECT_EQ(BytesBeside(target), 0u);
-    EXPECT_TRUE(pdftest::QpdfChecks(target));
-    EXPECT_EQ(pdftest::PdfInfoPages(target), 5);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(target));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(target), 5);
     EXPECT_NE(TextOf(target.string()).find("Page 5"), std::string::npos);
 }
 
 TEST_F(CapiTest, ADocumentFreedUnfinishedLeavesTheEarlierFileAndNothingBeside) {
     const std::filesystem::path target = dir / "kept.pdf";
-    testsupport::WriteFile(target, "earlier");
+    tests::support::WriteFile(target, "earlier");
     folivex_document* streamed = nullptr;
     ASSERT_EQ(folivex_document_create_file(target.c_str(), &streamed), FOLIVEX_OK);
     ASSERT_EQ(folivex_page_begin(streamed, 300, 300), FOLIVEX_OK);
     ASSERT_EQ(folivex_page_end(streamed), FOLIVEX_OK);
     EXPECT_GT(BytesBeside(target), 0u);
     folivex_document_free(streamed);
-    EXPECT_EQ(testsupport::ReadFile(target), "earlier");
+    EXPECT_EQ(tests::support::ReadFile(target), "earlier");
     EXPECT_EQ(BytesBeside(target), 0u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),

@@ -39,14 +39,14 @@ TEST_P(CapiFontStyleTest, FindsTheFaceOfTheFamilyInThatStyle) {
     ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 72, 720, "Styled"), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string fonts = pdftest::Run("pdffonts", {file});
-    const std::string tag = pdftest::SubsetTag(fonts, style.name);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {file});
+    const std::string tag = pdfwriter::writer::test::SubsetTag(fonts, style.name);
     EXPECT_EQ(tag.size(), 6u) << style.name << "\n" << fonts;
     EXPECT_NE(TextOf(file).find("Styled"), std::string::npos);
     // mupdf finds the same face under the same name, a composite font of the glyphs shown since the
     // C library's text is Unicode.
-    const std::string info = pdftest::Run("mutool", {"info", "-F", file});
+    const std::string info = pdfwriter::writer::test::Run("mutool", {"info", "-F", file});
     EXPECT_NE(info.find("Type0 '" + tag + "+" + style.name + "' Identity-H"), std::string::npos)
         << info;
 }
@@ -101,12 +101,12 @@ TEST_P(CapiEmbeddingTest, IsTheOneChosenForTheFont) {
     ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 72, 720, "Embedded"), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string fonts = pdftest::Run("pdffonts", {file});
-    const std::string tag = pdftest::SubsetTag(fonts, "DejaVu Sans Bold");
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {file});
+    const std::string tag = pdfwriter::writer::test::SubsetTag(fonts, "DejaVu Sans Bold");
     const std::string name =
         embedding.embedding == FOLIVEX_EMBED_SUBSET ? tag + "+" + embedding.name : embedding.name;
-    EXPECT_EQ(pdftest::FontLine(fonts, name), embedding.listed) << fonts;
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fonts, name), embedding.listed) << fonts;
     EXPECT_NE(TextOf(file).find("Embedded"), std::string::npos);
 }
 
@@ -130,10 +130,11 @@ TEST_F(CapiTest, TwoFontsOfADocumentEachKeepTheirEmbedding) {
     ASSERT_EQ(folivex_text_show(doc, 72, 720, "Whole"), FOLIVEX_OK);
     ASSERT_EQ(folivex_font_select(doc, subset, 12), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 72, 700, "Part"), FOLIVEX_OK);
-    const std::string fonts = pdftest::Run("pdffonts", {SavedFile()});
-    EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Sans Bold"), "") << fonts;
-    EXPECT_EQ(pdftest::FontLine(fonts, "DejaVu Sans Bold"), "CID TrueType Identity-H yes no yes");
-    EXPECT_EQ(pdftest::SubsetTag(fonts, "DejaVu Serif").size(), 6u) << fonts;
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {SavedFile()});
+    EXPECT_EQ(pdfwriter::writer::test::SubsetTag(fonts, "DejaVu Sans Bold"), "") << fonts;
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fonts, "DejaVu Sans Bold"),
+              "CID TrueType Identity-H yes no yes");
+    EXPECT_EQ(pdfwriter::writer::test::SubsetTag(fonts, "DejaVu Serif").size(), 6u) << fonts;
 }
 
 // WenQuanYi Micro Hei, a collection of a proportional face and a monospaced one.
@@ -187,14 +188,14 @@ TEST_F(CapiTest, AnEmbeddedEastAsianFontShowsItsTextAtItsWidthInBothReaders) {
     // Ideographs are a full em wide: two of them at 20 points are 40.
     EXPECT_NEAR(width, 40, 0.01);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     EXPECT_NE(TextOf(file).find(CHINESE), std::string::npos) << TextOf(file);
     // Both readers end the text where its width says: 100 + 40.
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", file, "-"});
+    const std::string words = pdfwriter::writer::test::Run("pdftotext", {"-bbox", file, "-"});
     EXPECT_NE(words.find("xMin=\"100.000000\""), std::string::npos) << words;
     EXPECT_NE(words.find("xMax=\"140.000000\""), std::string::npos) << words;
     const std::string structured =
-        pdftest::Run("mutool", {"draw", "-q", "-F", "stext", "-o", "-", file, "1"});
+        pdfwriter::writer::test::Run("mutool", {"draw", "-q", "-F", "stext", "-o", "-", file, "1"});
     EXPECT_NE(structured.find("x=\"120\""), std::string::npos) << structured;
 }
 
@@ -222,9 +223,9 @@ TEST_F(CapiTest, EastAsianTextInABoxBreaksBetweenCharacters) {
         FOLIVEX_OK);
     EXPECT_EQ(next, text.size());
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     // Four lines in all, each of the two characters, each starting at the box's left edge.
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", file, "-"});
+    const std::string words = pdfwriter::writer::test::Run("pdftotext", {"-bbox", file, "-"});
     size_t lines = 0;
     for (size_t at = words.find("<word "); at != std::string::npos;
          at = words.find("<word ", at + 1), ++lines) {
@@ -290,9 +291,9 @@ const Refusal FONT_REFUSALS[] = {
 INSTANTIATE_TEST_SUITE_P(Fonts, CapiRefusalTest, ::testing::ValuesIn(FONT_REFUSALS));
 
 TEST_F(CapiTest, ASecondFaceOfASingleFontFileIsRefused) {
-    const std::string single =
-        (testsupport::SourceDir() / "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttc")
-            .string();
+    const std::string single = (tests::support::SourceDir() /
+                                "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttc")
+                                   .string();
     int font = -1;
     ASSERT_EQ(folivex_font_add_file_face(doc, single.c_str(), 0, FOLIVEX_EMBED_WHOLE, &font),
               FOLIVEX_OK)

@@ -13,7 +13,7 @@ namespace {
 // "B" 1405, and it keeps DejaVu Sans' kerning, which sets "A" before "A" 57 units further apart
 // (hb-shape gives "AA" advances of 1458 and 1401).
 std::string SubsetFont() {
-    return (testsupport::SourceDir() /
+    return (tests::support::SourceDir() /
             "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf")
         .string();
 }
@@ -29,11 +29,11 @@ TEST_F(CapiTest, FontFromAFileIsEmbeddedAsASubsetUnderTheFilesName) {
     ASSERT_EQ(folivex_font_select(doc, font, 20), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 50, 700, "ABBA"), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string fonts = pdftest::Run("pdffonts", {file});
-    const std::string tag = pdftest::SubsetTag(fonts, "dejavu-subset");
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {file});
+    const std::string tag = pdfwriter::writer::test::SubsetTag(fonts, "dejavu-subset");
     ASSERT_EQ(tag.size(), 6u) << fonts;
-    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+dejavu-subset"),
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fonts, tag + "+dejavu-subset"),
               "CID TrueType Identity-H yes yes yes")
         << fonts;
     EXPECT_NE(TextOf(file).find("ABBA"), std::string::npos);
@@ -54,9 +54,9 @@ TEST_F(CapiTest, TextWidthFollowsTheFontsAdvances) {
 }
 
 TEST_F(CapiTest, FontFilesThatCannotServeAreRefused) {
-    testsupport::WriteFile(dir / "notes.ttf", "not a font at all");
+    tests::support::WriteFile(dir / "notes.ttf", "not a font at all");
     // A collection header announcing five faces and holding none.
-    testsupport::WriteFile(dir / "empty.ttc", std::string("ttcf\0\1\0\0\0\0\0\5", 12));
+    tests::support::WriteFile(dir / "empty.ttc", std::string("ttcf\0\1\0\0\0\0\0\5", 12));
     std::filesystem::create_directory(dir / "folder.ttf");
     const struct {
         std::string path;
@@ -101,7 +101,7 @@ TEST_F(CapiTest, TextOfAFontLeftOutIsInTheCodePage) {
                                        "U+03A9 at byte 1 of the text");
     // The euro sign is, at code 0x80, which WinAnsiEncoding reads back as the euro.
     EXPECT_EQ(folivex_text_show(doc, 10, 10, "A\xe2\x82\xac"), FOLIVEX_OK);
-    const std::string content = pdftest::PageContent(SavedBytes());
+    const std::string content = pdfwriter::writer::test::PageContent(SavedBytes());
     EXPECT_NE(content.find("(A\x80)"), std::string::npos) << content;
 }
 
@@ -111,14 +111,14 @@ TEST_F(CapiTest, PixelsFromMemoryBecomeAnImageOfTheirSize) {
     const std::vector<unsigned char> pixels{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
     ASSERT_EQ(folivex_image_draw_rgb(doc, pixels.data(), 2, 2, 100, 100, 50, 50), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string list = pdftest::Run("pdfimages", {"-list", file});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string list = pdfwriter::writer::test::Run("pdfimages", {"-list", file});
     EXPECT_NE(list.find("image       2     2  rgb     3   8"), std::string::npos) << list;
 }
 
 TEST_F(CapiTest, ImageFileIsDrawnAndOneThatCannotBeIsReported) {
-    testsupport::WriteFile(dir / "tile.png", pdftest::EncodePng(3, 5, 2, 8));
-    testsupport::WriteFile(dir / "broken.png", "\x89PNG\r\n\x1a\nbroken");
+    tests::support::WriteFile(dir / "tile.png", pdfwriter::writer::test::EncodePng(3, 5, 2, 8));
+    tests::support::WriteFile(dir / "broken.png", "\x89PNG\r\n\x1a\nbroken");
     BeginPage();
     EXPECT_EQ(folivex_image_draw_file(doc, (dir / "tile.png").c_str(), 0, 0, 1, 1), FOLIVEX_OK)
         << folivex_last_error();
@@ -130,7 +130,7 @@ TEST_F(CapiTest, ImageFileIsDrawnAndOneThatCannotBeIsReported) {
     EXPECT_EQ(folivex_image_draw_file(doc, missing.c_str(), 0, 0, 1, 1), FOLIVEX_ERROR_FILE);
     EXPECT_EQ(std::string(folivex_last_error()),
               "cannot read the image file " + missing + ": it is missing or not a regular file");
-    const std::string list = pdftest::Run("pdfimages", {"-list", SavedFile()});
+    const std::string list = pdfwriter::writer::test::Run("pdfimages", {"-list", SavedFile()});
     EXPECT_NE(list.find("image       3     5  rgb     3   8"), std::string::npos) << list;
 }
 
@@ -150,14 +150,14 @@ TEST_F(CapiTest, AFamilyNameOfMoreThan31BytesIsFound) {
               "font not added: " + longer + ": face name empty or longer than 63 bytes");
     BeginPage();
     ASSERT_EQ(folivex_font_select(doc, font, 12), FOLIVEX_OK);
-    EXPECT_TRUE(pdftest::QpdfChecks(SavedFile()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(SavedFile()));
 }
 
 TEST_F(CapiTest, PrintingIsAllowedAtEveryResolution) {
     ASSERT_EQ(folivex_document_encrypt(doc, FOLIVEX_PERMIT_PRINT, "owner", ""), FOLIVEX_OK);
     BeginPage();
     const std::string file = SavedFile();
-    const std::string shown = pdftest::Run("qpdf", {"--show-encryption", file});
+    const std::string shown = pdfwriter::writer::test::Run("qpdf", {"--show-encryption", file});
     EXPECT_NE(shown.find("print low resolution: allowed"), std::string::npos) << shown;
     EXPECT_NE(shown.find("print high resolution: allowed"), std::string::npos) << shown;
     EXPECT_NE(shown.find("modify anything: not allowed"), std::string::npos) << shown;

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(CapiTest, ALoadedImageIsStoredOnceAndDrawnOnEveryPageAtItsSize) {
     // 2 x 2: top row red, green; bottom row blue, white.
-    const std::string& rgb = imagefiles::kTopRedGreenBottomBlueWhite;
+    const std::string& rgb = pdfwriter::writer::test::kTopRedGreenBottomBlueWhite;
     int image = -1;
     ASSERT_EQ(folivex_image_from_pixels(doc, reinterpret_cast<const unsigned char*>(rgb.data()), 2,
                                         2, FOLIVEX_PIXELS_RGB, &image),
@@ -29,14 +29,16 @@ TEST_F(CapiTest, ALoadedImageIsStoredOnceAndDrawnOnEveryPageAtItsSize) {
         ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     }
     const std::string file = SavedFile();
-    const std::string pdf = testsupport::ReadFile(file);
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    EXPECT_EQ(pdftest::Occurrences(pdf, "/Subtype /Image"), 1u);
-    EXPECT_EQ(pdftest::PdfInfoPages(file), 3);
+    const std::string pdf = tests::support::ReadFile(file);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(pdf, "/Subtype /Image"), 1u);
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(file), 3);
     // At 72 dpi a point is a pixel; rows counted from the top of the 200-point page.
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
         for (int page = 1; page <= 3; ++page) {
-            const pdftest::Raster raster = pdftest::RenderPage(file, 72, renderer, page);
+            const pdfwriter::writer::test::Raster raster =
+                pdfwriter::writer::test::RenderPage(file, 72, renderer, page);
             ASSERT_EQ(raster.width, 200);
             EXPECT_EQ(raster.At(75, 75), (std::array<uint8_t, 3>{255, 0, 0}));
             EXPECT_EQ(raster.At(125, 75), (std::array<uint8_t, 3>{0, 255, 0}));
@@ -83,10 +85,10 @@ TEST_F(CapiTest, PixelFormatsAreStoredAsTheyNeed) {
 }
 
 TEST_F(CapiTest, AJpegPassesThroughUnchangedAndADamagedOneIsRefused) {
-    const std::string jpeg = pdftest::EncodeJpeg(16, 8, 3);
-    const std::string damaged = imagefiles::WithBogusMarkerLength(jpeg);
-    testsupport::WriteFile(dir / "photo.jpg", jpeg);
-    testsupport::WriteFile(dir / "damaged.jpg", damaged);
+    const std::string jpeg = pdfwriter::writer::test::EncodeJpeg(16, 8, 3);
+    const std::string damaged = pdfwriter::writer::test::WithBogusMarkerLength(jpeg);
+    tests::support::WriteFile(dir / "photo.jpg", jpeg);
+    tests::support::WriteFile(dir / "damaged.jpg", damaged);
     int fromFile = -1, fromMemory = -1, refused = -1;
     ASSERT_EQ(folivex_image_load_file(doc, (dir / "photo.jpg").c_str(), &fromFile), FOLIVEX_OK)
         << folivex_last_error();
@@ -112,10 +114,10 @@ TEST_F(CapiTest, AJpegPassesThroughUnchangedAndADamagedOneIsRefused) {
               FOLIVEX_ERROR_WRITER);
     EXPECT_EQ(folivex_last_error(), "image not drawn: " + reason);
     const std::string file = SavedFile();
-    const std::string pdf = testsupport::ReadFile(file);
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
+    const std::string pdf = tests::support::ReadFile(file);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     EXPECT_NE(pdf.find(jpeg), std::string::npos);
-    EXPECT_EQ(pdftest::Occurrences(pdf, "/Filter[/DCTDecode]"),
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(pdf, "/Filter[/DCTDecode]"),
               1u); // the image never drawn is not written
 }
 
@@ -140,14 +142,15 @@ TEST_F(CapiTest, AnImageIdIsKnownOnlyToItsDocument) {
 }
 
 TEST_F(CapiTest, AnOs2BitmapIsDrawn) {
-    testsupport::WriteFile(dir / "os2.bmp", imagefiles::TwoByTwoOs2Bmp());
+    tests::support::WriteFile(dir / "os2.bmp", pdfwriter::writer::test::TwoByTwoOs2Bmp());
     int image = -1;
     ASSERT_EQ(folivex_image_load_file(doc, (dir / "os2.bmp").c_str(), &image), FOLIVEX_OK)
         << folivex_last_error();
     ASSERT_EQ(folivex_page_begin(doc, 100, 100), FOLIVEX_OK);
     ASSERT_EQ(folivex_image_draw(doc, image, 0, 0, 100, 100), FOLIVEX_OK);
     const std::string file = SavedFile();
-    const pdftest::Raster raster = pdftest::RenderPage(file, 72, pdftest::Renderer::Poppler);
+    const pdfwriter::writer::test::Raster raster =
+        pdfwriter::writer::test::RenderPage(file, 72, pdfwriter::writer::test::Renderer::Poppler);
     EXPECT_EQ(raster.At(25, 25), (std::array<uint8_t, 3>{255, 0, 0}));
     EXPECT_EQ(raster.At(75, 75), (std::array<uint8_t, 3>{255, 255, 255}));
 }

@@ -8,9 +8,9 @@ namespace {
 // 9000 x 8000 pixels, more than the 67108864 an image may have to be decoded: it goes in as it
 // is, byte for byte, its size read from its frame header.
 TEST_F(CapiTest, AJpegTooLargeToDecodeIsStoredAsItIs) {
-    const std::string jpeg =
-        pdftest::EncodeJpeg({.width = 9000, .height = 8000, .components = 1, .quality = 5});
-    testsupport::WriteFile(dir / "large.jpg", jpeg);
+    const std::string jpeg = pdfwriter::writer::test::EncodeJpeg(
+        {.width = 9000, .height = 8000, .components = 1, .quality = 5});
+    tests::support::WriteFile(dir / "large.jpg", jpeg);
     int image = -1;
     ASSERT_EQ(folivex_image_load_file(doc, (dir / "large.jpg").c_str(), &image), FOLIVEX_OK)
         << folivex_last_error();
@@ -21,19 +21,19 @@ TEST_F(CapiTest, AJpegTooLargeToDecodeIsStoredAsItIs) {
     BeginPage();
     ASSERT_EQ(folivex_image_draw(doc, image, 0, 0, 540, 480), FOLIVEX_OK);
     const std::string file = SavedFile();
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string pdf = testsupport::ReadFile(file);
-    EXPECT_EQ(pdftest::Occurrences(pdf, jpeg), 1u);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string pdf = tests::support::ReadFile(file);
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(pdf, jpeg), 1u);
     EXPECT_NE(pdf.find("/Width 9000\n/Height 8000\n"), std::string::npos);
 }
 
 // A truncated file is refused by every way in, with the reason: the scan's data starts after the
 // 8-byte scan header of its one component.
 TEST_F(CapiTest, ATruncatedJpegIsRefusedWithTheReason) {
-    const std::string jpeg = pdftest::EncodeJpeg(64, 64, 1);
+    const std::string jpeg = pdfwriter::writer::test::EncodeJpeg(64, 64, 1);
     const size_t data = jpeg.find("\xFF\xDA") + 2 + 8;
     const std::string truncated = jpeg.substr(0, jpeg.size() * 3 / 4);
-    testsupport::WriteFile(dir / "truncated.jpg", truncated);
+    tests::support::WriteFile(dir / "truncated.jpg", truncated);
     const std::string reason =
         "truncated JPEG file: the scan's data runs to the end of the file from its start at "
         "byte " +
@@ -55,7 +55,7 @@ TEST_F(CapiTest, ATruncatedJpegIsRefusedWithTheReason) {
 // Cut short and given its end marker again, a file is sound in structure: its coded data ends too
 // early, which only decoding finds. The full check refuses it; the structural one stores it.
 TEST(CapiJpegCheck, AFullCheckDecodesTheCodedDataToo) {
-    const std::string jpeg = pdftest::EncodeJpeg(64, 64, 1);
+    const std::string jpeg = pdfwriter::writer::test::EncodeJpeg(64, 64, 1);
     const size_t data = jpeg.find("\xFF\xDA") + 2 + 8;
     const std::string shortened = jpeg.substr(0, data + (jpeg.size() - data) / 2) + "\xFF\xD9";
     for (int check : {FOLIVEX_JPEG_CHECK_STRUCTURE, FOLIVEX_JPEG_CHECK_FULL}) {

@@ -37,14 +37,17 @@ TEST_P(CapiRotationTest, TurnsThePageClockwise) {
     ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     ASSERT_EQ(folivex_page_begin(doc, 300, 50), FOLIVEX_OK);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        const pdftest::Raster first = pdftest::RenderPage(file, 72, renderer);
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        const pdfwriter::writer::test::Raster first =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer);
         EXPECT_EQ(first.width, rotation.width) << rotation.degrees;
         EXPECT_EQ(first.height, rotation.height) << rotation.degrees;
         const auto pixel = first.At(rotation.squareX, rotation.squareY);
         EXPECT_LT(pixel[0] + pixel[1] + pixel[2], 30) << rotation.degrees;
-        const pdftest::Raster second = pdftest::RenderPage(file, 72, renderer, 2);
+        const pdfwriter::writer::test::Raster second =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer, 2);
         EXPECT_EQ(second.width, 300);
         EXPECT_EQ(second.height, 50);
     }
@@ -81,16 +84,17 @@ TEST_F(CapiTest, LinksGoToTheirAddressAndToPagesBeginLater) {
     ASSERT_EQ(folivex_page_end(doc), FOLIVEX_OK);
     ASSERT_EQ(folivex_page_begin(doc, 300, 300), FOLIVEX_OK);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     // mupdf: the rectangles measured from the page's top (200 - 115 = 85), and the page link's
     // top as the distance from the target page's top (300 - 150).
     const std::string script = (dir / "links.js").string();
     std::ofstream(script) << LIST_LINKS;
-    EXPECT_EQ(pdftest::Run("mutool", {"run", script, file}),
+    EXPECT_EQ(pdfwriter::writer::test::Run("mutool", {"run", script, file}),
               "1 15,85,55,105 https://example.org/a?b=1\n"
               "1 115,85,155,105 #page=2&zoom=nan,nan,150\n");
     // poppler: each link over the word beneath it, at 1.5 times the size.
-    const std::string xml = pdftest::Run("pdftohtml", {"-xml", "-i", "-stdout", "-q", file});
+    const std::string xml =
+        pdfwriter::writer::test::Run("pdftohtml", {"-xml", "-i", "-stdout", "-q", file});
     EXPECT_NE(xml.find("<a href=\"https://example.org/a?b=1\">Site</a>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("#2\">Next</a>"), std::string::npos) << xml;
 }
@@ -99,10 +103,10 @@ TEST_F(CapiTest, ALinkToAPageTheDocumentNeverGetsGoesNowhere) {
     ASSERT_EQ(folivex_page_begin(doc, 200, 200), FOLIVEX_OK);
     ASSERT_EQ(folivex_link_add_page(doc, 10, 10, 40, 20, 5, 100), FOLIVEX_OK);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     const std::string script = (dir / "links.js").string();
     std::ofstream(script) << LIST_LINKS;
-    EXPECT_EQ(pdftest::Run("mutool", {"run", script, file}), "");
+    EXPECT_EQ(pdfwriter::writer::test::Run("mutool", {"run", script, file}), "");
 }
 
 TEST_F(CapiTest, TheOutlineNestsItsEntriesInTheOrderAdded) {
@@ -119,15 +123,16 @@ TEST_F(CapiTest, TheOutlineNestsItsEntriesInTheOrderAdded) {
     EXPECT_EQ(chapter, 1);
     EXPECT_EQ(later, 5);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     // mupdf: a tab for each level, the title, the page and the top from the page's top.
-    EXPECT_EQ(pdftest::Run("mutool", {"show", file, "outline"}),
+    EXPECT_EQ(pdfwriter::writer::test::Run("mutool", {"show", file, "outline"}),
               "-\t\"Chapter \xc3\xa9\"\t#page=1&zoom=nan,nan,0\n"
               "-\t\t\"Section\"\t#page=2&zoom=nan,nan,200\n"
               "|\t\t\t\"Deeper\"\t#page=2&zoom=nan,nan,250\n"
               "|\t\t\"Later\"\t#page=3&zoom=nan,nan,0\n"
               "|\t\"Two \xe4\xb8\xad\"\t#page=3&zoom=nan,nan,0\n");
-    const std::string xml = pdftest::Run("pdftohtml", {"-xml", "-i", "-stdout", "-q", file});
+    const std::string xml =
+        pdfwriter::writer::test::Run("pdftohtml", {"-xml", "-i", "-stdout", "-q", file});
     const size_t outline = xml.find("<outline>");
     ASSERT_NE(outline, std::string::npos) << xml;
     EXPECT_EQ(xml.substr(outline, xml.find("</pdf2xml>") - outline),
@@ -144,14 +149,14 @@ TEST_F(CapiTest, TheOutlineOfAnEncryptedDocumentIsReadWithThePassword) {
     ASSERT_EQ(folivex_outline_add(doc, 0, "Hidden title", 1, 300, &entry), FOLIVEX_OK);
     ASSERT_EQ(folivex_link_add_uri(doc, 1, 1, 10, 10, "https://example.org/secret"), FOLIVEX_OK);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file, "user"));
-    EXPECT_EQ(testsupport::ReadFile(file).find("Hidden"), std::string::npos);
-    EXPECT_EQ(testsupport::ReadFile(file).find("secret"), std::string::npos);
-    EXPECT_EQ(pdftest::Run("mutool", {"show", "-p", "user", file, "outline"}),
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file, "user"));
+    EXPECT_EQ(tests::support::ReadFile(file).find("Hidden"), std::string::npos);
+    EXPECT_EQ(tests::support::ReadFile(file).find("secret"), std::string::npos);
+    EXPECT_EQ(pdfwriter::writer::test::Run("mutool", {"show", "-p", "user", file, "outline"}),
               "|\t\"Hidden title\"\t#page=1&zoom=nan,nan,0\n");
-    EXPECT_NE(
-        pdftest::Run("pdfinfo", {"-upw", "user", "-url", file}).find("https://example.org/secret"),
-        std::string::npos);
+    EXPECT_NE(pdfwriter::writer::test::Run("pdfinfo", {"-upw", "user", "-url", file})
+                  .find("https://example.org/secret"),
+              std::string::npos);
 }
 
 // 1797240600 seconds after 1970 is 2026-12-14 09:30 UTC.
@@ -161,11 +166,11 @@ TEST_F(CapiTest, DatesAreWrittenAtTheirOffsetFromUtc) {
               FOLIVEX_OK);
     BeginPage();
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
-    const std::string info = pdftest::Run("mutool", {"show", file, "trailer/Info"});
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string info = pdfwriter::writer::test::Run("mutool", {"show", file, "trailer/Info"});
     EXPECT_NE(info.find("/CreationDate (D:20261214103000+01'00')"), std::string::npos) << info;
     EXPECT_NE(info.find("/ModDate (D:20261214040000-05'30')"), std::string::npos) << info;
-    const std::string poppler = pdftest::Run("pdfinfo", {"-isodates", file});
+    const std::string poppler = pdfwriter::writer::test::Run("pdfinfo", {"-isodates", file});
     EXPECT_NE(poppler.find("2026-12-14T10:30:00+01"), std::string::npos) << poppler;
     EXPECT_NE(poppler.find("2026-12-14T04:00:00-05:30"), std::string::npos) << poppler;
 }
@@ -173,7 +178,8 @@ TEST_F(CapiTest, DatesAreWrittenAtTheirOffsetFromUtc) {
 TEST_F(CapiTest, AtUtcTheDateEndsInZ) {
     ASSERT_EQ(folivex_document_set_date(doc, FOLIVEX_DATE_MODIFIED, 0, 0), FOLIVEX_OK);
     BeginPage();
-    const std::string info = pdftest::Run("mutool", {"show", SavedFile(), "trailer/Info"});
+    const std::string info =
+        pdfwriter::writer::test::Run("mutool", {"show", SavedFile(), "trailer/Info"});
     EXPECT_NE(info.find("/ModDate (D:19700101000000Z)"), std::string::npos) << info;
 }
 

@@ -48,7 +48,8 @@ std::vector<Case> Cases() {
         {"8-bit RGBA PNG, red at 60 % over white",
          14,
          1,
-         pdftest::EncodePngSamples(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, Bytes({255, 0, 0, 153})),
+         pdfwriter::writer::test::EncodePngSamples(1, 1, PNG_COLOR_TYPE_RGB_ALPHA,
+                                                   Bytes({255, 0, 0, 153})),
          {},
          {255, 102, 102},
          true},
@@ -56,8 +57,8 @@ std::vector<Case> Cases() {
         {"16-bit RGBA PNG, red at 60 % over white",
          14,
          1,
-         pdftest::EncodePngRows(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16,
-                                Bytes({255, 255, 0, 0, 0, 0, 0x99, 0x99})),
+         pdfwriter::writer::test::EncodePngRows(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16,
+                                                Bytes({255, 255, 0, 0, 0, 0, 0x99, 0x99})),
          {},
          {255, 102, 102},
          true},
@@ -65,7 +66,8 @@ std::vector<Case> Cases() {
         {"16-bit grey and alpha PNG, black at 25 % over white",
          14,
          1,
-         pdftest::EncodePngRows(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, Bytes({0, 0, 0x40, 0})),
+         pdfwriter::writer::test::EncodePngRows(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16,
+                                                Bytes({0, 0, 0x40, 0})),
          {},
          {191, 191, 191},
          true},
@@ -73,7 +75,8 @@ std::vector<Case> Cases() {
         {"8-bit grey and alpha PNG, white at 30 % over black",
          14,
          0,
-         pdftest::EncodePngSamples(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, Bytes({255, 77})),
+         pdfwriter::writer::test::EncodePngSamples(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA,
+                                                   Bytes({255, 77})),
          {},
          {77, 77, 77},
          true},
@@ -81,8 +84,8 @@ std::vector<Case> Cases() {
         {"palette PNG with an opacity per entry, blue at 20 % over white",
          14,
          1,
-         pdftest::EncodePngRows(1, 1, PNG_COLOR_TYPE_PALETTE, 8, Bytes({0}), Bytes({0, 0, 255}),
-                                Bytes({51})),
+         pdfwriter::writer::test::EncodePngRows(1, 1, PNG_COLOR_TYPE_PALETTE, 8, Bytes({0}),
+                                                Bytes({0, 0, 255}), Bytes({51})),
          {},
          {204, 204, 255},
          true},
@@ -112,7 +115,7 @@ std::vector<Case> Cases() {
 
 class SoftMask : public ::testing::TestWithParam<Case> {
   protected:
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
 };
 
 TEST_P(SoftMask, APixelShowsItsColourInProportionToItsOpacity) {
@@ -137,12 +140,14 @@ TEST_P(SoftMask, APixelShowsItsColourInProportionToItsOpacity) {
     const std::string file = (dir.path() / "mask.pdf").string();
     ASSERT_EQ(folivex_document_save_file(doc, file.c_str()), FOLIVEX_OK) << folivex_last_error();
     folivex_document_free(doc);
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
-    const std::string pdf = testsupport::ReadFile(file);
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string pdf = tests::support::ReadFile(file);
     EXPECT_EQ(pdf.find("/SMask ") != std::string::npos, c.softMask);
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        SCOPED_TRACE(renderer == pdftest::Renderer::Poppler ? "poppler" : "mupdf");
-        const pdftest::Raster page = pdftest::RenderPage(file, 72, renderer);
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        SCOPED_TRACE(renderer == pdfwriter::writer::test::Renderer::Poppler ? "poppler" : "mupdf");
+        const pdfwriter::writer::test::Raster page =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer);
         const auto pixel = page.At(20, 20);
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(pixel[i], c.expected[i], 3) << "component " << i;

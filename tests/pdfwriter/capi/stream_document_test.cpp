@@ -48,7 +48,7 @@ void Draw(
 
 // `pdf` with its file identifier, which differs from document to document, made zeros.
 std::string WithoutFileId(std::string pdf) {
-    const auto [first, second] = pdftest::FileIdHalves(pdf);
+    const auto [first, second] = pdfwriter::writer::test::FileIdHalves(pdf);
     for (const std::string& half : {first, second}) {
         for (size_t at = pdf.find(half); !half.empty() && at != std::string::npos;
              at = pdf.find(half, at)) {
@@ -87,10 +87,10 @@ TEST_F(CapiTest, AStreamedDocumentIsTheDocumentWrittenToAFile) {
                                        "with folivex_document_finish");
     folivex_document_free(streamed);
 
-    EXPECT_EQ(WithoutFileId(sink.bytes), WithoutFileId(testsupport::ReadFile(path)));
-    testsupport::WriteFile(dir / "streamed.pdf", sink.bytes);
-    EXPECT_TRUE(pdftest::QpdfChecks(dir / "streamed.pdf"));
-    EXPECT_EQ(pdftest::PdfInfoPages(dir / "streamed.pdf"), 3);
+    EXPECT_EQ(WithoutFileId(sink.bytes), WithoutFileId(tests::support::ReadFile(path)));
+    tests::support::WriteFile(dir / "streamed.pdf", sink.bytes);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(dir / "streamed.pdf"));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(dir / "streamed.pdf"), 3);
 }
 
 // The function refuses its second call, the second page's: that page's end says why, and so does

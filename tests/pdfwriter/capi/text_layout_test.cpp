@@ -32,19 +32,20 @@ class CapiTextTest : public CapiTest {
     }
 
     // The words both readers find on the saved page equal `expected` (y from the page's top).
-    void ExpectWords(const std::vector<capitest::PlacedWord>& expected, const std::string& what) {
+    void ExpectWords(const std::vector<pdfwriter::capi::test::PlacedWord>& expected,
+                     const std::string& what) {
         const std::string file = SavedFile();
-        ASSERT_TRUE(pdftest::QpdfChecks(file)) << what;
+        ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file)) << what;
         // Readers differ in the order they list words apart on a line; lines top down, each left
         // to right, are compared.
-        const auto inLines = [](std::vector<capitest::PlacedWord> words) {
+        const auto inLines = [](std::vector<pdfwriter::capi::test::PlacedWord> words) {
             std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
                 return std::pair{std::round(a.y), a.x} < std::pair{std::round(b.y), b.x};
             });
             return words;
         };
-        const auto poppler = inLines(capitest::PopplerWords(file, DESCENT));
-        const auto mupdf = inLines(capitest::MupdfWords(file, ADVANCE));
+        const auto poppler = inLines(pdfwriter::capi::test::PopplerWords(file, DESCENT));
+        const auto mupdf = inLines(pdfwriter::capi::test::MupdfWords(file, ADVANCE));
         for (const auto& [reader, words] : {std::pair{"poppler", poppler}, {"mupdf", mupdf}}) {
             ASSERT_EQ(words.size(), expected.size()) << what << " in " << reader;
             for (size_t i = 0; i < words.size(); ++i) {
@@ -69,7 +70,7 @@ struct BoxCase {
     int align;
     const char* text;
     size_t next;
-    std::vector<capitest::PlacedWord> words;
+    std::vector<pdfwriter::capi::test::PlacedWord> words;
     std::function<void(folivex_document*)> before = {};
 };
 
@@ -281,7 +282,7 @@ TEST_F(CapiTextTest, TheResultTellsWhatEachBoxSet) {
 struct Setting {
     const char* what;
     std::function<folivex_status(folivex_document*)> set;
-    std::vector<capitest::PlacedWord> characters;
+    std::vector<pdfwriter::capi::test::PlacedWord> characters;
     // poppler's word boxes say where the words "ab" and "c" begin when they stand upright.
     bool upright = true;
 };
@@ -299,9 +300,9 @@ TEST_P(CapiTextSettingTest, MovesTheCharactersAsWorkedOut) {
     ASSERT_EQ(setting.set(doc), FOLIVEX_OK) << folivex_last_error();
     ASSERT_EQ(folivex_text_show(doc, 10, 100, "ab c"), FOLIVEX_OK) << folivex_last_error();
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
     // mupdf adds spaces of its own where glyphs stand apart; the shown one goes with them.
-    auto characters = capitest::MupdfCharacters(file);
+    auto characters = pdfwriter::capi::test::MupdfCharacters(file);
     std::erase_if(characters, [](const auto& c) { return c.text == " "; });
     ASSERT_EQ(characters.size(), setting.characters.size()) << setting.what;
     for (size_t i = 0; i < characters.size(); ++i) {
@@ -312,10 +313,10 @@ TEST_P(CapiTextSettingTest, MovesTheCharactersAsWorkedOut) {
             << setting.what << ", character " << i;
     }
     if (setting.upright) {
-        const auto words = capitest::PopplerWords(file, DESCENT);
+        const auto words = pdfwriter::capi::test::PopplerWords(file, DESCENT);
         ASSERT_EQ(words.size(), 2u) << setting.what;
-        const capitest::PlacedWord& a = setting.characters.front();
-        const capitest::PlacedWord& c = setting.characters.back();
+        const pdfwriter::capi::test::PlacedWord& a = setting.characters.front();
+        const pdfwriter::capi::test::PlacedWord& c = setting.characters.back();
         EXPECT_EQ(words[0].text, "ab");
         EXPECT_NEAR(words[0].x, a.x, NEAR) << setting.what;
         EXPECT_NEAR(words[0].y, a.y, NEAR) << setting.what;
@@ -360,7 +361,7 @@ TEST_F(CapiTextTest, SettingsAreRestoredWithTheGraphicsState) {
     EXPECT_NEAR(width, 2 * (ADVANCE + 4), 0.001);
     const std::string file = SavedFile();
     // mupdf adds a space of its own between the two lines.
-    auto characters = capitest::MupdfCharacters(file);
+    auto characters = pdfwriter::capi::test::MupdfCharacters(file);
     std::erase_if(characters, [](const auto& c) { return c.text == " "; });
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_NEAR(characters[1].x, 16.02, NEAR);
@@ -406,9 +407,11 @@ TEST_P(CapiTextModeTest, PaintsTheGlyphsAsAsked) {
     ASSERT_EQ(folivex_path_rectangle(doc, 0, 0, 56, 200), FOLIVEX_OK);
     ASSERT_EQ(folivex_path_fill(doc), FOLIVEX_OK);
     const std::string file = SavedFile();
-    ASSERT_TRUE(pdftest::QpdfChecks(file));
-    for (auto renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        const pdftest::Raster page = pdftest::RenderPage(file, 72, renderer);
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    for (auto renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        const pdfwriter::writer::test::Raster page =
+            pdfwriter::writer::test::RenderPage(file, 72, renderer);
         ASSERT_EQ(page.width, 200);
         bool black = false, red = false, blue = false;
         for (int y = 0; y < page.height; ++y) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace capitest {
+namespace pdfwriter::inline capi::test {
 
 namespace {
 
@@ -77,7 +77,8 @@ std::string Unescaped(const std::string& text) {
 } // namespace
 
 std::vector<PlacedWord> PopplerWords(const std::string& file, double descent) {
-    const std::string xml = pdftest::Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+    const std::string xml =
+        pdfwriter::writer::test::Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
     std::vector<PlacedWord> words;
     for (size_t at = xml.find("<word "); at != std::string::npos; at = xml.find("<word ", at + 1)) {
         const size_t close = xml.find('>', at);
@@ -92,7 +93,7 @@ std::vector<PlacedWord> PopplerWords(const std::string& file, double descent) {
 
 std::vector<PlacedWord> MupdfCharacters(const std::string& file) {
     const std::string xml =
-        pdftest::Run("mutool", {"draw", "-q", "-F", "stext", "-o", "-", file, "1"});
+        pdfwriter::writer::test::Run("mutool", {"draw", "-q", "-F", "stext", "-o", "-", file, "1"});
     std::vector<PlacedWord> characters;
     for (const std::string& element : Elements(xml, "char")) {
         characters.push_back({Unescaped(Attribute(element, "c")),
@@ -122,4 +123,4 @@ std::vector<PlacedWord> MupdfWords(const std::string& file, double advance) {
     return words;
 }
 
-} // namespace capitest
+} // namespace pdfwriter::inline capi::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace capitest {
+namespace pdfwriter::inline capi::test {
 
 // A word as a reader sees it: its text and the start of its baseline, in points from the page's
 // top-left corner.
@@ -22,4 +22,4 @@ std::vector<PlacedWord> MupdfCharacters(const std::string& file);
 // baseline within 1.5 `advance` after the one before (text of one fixed-pitch font and size).
 std::vector<PlacedWord> MupdfWords(const std::string& file, double advance);
 
-} // namespace capitest
+} // namespace pdfwriter::inline capi::test

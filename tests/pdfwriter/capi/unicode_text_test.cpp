@@ -25,7 +25,7 @@ const char* const MIXED = "Ελλάδα, Россия, Polska → ✓";
 // What a reader says on its error output when it draws the file, but for the line this build of
 // mupdf prints on every run whatever the file.
 std::string Complaints(const std::string& command) {
-    return pdftest::Run(
+    return pdfwriter::writer::test::Run(
         "sh",
         {"-c", command + " 2>&1 >/dev/null | grep -vx 'warning: ICC support is not available'"});
 }
@@ -55,19 +55,21 @@ TEST_F(CapiTest, TextInAnyScriptTheFontHasIsShownAndReadBackExactly) {
     ASSERT_EQ(folivex_outline_add(doc, 0, CYRILLIC, 1, 800, &entry), FOLIVEX_OK);
     const std::string file = SavedFile();
 
-    EXPECT_TRUE(pdftest::QpdfChecks(file));
-    const std::string text = pdftest::Run("pdftotext", {file, "-"});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file));
+    const std::string text = pdfwriter::writer::test::Run("pdftotext", {file, "-"});
     const std::string lines =
         std::string(GREEK) + "\n" + CYRILLIC + "\n" + POLISH + "\n" + SYMBOLS + "\n" + MIXED + "\n";
     // pdftotext ends each block of lines with an empty line.
     EXPECT_EQ(text, lines + "\n" + lines + "\n\f") << text;
-    EXPECT_NE(pdftest::Run("pdfinfo", {file}).find("Title:           " + title + "\n"),
-              std::string::npos);
-    EXPECT_EQ(pdftest::Run("mutool", {"show", file, "outline"}),
+    EXPECT_NE(
+        pdfwriter::writer::test::Run("pdfinfo", {file}).find("Title:           " + title + "\n"),
+        std::string::npos);
+    EXPECT_EQ(pdfwriter::writer::test::Run("mutool", {"show", file, "outline"}),
               std::string("|\t\"") + CYRILLIC + "\"\t#page=1&zoom=nan,nan,42\n");
-    const std::string fonts = pdftest::Run("pdffonts", {file});
-    const std::string tag = pdftest::SubsetTag(fonts, "DejaVuSans");
-    EXPECT_EQ(pdftest::FontLine(fonts, tag + "+DejaVuSans"), "CID TrueType Identity-H yes yes yes")
+    const std::string fonts = pdfwriter::writer::test::Run("pdffonts", {file});
+    const std::string tag = pdfwriter::writer::test::SubsetTag(fonts, "DejaVuSans");
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fonts, tag + "+DejaVuSans"),
+              "CID TrueType Identity-H yes yes yes")
         << fonts;
     EXPECT_EQ(Complaints("pdftoppm -r 50 -png '" + file + "' '" + (dir / "page").string() + "'"),
               "");
@@ -77,7 +79,8 @@ TEST_F(CapiTest, TextInAnyScriptTheFontHasIsShownAndReadBackExactly) {
     // Every line is drawn: dark pixels in the band of the first line (its baseline 62 points from
     // the top) and of the box's last (the box's top 342 from the page's, the first baseline the
     // ascent of 10.6 below it and the fifth four leadings of 14 further: 408.6).
-    const pdftest::Raster page = pdftest::RenderPage(file, 72, pdftest::Renderer::Mupdf);
+    const pdfwriter::writer::test::Raster page =
+        pdfwriter::writer::test::RenderPage(file, 72, pdfwriter::writer::test::Renderer::Mupdf);
     const auto inked = [&](int top, int bottom) {
         for (int row = top; row < bottom; ++row) {
             for (int column = 50; column < 300; ++column) {
@@ -143,7 +146,7 @@ TEST_P(CapiKerningTest, MeasuresAndDrawsWithTheFontsKerning) {
     ASSERT_EQ(folivex_text_show(doc, 100, 100, kerned.text), FOLIVEX_OK);
     const std::string file = SavedFile();
     // poppler's word box ends where the last glyph's advance ends.
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", file, "-"});
+    const std::string words = pdfwriter::writer::test::Run("pdftotext", {"-bbox", file, "-"});
     const size_t xMax = words.find("xMax=\"");
     ASSERT_NE(xMax, std::string::npos) << words;
     EXPECT_NEAR(std::stod(words.substr(xMax + 6)), 100 + kerned.width, 0.01) << words;
@@ -185,7 +188,7 @@ TEST_P(CapiDisplayOrderTest, RightToLeftTextIsLaidOutForDisplay) {
     BeginPage();
     ASSERT_EQ(folivex_font_select(doc, font, 20), FOLIVEX_OK);
     ASSERT_EQ(folivex_text_show(doc, 50, 700, displayed.text), FOLIVEX_OK) << folivex_last_error();
-    auto characters = capitest::MupdfCharacters(SavedFile());
+    auto characters = pdfwriter::capi::test::MupdfCharacters(SavedFile());
     std::erase_if(characters, [](const auto& c) { return c.text == " "; });
     std::sort(characters.begin(), characters.end(),
               [](const auto& a, const auto& b) { return a.x < b.x; });
@@ -241,7 +244,7 @@ TEST_P(CapiBadTextTest, IsRefusedByEveryTextCallWithItsByte) {
     EXPECT_STREQ(folivex_last_error(), bad.reason);
     EXPECT_EQ(next, 99u);
     // Nothing of it reached the page.
-    EXPECT_EQ(pdftest::Run("pdftotext", {SavedFile(), "-"}), "\f");
+    EXPECT_EQ(pdfwriter::writer::test::Run("pdftotext", {SavedFile(), "-"}), "\f");
 }
 
 const BadText BAD_TEXTS[] = {

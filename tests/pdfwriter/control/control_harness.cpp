@@ -5,21 +5,22 @@
 
 #include <gtest/gtest.h>
 
-namespace controltest {
+namespace pdfwriter::inline control::test {
 
 Control::Control()
     : object_(platform::com::ComPtr<platform::com::IDispatch>::Attach(
-          new folivex::CFolivexCtrl(module_))) {}
+          new pdfwriter::control::CFolivexCtrl(module_))) {}
 
 Control::~Control() {
     native_.Reset();
     object_.Reset();
 }
 
-folivex::IFolivexNative& Control::native() {
+pdfwriter::control::IFolivexNative& Control::native() {
     if (!native_) {
-        EXPECT_EQ(object_->QueryInterface(folivex::IID_IFolivexNative, native_.Receive()),
-                  platform::com::S_OK);
+        EXPECT_EQ(
+            object_->QueryInterface(pdfwriter::control::IID_IFolivexNative, native_.Receive()),
+            platform::com::S_OK);
     }
     return *native_;
 }
@@ -53,14 +54,14 @@ platform::com::Variant Num(double value) {
 }
 
 std::string UncompressedPdf(const std::filesystem::path& pdf) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     auto out = dir / "qdf.pdf";
     auto result = platform::RunProcess(
         "qpdf", {"--qdf", "--object-streams=disable", pdf.string(), out.string()});
     EXPECT_TRUE(result && (result->exitCode == 0 || result->exitCode == 3))
         << "qpdf could not rewrite " << pdf;
     std::error_code error;
-    return std::filesystem::exists(out, error) ? testsupport::ReadFile(out) : std::string();
+    return std::filesystem::exists(out, error) ? tests::support::ReadFile(out) : std::string();
 }
 
 bool QpdfCheckPasses(const std::filesystem::path& pdf, std::string* report) {
@@ -76,4 +77,4 @@ std::string PdfText(const std::filesystem::path& pdf) {
     return result && result->exitCode == 0 ? result->output : std::string();
 }
 
-} // namespace controltest
+} // namespace pdfwriter::inline control::test

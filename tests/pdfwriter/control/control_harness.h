@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace controltest {
+namespace pdfwriter::inline control::test {
 
 // A control made in the test's own process, driven late-bound by member name as a client does.
 class Control {
@@ -16,7 +16,7 @@ class Control {
     ~Control();
 
     platform::com::IDispatch& dispatch() { return *object_; }
-    folivex::IFolivexNative& native();
+    pdfwriter::control::IFolivexNative& native();
     const platform::com::ModuleLock& module() const { return module_; }
 
     // The member's DISPID, found by name through GetIDsOfNames; the test fails when it is unknown.
@@ -31,7 +31,7 @@ class Control {
   private:
     platform::com::ModuleLock module_;
     platform::com::ComPtr<platform::com::IDispatch> object_;
-    platform::com::ComPtr<folivex::IFolivexNative> native_;
+    platform::com::ComPtr<pdfwriter::control::IFolivexNative> native_;
 };
 
 platform::com::Variant Str(const std::string& text);
@@ -44,4 +44,4 @@ bool QpdfCheckPasses(const std::filesystem::path& pdf, std::string* report = nul
 // The text pdftotext finds in the document.
 std::string PdfText(const std::filesystem::path& pdf);
 
-} // namespace controltest
+} // namespace pdfwriter::inline control::test

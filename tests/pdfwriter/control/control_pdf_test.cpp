@@ -13,9 +13,9 @@
 
 namespace {
 
-using controltest::Control;
-using controltest::Num;
-using controltest::Str;
+using pdfwriter::control::test::Control;
+using pdfwriter::control::test::Num;
+using pdfwriter::control::test::Str;
 using platform::com::Variant;
 
 class ControlPdf : public testing::Test {
@@ -32,7 +32,7 @@ class ControlPdf : public testing::Test {
         EXPECT_GE(id.i4(), 0) << "DejaVu Sans is not installed";
         return id.i4();
     }
-    std::string Content() { return controltest::UncompressedPdf(pdf_); }
+    std::string Content() { return pdfwriter::control::test::UncompressedPdf(pdf_); }
     // One page showing "Sudoku" at (72, 700) in `font`, then the document closed.
     void WriteTextPage(int font) {
         control_.Call("NewPage");
@@ -42,7 +42,7 @@ class ControlPdf : public testing::Test {
         Finish();
     }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     Control control_;
     std::filesystem::path pdf_;
 };
@@ -66,7 +66,7 @@ TEST_F(ControlPdf, TitleReachesOnlyADocumentOpenWhenItIsAssigned) {
     std::string info = Content();
     EXPECT_EQ(info.find("/Title"), std::string::npos);
     EXPECT_NE(info.find("/Author (After \\(open\\))"), std::string::npos);
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
 }
 
 TEST_F(ControlPdf, StrokeColourAssignedBeforeNewPageIsAppliedAgainAtMoveTo) {
@@ -103,8 +103,9 @@ TEST_F(ControlPdf, FillColourIsResetByNewPageAndTheLastFillOrTextColourWins) {
     std::string content = Content();
     EXPECT_EQ(content.find("0 1 0 rg"), std::string::npos); // page 1 fills black
     EXPECT_EQ(content.find("1 0 0 rg"), std::string::npos); // TextColor was overridden
-    EXPECT_EQ(pdftest::Occurrences(content, "0 0 1 rg\n"), 2u) << content; // text, then the fill
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(content, "0 0 1 rg\n"), 2u)
+        << content; // text, then the fill
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
 }
 
 TEST_F(ControlPdf, FontSizeZeroIsIgnoredAndTextNeedsAFontOnItsPage) {
@@ -128,8 +129,8 @@ TEST_F(ControlPdf, FontSizeZeroIsIgnoredAndTextNeedsAFontOnItsPage) {
     std::string content = Content();
     EXPECT_NE(content.find("/F0 12 Tf"), std::string::npos);
     EXPECT_EQ(content.find(" 0 Tf"), std::string::npos);
-    EXPECT_EQ(pdftest::Occurrences(content, "/Type /FontDescriptor"), 1u);
-    std::string text = controltest::PdfText(pdf_);
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(content, "/Type /FontDescriptor"), 1u);
+    std::string text = pdfwriter::control::test::PdfText(pdf_);
     EXPECT_NE(text.find("Twelve point"), std::string::npos);
     EXPECT_EQ(text.find("Never shown"), std::string::npos);
 }
@@ -163,9 +164,9 @@ TEST_F(ControlPdf, APageTwoPointsWideIsNotBegun) {
     control_.Call("EndPage");
     Finish();
     std::string content = Content();
-    EXPECT_EQ(pdftest::Occurrences(content, "/Type /Page\n"), 1u);
-    EXPECT_NE(testsupport::ReadFile(pdf_).find("/MediaBox [0 0 300 842]"), std::string::npos);
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(content, "/Type /Page\n"), 1u);
+    EXPECT_NE(tests::support::ReadFile(pdf_).find("/MediaBox [0 0 300 842]"), std::string::npos);
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
 }
 
 TEST_F(ControlPdf, PageSizeAssignedBeforeOpenIsStillUsed) {
@@ -175,7 +176,7 @@ TEST_F(ControlPdf, PageSizeAssignedBeforeOpenIsStillUsed) {
     control_.Call("NewPage");
     control_.Call("EndPage");
     Finish();
-    EXPECT_NE(testsupport::ReadFile(pdf_).find("/MediaBox [0 0 612 792]"), std::string::npos);
+    EXPECT_NE(tests::support::ReadFile(pdf_).find("/MediaBox [0 0 612 792]"), std::string::npos);
 }
 
 TEST_F(ControlPdf, ASecondOpenStartsANewDocumentInPlaceOfTheFirst) {
@@ -186,8 +187,8 @@ TEST_F(ControlPdf, ASecondOpenStartsANewDocumentInPlaceOfTheFirst) {
     control_.Call("NewPage");
     control_.Call("EndPage");
     Finish();
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
-    EXPECT_FALSE(controltest::QpdfCheckPasses(first)); // left unfinished
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
+    EXPECT_FALSE(pdfwriter::control::test::QpdfCheckPasses(first)); // left unfinished
 }
 
 TEST_F(ControlPdf, ImageOutMemDrawsPixelsHandedOverByHandle) {
@@ -207,7 +208,7 @@ TEST_F(ControlPdf, ImageOutMemDrawsPixelsHandedOverByHandle) {
     Finish();
     auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(pdftest::Occurrences(list->output, "\n"), 3u)
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(list->output, "\n"), 3u)
         << list->output; // two heading lines, one image
     EXPECT_NE(Content().find("30 0 0 20 100 100 cm"), std::string::npos);
 }
@@ -232,19 +233,19 @@ TEST_F(ControlPdf, EncryptedDocumentOpensWithTheUserPassword) {
 // LastError says why.
 TEST_F(ControlPdf, CloseReportsAFileThatCouldNotBeCompletelyWritten) {
     const std::filesystem::path earlier = dir_ / "earlier.pdf";
-    testsupport::WriteFile(earlier, "an earlier document");
+    tests::support::WriteFile(earlier, "an earlier document");
     ASSERT_EQ(control_.Call("Open", {Str(earlier.string())}), Variant::I4(0));
     control_.Call("NewPage");
     control_.Call("SetRect", {Num(10), Num(10), Num(100), Num(100)});
     control_.Call("Stroke");
     control_.Call("EndPage");
     {
-        testsupport::FileSizeLimit full(64); // as a disk with 64 bytes free
+        tests::support::FileSizeLimit full(64); // as a disk with 64 bytes free
         EXPECT_EQ(control_.Call("Close"), Variant::I4(-1));
     }
     EXPECT_EQ(control_.Get("LastError").bstr(),
               "cannot write " + earlier.string() + ": " + platform::ErrorText(EFBIG));
-    EXPECT_EQ(testsupport::ReadFile(earlier), "an earlier document");
+    EXPECT_EQ(tests::support::ReadFile(earlier), "an earlier document");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
                             std::filesystem::directory_iterator()),
               1)
@@ -297,7 +298,7 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
                       std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0", 16) +
                       std::string(24, '\0') + std::string("\x00\x00\xFF\x00\xFF\x00\0\0", 8) +
                       std::string(2, '\0');
-    testsupport::WriteFile(dir_ / "logo.bmp", bmp);
+    tests::support::WriteFile(dir_ / "logo.bmp", bmp);
     control_.Put("ShareImages", Variant::Bool(true));
     Open();
     for (int page = 0; page < 3; ++page) {
@@ -306,17 +307,17 @@ TEST_F(ControlPdf, ShareImagesAssignedBeforeOpenDrawsOneImageOnEveryPage) {
         control_.Call("EndPage");
     }
     Finish();
-    std::string pdf = testsupport::ReadFile(pdf_);
-    EXPECT_EQ(pdftest::Occurrences(pdf, "/Subtype /Image"), 1u);
+    std::string pdf = tests::support::ReadFile(pdf_);
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(pdf, "/Subtype /Image"), 1u);
     auto list = platform::RunProcess("pdfimages", {"-list", pdf_.string()});
     ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(pdftest::Occurrences(list->output, "\n"), 2u + 3u)
+    EXPECT_EQ(pdfwriter::writer::test::Occurrences(list->output, "\n"), 2u + 3u)
         << list->output; // two heading lines, 3 uses
 }
 
 TEST_F(ControlPdf, JpegPassThroughAssignedBeforeOpenStoresTheFileAsItIs) {
-    std::string jpeg = pdftest::EncodeJpeg(16, 8, 3);
-    testsupport::WriteFile(dir_ / "photo.jpg", jpeg);
+    std::string jpeg = pdfwriter::writer::test::EncodeJpeg(16, 8, 3);
+    tests::support::WriteFile(dir_ / "photo.jpg", jpeg);
     EXPECT_EQ(control_.Get("JpegPassThrough"), Variant::Bool(false));
     control_.Put("JpegPassThrough", Variant::Bool(true));
     Open();
@@ -324,10 +325,10 @@ TEST_F(ControlPdf, JpegPassThroughAssignedBeforeOpenStoresTheFileAsItIs) {
     control_.Call("ImageOut", {Num(40), Num(60), Str((dir_ / "photo.jpg").string())});
     control_.Call("EndPage");
     Finish();
-    std::string pdf = testsupport::ReadFile(pdf_);
+    std::string pdf = tests::support::ReadFile(pdf_);
     EXPECT_NE(pdf.find("/Filter[/DCTDecode]"), std::string::npos);
     EXPECT_NE(pdf.find(jpeg), std::string::npos);
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
 }
 
 TEST_F(ControlPdf, CompactOutputAssignedBeforeOpenWritesLengthsAndMovesDirectly) {
@@ -335,12 +336,14 @@ TEST_F(ControlPdf, CompactOutputAssignedBeforeOpenWritesLengthsAndMovesDirectly)
     control_.Put("CompactOutput", Variant::Bool(true));
     Open();
     WriteTextPage(Font());
-    std::string pdf = testsupport::ReadFile(pdf_);
-    std::vector<pdftest::StreamObject> streams = pdftest::StreamObjects(pdf);
+    std::string pdf = tests::support::ReadFile(pdf_);
+    std::vector<pdfwriter::writer::test::StreamObject> streams =
+        pdfwriter::writer::test::StreamObjects(pdf);
     ASSERT_EQ(streams.size(), 1u); // the page's content
     EXPECT_EQ(streams[0].length, std::to_string(streams[0].data.size()));
-    EXPECT_NE(pdftest::PageContent(pdf).find("72 700 Td (Sudoku)Tj"), std::string::npos);
-    EXPECT_TRUE(controltest::QpdfCheckPasses(pdf_));
+    EXPECT_NE(pdfwriter::writer::test::PageContent(pdf).find("72 700 Td (Sudoku)Tj"),
+              std::string::npos);
+    EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(pdf_));
 }
 
 TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
@@ -353,9 +356,10 @@ TEST_F(ControlPdf, SubsetFontsAssignedBeforeOpenEmbedsTheFontAsASubset) {
         ASSERT_TRUE(fonts.has_value());
         // A subset is listed under its tag; pdffonts' columns: type, encoding, embedded, subset,
         // unicode.
-        const std::string tag = pdftest::SubsetTag(fonts->output, "DejaVu Sans");
+        const std::string tag = pdfwriter::writer::test::SubsetTag(fonts->output, "DejaVu Sans");
         EXPECT_EQ(tag.empty(), !subset) << fonts->output;
-        EXPECT_EQ(pdftest::FontLine(fonts->output, subset ? tag + "+DejaVu Sans" : "DejaVu Sans"),
+        EXPECT_EQ(pdfwriter::writer::test::FontLine(fonts->output,
+                                                    subset ? tag + "+DejaVu Sans" : "DejaVu Sans"),
                   subset ? "TrueType WinAnsi yes yes no" : "TrueType WinAnsi yes no no")
             << fonts->output;
     }

@@ -10,9 +10,9 @@
 
 namespace {
 
-using controltest::Control;
-using controltest::Num;
-using controltest::Str;
+using pdfwriter::control::test::Control;
+using pdfwriter::control::test::Num;
+using pdfwriter::control::test::Str;
 using platform::com::MemberKind;
 using platform::com::Variant;
 using platform::com::VarType;
@@ -98,7 +98,7 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
     Control control;
     const platform::com::InterfaceInfo& info = control.dispatch().GetTypeInfo();
     EXPECT_EQ(info.name, "_DFolivex");
-    EXPECT_EQ(info.iid, folivex::DIID__DFolivex);
+    EXPECT_EQ(info.iid, pdfwriter::control::DIID__DFolivex);
     EXPECT_EQ(info.help, "Dispatch interface for Folivex Control");
     EXPECT_EQ(info.members.size(), Members().size());
     for (const MemberCase& expected : Members()) {
@@ -124,11 +124,11 @@ TEST(ControlTypeInfo, EveryMemberHasItsDispIdTypesAndParameters) {
 TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
     std::set<platform::com::DispId> ids;
     std::set<std::string> names;
-    for (const folivex::ControlMember& member : folivex::FolivexMembers()) {
+    for (const pdfwriter::control::ControlMember& member : pdfwriter::control::FolivexMembers()) {
         SCOPED_TRACE(member.info.name);
         EXPECT_TRUE(ids.insert(member.info.id).second);
         EXPECT_TRUE(names.insert(member.info.name).second);
-        EXPECT_EQ(folivex::FindMember(member.info.id), &member);
+        EXPECT_EQ(pdfwriter::control::FindMember(member.info.id), &member);
         if (member.info.kind == MemberKind::Method) {
             EXPECT_NE(member.body, nullptr);
             EXPECT_EQ(member.effect, nullptr);
@@ -137,25 +137,26 @@ TEST(ControlMemberTable, EachRowIsOneMemberWithWhatItsKindNeeds) {
             EXPECT_TRUE(member.info.params.empty());
         }
     }
-    EXPECT_EQ(folivex::FindMember(44), nullptr);
+    EXPECT_EQ(pdfwriter::control::FindMember(44), nullptr);
 }
 
 TEST(ControlTypeInfo, LibraryCarriesItsHelpStringsAndVersion) {
-    const platform::com::TypeLibInfo& lib = folivex::FolivexTypeLib();
+    const platform::com::TypeLibInfo& lib = pdfwriter::control::FolivexTypeLib();
     EXPECT_EQ(lib.name, "FOLIVEXLib");
-    EXPECT_EQ(lib.libid, folivex::LIBID_FOLIVEXLib);
+    EXPECT_EQ(lib.libid, pdfwriter::control::LIBID_FOLIVEXLib);
     EXPECT_EQ(lib.majorVersion, 1);
     EXPECT_EQ(lib.minorVersion, 0);
     EXPECT_EQ(lib.lcid, 1033u);
     EXPECT_EQ(lib.help, "Folivex ActiveX Control module");
     EXPECT_EQ(lib.helpFile, "folivex.hlp");
-    const platform::com::InterfaceInfo* events = lib.FindInterface(folivex::DIID__DFolivexEvents);
+    const platform::com::InterfaceInfo* events =
+        lib.FindInterface(pdfwriter::control::DIID__DFolivexEvents);
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->help, "Event interface for Folivex Control");
     EXPECT_TRUE(events->members.empty());
     ASSERT_EQ(lib.coclasses.size(), 1u);
     EXPECT_EQ(lib.coclasses[0].name, "Folivex");
-    EXPECT_EQ(lib.coclasses[0].clsid, folivex::CLSID_Folivex);
+    EXPECT_EQ(lib.coclasses[0].clsid, pdfwriter::control::CLSID_Folivex);
     EXPECT_EQ(lib.coclasses[0].help, "Folivex Control");
 }
 
@@ -384,7 +385,7 @@ TEST(ControlNoDocument, MethodsDoNothingAndReturnTheirPlainResults) {
 }
 
 TEST(ControlOpen, UnwritablePathFailsAndLeavesNoDocument) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     Control control;
     EXPECT_EQ(control.Call("Open", {Str((dir / "missing-folder" / "x.pdf").string())}),
               Variant::I4(-1));
@@ -433,7 +434,7 @@ TEST(ControlImageMemory, HandlesAreDistinctAndRemovable) {
 
 TEST(ControlModuleLock, EachLiveObjectKeepsTheModuleInUse) {
     platform::com::ModuleLock module;
-    platform::com::IDispatch* object = new folivex::CFolivexCtrl(module);
+    platform::com::IDispatch* object = new pdfwriter::control::CFolivexCtrl(module);
     EXPECT_TRUE(module.InUse());
     EXPECT_EQ(object->AddRef(), 2u);
     EXPECT_EQ(object->Release(), 1u);

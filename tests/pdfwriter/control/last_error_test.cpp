@@ -11,9 +11,9 @@
 
 namespace {
 
-using controltest::Control;
-using controltest::Num;
-using controltest::Str;
+using pdfwriter::control::test::Control;
+using pdfwriter::control::test::Num;
+using pdfwriter::control::test::Str;
 using platform::com::Variant;
 
 class LastError : public testing::Test {
@@ -23,25 +23,25 @@ class LastError : public testing::Test {
     }
     void TearDown() override { control_.Call("Close"); }
     std::string Fixture(const std::string& name, const std::string& bytes) {
-        testsupport::WriteFile(dir_ / name, bytes);
+        tests::support::WriteFile(dir_ / name, bytes);
         return (dir_ / name).string();
     }
     std::string Reason() { return control_.Get("LastError").bstr(); }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     Control control_;
 };
 
 // A PNG whose header claims grey with alpha in 4-bit samples, a pair the format does not have.
 std::string GreyAlphaInFourBits() {
-    std::string png = pdftest::EncodePng(4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8);
+    std::string png = pdfwriter::writer::test::EncodePng(4, 4, PNG_COLOR_TYPE_GRAY_ALPHA, 8);
     png[24] = 4;
     return png;
 }
 
 // A JPEG whose frame header is whole but whose data ends before the scan.
 std::string JpegCutBeforeScan() {
-    std::string jpeg = pdftest::EncodeJpeg(8, 8, 3);
+    std::string jpeg = pdfwriter::writer::test::EncodeJpeg(8, 8, 3);
     return jpeg.substr(0, jpeg.find("\xFF\xDA"));
 }
 
@@ -62,17 +62,20 @@ TEST_F(LastError, EachRefusedImageSaysWhy) {
         {"PNG colour type 4 in 4 bits", Fixture("ga4.png", GreyAlphaInFourBits()),
          "unsupported PNG colour type 4 with 4-bit samples"},
         {"truncated PNG",
-         Fixture("cut.png", pdftest::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8).substr(0, 70)),
+         Fixture("cut.png",
+                 pdfwriter::writer::test::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8).substr(0, 70)),
          "damaged or truncated PNG file"},
         {"TGA of 8193 x 8193 pixels",
-         Fixture("huge.tga", imagefiles::Tga(2, 8193, 8193, 24, "", 0, "")),
+         Fixture("huge.tga", pdfwriter::writer::test::Tga(2, 8193, 8193, 24, "", 0, "")),
          "image of 8193 x 8193 pixels, more than the limit of 67108864"},
-        {"16-bit TGA", Fixture("16.tga", imagefiles::Tga(2, 2, 2, 16, "", 0, std::string(8, 0))),
+        {"16-bit TGA",
+         Fixture("16.tga", pdfwriter::writer::test::Tga(2, 2, 2, 16, "", 0, std::string(8, 0))),
          "unsupported TGA pixel depth 16"},
         {"JPEG cut before its scan", Fixture("cut.jpg", JpegCutBeforeScan()),
          "damaged, truncated or unsupported JPEG file"},
         {"JPEG cut before its frame header",
-         Fixture("short.jpg", pdftest::EncodeJpeg(8, 8, 3).substr(0, 100)), "not recognised"},
+         Fixture("short.jpg", pdfwriter::writer::test::EncodeJpeg(8, 8, 3).substr(0, 100)),
+         "not recognised"},
     };
     control_.Call("NewPage");
     for (const Case& c : cases) {
@@ -82,7 +85,8 @@ TEST_F(LastError, EachRefusedImageSaysWhy) {
 }
 
 TEST_F(LastError, SuccessClearsTheReason) {
-    std::string good = Fixture("good.png", pdftest::EncodePng(4, 4, PNG_COLOR_TYPE_RGB, 8));
+    std::string good =
+        Fixture("good.png", pdfwriter::writer::test::EncodePng(4, 4, PNG_COLOR_TYPE_RGB, 8));
     control_.Call("ImageOut", {Num(0), Num(0), Str(good)});
     EXPECT_EQ(Reason(), "no page open");
     control_.Call("NewPage");

@@ -28,19 +28,21 @@ std::filesystem::path BuiltLibrary() {
 }
 
 TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     KeyStore store(dir.path());
     const std::filesystem::path library = "/opt/folivex/libfolivex.so";
-    ASSERT_EQ(folivex::RegisterFolivex(store, library), platform::com::S_OK);
+    ASSERT_EQ(pdfwriter::control::RegisterFolivex(store, library), platform::com::S_OK);
 
-    EXPECT_EQ(Text(store, "FOLIVEX.FolivexCtrl.1\\CLSID"), folivex::CLSID_Folivex.ToString());
+    EXPECT_EQ(Text(store, "FOLIVEX.FolivexCtrl.1\\CLSID"),
+              pdfwriter::control::CLSID_Folivex.ToString());
     EXPECT_EQ(Text(store, "FOLIVEX.FolivexPropPage.1\\CLSID"),
-              folivex::CLSID_FolivexPropPage.ToString());
+              pdfwriter::control::CLSID_FolivexPropPage.ToString());
     EXPECT_EQ(Text(store, kControlKey), "Folivex Control");
     EXPECT_EQ(Text(store, kControlKey + "\\InprocServer32"), library.string());
     EXPECT_EQ(Text(store, kControlKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
     EXPECT_EQ(Text(store, kControlKey + "\\ProgID"), "FOLIVEX.FolivexCtrl.1");
-    EXPECT_EQ(Text(store, kControlKey + "\\TypeLib"), folivex::LIBID_FOLIVEXLib.ToString());
+    EXPECT_EQ(Text(store, kControlKey + "\\TypeLib"),
+              pdfwriter::control::LIBID_FOLIVEXLib.ToString());
     EXPECT_EQ(Text(store, kControlKey + "\\Version"), "1.0");
     EXPECT_EQ(Text(store, kControlKey + "\\ToolboxBitmap32"), library.string() + ", 1");
     EXPECT_EQ(Text(store, kControlKey + "\\MiscStatus\\1"), "132497");
@@ -48,26 +50,28 @@ TEST(ControlRegistration, RecordsClassesProgIdsAndTypeLibraryAndRemovesThem) {
     EXPECT_EQ(Text(store, kPageKey + "\\InprocServer32"), library.string());
     EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0"), "Folivex ActiveX Control module");
     EXPECT_EQ(Text(store, kTypeLibKey + "\\1.0\\409\\linux"), library.string());
-    EXPECT_EQ(Text(store, "Interface\\" + folivex::DIID__DFolivex.ToString()), "_DFolivex");
+    EXPECT_EQ(Text(store, "Interface\\" + pdfwriter::control::DIID__DFolivex.ToString()),
+              "_DFolivex");
     EXPECT_EQ(platform::com::ClassIdFromProgId(store, "folivex.folivexctrl.1"),
-              folivex::CLSID_Folivex);
+              pdfwriter::control::CLSID_Folivex);
 
-    ASSERT_EQ(folivex::UnregisterFolivex(store, library), platform::com::S_OK);
+    ASSERT_EQ(pdfwriter::control::UnregisterFolivex(store, library), platform::com::S_OK);
     for (const std::string& key :
          {std::string("FOLIVEX.FolivexCtrl.1"), std::string("FOLIVEX.FolivexPropPage.1"),
-          kControlKey, kPageKey, kTypeLibKey, "Interface\\" + folivex::DIID__DFolivex.ToString(),
-          "Interface\\" + folivex::DIID__DFolivexEvents.ToString()}) {
+          kControlKey, kPageKey, kTypeLibKey,
+          "Interface\\" + pdfwriter::control::DIID__DFolivex.ToString(),
+          "Interface\\" + pdfwriter::control::DIID__DFolivexEvents.ToString()}) {
         EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, key)) << key;
     }
     // Removing what is not there is no failure.
-    EXPECT_EQ(folivex::UnregisterFolivex(store, library), platform::com::S_OK);
+    EXPECT_EQ(pdfwriter::control::UnregisterFolivex(store, library), platform::com::S_OK);
 }
 
 TEST(ControlRegistration, AStoreThatCannotBeWrittenGivesTheSelfRegistrationError) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "not-a-folder", "x");
+    tests::support::TempDir dir;
+    tests::support::WriteFile(dir / "not-a-folder", "x");
     KeyStore store(dir / "not-a-folder");
-    EXPECT_EQ(folivex::RegisterFolivex(store, "/opt/libfolivex.so"),
+    EXPECT_EQ(pdfwriter::control::RegisterFolivex(store, "/opt/libfolivex.so"),
               platform::com::SELFREG_E_TYPELIB);
 }
 
@@ -83,8 +87,8 @@ class ControlLibrary : public testing::Test {
     }
     KeyStore Store() { return KeyStore::Default(); }
 
-    testsupport::TempDir config_;
-    testsupport::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.path().c_str()};
+    tests::support::TempDir config_;
+    tests::support::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.path().c_str()};
     std::optional<platform::com::ServerLibrary> library_;
 };
 
@@ -96,13 +100,14 @@ TEST_F(ControlLibrary, DllRegisterServerWritesTheUsersStoreAndUnregisterEmptiesI
               std::filesystem::absolute(BuiltLibrary()));
     ASSERT_EQ(library_->UnregisterServer(), platform::com::S_OK);
     EXPECT_FALSE(store.KeyExists(Hive::ClassesRoot, kControlKey));
-    EXPECT_FALSE(platform::com::ClassIdFromProgId(store, folivex::CONTROL_PROG_ID).has_value());
+    EXPECT_FALSE(
+        platform::com::ClassIdFromProgId(store, pdfwriter::control::CONTROL_PROG_ID).has_value());
 }
 
 TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
     ASSERT_EQ(library_->RegisterServer(), platform::com::S_OK);
     platform::com::ComPtr<platform::com::IDispatch> control;
-    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), folivex::CONTROL_PROG_ID,
+    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), pdfwriter::control::CONTROL_PROG_ID,
                                                     platform::com::IID_IDispatch,
                                                     control.Receive()),
               platform::com::S_OK);
@@ -110,14 +115,14 @@ TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
 
     std::vector<platform::com::DispId> ids;
     ASSERT_EQ(control->GetIDsOfNames({"PaperHeight"}, ids), platform::com::S_OK);
-    EXPECT_EQ(ids[0], folivex::DISPID_PaperHeight);
+    EXPECT_EQ(ids[0], pdfwriter::control::DISPID_PaperHeight);
     platform::com::Variant height;
     ASSERT_EQ(control->Invoke(ids[0], platform::com::PropertyGet, {}, &height, nullptr),
               platform::com::S_OK);
     EXPECT_EQ(height, platform::com::Variant::R4(842));
 
     platform::com::ComPtr<platform::com::IUnknown> sameObject;
-    EXPECT_EQ(control->QueryInterface(folivex::DIID__DFolivex, sameObject.Receive()),
+    EXPECT_EQ(control->QueryInterface(pdfwriter::control::DIID__DFolivex, sameObject.Receive()),
               platform::com::S_OK);
     sameObject.Reset();
     control.Reset();
@@ -127,7 +132,7 @@ TEST_F(ControlLibrary, CreationByProgIdLoadsTheRegisteredLibrary) {
 TEST_F(ControlLibrary, ThePropertyPageIsCreatedByItsProgIdWithItsCaption) {
     ASSERT_EQ(library_->RegisterServer(), platform::com::S_OK);
     platform::com::ComPtr<platform::com::IPropertyPage> page;
-    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), folivex::PROP_PAGE_PROG_ID,
+    ASSERT_EQ(platform::com::CreateInstanceByProgId(Store(), pdfwriter::control::PROP_PAGE_PROG_ID,
                                                     platform::com::IID_IPropertyPage,
                                                     page.Receive()),
               platform::com::S_OK);
@@ -141,11 +146,11 @@ TEST_F(ControlLibrary, ThePropertyPageIsCreatedByItsProgIdWithItsCaption) {
 
 TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
     platform::com::ComPtr<platform::com::IClassFactory> factory;
-    EXPECT_EQ(library_->GetClassObject(folivex::LIBID_FOLIVEXLib, platform::com::IID_IClassFactory,
-                                       factory.Receive()),
+    EXPECT_EQ(library_->GetClassObject(pdfwriter::control::LIBID_FOLIVEXLib,
+                                       platform::com::IID_IClassFactory, factory.Receive()),
               platform::com::CLASS_E_CLASSNOTAVAILABLE);
-    ASSERT_EQ(library_->GetClassObject(folivex::CLSID_Folivex, platform::com::IID_IClassFactory,
-                                       factory.Receive()),
+    ASSERT_EQ(library_->GetClassObject(pdfwriter::control::CLSID_Folivex,
+                                       platform::com::IID_IClassFactory, factory.Receive()),
               platform::com::S_OK);
     platform::com::ComPtr<platform::com::IUnknown> object;
     EXPECT_EQ(
@@ -157,8 +162,8 @@ TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
     EXPECT_EQ(factory->LockServer(true), platform::com::S_OK);
     factory.Reset();
     EXPECT_EQ(library_->CanUnloadNow(), platform::com::S_FALSE); // locked
-    ASSERT_EQ(library_->GetClassObject(folivex::CLSID_Folivex, platform::com::IID_IClassFactory,
-                                       factory.Receive()),
+    ASSERT_EQ(library_->GetClassObject(pdfwriter::control::CLSID_Folivex,
+                                       platform::com::IID_IClassFactory, factory.Receive()),
               platform::com::S_OK);
     EXPECT_EQ(factory->LockServer(false), platform::com::S_OK);
     factory.Reset();
@@ -168,19 +173,21 @@ TEST_F(ControlLibrary, ClassObjectsAnswerOnlyForTheirClasses) {
 TEST_F(ControlLibrary, CreationFailuresNameTheirCause) {
     KeyStore store = Store();
     platform::com::ComPtr<platform::com::IDispatch> control;
-    EXPECT_EQ(platform::com::CreateInstanceByProgId(
-                  store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive()),
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, pdfwriter::control::CONTROL_PROG_ID,
+                                                    platform::com::IID_IDispatch,
+                                                    control.Receive()),
               platform::com::CO_E_CLASSSTRING);
     EXPECT_EQ(platform::com::CreateInstanceByProgId(store, "CLSID\\x", platform::com::IID_IDispatch,
                                                     control.Receive()),
               platform::com::CO_E_CLASSSTRING);
-    EXPECT_EQ(platform::com::CreateInstance(store, folivex::CLSID_Folivex,
+    EXPECT_EQ(platform::com::CreateInstance(store, pdfwriter::control::CLSID_Folivex,
                                             platform::com::IID_IDispatch, control.Receive()),
               platform::com::REGDB_E_CLASSNOTREG);
-    ASSERT_EQ(folivex::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"),
+    ASSERT_EQ(pdfwriter::control::RegisterFolivex(store, config_ / "gone" / "libfolivex.so"),
               platform::com::S_OK);
-    EXPECT_EQ(platform::com::CreateInstanceByProgId(
-                  store, folivex::CONTROL_PROG_ID, platform::com::IID_IDispatch, control.Receive()),
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, pdfwriter::control::CONTROL_PROG_ID,
+                                                    platform::com::IID_IDispatch,
+                                                    control.Receive()),
               platform::com::CO_E_DLLNOTFOUND);
     EXPECT_FALSE(control);
 }
@@ -193,14 +200,14 @@ namespace {
 // is refused with the reason, while the user's own registration, which stands above it, is theirs
 // to make.
 TEST(MachineRegistration, ALibraryOthersCouldChangeIsNotLoaded) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const auto open = dir / "open";
     std::filesystem::create_directories(open);
     std::filesystem::permissions(open, std::filesystem::perms::all);
     const auto library = open / "libfolivex.so";
     std::filesystem::copy_file(BuiltLibrary(), library);
     KeyStore machine(dir / "machine");
-    ASSERT_EQ(folivex::RegisterFolivex(machine, library), platform::com::S_OK);
+    ASSERT_EQ(pdfwriter::control::RegisterFolivex(machine, library), platform::com::S_OK);
     // The store itself as a package leaves it, so that it is read at all.
     std::filesystem::permissions(dir / "machine", std::filesystem::perms(0755));
     std::filesystem::permissions(dir / "machine/classes_root.hive", std::filesystem::perms(0644));
@@ -208,7 +215,7 @@ TEST(MachineRegistration, ALibraryOthersCouldChangeIsNotLoaded) {
     KeyStore store(dir / "user", dir / "machine");
     platform::com::ComPtr<platform::com::IDispatch> control;
     std::string refusal;
-    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, pdfwriter::control::CONTROL_PROG_ID,
                                                     platform::com::IID_IDispatch, control.Receive(),
                                                     &refusal),
               platform::com::E_ACCESSDENIED);
@@ -218,9 +225,9 @@ TEST(MachineRegistration, ALibraryOthersCouldChangeIsNotLoaded) {
     EXPECT_FALSE(control);
 
     KeyStore own(dir / "user");
-    ASSERT_EQ(folivex::RegisterFolivex(own, BuiltLibrary()), platform::com::S_OK);
+    ASSERT_EQ(pdfwriter::control::RegisterFolivex(own, BuiltLibrary()), platform::com::S_OK);
     refusal.clear();
-    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, folivex::CONTROL_PROG_ID,
+    EXPECT_EQ(platform::com::CreateInstanceByProgId(store, pdfwriter::control::CONTROL_PROG_ID,
                                                     platform::com::IID_IDispatch, control.Receive(),
                                                     &refusal),
               platform::com::S_OK);

@@ -9,8 +9,8 @@
 
 namespace {
 
-using pdftest::Raster;
-using pdftest::Renderer;
+using pdfwriter::writer::test::Raster;
+using pdfwriter::writer::test::Renderer;
 
 // A CFF-flavoured face the install script installs.
 constexpr const char* CFF_FACE = "Accanthis ADF Std";
@@ -33,7 +33,7 @@ std::pair<int, int> InkColumns(const Raster& page) {
 class CompactFont : public ::testing::Test {
   protected:
     platform::FontconfigFonts fonts_;
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
 };
 
 TEST_F(CompactFont, IsEmbeddedAsType1CWholeOrAsASubsetAndDrawnByBothReaders) {
@@ -54,24 +54,24 @@ TEST_F(CompactFont, IsEmbeddedAsType1CWholeOrAsASubsetAndDrawnByBothReaders) {
         float width = writer->StringWidth(text);
         writer->EndPage();
         ASSERT_TRUE(writer->Close());
-        ASSERT_TRUE(pdftest::QpdfChecks(path));
+        ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(path));
 
-        std::string listing = pdftest::Run("pdffonts", {path.string()});
+        std::string listing = pdfwriter::writer::test::Run("pdffonts", {path.string()});
         EXPECT_NE(listing.find("Type 1C"), std::string::npos) << listing;
         const std::string name = "AccanthisADFStd-Regular";
-        const std::string tag = subset ? pdftest::SubsetTag(listing, name) : "";
+        const std::string tag = subset ? pdfwriter::writer::test::SubsetTag(listing, name) : "";
         EXPECT_EQ(tag.size(), subset ? 6u : 0u) << listing;
-        EXPECT_NE(pdftest::FontLine(listing, subset ? tag + "+" + name : name)
+        EXPECT_NE(pdfwriter::writer::test::FontLine(listing, subset ? tag + "+" + name : name)
                       .find(subset ? "yes yes" : "yes no"),
                   std::string::npos)
             << listing;
-        EXPECT_EQ(pdftest::Run("pdftotext", {path.string(), "-"}),
+        EXPECT_EQ(pdfwriter::writer::test::Run("pdftotext", {path.string(), "-"}),
                   "Caf\xC3\xA9 \xE2\x82\xAC 15 \xC2\xB5\n\n\f");
         // Both readers find every glyph by name and advance by the widths given: the ink starts at
         // the text's origin and ends within its width, the same in both (at 72 dpi, 1 pixel a
         // point).
         for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
-            Raster page = pdftest::RenderPage(path, 72, renderer);
+            Raster page = pdfwriter::writer::test::RenderPage(path, 72, renderer);
             ASSERT_EQ(page.width, 300);
             auto [first, last] = InkColumns(page);
             EXPECT_NEAR(first, 11, 2);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using pdftest::Renderer;
+using pdfwriter::writer::test::Renderer;
 
 constexpr int PAGES = 3;
 
@@ -32,7 +32,8 @@ class CompactOutput : public WriterTest {
         }
         writer->SetShareImages(true);
         writer->SetSubsetFonts(true);
-        testsupport::WriteFile(dir / "photo.jpg", pdftest::EncodeJpeg(40, 24, 3));
+        tests::support::WriteFile(dir / "photo.jpg",
+                                  pdfwriter::writer::test::EncodeJpeg(40, 24, 3));
         int sans = writer->AddFont("DejaVu Sans", true);
         int serif = writer->AddFont("Liberation Serif", false);
         EXPECT_GE(sans, 0);
@@ -88,20 +89,22 @@ class CompactOutput : public WriterTest {
 TEST_F(CompactOutput, ReadersDrawAndReadItAsTheDefaultDocument) {
     auto plain = WriteSample("default.pdf", Asked::Never);
     auto compact = WriteSample("compact.pdf", Asked::BeforeTheFirstPage);
-    ASSERT_TRUE(pdftest::QpdfChecks(plain));
-    ASSERT_TRUE(pdftest::QpdfChecks(compact));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(plain));
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(compact));
     for (int page = 1; page <= PAGES; ++page) {
         for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
             SCOPED_TRACE("page " + std::to_string(page) +
                          (renderer == Renderer::Poppler ? " in poppler" : " in mupdf"));
-            pdftest::Raster expected = pdftest::RenderPage(plain, 100, renderer, page);
+            pdfwriter::writer::test::Raster expected =
+                pdfwriter::writer::test::RenderPage(plain, 100, renderer, page);
             ASSERT_GT(expected.rgb.size(), 1000u);
-            EXPECT_TRUE(pdftest::RenderPage(compact, 100, renderer, page).rgb == expected.rgb);
+            EXPECT_TRUE(pdfwriter::writer::test::RenderPage(compact, 100, renderer, page).rgb ==
+                        expected.rgb);
         }
     }
-    std::string text = pdftest::Run("pdftotext", {compact.string(), "-"});
+    std::string text = pdfwriter::writer::test::Run("pdftotext", {compact.string(), "-"});
     EXPECT_NE(text.find("after the image"), std::string::npos) << text;
-    EXPECT_EQ(text, pdftest::Run("pdftotext", {plain.string(), "-"}));
+    EXPECT_EQ(text, pdfwriter::writer::test::Run("pdftotext", {plain.string(), "-"}));
     EXPECT_LT(std::filesystem::file_size(compact), std::filesystem::file_size(plain));
 }
 
@@ -119,33 +122,37 @@ TEST_F(CompactOutput, LengthsOneContentStreamAndSharedResourcesOnlyWhenAskedBefo
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string pdf = testsupport::ReadFile(WriteSample("sample.pdf", c.asked));
-        ASSERT_TRUE(pdftest::QpdfChecks(dir / "sample.pdf"));
+        std::string pdf = tests::support::ReadFile(WriteSample("sample.pdf", c.asked));
+        ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(dir / "sample.pdf"));
         // The page contents, an image and a font program at least.
-        std::vector<pdftest::StreamObject> streams = pdftest::StreamObjects(pdf);
+        std::vector<pdfwriter::writer::test::StreamObject> streams =
+            pdfwriter::writer::test::StreamObjects(pdf);
         ASSERT_GE(streams.size(), PAGES + 2u);
         int fontPrograms = 0;
-        for (const pdftest::StreamObject& stream : streams) {
+        for (const pdfwriter::writer::test::StreamObject& stream : streams) {
             SCOPED_TRACE("object " + std::to_string(stream.number));
             std::string bytes = std::to_string(stream.data.size());
             if (c.compact) {
                 EXPECT_EQ(stream.length, bytes);
             } else {
                 ASSERT_TRUE(stream.length.ends_with(" 0 R")) << stream.length;
-                EXPECT_EQ(pdftest::ObjectText(pdf, std::stol(stream.length)), bytes + "\n");
+                EXPECT_EQ(pdfwriter::writer::test::ObjectText(pdf, std::stol(stream.length)),
+                          bytes + "\n");
             }
             if (stream.length1.empty()) {
                 continue;
             }
             ++fontPrograms;
-            std::string programBytes = std::to_string(pdftest::Inflated(stream.data).size());
-            EXPECT_EQ(c.compact ? stream.length1
-                                : pdftest::ObjectText(pdf, std::stol(stream.length1)),
+            std::string programBytes =
+                std::to_string(pdfwriter::writer::test::Inflated(stream.data).size());
+            EXPECT_EQ(c.compact
+                          ? stream.length1
+                          : pdfwriter::writer::test::ObjectText(pdf, std::stol(stream.length1)),
                       c.compact ? programBytes : programBytes + "\n");
         }
         EXPECT_EQ(fontPrograms, 1);
 
-        std::vector<std::string> contents = pdftest::PageEntries(pdf, "/Contents");
+        std::vector<std::string> contents = pdfwriter::writer::test::PageEntries(pdf, "/Contents");
         ASSERT_EQ(contents.size(), static_cast<size_t>(PAGES));
         for (size_t page = 0; page < contents.size(); ++page) {
             const std::string& entry = contents[page];
@@ -155,7 +162,8 @@ TEST_F(CompactOutput, LengthsOneContentStreamAndSharedResourcesOnlyWhenAskedBefo
             EXPECT_EQ(std::count(entry.begin(), entry.end(), 'R'), c.compact || page > 0 ? 1 : 2)
                 << entry;
         }
-        std::vector<std::string> resources = pdftest::PageEntries(pdf, "/Resources");
+        std::vector<std::string> resources =
+            pdfwriter::writer::test::PageEntries(pdf, "/Resources");
         ASSERT_EQ(resources.size(), static_cast<size_t>(PAGES));
         EXPECT_EQ(resources[0] == resources[1], c.compact);
         EXPECT_NE(resources[1], resources[2]);
@@ -194,19 +202,21 @@ TEST_F(CompactOutput, TextMovesFromTheLineStartWrittenBefore) {
                                  "BT\n72 450 Td (f)Tj\n/F0 9 Tf\n0 -20 Td (g)Tj\n"
                                  "/F0 12 Tf\n29928 -30 Td (h)Tj\n1 0 0 1 -30000 400 Tm (i)Tj\n"
                                  "0 -100 Td (j)Tj\nET\n");
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(CompactOutput, EncryptedStreamsCarryTheirEncipheredLengths) {
     auto file = WriteSample("secret.pdf", Asked::BeforeTheFirstPage, true);
-    EXPECT_TRUE(pdftest::QpdfChecks(file, "user"));
-    EXPECT_TRUE(pdftest::QpdfChecks(file, "owner"));
-    std::string pdf = testsupport::ReadFile(file);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file, "user"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(file, "owner"));
+    std::string pdf = tests::support::ReadFile(file);
     EXPECT_EQ(pdf.find("Plain text"), std::string::npos);
-    for (const pdftest::StreamObject& stream : pdftest::StreamObjects(pdf)) {
+    for (const pdfwriter::writer::test::StreamObject& stream :
+         pdfwriter::writer::test::StreamObjects(pdf)) {
         EXPECT_EQ(stream.length, std::to_string(stream.data.size())) << stream.number;
     }
-    std::string text = pdftest::Run("pdftotext", {"-upw", "user", file.string(), "-"});
+    std::string text =
+        pdfwriter::writer::test::Run("pdftotext", {"-upw", "user", file.string(), "-"});
     EXPECT_NE(text.find("after the image"), std::string::npos) << text;
 }
 

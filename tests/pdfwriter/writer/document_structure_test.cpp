@@ -91,17 +91,17 @@ TEST_F(WriterTest, OnePageDocumentLayout) {
               std::string::npos);
     EXPECT_NE(pdf.find("2 0 obj\n<<\n/Type /Catalog\n/Pages 1 0 R\n>>\nendobj\n"),
               std::string::npos);
-    std::string info = pdftest::ObjectText(pdf, 3);
+    std::string info = pdfwriter::writer::test::ObjectText(pdf, 3);
     ASSERT_EQ(info.substr(0, 20), "<<\n/CreationDate (D:");
     EXPECT_TRUE(IsDigits(info.substr(20, 14)));
     EXPECT_EQ(info.substr(34), ")\n/Producer (Corvantis PDF Generator)\n>>\n");
     EXPECT_NE(pdf.find("trailer\n<<\n/Size 8\n/Info 3 0 R\n/Root 2 0 R\n/ID[<"), std::string::npos);
-    auto [first, second] = pdftest::FileIdHalves(pdf);
+    auto [first, second] = pdfwriter::writer::test::FileIdHalves(pdf);
     EXPECT_EQ(first.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first, second);
     ExpectXrefPointsAtObjects(pdf);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(WriterTest, DocumentWithoutPagesLeavesAnEmptyFile) {
@@ -120,7 +120,7 @@ TEST_F(WriterTest, TwentyFivePagesHangUnderARootOfThreeNodes) {
     ASSERT_NE(rootAt, std::string::npos);
     size_t numberStart = pdf.rfind('\n', rootAt - 8) + 1;
     std::string root = pdf.substr(numberStart, pdf.find(' ', numberStart) - numberStart);
-    std::string rootText = pdftest::ObjectText(pdf, std::stol(root));
+    std::string rootText = pdfwriter::writer::test::ObjectText(pdf, std::stol(root));
     std::vector<std::string> kids;
     for (size_t at = rootText.find('[') + 1; rootText[at] != ']';
          at = rootText.find('\n', at) + 1) {
@@ -132,12 +132,13 @@ TEST_F(WriterTest, TwentyFivePagesHangUnderARootOfThreeNodes) {
     for (size_t i = 0; i < kids.size(); ++i) {
         std::string expected = "<<\n/Type /Pages\n/Count " + std::to_string(counts[i]) +
                                "\n/Parent " + root + " 0 R\n/Kids [";
-        EXPECT_EQ(pdftest::ObjectText(pdf, std::stol(kids[i])).substr(0, expected.size()),
-                  expected);
+        EXPECT_EQ(
+            pdfwriter::writer::test::ObjectText(pdf, std::stol(kids[i])).substr(0, expected.size()),
+            expected);
     }
     ExpectXrefPointsAtObjects(pdf);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    EXPECT_EQ(pdftest::PdfInfoPages(path()), 25);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(path()), 25);
 }
 
 TEST_F(WriterTest, TenPagesNeedNoExtraRoot) {
@@ -149,7 +150,7 @@ TEST_F(WriterTest, TenPagesNeedNoExtraRoot) {
     EXPECT_NE(pdf.find("1 0 obj\n<<\n/Type /Pages\n/Count 10\n/Kids ["), std::string::npos);
     EXPECT_EQ(pdf.find("/Count 10\n/Parent"), std::string::npos);
     EXPECT_NE(pdf.find("/Type /Catalog\n/Pages 1 0 R"), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(WriterTest, ThousandAndOnePagesMakeADeeperTree) {
@@ -158,8 +159,8 @@ TEST_F(WriterTest, ThousandAndOnePagesMakeADeeperTree) {
         writer->EndPage();
     }
     Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    EXPECT_EQ(pdftest::PdfInfoPages(path()), 1001);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(path()), 1001);
 }
 
 TEST_F(WriterTest, PageSizesOutsideTheRangeBeginNoPage) {
@@ -182,7 +183,7 @@ TEST_F(WriterTest, InformationEntriesInTheirOrderWithEscapes) {
     EXPECT_NE(pdf.find("3 0 obj\n<<\n/Keywords (grid)\n/Title (Sudoku \\(hard\\)\\nday)\n"
                        "/Author (Ann)\n/CreationDate (D:"),
               std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 // Each page goes to the file's new version beside it as it ends; the file itself appears whole, at
@@ -212,7 +213,7 @@ TEST_F(WriterTest, OutputIsHandedToTheFileAfterEveryPage) {
     EXPECT_FALSE(std::filesystem::exists(path()));
     Finish();
     EXPECT_EQ(written(), 0u);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(WriterTest, OpenFailsForAFolderThatDoesNotExist) {
@@ -230,12 +231,12 @@ TEST_F(WriterTest, OpenPagesAreEndedByTheNextPageAndByClose) {
     writer->NewPage(595, 842); // the first page is ended, not lost
     writer->Rectangle(3, 3, 4, 4);
     Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    EXPECT_EQ(pdftest::PdfInfoPages(path()), 2);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    EXPECT_EQ(pdfwriter::writer::test::PdfInfoPages(path()), 2);
 }
 
 TEST(WriterVersions, Version12HeaderAndPageRange) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::FontconfigFonts fonts;
     auto writer =
         pdfwriter::DocumentWriter::Open(dir / "v12.pdf", fonts, pdfwriter::PdfVersion::V12);
@@ -245,9 +246,9 @@ TEST(WriterVersions, Version12HeaderAndPageRange) {
     EXPECT_TRUE(writer->NewPage(72, 3240));
     writer->EndPage();
     writer->Close();
-    std::string pdf = testsupport::ReadFile(dir / "v12.pdf");
+    std::string pdf = tests::support::ReadFile(dir / "v12.pdf");
     EXPECT_EQ(pdf.substr(0, 9), "%PDF-1.2\n");
-    EXPECT_TRUE(pdftest::QpdfChecks(dir / "v12.pdf"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(dir / "v12.pdf"));
 }
 
 } // namespace

@@ -7,8 +7,9 @@ using pdfwriter::InfoEntry;
 // The encryption dictionary the trailer names (the trailer comes after every enciphered byte).
 std::string EncryptionDictionary(const std::string& pdf) {
     size_t at = pdf.rfind("/Encrypt ");
-    return at == std::string::npos ? std::string()
-                                   : pdftest::ObjectText(pdf, std::stol(pdf.substr(at + 9)));
+    return at == std::string::npos
+               ? std::string()
+               : pdfwriter::writer::test::ObjectText(pdf, std::stol(pdf.substr(at + 9)));
 }
 
 class EncryptionTest : public WriterTest {
@@ -38,11 +39,12 @@ TEST_F(EncryptionTest, PrintingOnlyGivesP3900) {
     number = number.substr(0, number.find(' '));
     EXPECT_NE(pdf.find("/Encrypt " + number + " 0 R\n"), std::string::npos);
     // Information values only as hexadecimal strings; lengths stay plain numbers.
-    std::string info = pdftest::ObjectText(pdf, 3);
+    std::string info = pdfwriter::writer::test::ObjectText(pdf, 3);
     EXPECT_EQ(info.find('('), std::string::npos) << info;
     EXPECT_NE(info.find("/Title <"), std::string::npos) << info;
     size_t length = pdf.find("/Length ", pdf.find("stream\n") - 40) + 8;
-    std::string lengthText = pdftest::ObjectText(pdf, std::stol(pdf.substr(length)));
+    std::string lengthText =
+        pdfwriter::writer::test::ObjectText(pdf, std::stol(pdf.substr(length)));
     EXPECT_GT(std::stol(lengthText), 0) << lengthText;
     EXPECT_EQ(lengthText.find_first_not_of("0123456789\n"), std::string::npos) << lengthText;
     EXPECT_EQ(pdf.find("Hidden"), std::string::npos);
@@ -50,27 +52,28 @@ TEST_F(EncryptionTest, PrintingOnlyGivesP3900) {
 
 TEST_F(EncryptionTest, ReadersOpenWithEitherPassword) {
     WriteDocument(4, "owner", "user");
-    EXPECT_TRUE(pdftest::QpdfChecks(path(), "user"));
-    EXPECT_TRUE(pdftest::QpdfChecks(path(), "owner"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path(), "user"));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path(), "owner"));
     int code = 0;
-    pdftest::Run("qpdf", {"--check", "--password=wrong", path().string()}, &code);
+    pdfwriter::writer::test::Run("qpdf", {"--check", "--password=wrong", path().string()}, &code);
     EXPECT_NE(code, 0);
-    std::string text = pdftest::Run("pdftotext", {"-upw", "user", path().string(), "-"});
+    std::string text =
+        pdfwriter::writer::test::Run("pdftotext", {"-upw", "user", path().string(), "-"});
     EXPECT_NE(text.find("Hidden words"), std::string::npos);
-    std::string info = pdftest::Run("pdfinfo", {"-opw", "owner", path().string()});
+    std::string info = pdfwriter::writer::test::Run("pdfinfo", {"-opw", "owner", path().string()});
     EXPECT_NE(info.find("Secret puzzle"), std::string::npos) << info;
 }
 
 TEST_F(EncryptionTest, EmptyUserPasswordOpensWithoutAsking) {
     WriteDocument(-1, "owner", "");
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string text = pdftest::Run("pdftotext", {path().string(), "-"});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string text = pdfwriter::writer::test::Run("pdftotext", {path().string(), "-"});
     EXPECT_NE(text.find("Hidden words"), std::string::npos);
     std::string decrypted = (dir / "plain.pdf").string();
     int code = -1;
-    pdftest::Run("qpdf", {"--decrypt", "--qdf", path().string(), decrypted}, &code);
+    pdfwriter::writer::test::Run("qpdf", {"--decrypt", "--qdf", path().string(), decrypted}, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_NE(testsupport::ReadFile(decrypted).find("(Hidden words)"), std::string::npos);
+    EXPECT_NE(tests::support::ReadFile(decrypted).find("(Hidden words)"), std::string::npos);
 }
 
 TEST_F(EncryptionTest, RefusedOnceAPageHasBegun) {
@@ -87,7 +90,7 @@ TEST_F(EncryptionTest, SameInputsDifferOnlyThroughTheIdentifier) {
     other->NewPage(595, 842);
     other->EndPage();
     other->Close();
-    std::string second = testsupport::ReadFile(dir / "second.pdf");
+    std::string second = tests::support::ReadFile(dir / "second.pdf");
     auto valueOf = [](const std::string& pdf, const std::string& key) {
         std::string dictionary = EncryptionDictionary(pdf);
         size_t at = dictionary.find(key);
@@ -97,17 +100,18 @@ TEST_F(EncryptionTest, SameInputsDifferOnlyThroughTheIdentifier) {
     // O depends on the passwords alone; U and the identifier differ between documents.
     EXPECT_EQ(valueOf(first, "/O<"), valueOf(second, "/O<"));
     EXPECT_NE(valueOf(first, "/U<"), valueOf(second, "/U<"));
-    EXPECT_NE(pdftest::FileIdHalves(first).first, pdftest::FileIdHalves(second).first);
+    EXPECT_NE(pdfwriter::writer::test::FileIdHalves(first).first,
+              pdfwriter::writer::test::FileIdHalves(second).first);
 }
 
 TEST_F(EncryptionTest, EmptyOwnerPasswordTakesTheUserPassword) {
     std::string pdf = WriteDocument(4, "", "user");
     // Neither the empty password nor a wrong one opens it; the user password does, as owner too.
     int code = 0;
-    pdftest::Run("qpdf", {"--check", "--password=", path().string()}, &code);
+    pdfwriter::writer::test::Run("qpdf", {"--check", "--password=", path().string()}, &code);
     EXPECT_NE(code, 0);
-    EXPECT_TRUE(pdftest::QpdfChecks(path(), "user"));
-    std::string text = pdftest::Run("pdftotext", {path().string(), "-"}, &code);
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path(), "user"));
+    std::string text = pdfwriter::writer::test::Run("pdftotext", {path().string(), "-"}, &code);
     EXPECT_EQ(text.find("Hidden words"), std::string::npos);
     // O is computed from the owner password and the user password alone (no identifier), so
     // ("", "user") must give the O of ("user", "user").
@@ -116,7 +120,7 @@ TEST_F(EncryptionTest, EmptyOwnerPasswordTakesTheUserPassword) {
     other->NewPage(595, 842);
     other->EndPage();
     other->Close();
-    std::string same = EncryptionDictionary(testsupport::ReadFile(dir / "second.pdf"));
+    std::string same = EncryptionDictionary(tests::support::ReadFile(dir / "second.pdf"));
     std::string dictionary = EncryptionDictionary(pdf);
     EXPECT_EQ(dictionary.substr(dictionary.find("/O<"), 70), same.substr(same.find("/O<"), 70));
 }
@@ -130,7 +134,7 @@ namespace {
 bool OpensWithBytes(const std::filesystem::path& pdf, const std::string& password,
                     const char* option = "-upw") {
     int code = -1;
-    pdftest::Run("pdfinfo", {option, password, pdf.string()}, &code);
+    pdfwriter::writer::test::Run("pdfinfo", {option, password, pdf.string()}, &code);
     return code == 0;
 }
 
@@ -148,10 +152,10 @@ TEST_F(EncryptionTest, PasswordsGoInPdfDocEncodingCutTo32BytesAfterConversion) {
     EXPECT_FALSE(OpensWithBytes(path(), std::string(16, '\xE9'), "-opw"));
     // mupdf takes the password as typed, in UTF-8, and opens the file.
     int code = -1;
-    pdftest::Run("mutool",
-                 {"draw", "-q", "-p", "Passw\xC3\xB6rt", "-o", (dir / "page.ppm").string(),
-                  path().string(), "1"},
-                 &code);
+    pdfwriter::writer::test::Run("mutool",
+                                 {"draw", "-q", "-p", "Passw\xC3\xB6rt", "-o",
+                                  (dir / "page.ppm").string(), path().string(), "1"},
+                                 &code);
     EXPECT_EQ(code, 0);
 }
 

@@ -12,7 +12,7 @@ class GraphicsTest : public WriterTest {
     std::string Content() {
         writer->EndPage();
         std::string content = FinishedContent();
-        EXPECT_TRUE(pdftest::QpdfChecks(path()));
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
         return content;
     }
 };

@@ -15,7 +15,7 @@ using pdfwriter::DocumentWriter;
 class HostileNumbersTest : public ::testing::Test {
   protected:
     std::string PageWith(const std::function<void(DocumentWriter&)>& hostile) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         auto writer = DocumentWriter::Open(dir / "out.pdf", fonts_);
         EXPECT_NE(writer, nullptr);
         int font = writer->AddFont("DejaVu Sans", false);
@@ -30,8 +30,8 @@ class HostileNumbersTest : public ::testing::Test {
         writer->ImageOutMem(20, 20, pixel, 1, 1, 4, 4);
         writer->EndPage();
         EXPECT_TRUE(writer->Close());
-        EXPECT_TRUE(pdftest::QpdfChecks(dir / "out.pdf"));
-        return pdftest::PageContent(testsupport::ReadFile(dir / "out.pdf"));
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(dir / "out.pdf"));
+        return pdfwriter::writer::test::PageContent(tests::support::ReadFile(dir / "out.pdf"));
     }
 
   private:

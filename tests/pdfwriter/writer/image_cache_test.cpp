@@ -47,9 +47,10 @@ TEST_F(ImageRepeatTest, ImagesDrawnAgainAreWrittenAsCompressingThemAnewWould) {
     const auto logo = Samples(40 * 30 * 3, 13);
     const auto other = Samples(40 * 30 * 3, 29);
     auto bmp = dir / "logo.bmp";
-    testsupport::WriteFile(bmp, imagefiles::TwoByTwoBmp());
-    const std::vector<uint8_t> bmpSamples(imagefiles::kTopRedGreenBottomBlueWhite.begin(),
-                                          imagefiles::kTopRedGreenBottomBlueWhite.end());
+    tests::support::WriteFile(bmp, pdfwriter::writer::test::TwoByTwoBmp());
+    const std::vector<uint8_t> bmpSamples(
+        pdfwriter::writer::test::kTopRedGreenBottomBlueWhite.begin(),
+        pdfwriter::writer::test::kTopRedGreenBottomBlueWhite.end());
     for (int page = 0; page < 3; ++page) {
         ASSERT_TRUE(writer->NewPage(595, 842));
         EXPECT_TRUE(writer->ImageOutMem(10, 10, logo.data(), 40, 30));
@@ -58,7 +59,7 @@ TEST_F(ImageRepeatTest, ImagesDrawnAgainAreWrittenAsCompressingThemAnewWould) {
         writer->EndPage();
     }
     std::string pdf = Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
     std::vector<std::string> streams = ImageStreams(pdf);
     ASSERT_EQ(streams.size(), 9u); // one XObject per call, as without the cache
     const std::vector<uint8_t>* drawn[] = {&logo, &other, &bmpSamples};
@@ -77,10 +78,10 @@ TEST_F(ImageRepeatTest, SharedImagesDrawOneXObjectOnEveryPage) {
         writer->EndPage();
     }
     std::string pdf = Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
     EXPECT_EQ(ImageStreams(pdf).size(), 1u);
     // pdfimages lists each use with the image's object number: six uses of one object.
-    std::string list = pdftest::Run("pdfimages", {"-list", path().string()});
+    std::string list = pdfwriter::writer::test::Run("pdfimages", {"-list", path().string()});
     std::istringstream lines(list);
     std::string line;
     std::getline(lines, line); // column names

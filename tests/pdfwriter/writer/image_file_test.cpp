@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace imagefiles;
+using namespace pdfwriter::writer::test;
 
 // `file` with the bytes at `offset` replaced.
 std::string Patched(std::string file, size_t offset, const std::string& bytes) {
@@ -23,7 +23,7 @@ std::string Be16(int v) {
 
 // A JPEG whose frame header (SOF0) claims `width` x `height`.
 std::string JpegClaiming(int width, int height) {
-    std::string jpeg = pdftest::EncodeJpeg(16, 16, 3);
+    std::string jpeg = pdfwriter::writer::test::EncodeJpeg(16, 16, 3);
     size_t frame = jpeg.find("\xFF\xC0");
     return Patched(jpeg, frame + 5, Be16(height) + Be16(width));
 }
@@ -36,15 +36,15 @@ struct BadInput {
 std::function<std::filesystem::path(const std::filesystem::path&)> File(const char* name,
                                                                         std::string bytes) {
     return [name, bytes](const std::filesystem::path& dir) {
-        testsupport::WriteFile(dir / name, bytes);
+        tests::support::WriteFile(dir / name, bytes);
         return dir / name;
     };
 }
 
 const std::vector<BadInput>& BadInputs() {
     std::string bmp = TwoByTwoBmp();
-    std::string png = pdftest::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8);
-    std::string jpeg = pdftest::EncodeJpeg(16, 16, 3);
+    std::string png = pdfwriter::writer::test::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8);
+    std::string jpeg = pdfwriter::writer::test::EncodeJpeg(16, 16, 3);
     std::string tga = Tga(2, 4, 4, 24, "", 0, std::string(30, '\x40'));
     // An Exif segment whose length runs past the end of the file: no frame header is ever found.
     std::string exifPastEnd = "\xFF\xD8\xFF\xE1\xFF\xF0" + std::string("Exif\0\0", 6);
@@ -99,18 +99,18 @@ TEST_F(ImageFileTest, BadInputsReturnDrawNothingAndLeaveAValidDocument) {
     writer->EndPage();
     std::string pdf = Finish();
     EXPECT_EQ(pdf.find("/XObject"), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(ImageFileTest, ASparseTerabyteFileIsReadOnlyAsFarAsItsHeaderNeeds) {
     // A 2 x 2 BMP followed by a terabyte of nothing: read whole, it would exhaust memory.
     auto file = dir / "sparse.bmp";
-    testsupport::WriteFile(file, TwoByTwoBmp());
+    tests::support::WriteFile(file, TwoByTwoBmp());
     std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
     ASSERT_TRUE(writer->NewPage(595, 842));
     EXPECT_TRUE(writer->ImageOut(10, 10, file));
     writer->EndPage();
-    auto streams = pdftest::InflatedStreams(Finish());
+    auto streams = pdfwriter::writer::test::InflatedStreams(Finish());
     EXPECT_NE(std::find(streams.begin(), streams.end(), kTopRedGreenBottomBlueWhite),
               streams.end());
 }
@@ -124,11 +124,12 @@ struct Limit {
 TEST(ImageFileLimit, FollowsTheSizeTheHeaderGives) {
     // Head allowance 2^20 = 1048576, plus the worst bytes a pixel can take, plus 8 a row.
     std::string exifFirst = "\xFF\xD8\xFF\xE1" + Be16(2 + 6 + 100) + std::string("Exif\0\0", 6) +
-                            std::string(100, 'x') + pdftest::EncodeJpeg(16, 8, 3).substr(2);
+                            std::string(100, 'x') +
+                            pdfwriter::writer::test::EncodeJpeg(16, 8, 3).substr(2);
     const std::vector<Limit> limits = {
         {"BMP 2 x 2, 4 a pixel", TwoByTwoBmp(), 1048576 + 2 * 2 * 4 + 2 * 8},
         {"TGA 4 x 4, 5 a pixel", Tga(2, 4, 4, 24, "", 0, ""), 1048576 + 16 * 5 + 4 * 8},
-        {"PNG 8 x 8, 9 a pixel", pdftest::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8),
+        {"PNG 8 x 8, 9 a pixel", pdfwriter::writer::test::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8),
          1048576 + 64 * 9 + 8 * 8},
         {"JPEG 16 x 8 after an Exif segment, 8 a pixel", exifFirst, 1048576 + 128 * 8 + 8 * 8},
     };

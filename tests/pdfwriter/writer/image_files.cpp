@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace imagefiles {
+namespace pdfwriter::inline writer::test {
 
 std::string Le16(int v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)};
@@ -73,4 +73,4 @@ std::string WithBogusMarkerLength(const std::string& jpeg) {
     return damaged;
 }
 
-} // namespace imagefiles
+} // namespace pdfwriter::inline writer::test

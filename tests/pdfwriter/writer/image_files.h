@@ -5,7 +5,7 @@
 #include <string>
 
 // Image files built byte by byte, so a test states exactly what the file holds.
-namespace imagefiles {
+namespace pdfwriter::inline writer::test {
 
 std::string Le16(int value);
 std::string Le32(uint32_t value);
@@ -38,4 +38,4 @@ inline std::span<const uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-} // namespace imagefiles
+} // namespace pdfwriter::inline writer::test

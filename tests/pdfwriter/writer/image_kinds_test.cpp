@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace imagefiles;
+using namespace pdfwriter::writer::test;
 
 // Stored pixel bytes of `count` pixels of `bytesPerPixel`, varied so that every channel takes
 // many values.
@@ -51,9 +51,10 @@ std::vector<Kind> Kinds() {
     std::string masks565 = Le32(0xF800) + Le32(0x07E0) + Le32(0x001F);
     std::string masksBgr = Le32(0x000000FF) + Le32(0x0000FF00) + Le32(0x00FF0000);
     return {
-        {"JPEG with an Exif segment", "jpg", WithExif(pdftest::EncodeJpeg(w, h, 3, false))},
-        {"Adobe CMYK JPEG", "jpg", pdftest::EncodeJpeg(w, h, 4)},
-        {"Adobe YCCK JPEG", "jpg", pdftest::EncodeJpeg(w, h, 4, false, true)},
+        {"JPEG with an Exif segment", "jpg",
+         WithExif(pdfwriter::writer::test::EncodeJpeg(w, h, 3, false))},
+        {"Adobe CMYK JPEG", "jpg", pdfwriter::writer::test::EncodeJpeg(w, h, 4)},
+        {"Adobe YCCK JPEG", "jpg", pdfwriter::writer::test::EncodeJpeg(w, h, 4, false, true)},
         {"16-bit BMP, 5-5-5", "bmp", Bmp(w, h, 16, 0, "", Pattern(n, 2))},
         {"16-bit BMP, 5-6-5 bit fields", "bmp", Bmp(w, h, 16, 3, masks565, Pattern(n, 2))},
         {"32-bit BMP", "bmp", Bmp(w, h, 32, 0, "", Pattern(n, 4))},
@@ -83,23 +84,23 @@ TEST_F(ImageKindsTest, DrawnPixelForPixelAsImageMagickDecodesThem) {
     for (const Kind& kind : kinds) {
         auto file = dir / (std::string("image-") + std::to_string(&kind - kinds.data()) + "." +
                            kind.extension);
-        testsupport::WriteFile(file, kind.file);
+        tests::support::WriteFile(file, kind.file);
         EXPECT_TRUE(writer->ImageOut(20, y += 30, file)) << kind.name;
     }
     writer->EndPage();
     Finish();
-    ASSERT_TRUE(pdftest::QpdfChecks(path()));
-    pdftest::Run("pdfimages", {path().string(), (dir / "drawn").string()});
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    pdfwriter::writer::test::Run("pdfimages", {path().string(), (dir / "drawn").string()});
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         size_t index = &kind - kinds.data();
         char name[32];
         std::snprintf(name, sizeof name, "drawn-%03zu.ppm", index);
-        std::string drawn = PpmSamples(testsupport::ReadFile(dir / name));
+        std::string drawn = PpmSamples(tests::support::ReadFile(dir / name));
         auto source = dir / (std::string("image-") + std::to_string(index) + "." + kind.extension);
         int code = -1;
         // ImageMagick keeps a TGA's rows as stored unless asked to turn them upright.
-        std::string decoded = pdftest::Run(
+        std::string decoded = pdfwriter::writer::test::Run(
             "convert", {source.string(), "-auto-orient", "-depth", "8", "rgb:-"}, &code);
         ASSERT_EQ(code, 0);
         EXPECT_TRUE(drawn == decoded);

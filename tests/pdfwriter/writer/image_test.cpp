@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace imagefiles;
+using namespace pdfwriter::writer::test;
 using pdfwriter::ReadImage;
 
 TEST(ImageReaders, BmpOfEveryDepthAndCompression) {
@@ -124,8 +124,9 @@ TEST(ImageReaders, DamagedOrUnknownFilesAreRefused) {
     hugeWidth.replace(18, 4, Le32(0x7FFFFFFF));
     std::string pixelsPastEnd = bmp;
     pixelsPastEnd.replace(10, 4, Le32(60));
-    std::string brokenJpeg = pdftest::EncodeJpeg(8, 8, 3).substr(0, 100);
-    std::string brokenPng = pdftest::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8).substr(0, 70);
+    std::string brokenJpeg = pdfwriter::writer::test::EncodeJpeg(8, 8, 3).substr(0, 100);
+    std::string brokenPng =
+        pdfwriter::writer::test::EncodePng(8, 8, PNG_COLOR_TYPE_RGB, 8).substr(0, 70);
     for (const std::string* file :
          {&truncated, &badPlanes, &hugeWidth, &pixelsPastEnd, &brokenJpeg, &brokenPng}) {
         EXPECT_FALSE(ReadImage(Bytes(*file)));
@@ -141,13 +142,15 @@ TEST(ImageReaders, EveryKindOfPngIsAccepted) {
                  {PNG_COLOR_TYPE_PALETTE, 8, 24}, {PNG_COLOR_TYPE_PALETTE, 2, 24},
                  {PNG_COLOR_TYPE_GRAY, 16, 8}};
     for (const auto& c : cases) {
-        auto image = ReadImage(Bytes(pdftest::EncodePng(13, 5, c.colorType, c.bitDepth)));
+        auto image =
+            ReadImage(Bytes(pdfwriter::writer::test::EncodePng(13, 5, c.colorType, c.bitDepth)));
         ASSERT_TRUE(image) << c.colorType << "/" << c.bitDepth;
         EXPECT_EQ(image->width, 13);
         EXPECT_EQ(image->bitsPerPixel, c.bitsPerPixel);
         EXPECT_EQ(image->pixels.size(), 13u * 5 * c.bitsPerPixel / 8);
     }
-    auto rgba = ReadImage(Bytes(pdftest::EncodePng(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8)));
+    auto rgba =
+        ReadImage(Bytes(pdfwriter::writer::test::EncodePng(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8)));
     ASSERT_TRUE(rgba); // the alpha byte of each pixel is dropped: samples 0, 13, 26, (39) 52...
     EXPECT_EQ(rgba->pixels, (std::vector<uint8_t>{0, 13, 26, 52, 65, 78}));
 }
@@ -159,7 +162,7 @@ class ImagePageTest : public WriterTest {
         ASSERT_TRUE(writer->NewPage(595, 842));
     }
     std::filesystem::path Fixture(const std::string& name, const std::string& bytes) {
-        testsupport::WriteFile(dir / name, bytes);
+        tests::support::WriteFile(dir / name, bytes);
         return dir / name;
     }
 };
@@ -172,12 +175,12 @@ TEST_F(ImagePageTest, TwoByTwoBmpBecomesAnRgbXObject) {
                        "/BitsPerComponent 8\n/ColorSpace/DeviceRGB\n/Filter[/FlateDecode]\n"
                        "/Length "),
               std::string::npos);
-    auto streams = pdftest::InflatedStreams(pdf);
+    auto streams = pdfwriter::writer::test::InflatedStreams(pdf);
     EXPECT_NE(std::find(streams.begin(), streams.end(), kTopRedGreenBottomBlueWhite),
               streams.end());
     EXPECT_NE(pdf.find("/ProcSet [/PDF/ImageC]\n/XObject<<\n/I0 "), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string list = pdftest::Run("pdfimages", {"-list", path().string()});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string list = pdfwriter::writer::test::Run("pdfimages", {"-list", path().string()});
     EXPECT_NE(list.find("image       2     2  rgb     3   8  image  no"), std::string::npos)
         << list;
 }
@@ -197,7 +200,7 @@ TEST_F(ImagePageTest, ThreeByTwoFromMemoryReadsEighteenBytes) {
     }
     EXPECT_TRUE(writer->ImageOutMem(0, 0, pixels.data(), 3, 2));
     writer->EndPage();
-    auto streams = pdftest::InflatedStreams(Finish());
+    auto streams = pdfwriter::writer::test::InflatedStreams(Finish());
     EXPECT_NE(std::find(streams.begin(), streams.end(), std::string(pixels.begin(), pixels.end())),
               streams.end());
 }
@@ -205,8 +208,8 @@ TEST_F(ImagePageTest, ThreeByTwoFromMemoryReadsEighteenBytes) {
 TEST_F(ImagePageTest, TwoImagesGiveThreeContentStreams) {
     writer->Rectangle(1, 1, 5, 5);
     writer->Stroke();
-    auto jpeg = Fixture("a.jpg", pdftest::EncodeJpeg(16, 8, 3));
-    auto gray = Fixture("g.jpg", pdftest::EncodeJpeg(8, 8, 1));
+    auto jpeg = Fixture("a.jpg", pdfwriter::writer::test::EncodeJpeg(16, 8, 3));
+    auto gray = Fixture("g.jpg", pdfwriter::writer::test::EncodeJpeg(8, 8, 1));
     EXPECT_TRUE(writer->ImageOut(10, 10, jpeg));
     EXPECT_TRUE(writer->ImageOut(40, 10, gray));
     writer->EndPage();
@@ -218,8 +221,8 @@ TEST_F(ImagePageTest, TwoImagesGiveThreeContentStreams) {
     EXPECT_NE(pdf.find("/ProcSet [/PDF/ImageB/ImageC]\n/XObject<<\n/I0 "), std::string::npos);
     EXPECT_NE(pdf.find("/I1 "), std::string::npos);
     EXPECT_NE(pdf.find("/ColorSpace/DeviceGray"), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string images = pdftest::Run("pdfimages", {"-list", path().string()});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string images = pdfwriter::writer::test::Run("pdfimages", {"-list", path().string()});
     EXPECT_NE(images.find("image      16     8  rgb"), std::string::npos) << images;
     EXPECT_NE(images.find("image       8     8  gray"), std::string::npos) << images;
 }
@@ -236,13 +239,13 @@ TEST_F(ImagePageTest, PngKindsOnARealPage) {
     int x = 0;
     for (int colorType : {PNG_COLOR_TYPE_RGB_ALPHA, PNG_COLOR_TYPE_PALETTE, PNG_COLOR_TYPE_GRAY}) {
         auto file = Fixture("p" + std::to_string(colorType) + ".png",
-                            pdftest::EncodePng(20, 10, colorType, 8));
+                            pdfwriter::writer::test::EncodePng(20, 10, colorType, 8));
         EXPECT_TRUE(writer->ImageOut(static_cast<float>(x += 30), 100, file, 1, 1));
     }
     writer->EndPage();
     Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string images = pdftest::Run("pdfimages", {"-list", path().string()});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string images = pdfwriter::writer::test::Run("pdfimages", {"-list", path().string()});
     // The RGBA image's alpha falls below half in places: its mask is listed too.
     EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 3 + 1) << images;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using pdftest::Raster;
+using pdfwriter::writer::test::Raster;
 
 // One row of four pixels of opacity 0, 100, 200 and 255: the first two fall below half.
 constexpr uint8_t OPACITY[4] = {0, 100, 200, 255};
@@ -35,11 +35,13 @@ std::vector<Case> Cases() {
     }
     constexpr int TOP_FIRST = 0x20, EIGHT_ALPHA_BITS = 0x08;
     return {
-        {"RGBA PNG", "png", pdftest::EncodePngSamples(4, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba), BLUE},
+        {"RGBA PNG", "png",
+         pdfwriter::writer::test::EncodePngSamples(4, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba), BLUE},
         {"grey and alpha PNG", "png",
-         pdftest::EncodePngSamples(4, 2, PNG_COLOR_TYPE_GRAY_ALPHA, greyAlpha), BLACK},
+         pdfwriter::writer::test::EncodePngSamples(4, 2, PNG_COLOR_TYPE_GRAY_ALPHA, greyAlpha),
+         BLACK},
         {"32-bit TGA with alpha", "tga",
-         imagefiles::Tga(2, 4, 2, 32, "", TOP_FIRST | EIGHT_ALPHA_BITS, bgra), BLUE},
+         pdfwriter::writer::test::Tga(2, 4, 2, 32, "", TOP_FIRST | EIGHT_ALPHA_BITS, bgra), BLUE},
     };
 }
 
@@ -55,13 +57,14 @@ TEST_F(ImageTransparency, PixelsBelowHalfOpacityShowWhatIsUnderThem) {
         writer->Rectangle(0, 0, 100, 50);
         writer->Fill();
         auto file = dir / (std::string("image.") + c.extension);
-        testsupport::WriteFile(file, c.file);
+        tests::support::WriteFile(file, c.file);
         // Each image pixel becomes 20 x 20 points, at 72 dpi as many device pixels.
         ASSERT_TRUE(writer->ImageOut(10, 5, file, 20, 20)) << writer->LastError();
         writer->EndPage();
         Finish();
-        ASSERT_TRUE(pdftest::QpdfChecks(path()));
-        Raster page = pdftest::RenderPage(path(), 72, pdftest::Renderer::Poppler);
+        ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+        Raster page = pdfwriter::writer::test::RenderPage(
+            path(), 72, pdfwriter::writer::test::Renderer::Poppler);
         ASSERT_EQ(page.width, 100);
         for (int column = 0; column < 4; ++column) {
             auto expected = OPACITY[column] < 128 ? RED : c.colour;
@@ -81,8 +84,8 @@ TEST_F(ImageTransparency, AnOpaqueAlphaChannelAddsNoMask) {
         rgba += std::string{static_cast<char>(i * 30), 20, 40, static_cast<char>(opacity)};
         rgb += std::string{static_cast<char>(i * 30), 20, 40};
     }
-    testsupport::WriteFile(dir / "opaque.png",
-                           pdftest::EncodePngSamples(4, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba));
+    tests::support::WriteFile(dir / "opaque.png", pdfwriter::writer::test::EncodePngSamples(
+                                                      4, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba));
     ASSERT_TRUE(writer->NewPage(100, 50));
     ASSERT_TRUE(writer->ImageOut(10, 5, dir / "opaque.png"));
     writer->EndPage();
@@ -91,7 +94,7 @@ TEST_F(ImageTransparency, AnOpaqueAlphaChannelAddsNoMask) {
     EXPECT_NE(pdf.find("<<\n/Type /XObject\n/Subtype /Image\n/Width 4\n/Height 2\n"
                        "/BitsPerComponent 8\n/ColorSpace/DeviceRGB\n/Filter[/FlateDecode]\n"),
               std::string::npos);
-    auto streams = pdftest::InflatedStreams(pdf);
+    auto streams = pdfwriter::writer::test::InflatedStreams(pdf);
     EXPECT_NE(std::find(streams.begin(), streams.end(), rgb), streams.end());
 }
 
@@ -100,8 +103,8 @@ TEST_F(ImageTransparency, TheMaskIsAOneBitStencilOfTheTransparentPixels) {
     for (int i = 0; i < 9 * 2; ++i) { // two rows of nine: the stencil rows take two bytes each
         rgba += std::string{0, 0, 0, static_cast<char>(i == 0 || i == 8 || i == 10 ? 0 : 255)};
     }
-    testsupport::WriteFile(dir / "nine.png",
-                           pdftest::EncodePngSamples(9, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba));
+    tests::support::WriteFile(dir / "nine.png", pdfwriter::writer::test::EncodePngSamples(
+                                                    9, 2, PNG_COLOR_TYPE_RGB_ALPHA, rgba));
     ASSERT_TRUE(writer->NewPage(100, 50));
     ASSERT_TRUE(writer->ImageOut(10, 5, dir / "nine.png"));
     writer->EndPage();
@@ -109,9 +112,9 @@ TEST_F(ImageTransparency, TheMaskIsAOneBitStencilOfTheTransparentPixels) {
     EXPECT_NE(pdf.find("/ImageMask true\n/BitsPerComponent 1\n"), std::string::npos);
     // Row 0: pixels 0 and 8 transparent (1000 0000, 1000 0000); row 1: pixel 1 (0100 0000, 0).
     const std::string stencil{'\x80', '\x80', '\x40', '\x00'};
-    auto streams = pdftest::InflatedStreams(pdf);
+    auto streams = pdfwriter::writer::test::InflatedStreams(pdf);
     EXPECT_NE(std::find(streams.begin(), streams.end(), stencil), streams.end());
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 } // namespace

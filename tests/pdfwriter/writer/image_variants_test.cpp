@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace imagefiles;
+using namespace pdfwriter::writer::test;
 
 constexpr int W = 16, H = 8;
 
@@ -82,9 +82,9 @@ struct Kind {
 };
 
 std::vector<Kind> Kinds() {
-    std::string noJfif = pdftest::EncodeJpeg(W, H, 3, false);
+    std::string noJfif = pdfwriter::writer::test::EncodeJpeg(W, H, 3, false);
     std::string xmp = "http://ns.adobe.com/xap/1.0/" + std::string(1, '\0') + "<x:xmpmeta/>";
-    std::string cmyk = pdftest::EncodeJpeg(W, H, 4);
+    std::string cmyk = pdfwriter::writer::test::EncodeJpeg(W, H, 4);
     std::string greyRgb;
     for (char v : Greys()) {
         greyRgb += std::string(3, v);
@@ -98,7 +98,7 @@ std::vector<Kind> Kinds() {
         {"JPEG starting with an XMP segment", "jpg", WithSegment(noJfif, 0xE1, xmp), "rgb"},
         {"JPEG starting with a comment", "jpg", WithSegment(noJfif, 0xFE, "made by hand"), "rgb"},
         {"JPEG with an ICC profile segment before JFIF", "jpg",
-         WithSegment(pdftest::EncodeJpeg(W, H, 3), 0xE2, "ICC_PROFILE"), "rgb"},
+         WithSegment(pdfwriter::writer::test::EncodeJpeg(W, H, 3), 0xE2, "ICC_PROFILE"), "rgb"},
         {"Adobe CMYK JPEG after an XMP segment", "jpg", WithSegment(cmyk, 0xE1, xmp), "rgb"},
         {"colour-mapped TGA, 24-bit map", "tga", ColourMappedTga(1, 24, MAP24, 5, Indexes()),
          "index"},
@@ -109,11 +109,13 @@ std::vector<Kind> Kinds() {
         {"grey TGA", "tga", Tga(3, W, H, 8, "", 0x20, Greys()), "gray"},
         {"run-length grey TGA", "tga", Tga(11, W, H, 8, "", 0x20, RunLengthBytes(Greys())), "gray"},
         {"RGB PNG of grey pixels", "png",
-         pdftest::EncodePngSamples(W, H, PNG_COLOR_TYPE_RGB, greyRgb), "gray"},
-        {"1-bit grey PNG", "png", pdftest::EncodePng(W, H, PNG_COLOR_TYPE_GRAY, 1), "gray"},
+         pdfwriter::writer::test::EncodePngSamples(W, H, PNG_COLOR_TYPE_RGB, greyRgb), "gray"},
+        {"1-bit grey PNG", "png", pdfwriter::writer::test::EncodePng(W, H, PNG_COLOR_TYPE_GRAY, 1),
+         "gray"},
         {"grey PNG of black and white", "png",
-         pdftest::EncodePngSamples(W, H, PNG_COLOR_TYPE_GRAY, blackWhite), "gray"},
-        {"palette PNG", "png", pdftest::EncodePng(W, H, PNG_COLOR_TYPE_PALETTE, 8), "index"},
+         pdfwriter::writer::test::EncodePngSamples(W, H, PNG_COLOR_TYPE_GRAY, blackWhite), "gray"},
+        {"palette PNG", "png", pdfwriter::writer::test::EncodePng(W, H, PNG_COLOR_TYPE_PALETTE, 8),
+         "index"},
     };
 }
 
@@ -154,15 +156,15 @@ TEST_F(ImageVariantsTest, DrawnPixelForPixelAsImageMagickDecodesThemInTheirSmall
     float y = 20;
     for (const Kind& kind : kinds) {
         auto file = dir / ("kind-" + std::to_string(&kind - kinds.data()) + "." + kind.extension);
-        testsupport::WriteFile(file, kind.file);
+        tests::support::WriteFile(file, kind.file);
         EXPECT_TRUE(writer->ImageOut(20, y += 30, file))
             << kind.name << ": " << writer->LastError();
     }
     writer->EndPage();
     Finish();
-    ASSERT_TRUE(pdftest::QpdfChecks(path()));
-    std::string list = pdftest::Run("pdfimages", {"-list", path().string()});
-    pdftest::Run("pdfimages", {path().string(), (dir / "drawn").string()});
+    ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string list = pdfwriter::writer::test::Run("pdfimages", {"-list", path().string()});
+    pdfwriter::writer::test::Run("pdfimages", {path().string(), (dir / "drawn").string()});
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         size_t index = &kind - kinds.data();
@@ -179,12 +181,12 @@ TEST_F(ImageVariantsTest, DrawnPixelForPixelAsImageMagickDecodesThemInTheirSmall
             char name[32];
             std::snprintf(name, sizeof name, "drawn-%03zu.%s", index, extension);
             if (std::filesystem::exists(dir / name)) {
-                drawn = RgbOfPnm(testsupport::ReadFile(dir / name));
+                drawn = RgbOfPnm(tests::support::ReadFile(dir / name));
             }
         }
         auto source = dir / ("kind-" + std::to_string(index) + "." + kind.extension);
         int code = -1;
-        std::string decoded = pdftest::Run(
+        std::string decoded = pdfwriter::writer::test::Run(
             "convert", {source.string(), "-auto-orient", "-depth", "8", "rgb:-"}, &code);
         ASSERT_EQ(code, 0);
         ASSERT_EQ(drawn.size(), static_cast<size_t>(W * H * 3));
@@ -197,8 +199,8 @@ TEST_F(ImageVariantsTest, AColourfulImageStaysRgbWhenAPaletteWouldNotBeSmaller) 
     for (int i = 0; i < 4; ++i) { // four colours in four pixels: 12 bytes as they are
         rgb += std::string{static_cast<char>(i * 60), static_cast<char>(255 - i * 60), 7};
     }
-    testsupport::WriteFile(dir / "four.png",
-                           pdftest::EncodePngSamples(2, 2, PNG_COLOR_TYPE_RGB, rgb));
+    tests::support::WriteFile(
+        dir / "four.png", pdfwriter::writer::test::EncodePngSamples(2, 2, PNG_COLOR_TYPE_RGB, rgb));
     ASSERT_TRUE(writer->NewPage(100, 100));
     ASSERT_TRUE(writer->ImageOut(10, 10, dir / "four.png"));
     writer->EndPage();
@@ -208,8 +210,8 @@ TEST_F(ImageVariantsTest, AColourfulImageStaysRgbWhenAPaletteWouldNotBeSmaller) 
 }
 
 TEST_F(ImageVariantsTest, APaletteImageIsStoredAsIndexesIntoItsColours) {
-    testsupport::WriteFile(dir / "palette.png",
-                           pdftest::EncodePng(16, 2, PNG_COLOR_TYPE_PALETTE, 2));
+    tests::support::WriteFile(dir / "palette.png",
+                              pdfwriter::writer::test::EncodePng(16, 2, PNG_COLOR_TYPE_PALETTE, 2));
     ASSERT_TRUE(writer->NewPage(100, 100));
     ASSERT_TRUE(writer->ImageOut(10, 10, dir / "palette.png"));
     writer->EndPage();
@@ -218,11 +220,11 @@ TEST_F(ImageVariantsTest, APaletteImageIsStoredAsIndexesIntoItsColours) {
     EXPECT_NE(pdf.find("/BitsPerComponent 2\n/ColorSpace[/Indexed/DeviceRGB 3 "),
               std::string::npos);
     EXPECT_NE(pdf.find("/ProcSet [/PDF/ImageI]"), std::string::npos);
-    auto streams = pdftest::InflatedStreams(pdf);
+    auto streams = pdfwriter::writer::test::InflatedStreams(pdf);
     const std::string colours("\xFF\0\0\0\xFF\0\0\0\xFF\xFF\xFF\xFF", 12);
     EXPECT_NE(std::find(streams.begin(), streams.end(), colours), streams.end());
     EXPECT_NE(std::find(streams.begin(), streams.end(), std::string(8, '\x1B')), streams.end());
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-using pdftest::Raster;
-using pdftest::Renderer;
+using pdfwriter::writer::test::Raster;
+using pdfwriter::writer::test::Renderer;
 
 struct Case {
     const char* what;
@@ -17,14 +17,16 @@ struct Case {
 
 std::vector<Case> Cases() {
     using pdfwriter::PdfVersion;
-    std::string baseline = pdftest::EncodeJpeg(40, 24, 3);
-    std::string progressive = pdftest::EncodeJpeg(40, 24, 3, true, false, true);
+    std::string baseline = pdfwriter::writer::test::EncodeJpeg(40, 24, 3);
+    std::string progressive = pdfwriter::writer::test::EncodeJpeg(40, 24, 3, true, false, true);
     return {
         {"baseline RGB", baseline, PdfVersion::V13, true, "DeviceRGB"},
-        {"baseline grey", pdftest::EncodeJpeg(40, 24, 1), PdfVersion::V13, true, "DeviceGray"},
+        {"baseline grey", pdfwriter::writer::test::EncodeJpeg(40, 24, 1), PdfVersion::V13, true,
+         "DeviceGray"},
         {"progressive in 1.3", progressive, PdfVersion::V13, false, "DeviceRGB"},
         {"progressive in 1.4", progressive, PdfVersion::V14, true, "DeviceRGB"},
-        {"CMYK", pdftest::EncodeJpeg(40, 24, 4), PdfVersion::V13, false, "DeviceRGB"},
+        {"CMYK", pdfwriter::writer::test::EncodeJpeg(40, 24, 4), PdfVersion::V13, false,
+         "DeviceRGB"},
         {"without its end marker", baseline.substr(0, baseline.size() - 2), PdfVersion::V13, false,
          "DeviceRGB"},
     };
@@ -38,7 +40,7 @@ class JpegPassThrough : public WriterTest {
         EXPECT_NE(writer, nullptr);
         writer->SetJpegPassThrough(passThrough);
         writer->NewPage(60, 40);
-        testsupport::WriteFile(dir / "photo.jpg", jpeg);
+        tests::support::WriteFile(dir / "photo.jpg", jpeg);
         EXPECT_TRUE(writer->ImageOut(10, 8, dir / "photo.jpg")) << writer->LastError();
         writer->EndPage();
         return Finish();
@@ -50,17 +52,18 @@ TEST_F(JpegPassThrough, StoresTheFileAsItIsOnlyWhereReadersCanDecodeIt) {
         SCOPED_TRACE(c.what);
         std::string decoded = Write(c.jpeg, c.version, false);
         EXPECT_EQ(decoded.find("DCTDecode"), std::string::npos);
-        const Raster decodedPages[2] = {pdftest::RenderPage(path(), 72, Renderer::Poppler),
-                                        pdftest::RenderPage(path(), 72, Renderer::Mupdf)};
+        const Raster decodedPages[2] = {
+            pdfwriter::writer::test::RenderPage(path(), 72, Renderer::Poppler),
+            pdfwriter::writer::test::RenderPage(path(), 72, Renderer::Mupdf)};
 
         std::string pdf = Write(c.jpeg, c.version, true);
-        ASSERT_TRUE(pdftest::QpdfChecks(path()));
+        ASSERT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
         EXPECT_EQ(pdf.find("/Filter[/DCTDecode]") != std::string::npos, c.passesThrough);
         EXPECT_EQ(pdf.find(c.jpeg) != std::string::npos, c.passesThrough);
         EXPECT_NE(pdf.find(std::string("/ColorSpace/") + c.colorSpace + "\n"), std::string::npos);
         // The reader's decoder and the writer's agree within rounding.
         for (Renderer renderer : {Renderer::Poppler, Renderer::Mupdf}) {
-            Raster page = pdftest::RenderPage(path(), 72, renderer);
+            Raster page = pdfwriter::writer::test::RenderPage(path(), 72, renderer);
             const Raster& decodedPage = decodedPages[renderer == Renderer::Poppler ? 0 : 1];
             ASSERT_EQ(page.rgb.size(), decodedPage.rgb.size());
             int largest = 0;
@@ -76,8 +79,8 @@ TEST_F(JpegPassThrough, StoresTheFileAsItIsOnlyWhereReadersCanDecodeIt) {
 // Drawn again, a file is read again: the document holds it as it is, once when images are shared
 // and at every drawing when not.
 TEST_F(JpegPassThrough, AFileDrawnAgainIsStoredAsItIsOnceOrEveryTime) {
-    std::string jpeg = pdftest::EncodeJpeg(40, 24, 3);
-    testsupport::WriteFile(dir / "logo.jpg", jpeg);
+    std::string jpeg = pdfwriter::writer::test::EncodeJpeg(40, 24, 3);
+    tests::support::WriteFile(dir / "logo.jpg", jpeg);
     for (bool shared : {true, false}) {
         writer = pdfwriter::DocumentWriter::Open(path(), fonts);
         ASSERT_NE(writer, nullptr);
@@ -90,7 +93,7 @@ TEST_F(JpegPassThrough, AFileDrawnAgainIsStoredAsItIsOnceOrEveryTime) {
             writer->EndPage();
         }
         std::string pdf = Finish();
-        EXPECT_TRUE(pdftest::QpdfChecks(path()));
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
         size_t copies = 0;
         for (size_t at = pdf.find(jpeg); at != std::string::npos; at = pdf.find(jpeg, at + 1)) {
             ++copies;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using imagefiles::Bytes;
+using pdfwriter::writer::test::Bytes;
 
 // Where marker `code` first stands in `jpeg`, from `from` on.
 size_t MarkerAt(const std::string& jpeg, char code, size_t from = 0) {
@@ -25,15 +25,17 @@ TEST(JpegStructure, FilesAsEncodersWriteThemAreSound) {
         const char* what;
         std::string jpeg;
     } sound[] = {
-        {"baseline RGB", pdftest::EncodeJpeg(40, 24, 3)},
-        {"baseline grey", pdftest::EncodeJpeg(40, 24, 1)},
-        {"progressive", pdftest::EncodeJpeg(40, 24, 3, true, false, true)},
-        {"CMYK", pdftest::EncodeJpeg(40, 24, 4)},
-        {"with an Exif segment", imagefiles::WithExif(pdftest::EncodeJpeg(40, 24, 3, false))},
+        {"baseline RGB", pdfwriter::writer::test::EncodeJpeg(40, 24, 3)},
+        {"baseline grey", pdfwriter::writer::test::EncodeJpeg(40, 24, 1)},
+        {"progressive", pdfwriter::writer::test::EncodeJpeg(40, 24, 3, true, false, true)},
+        {"CMYK", pdfwriter::writer::test::EncodeJpeg(40, 24, 4)},
+        {"with an Exif segment",
+         pdfwriter::writer::test::WithExif(pdfwriter::writer::test::EncodeJpeg(40, 24, 3, false))},
         {"with restart markers",
-         pdftest::EncodeJpeg({.width = 40, .height = 40, .restartRows = 1})},
+         pdfwriter::writer::test::EncodeJpeg({.width = 40, .height = 40, .restartRows = 1})},
         {"progressive with restart markers",
-         pdftest::EncodeJpeg({.width = 40, .height = 40, .progressive = true, .restartRows = 1})},
+         pdfwriter::writer::test::EncodeJpeg(
+             {.width = 40, .height = 40, .progressive = true, .restartRows = 1})},
     };
     for (const auto& c : sound) {
         EXPECT_EQ(pdfwriter::JpegStructureFault(Bytes(c.jpeg)), std::nullopt) << c.what;
@@ -47,7 +49,7 @@ struct Damage {
 };
 
 std::vector<Damage> Damages() {
-    const std::string ok = pdftest::EncodeJpeg(40, 24, 3);
+    const std::string ok = pdfwriter::writer::test::EncodeJpeg(40, 24, 3);
     const size_t jfif = MarkerAt(ok, '\xE0');
     const size_t frame = MarkerAt(ok, '\xC0');
     const size_t table = MarkerAt(ok, '\xC4', frame);
@@ -67,7 +69,8 @@ std::vector<Damage> Damages() {
     }
     const std::string frameSegment = ok.substr(frame, 2 + 17);
 
-    const std::string restarts = pdftest::EncodeJpeg({.width = 40, .height = 40, .restartRows = 1});
+    const std::string restarts =
+        pdfwriter::writer::test::EncodeJpeg({.width = 40, .height = 40, .restartRows = 1});
     const size_t restartScan = MarkerAt(restarts, '\xDA');
     const size_t restartData = restartScan + 2 + 12;
     const size_t firstRestart = MarkerAt(restarts, '\xD0', restartData);
@@ -90,7 +93,7 @@ std::vector<Damage> Damages() {
          At("truncated JPEG file: a segment running past the end of the file", table)},
         {"truncated after a segment", ok.substr(0, afterJfif),
          At("truncated JPEG file: no end-of-image marker", afterJfif)},
-        {"a segment length of 1", imagefiles::WithBogusMarkerLength(ok),
+        {"a segment length of 1", pdfwriter::writer::test::WithBogusMarkerLength(ok),
          At("damaged JPEG file: a segment length shorter than its own two bytes", table)},
         {"a table segment one byte too long", longTable,
          At("damaged JPEG file: a Huffman table segment that does not hold the tables it counts",
@@ -123,8 +126,9 @@ std::vector<Damage> Damages() {
 // data, a restart marker or the end marker itself.
 TEST(JpegStructure, EveryTruncationIsRefused) {
     const std::string files[] = {
-        pdftest::EncodeJpeg(40, 24, 3),
-        pdftest::EncodeJpeg({.width = 40, .height = 40, .progressive = true, .restartRows = 1}),
+        pdfwriter::writer::test::EncodeJpeg(40, 24, 3),
+        pdfwriter::writer::test::EncodeJpeg(
+            {.width = 40, .height = 40, .progressive = true, .restartRows = 1}),
     };
     for (const std::string& jpeg : files) {
         for (size_t length = 0; length < jpeg.size(); ++length) {

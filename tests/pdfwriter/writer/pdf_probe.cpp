@@ -11,7 +11,7 @@
 #include <png.h>
 #include <zlib.h>
 
-namespace pdftest {
+namespace pdfwriter::inline writer::test {
 
 namespace {
 
@@ -340,7 +340,7 @@ Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer, 
         ppm += ".ppm";
         Run("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-o", ppm, pdf.string(), number});
     }
-    std::string bytes = testsupport::ReadFile(ppm);
+    std::string bytes = tests::support::ReadFile(ppm);
     Raster raster;
     // P6, width, height, 255, then one whitespace byte before the samples.
     size_t at = 0;
@@ -379,4 +379,4 @@ size_t Occurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
-} // namespace pdftest
+} // namespace pdfwriter::inline writer::test

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Reading back what the writer produced: streams inflated, outside tools run.
-namespace pdftest {
+namespace pdfwriter::inline writer::test {
 
 // Every stream of the file, decompressed, in file order.
 std::vector<std::string> InflatedStreams(const std::string& pdf);
@@ -97,4 +97,4 @@ enum class Renderer { Poppler, Mupdf };
 // Page `page` of `pdf` at `dpi`, drawn by pdftoppm or by mutool draw; empty when it fails.
 Raster RenderPage(const std::filesystem::path& pdf, int dpi, Renderer renderer, int page = 1);
 
-} // namespace pdftest
+} // namespace pdfwriter::inline writer::test

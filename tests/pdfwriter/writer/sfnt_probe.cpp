@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace sfnttest {
+namespace pdfwriter::inline writer::test {
 
 Sfnt::Sfnt(std::string bytes) : bytes_(std::move(bytes)) {
     int count = U16(4);
@@ -82,4 +82,4 @@ void PutU32(std::string& bytes, size_t at, uint32_t value) {
     PutU16(bytes, at + 2, value & 0xFFFF);
 }
 
-} // namespace sfnttest
+} // namespace pdfwriter::inline writer::test

@@ -8,7 +8,7 @@
 
 // Reading a TrueType font program in tests, straight from the format's rules and independent of
 // the writer's own reader, so a reduced program can be checked against the whole one.
-namespace sfnttest {
+namespace pdfwriter::inline writer::test {
 
 struct TableRecord {
     uint32_t checksum = 0, offset = 0, length = 0;
@@ -46,4 +46,4 @@ uint32_t WordSum(std::string_view bytes);
 void PutU16(std::string& bytes, size_t at, uint32_t value);
 void PutU32(std::string& bytes, size_t at, uint32_t value);
 
-} // namespace sfnttest
+} // namespace pdfwriter::inline writer::test

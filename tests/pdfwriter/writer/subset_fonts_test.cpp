@@ -43,25 +43,25 @@ class SubsetFonts : public ::testing::Test {
         }
         writer->EndPage();
         EXPECT_TRUE(writer->Close());
-        EXPECT_TRUE(pdftest::QpdfChecks(path)) << name;
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path)) << name;
         return path;
     }
     std::string Fonts(const std::filesystem::path& path) {
-        return pdftest::Run("pdffonts", {path.string()});
+        return pdfwriter::writer::test::Run("pdffonts", {path.string()});
     }
     // The page at 150 dpi as PNG bytes.
     std::string Render(const std::filesystem::path& path) {
-        pdftest::Run("pdftoppm",
-                     {"-r", "150", "-png", "-singlefile", path.string(), path.string()});
-        return testsupport::ReadFile(path.string() + ".png");
+        pdfwriter::writer::test::Run(
+            "pdftoppm", {"-r", "150", "-png", "-singlefile", path.string(), path.string()});
+        return tests::support::ReadFile(path.string() + ".png");
     }
     // The six-letter tag pdffonts lists before `face`, or empty.
     std::string Tag(const std::filesystem::path& path, const std::string& face) {
-        return pdftest::SubsetTag(Fonts(path), face);
+        return pdfwriter::writer::test::SubsetTag(Fonts(path), face);
     }
 
     platform::FontconfigFonts systemFonts_;
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
 };
 
 TEST_F(SubsetFonts, TheReducedFontDrawsTheSamePixelsAsTheWholeOne) {
@@ -70,14 +70,15 @@ TEST_F(SubsetFonts, TheReducedFontDrawsTheSamePixelsAsTheWholeOne) {
         auto reduced = Write("reduced.pdf", {face, true, {SAMPLE, "Puzzle Pack 1 of 9"}});
         std::string tag = Tag(reduced, face);
         ASSERT_EQ(tag.size(), 6u) << Fonts(reduced);
-        EXPECT_EQ(pdftest::FontLine(Fonts(reduced), tag + "+" + face),
+        EXPECT_EQ(pdfwriter::writer::test::FontLine(Fonts(reduced), tag + "+" + face),
                   "TrueType WinAnsi yes yes no");
-        EXPECT_EQ(pdftest::FontLine(Fonts(whole), face), "TrueType WinAnsi yes no no");
+        EXPECT_EQ(pdfwriter::writer::test::FontLine(Fonts(whole), face),
+                  "TrueType WinAnsi yes no no");
         std::string pixels = Render(whole);
         ASSERT_GT(pixels.size(), 1000u) << face;
         EXPECT_TRUE(pixels == Render(reduced)) << face << ": the pages differ";
-        EXPECT_EQ(pdftest::Run("pdftotext", {reduced.string(), "-"}),
-                  pdftest::Run("pdftotext", {whole.string(), "-"}));
+        EXPECT_EQ(pdfwriter::writer::test::Run("pdftotext", {reduced.string(), "-"}),
+                  pdfwriter::writer::test::Run("pdftotext", {whole.string(), "-"}));
         EXPECT_LT(std::filesystem::file_size(reduced) * 4, std::filesystem::file_size(whole))
             << face;
     }
@@ -102,11 +103,16 @@ TEST_F(SubsetFonts, EveryWinAnsiCharacterLooksTheSameInPopplerAndMupdf) {
         auto whole = Write("whole.pdf", page);
         page.subset = true;
         auto reduced = Write("reduced.pdf", page);
-        for (pdftest::Renderer renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-            SCOPED_TRACE(face +
-                         (renderer == pdftest::Renderer::Poppler ? " in poppler" : " in mupdf"));
-            pdftest::Raster wholePage = pdftest::RenderPage(whole, 100, renderer);
-            pdftest::Raster reducedPage = pdftest::RenderPage(reduced, 100, renderer);
+        for (pdfwriter::writer::test::Renderer renderer :
+             {pdfwriter::writer::test::Renderer::Poppler,
+              pdfwriter::writer::test::Renderer::Mupdf}) {
+            SCOPED_TRACE(face + (renderer == pdfwriter::writer::test::Renderer::Poppler
+                                     ? " in poppler"
+                                     : " in mupdf"));
+            pdfwriter::writer::test::Raster wholePage =
+                pdfwriter::writer::test::RenderPage(whole, 100, renderer);
+            pdfwriter::writer::test::Raster reducedPage =
+                pdfwriter::writer::test::RenderPage(reduced, 100, renderer);
             ASSERT_GT(wholePage.rgb.size(), 1000u);
             ASSERT_EQ(wholePage.rgb.size(), reducedPage.rgb.size());
             size_t differing = 0;
@@ -137,7 +143,7 @@ class RenamedMu : public platform::FontService {
 };
 
 // The glyph of `character` in the (3, 1) format 4 cmap subtable at `table`.
-uint16_t GlyphOf(const sfnttest::Sfnt& font, size_t table, uint16_t character) {
+uint16_t GlyphOf(const pdfwriter::writer::test::Sfnt& font, size_t table, uint16_t character) {
     size_t segments = font.U16(table + 6) / 2;
     size_t ends = table + 14, starts = ends + 2 * segments + 2;
     size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
@@ -157,14 +163,14 @@ uint16_t GlyphOf(const sfnttest::Sfnt& font, size_t table, uint16_t character) {
 // `program` with its Mac Roman subtable's platform made 2 (ISO, which readers pass over) and the
 // post names (format 2) of the glyphs of `a` and `b` swapped.
 std::vector<uint8_t> SwapNames(const std::vector<uint8_t>& program, uint16_t a, uint16_t b) {
-    sfnttest::Sfnt font(std::string(program.begin(), program.end()));
+    pdfwriter::writer::test::Sfnt font(std::string(program.begin(), program.end()));
     std::string bytes = font.bytes();
     uint32_t cmap = font.Table("cmap");
     size_t unicode = 0;
     for (uint16_t i = 0; i < font.U16(cmap + 2); ++i) {
         size_t record = cmap + 4 + 8 * size_t{i};
         if (font.U16(record) == 1) {
-            sfnttest::PutU16(bytes, record, 2);
+            pdfwriter::writer::test::PutU16(bytes, record, 2);
         }
         if (font.U16(record) == 3 && font.U16(record + 2) == 1) {
             unicode = cmap + font.U32(record + 4);
@@ -175,8 +181,8 @@ std::vector<uint8_t> SwapNames(const std::vector<uint8_t>& program, uint16_t a, 
     size_t nameA = post + 34 + 2 * size_t{GlyphOf(font, unicode, a)};
     size_t nameB = post + 34 + 2 * size_t{GlyphOf(font, unicode, b)};
     uint16_t first = font.U16(nameA);
-    sfnttest::PutU16(bytes, nameA, font.U16(nameB));
-    sfnttest::PutU16(bytes, nameB, first);
+    pdfwriter::writer::test::PutU16(bytes, nameA, font.U16(nameB));
+    pdfwriter::writer::test::PutU16(bytes, nameB, first);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -188,11 +194,14 @@ TEST_F(SubsetFonts, AGlyphReachedThroughItsPostNameIsKept) {
     auto whole = Write("whole.pdf", page, &fonts);
     page.subset = true;
     auto reduced = Write("reduced.pdf", page, &fonts);
-    for (pdftest::Renderer renderer : {pdftest::Renderer::Poppler, pdftest::Renderer::Mupdf}) {
-        pdftest::Raster wholePage = pdftest::RenderPage(whole, 100, renderer);
+    for (pdfwriter::writer::test::Renderer renderer :
+         {pdfwriter::writer::test::Renderer::Poppler, pdfwriter::writer::test::Renderer::Mupdf}) {
+        pdfwriter::writer::test::Raster wholePage =
+            pdfwriter::writer::test::RenderPage(whole, 100, renderer);
         ASSERT_GT(wholePage.rgb.size(), 1000u);
-        EXPECT_TRUE(wholePage.rgb == pdftest::RenderPage(reduced, 100, renderer).rgb)
-            << (renderer == pdftest::Renderer::Poppler ? "poppler" : "mupdf");
+        EXPECT_TRUE(wholePage.rgb ==
+                    pdfwriter::writer::test::RenderPage(reduced, 100, renderer).rgb)
+            << (renderer == pdfwriter::writer::test::Renderer::Poppler ? "poppler" : "mupdf");
     }
 }
 
@@ -205,7 +214,7 @@ TEST_F(SubsetFonts, TheTagFollowsTheGlyphsShownAndNamesFontAndDescriptor) {
     EXPECT_EQ(Tag(again, "DejaVu Sans"), tag);
     EXPECT_NE(Tag(other, "DejaVu Sans"), tag);
     EXPECT_NE(Tag(other, "DejaVu Sans"), "");
-    std::string pdf = testsupport::ReadFile(first);
+    std::string pdf = tests::support::ReadFile(first);
     EXPECT_NE(pdf.find("/BaseFont /" + tag + "+DejaVu#20Sans/FirstChar 0\n"), std::string::npos);
     EXPECT_NE(pdf.find("/FontName /" + tag + "+DejaVu#20Sans/Flags 4\n"), std::string::npos);
 }
@@ -244,12 +253,14 @@ TEST_F(SubsetFonts, AProgramThatCannotBeReducedSoundlyIsEmbeddedWhole) {
     }
     DamagedSans fonts(program);
     auto path = Write("damaged.pdf", {"Damaged Sans", true, {"Sudoku"}}, &fonts);
-    EXPECT_EQ(pdftest::FontLine(Fonts(path), "Damaged Sans"), "TrueType WinAnsi yes no no");
-    std::string pdf = testsupport::ReadFile(path);
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(Fonts(path), "Damaged Sans"),
+              "TrueType WinAnsi yes no no");
+    std::string pdf = tests::support::ReadFile(path);
     size_t length1 = pdf.find("/Length1 ");
     ASSERT_NE(length1, std::string::npos);
     long object = std::stol(pdf.substr(length1 + 9));
-    EXPECT_EQ(pdftest::ObjectText(pdf, object), std::to_string(program.size()) + "\n");
+    EXPECT_EQ(pdfwriter::writer::test::ObjectText(pdf, object),
+              std::to_string(program.size()) + "\n");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class TextTest : public WriterTest {
     std::string Content() {
         writer->EndPage();
         std::string content = FinishedContent();
-        EXPECT_TRUE(pdftest::QpdfChecks(path()));
+        EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
         return content;
     }
     int font = -1;
@@ -110,7 +110,7 @@ TEST_F(TextTest, BoldVariantIsASecondFontWithTheSameFace) {
     EXPECT_NE(pdf.find("/FontName /DejaVu#20Sans,Bold/Flags 262176\n"), std::string::npos);
     EXPECT_EQ(pdf.find("/Name /F2"), std::string::npos);
     EXPECT_NE(pdf.find("/Font<<\n/F0 "), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(TextTest, FontsAreListedOnlyOnThePagesThatSelectThem) {
@@ -123,7 +123,7 @@ TEST_F(TextTest, FontsAreListedOnlyOnThePagesThatSelectThem) {
     EXPECT_NE(pdf.find("/Font<<\n/F0 "), std::string::npos);
     EXPECT_EQ(pdf.find("/F1 "), std::string::npos);
     EXPECT_NE(pdf.find("/Name /F1\n/BaseFont /Liberation#20Serif/FirstChar"), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(TextTest, OutsideReadersFindTheTextAndTheFonts) {
@@ -134,13 +134,16 @@ TEST_F(TextTest, OutsideReadersFindTheTextAndTheFonts) {
     writer->TextOutXY(72, 650, "Caf\xE9 \x80 5");
     writer->EndPage();
     Finish();
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string text = pdftest::Run("pdftotext", {path().string(), "-"});
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string text = pdfwriter::writer::test::Run("pdftotext", {path().string(), "-"});
     EXPECT_NE(text.find("Sudoku Classic (Easy)"), std::string::npos);
     EXPECT_NE(text.find("Caf\xC3\xA9 \xE2\x82\xAC 5"), std::string::npos);
-    std::string fontList = pdftest::Run("pdffonts", {path().string()});
-    EXPECT_EQ(pdftest::FontLine(fontList, "DejaVu Sans"), "TrueType WinAnsi no no no") << fontList;
-    EXPECT_EQ(pdftest::FontLine(fontList, "Liberation Sans"), "TrueType WinAnsi yes no no")
+    std::string fontList = pdfwriter::writer::test::Run("pdffonts", {path().string()});
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fontList, "DejaVu Sans"),
+              "TrueType WinAnsi no no no")
+        << fontList;
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fontList, "Liberation Sans"),
+              "TrueType WinAnsi yes no no")
         << fontList;
 }
 
@@ -160,14 +163,15 @@ TEST_F(TextTest, EastAsianFontsAsCompositeFonts) {
     EXPECT_NE(pdf.find("/Encoding /GBK-EUC-H\n"), std::string::npos);
     EXPECT_NE(pdf.find("/Ordering(GB1)\n/Supplement 2\n"), std::string::npos);
     EXPECT_NE(pdf.find("/Encoding /Identity-H\n/ToUnicode "), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
-    std::string fontList = pdftest::Run("pdffonts", {path().string()});
-    EXPECT_EQ(pdftest::FontLine(fontList, "ABCDEF+WenQuanYi Micro Hei Mono"),
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
+    std::string fontList = pdfwriter::writer::test::Run("pdffonts", {path().string()});
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fontList, "ABCDEF+WenQuanYi Micro Hei Mono"),
               "CID TrueType Identity-H yes yes yes")
         << fontList;
-    EXPECT_EQ(pdftest::FontLine(fontList, "WenQuanYi Micro Hei"), "CID TrueType GBK-EUC-H no no no")
+    EXPECT_EQ(pdfwriter::writer::test::FontLine(fontList, "WenQuanYi Micro Hei"),
+              "CID TrueType GBK-EUC-H no no no")
         << fontList;
-    std::string text = pdftest::Run("pdftotext", {path().string(), "-"});
+    std::string text = pdfwriter::writer::test::Run("pdftotext", {path().string(), "-"});
     EXPECT_NE(text.find("\xE4\xB8\xAD\xE6\x96\x87 abc"), std::string::npos) << text;
 }
 

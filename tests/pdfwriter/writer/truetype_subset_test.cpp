@@ -13,7 +13,7 @@
 namespace {
 
 using pdfwriter::ReduceToGlyphs;
-using sfnttest::Sfnt;
+using pdfwriter::writer::test::Sfnt;
 
 // DejaVu Sans (long loca offsets): glyph 36 is "A", 72 "e", 118 "acute" and 170 and 171 are the
 // composite glyphs "egrave" and "eacute", both built from "e" and an accent; numbers read from the
@@ -31,8 +31,9 @@ std::string DejaVuSans() {
 
 // A DejaVu Sans reduced to 69 glyphs, with short loca offsets; glyph 36 is "A".
 std::string ShortLocaFont() {
-    return testsupport::ReadFile(testsupport::SourceDir() /
-                                 "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf");
+    return tests::support::ReadFile(
+        tests::support::SourceDir() /
+        "tests/pdfwriter/writer/fuzz/corpus/truetype/dejavu-subset.ttf");
 }
 
 std::optional<pdfwriter::ReducedProgram> Reduce(const std::string& program,
@@ -147,13 +148,13 @@ TEST_F(TrueTypeSubset, ChecksumsFollowTheFormat) {
     for (const auto& [tag, record] : font.tables()) {
         std::string table = font.bytes().substr(record.offset, record.length);
         if (tag == "head") { // summed with its checksum adjustment taken as 0
-            sfnttest::PutU32(table, 8, 0);
+            pdfwriter::writer::test::PutU32(table, 8, 0);
         }
-        EXPECT_EQ(record.checksum, sfnttest::WordSum(table)) << tag;
+        EXPECT_EQ(record.checksum, pdfwriter::writer::test::WordSum(table)) << tag;
         EXPECT_EQ(record.offset % 4, 0u) << tag;
     }
     // With the adjustment in head, the whole program sums to 0xB1B0AFBA.
-    EXPECT_EQ(sfnttest::WordSum(font.bytes()), 0xB1B0AFBAu);
+    EXPECT_EQ(pdfwriter::writer::test::WordSum(font.bytes()), 0xB1B0AFBAu);
     // The directory's search fields for its 14 tables: 8 is the largest power of two.
     EXPECT_EQ(font.tables().size(), 14u);
     EXPECT_EQ(font.U16(6), 128); // searchRange 8 x 16
@@ -192,8 +193,8 @@ struct Damage {
 };
 
 std::vector<Damage> Damages() {
-    using sfnttest::PutU16;
-    using sfnttest::PutU32;
+    using pdfwriter::writer::test::PutU16;
+    using pdfwriter::writer::test::PutU32;
     auto tableRecord = [](const std::string& program, const std::string& tag) {
         for (size_t record = 12;; record += 16) {
             if (program.compare(record, 4, tag) == 0) {
@@ -252,7 +253,8 @@ TEST_F(TrueTypeSubset, DamagedProgramsAreRefusedOrReducedWithoutCrashingOrHangin
         EXPECT_EQ(reduced.has_value(), !damage.refused) << damage.what;
         if (reduced) {
             EXPECT_TRUE(reduced->glyphs.count(EACUTE)) << damage.what;
-            EXPECT_EQ(sfnttest::WordSum(Text(reduced->program)), 0xB1B0AFBAu) << damage.what;
+            EXPECT_EQ(pdfwriter::writer::test::WordSum(Text(reduced->program)), 0xB1B0AFBAu)
+                << damage.what;
         }
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace imagefiles;
+using namespace pdfwriter::writer::test;
 
 TEST(Os2Bitmap, IsReadWithItsSixteenBitSizesAndThreeByteColours) {
     const std::string bmp = TwoByTwoOs2Bmp();
@@ -28,8 +28,9 @@ TEST(ImageFileLimit, AHeaderClaimingTooManyPixelsIsToldByItsSize) {
 }
 
 TEST_F(WriterTest, ADamagedJpegIsRefusedAlsoWhenJpegFilesPassThrough) {
-    const std::string damaged = WithBogusMarkerLength(pdftest::EncodeJpeg(16, 16, 3));
-    testsupport::WriteFile(dir / "damaged.jpg", damaged);
+    const std::string damaged =
+        WithBogusMarkerLength(pdfwriter::writer::test::EncodeJpeg(16, 16, 3));
+    tests::support::WriteFile(dir / "damaged.jpg", damaged);
     writer->SetJpegPassThrough(true);
     writer->NewPage(100, 100);
     EXPECT_FALSE(writer->ImageOut(10, 10, dir / "damaged.jpg"));
@@ -38,7 +39,7 @@ TEST_F(WriterTest, ADamagedJpegIsRefusedAlsoWhenJpegFilesPassThrough) {
     EXPECT_EQ(writer->LastError(), "damaged, truncated or unsupported JPEG file");
     const std::string pdf = Finish();
     EXPECT_EQ(pdf.find("DCTDecode"), std::string::npos);
-    EXPECT_TRUE(pdftest::QpdfChecks(path()));
+    EXPECT_TRUE(pdfwriter::writer::test::QpdfChecks(path()));
 }
 
 TEST_F(WriterTest, TextIsNotShownInsideAPathBeingBuilt) {

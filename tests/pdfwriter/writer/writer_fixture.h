@@ -20,11 +20,11 @@ class WriterTest : public ::testing::Test {
     // Closes the document and returns the file's bytes.
     std::string Finish() {
         writer->Close();
-        return testsupport::ReadFile(path());
+        return tests::support::ReadFile(path());
     }
-    std::string FinishedContent() { return pdftest::PageContent(Finish()); }
+    std::string FinishedContent() { return pdfwriter::writer::test::PageContent(Finish()); }
 
     static platform::FontconfigFonts fonts;
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     std::unique_ptr<pdfwriter::DocumentWriter> writer;
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace comtest {
+namespace platform::inline com::test {
 namespace {
 
 using platform::com::Variant;
@@ -116,4 +116,4 @@ TEST(MapiSession, SignOnFailsWithoutAMailClient) {
 }
 
 } // namespace
-} // namespace comtest
+} // namespace platform::inline com::test

@@ -24,7 +24,7 @@ namespace {
 // The application's font at 10 points for the test, as it was after.
 class ChromeFont : public ::testing::Test {
   protected:
-    ChromeFont() : saved_((screentest::OffscreenWidgetApp(), QApplication::font())) {
+    ChromeFont() : saved_((platform::qt::test::OffscreenWidgetApp(), QApplication::font())) {
         QFont font = saved_;
         font.setPointSizeF(10);
         QApplication::setFont(font);
@@ -47,7 +47,7 @@ class ChromeFont : public ::testing::Test {
                 points = box->font().pointSizeF();
                 // Kept beside the test for a look at the box.
                 box->grab().save(
-                    testsupport::KeptPicture(QString("message-box-%1pt.png").arg(points)));
+                    tests::support::KeptPicture(QString("message-box-%1pt.png").arg(points)));
                 box->done(QMessageBox::Ok);
             }
         });

@@ -35,7 +35,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 // most 5.5 levels a channel on average (edges and text are drawn anew at twice the size), where
 // two buttons of one colour with different words differ by 8 and other pictures by tens.
 TEST(DoubledPictures, EveryWindowPictureHasOneOfExactlyTwiceItsSize) {
-    screentest::OffscreenGuiApp();
+    platform::qt::test::OffscreenGuiApp();
     for (const char* edition : {"Quorrin", "Tallomar"}) {
         const fs::path graphics = fs::path(GRIDLARK_STAGE_CONTENT) / edition / "graphics";
         int pictures = 0;

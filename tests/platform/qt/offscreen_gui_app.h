@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace screentest {
+namespace platform::inline qt::test {
 
 // The one Qt application of a test program that draws without widgets, always off screen. It is
 // never destroyed: Qt's input devices must not outlive it at exit.
@@ -15,4 +15,4 @@ inline QGuiApplication& OffscreenGuiApp() {
     return *app;
 }
 
-} // namespace screentest
+} // namespace platform::inline qt::test

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-namespace screentest {
+namespace platform::inline qt::test {
 
 // One application for the whole test program, as Qt allows only one, always off screen. It is
 // never destroyed: Qt's input devices must not outlive it at exit.
@@ -22,4 +22,4 @@ inline QApplication& OffscreenWidgetApp() {
     return *app;
 }
 
-} // namespace screentest
+} // namespace platform::inline qt::test

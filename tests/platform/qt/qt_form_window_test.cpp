@@ -27,7 +27,7 @@
 namespace {
 
 QApplication& App() {
-    return screentest::OffscreenWidgetApp();
+    return platform::qt::test::OffscreenWidgetApp();
 }
 
 class ScreensQtFormWindow : public ::testing::Test {
@@ -38,7 +38,7 @@ class ScreensQtFormWindow : public ::testing::Test {
 };
 
 TEST_F(ScreensQtFormWindow, DrawsPicturesAndOpaqueLabelsAtTheirPlaceInPixels) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(QColor(200, 30, 40));
     std::string path = (dir / "picture.bmp").string();
@@ -363,7 +363,7 @@ TEST_F(ScreensQtFormWindow, MenusMakeAMenuBarThatChoosesTheModelsCommands) {
 }
 
 TEST_F(ScreensQtFormWindow, MenuBarLeavesTheFormsCoordinatesToTheClientArea) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(QColor(200, 30, 40));
     std::string path = (dir / "picture.bmp").string();
@@ -428,7 +428,7 @@ TEST_F(ScreensQtFormWindow, AScaledWindowDrawsPicturesFromTheirDoubledFilesWhenS
     for (const Case c : {Case{{1920, 1080}, {1365, 768}, true, {409, 162}, Qt::blue},
                          Case{{800, 600}, {1024, 768}, true, {94, 90}, Qt::red},
                          Case{{1920, 1080}, {1365, 768}, false, {409, 162}, Qt::red}}) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         for (const auto& [name, size, color] :
              {std::tuple{"picture.bmp", QSize(40, 30), QColor(Qt::red)},
               std::tuple{"picture@2x.bmp", QSize(80, 60), QColor(Qt::blue)}}) {

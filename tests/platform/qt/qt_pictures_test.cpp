@@ -42,7 +42,7 @@ struct Case {
 };
 
 TEST(ContentPictures, TheDoubledPictureIsUsedAboveOneDevicePixelADesignPixelWhenSound) {
-    screentest::OffscreenGuiApp();
+    platform::qt::test::OffscreenGuiApp();
     const Case cases[] = {
         {"scaled up, 1920 x 1080", Doubled::Sound, 1.40625, true},
         {"design size", Doubled::Sound, 1.0, false},
@@ -55,7 +55,7 @@ TEST(ContentPictures, TheDoubledPictureIsUsedAboveOneDevicePixelADesignPixelWhen
         {"a FIFO, which must not be opened for reading", Doubled::Fifo, 1.40625, false},
     };
     for (const Case& c : cases) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         SavePicture(dir / "logo.bmp", {40, 30}, Qt::red);
         const auto doubled = dir / "logo@2x.bmp";
         switch (c.doubled) {
@@ -68,7 +68,7 @@ TEST(ContentPictures, TheDoubledPictureIsUsedAboveOneDevicePixelADesignPixelWhen
             SavePicture(doubled, {80, 61}, Qt::blue);
             break;
         case Doubled::NotAPicture:
-            testsupport::WriteFile(doubled, std::string("BM") + std::string(60, '\xff'));
+            tests::support::WriteFile(doubled, std::string("BM") + std::string(60, '\xff'));
             break;
         case Doubled::Folder:
             std::filesystem::create_directory(doubled);
@@ -91,10 +91,10 @@ TEST(ContentPictures, TheDoubledPictureIsUsedAboveOneDevicePixelADesignPixelWhen
 
 // A named picture that cannot be read is no picture, whatever lies beside it.
 TEST(ContentPictures, ANamedPictureThatIsNotThereOrNotAPictureGivesNone) {
-    screentest::OffscreenGuiApp();
-    testsupport::TempDir dir;
+    platform::qt::test::OffscreenGuiApp();
+    tests::support::TempDir dir;
     SavePicture(dir / "gone@2x.bmp", {80, 60}, Qt::blue);
-    testsupport::WriteFile(dir / "text.bmp", "not a picture");
+    tests::support::WriteFile(dir / "text.bmp", "not a picture");
     SavePicture(dir / "text@2x.bmp", {80, 60}, Qt::blue);
     for (const char* name : {"gone.bmp", "text.bmp"}) {
         const platform::ContentPicture picture =

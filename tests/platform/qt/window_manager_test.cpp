@@ -148,7 +148,7 @@ class DesktopSession {
 
     static inline pid_t server_ = -1;
     static inline pid_t manager_ = -1;
-    testsupport::TempDir folder_;
+    tests::support::TempDir folder_;
     std::string display_;
     QApplication* app_ = nullptr;
 };
@@ -157,10 +157,11 @@ class DesktopSession {
 // start.
 struct Start {
     explicit Start(const std::string& stored) : settings(dir / "settings.ini") {
-        testsupport::WriteFile(dir / "settings.ini", "[options]\nWindow1024x768=" + stored + "\n");
+        tests::support::WriteFile(dir / "settings.ini",
+                                  "[options]\nWindow1024x768=" + stored + "\n");
         platform::RecallWindowMode(settings, SCREEN, mode);
     }
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::SettingsFile settings;
     platform::WindowMode mode{.designArea = SCREEN};
 };

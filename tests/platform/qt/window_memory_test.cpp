@@ -41,7 +41,7 @@ const RecallCase kCases[] = {
 
 TEST(WindowMemory, RecallTakesOnlyWhatCanBeAWindowOnThisScreen) {
     for (const RecallCase& c : kCases) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         platform::SettingsFile settings(dir / "settings.ini");
         if (*c.value) {
             ASSERT_TRUE(settings.SetWord("Window1920x1080", c.value)) << c.value;
@@ -56,7 +56,7 @@ TEST(WindowMemory, RecallTakesOnlyWhatCanBeAWindowOnThisScreen) {
 }
 
 TEST(WindowMemory, EachStateIsStoredAndReadBack) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::SettingsFile settings(dir / "settings.ini");
     platform::WindowMode mode;
     EXPECT_TRUE(platform::StoreWindowMode(settings, SCREEN, mode));
@@ -67,7 +67,7 @@ TEST(WindowMemory, EachStateIsStoredAndReadBack) {
     EXPECT_TRUE(platform::StoreWindowMode(settings, SCREEN, mode));
     mode.maximized = false;
     EXPECT_TRUE(platform::StoreWindowMode(settings, QSize(800, 600), mode));
-    EXPECT_EQ(testsupport::ReadFile(dir / "settings.ini"),
+    EXPECT_EQ(tests::support::ReadFile(dir / "settings.ini"),
               "[options]\nWindow1920x1080=maximized,-8,30,1280,720\n"
               "Window800x600=normal,-8,30,1280,720\n");
 }

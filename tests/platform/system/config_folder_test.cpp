@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ConfigFolder, LeftoverSavesOfEndedProcessesAreRemoved) {
-    testsupport::TempDir dir;
-    testsupport::ScopedEnv config("XDG_CONFIG_HOME", dir.path().c_str());
+    tests::support::TempDir dir;
+    tests::support::ScopedEnv config("XDG_CONFIG_HOME", dir.path().c_str());
     const pid_t child = fork();
     if (child == 0) {
         _exit(0);
@@ -30,10 +30,10 @@ TEST(ConfigFolder, LeftoverSavesOfEndedProcessesAreRemoved) {
     const fs::path kept[] = {dir / "gridlark/settings.ini",
                              dir / ("gridlark/settings.ini.saving-" + live + "-3")};
     for (const fs::path& file : left) {
-        testsupport::WriteFile(file, "half a save");
+        tests::support::WriteFile(file, "half a save");
     }
     for (const fs::path& file : kept) {
-        testsupport::WriteFile(file, "[options]\n");
+        tests::support::WriteFile(file, "[options]\n");
     }
     platform::RemoveLeftoverConfigSaves();
     for (const fs::path& file : left) {

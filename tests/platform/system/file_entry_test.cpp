@@ -13,14 +13,14 @@ namespace fs = std::filesystem;
 class PlantedEntries : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::WriteFile(dir_ / "file", "x");
+        tests::support::WriteFile(dir_ / "file", "x");
         fs::create_directory(dir_ / "folder");
         ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
         fs::create_symlink("file", dir_ / "link");
         fs::create_symlink(dir_ / "gone", dir_ / "dangling");
         fs::create_symlink("/dev/null", dir_ / "device-link");
     }
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
 };
 
 TEST_F(PlantedEntries, EachIsDescribedAsWhatItIs) {

@@ -47,67 +47,68 @@ const std::string OLD(10000, 'o');
 const std::string NEW(20000, 'n');
 
 TEST(ReplaceFileContents, CreatesAndReplacesKeepingTheMode) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "new.txt", "first"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "new.txt"), "first");
+    EXPECT_EQ(tests::support::ReadFile(dir / "new.txt"), "first");
 
     fs::permissions(dir / "new.txt", fs::perms(0664));
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "new.txt", "second, longer"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "new.txt"), "second, longer");
+    EXPECT_EQ(tests::support::ReadFile(dir / "new.txt"), "second, longer");
     EXPECT_EQ(fs::status(dir / "new.txt").permissions() & fs::perms::all, fs::perms(0664));
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"new.txt"});
 }
 
 TEST(ReplaceFileContents, ALinkMadeOnPurposeIsUpdatedAtItsTarget) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     fs::create_directory(dir / "shared");
-    testsupport::WriteFile(dir / "shared/scores.txt", "old");
+    tests::support::WriteFile(dir / "shared/scores.txt", "old");
     fs::create_symlink("shared/scores.txt", dir / "scores.txt");
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "scores.txt", "new"));
     EXPECT_TRUE(fs::is_symlink(dir / "scores.txt"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "shared/scores.txt"), "new");
+    EXPECT_EQ(tests::support::ReadFile(dir / "shared/scores.txt"), "new");
 }
 
 TEST(ReplaceFileContents, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
-    testsupport::TempDir dir;
-    testsupport::TempDir outside;
-    testsupport::WriteFile(outside / "victim", "untouched");
-    testsupport::WriteFile(dir / "list.txt", "old");
+    tests::support::TempDir dir;
+    tests::support::TempDir outside;
+    tests::support::WriteFile(outside / "victim", "untouched");
+    tests::support::WriteFile(dir / "list.txt", "old");
     // Every name a writer might have used for its temporary file.
     for (const char* suffix : {".saving", ".new", ".tmp", ".saving-1", ".saving-1-1"}) {
         fs::create_symlink(outside / "victim", dir / (std::string("list.txt") + suffix));
     }
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "list.txt", "new"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "list.txt"), "new");
+    EXPECT_EQ(tests::support::ReadFile(dir / "list.txt"), "new");
     EXPECT_FALSE(fs::is_symlink(dir / "list.txt"));
-    EXPECT_EQ(testsupport::ReadFile(outside / "victim"), "untouched");
+    EXPECT_EQ(tests::support::ReadFile(outside / "victim"), "untouched");
 }
 
 // A temporary name someone already holds (a save of this process killed earlier, or a name
 // planted to catch the bytes) is passed over for the next: the save goes through and the file
 // holding the name is left as it was. This process's first saves would use the lowest numbers.
 TEST(ReplaceFileContents, TakenTemporaryNamesArePassedOver) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const std::string taken = "list.txt.saving-" + std::to_string(getpid()) + "-";
     for (int number = 1; number <= 50; ++number) {
-        testsupport::WriteFile(dir / (taken + std::to_string(number)), "someone else's");
+        tests::support::WriteFile(dir / (taken + std::to_string(number)), "someone else's");
     }
     ASSERT_TRUE(platform::ReplaceFileContents(dir / "list.txt", "new"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "list.txt"), "new");
+    EXPECT_EQ(tests::support::ReadFile(dir / "list.txt"), "new");
     EXPECT_EQ(Names(dir.path()).size(), 51u);
     for (int number = 1; number <= 50; ++number) {
-        EXPECT_EQ(testsupport::ReadFile(dir / (taken + std::to_string(number))), "someone else's");
+        EXPECT_EQ(tests::support::ReadFile(dir / (taken + std::to_string(number))),
+                  "someone else's");
     }
 }
 
 TEST(ReplaceFileContents, RefusalsLeaveEverythingAsItWas) {
-    testsupport::TempDir dir;
-    testsupport::TempDir outside;
-    testsupport::WriteFile(dir / "readonly.txt", "kept");
+    tests::support::TempDir dir;
+    tests::support::TempDir outside;
+    tests::support::WriteFile(dir / "readonly.txt", "kept");
     // No write permission for anyone: the user means it to stay as it is, root included.
     fs::permissions(dir / "readonly.txt", fs::perms(0444));
     EXPECT_FALSE(platform::ReplaceFileContents(dir / "readonly.txt", "changed"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "readonly.txt"), "kept");
+    EXPECT_EQ(tests::support::ReadFile(dir / "readonly.txt"), "kept");
 
     // A link to nothing: nothing is created where it points.
     fs::create_symlink(outside / "absent", dir / "dangling.txt");
@@ -117,30 +118,30 @@ TEST(ReplaceFileContents, RefusalsLeaveEverythingAsItWas) {
     fs::create_directory(dir / "folder.txt");
     EXPECT_FALSE(platform::ReplaceFileContents(dir / "folder.txt", "bytes"));
 
-    testsupport::WriteFile(dir / "full.txt", "old contents");
+    tests::support::WriteFile(dir / "full.txt", "old contents");
     {
-        testsupport::FileSizeLimit full(4); // as a disk with four bytes free
+        tests::support::FileSizeLimit full(4); // as a disk with four bytes free
         EXPECT_FALSE(platform::ReplaceFileContents(dir / "full.txt", "new contents"));
     }
-    EXPECT_EQ(testsupport::ReadFile(dir / "full.txt"), "old contents");
+    EXPECT_EQ(tests::support::ReadFile(dir / "full.txt"), "old contents");
     EXPECT_EQ(Names(dir.path()),
               (std::vector<std::string>{"dangling.txt", "folder.txt", "full.txt", "readonly.txt"}));
 }
 
 TEST(CreateNewFile, NeverReplacesWhatIsThere) {
-    testsupport::TempDir dir;
-    testsupport::TempDir outside;
+    tests::support::TempDir dir;
+    tests::support::TempDir outside;
     ASSERT_TRUE(platform::CreateNewFile(dir / "sk9E000001.dat", "puzzle"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "sk9E000001.dat"), "puzzle");
+    EXPECT_EQ(tests::support::ReadFile(dir / "sk9E000001.dat"), "puzzle");
     EXPECT_FALSE(platform::CreateNewFile(dir / "sk9E000001.dat", "another"));
-    EXPECT_EQ(testsupport::ReadFile(dir / "sk9E000001.dat"), "puzzle");
+    EXPECT_EQ(tests::support::ReadFile(dir / "sk9E000001.dat"), "puzzle");
 
     fs::create_symlink(outside / "planted", dir / "sk9E000002.dat");
     EXPECT_FALSE(platform::CreateNewFile(dir / "sk9E000002.dat", "puzzle"));
     EXPECT_FALSE(fs::exists(outside / "planted"));
 
     {
-        testsupport::FileSizeLimit full(2);
+        tests::support::FileSizeLimit full(2);
         EXPECT_FALSE(platform::CreateNewFile(dir / "sk9E000003.dat", "puzzle"));
     }
     EXPECT_FALSE(fs::exists(dir / "sk9E000003.dat")) << "a failed write leaves nothing";
@@ -165,9 +166,9 @@ TEST(FileReplacement, AKillAtAnyStageLeavesAWholeFile) {
         name += "\xC3\xA9"; // é: 254 bytes in all
     }
     for (const auto& c : cases) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         const fs::path file = dir / name;
-        testsupport::WriteFile(file, OLD);
+        tests::support::WriteFile(file, OLD);
         const int ended = InChild([&] {
             FileReplacement replacement(file);
             if (!replacement.opened()) {
@@ -186,7 +187,7 @@ TEST(FileReplacement, AKillAtAnyStageLeavesAWholeFile) {
             return 3;
         });
         EXPECT_EQ(ended, 128 + SIGKILL);
-        EXPECT_EQ(testsupport::ReadFile(file), c.expected);
+        EXPECT_EQ(tests::support::ReadFile(file), c.expected);
         const std::vector<std::string> names = Names(dir.path());
         if (c.stage != Stage::Committed) {
             ASSERT_EQ(names.size(), 2u) << "the killed save's temporary file";
@@ -203,12 +204,12 @@ TEST(FileReplacement, AKillAtAnyStageLeavesAWholeFile) {
 
 // Names up to the system's limit can be saved, whatever the temporary name's suffix adds.
 TEST(FileReplacement, NamesUpToTheLimitAreSaved) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     for (std::size_t length : {249u, 255u}) {
         const fs::path file = dir / std::string(length, 'a');
         ASSERT_TRUE(platform::ReplaceFileContents(file, OLD)) << length;
         ASSERT_TRUE(platform::ReplaceFileContents(file, NEW)) << length;
-        EXPECT_EQ(testsupport::ReadFile(file), NEW);
+        EXPECT_EQ(tests::support::ReadFile(file), NEW);
     }
     EXPECT_EQ(platform::ReplaceFileContents(dir / std::string(256, 'a'), NEW).error, ENAMETOOLONG);
 }
@@ -228,20 +229,20 @@ TEST(FileReplacement, FaultsAreRefusedWithTheirReasonAndLeaveTheOldFile) {
         {"a link to nothing", [](const fs::path& f) { fs::create_symlink("absent", f); }, ENOENT},
         {"a file no one may write",
          [](const fs::path& f) {
-             testsupport::WriteFile(f, OLD);
+             tests::support::WriteFile(f, OLD);
              fs::permissions(f, fs::perms(0444));
          },
          platform::FILE_READ_ONLY},
     };
     for (const auto& c : cases) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         const fs::path file = dir / "scores.txt";
         c.plant(file);
         const fs::file_type type = fs::symlink_status(file).type();
         EXPECT_EQ(platform::ReplaceFileContents(file, NEW).error, c.error) << c.what;
         EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
         if (type == fs::file_type::regular) {
-            EXPECT_EQ(testsupport::ReadFile(file), OLD) << c.what;
+            EXPECT_EQ(tests::support::ReadFile(file), OLD) << c.what;
         }
         EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"scores.txt"}) << c.what;
     }
@@ -249,33 +250,33 @@ TEST(FileReplacement, FaultsAreRefusedWithTheirReasonAndLeaveTheOldFile) {
 
 // A real full disk, then the same disk read-only: the old file stays whole, and nothing is left.
 TEST(FileReplacement, AFullOrReadOnlyDiskLeavesTheOldFile) {
-    testsupport::TempDir dir;
-    testsupport::TinyFileSystem disk(dir / "disk");
+    tests::support::TempDir dir;
+    tests::support::TinyFileSystem disk(dir / "disk");
     if (!disk.mounted()) {
         GTEST_SKIP() << "this machine does not let the test mount a file system";
     }
     const fs::path file = dir / "disk" / "scores.txt";
-    testsupport::WriteFile(file, OLD); // three of the disk's sixteen pages
+    tests::support::WriteFile(file, OLD); // three of the disk's sixteen pages
     // Room for one page more: not for the new version's five.
-    testsupport::WriteFile(dir / "disk" / "filler", std::string(12 * 4096, 'f'));
+    tests::support::WriteFile(dir / "disk" / "filler", std::string(12 * 4096, 'f'));
     EXPECT_EQ(platform::ReplaceFileContents(file, NEW).error, ENOSPC);
-    EXPECT_EQ(testsupport::ReadFile(file), OLD);
+    EXPECT_EQ(tests::support::ReadFile(file), OLD);
     EXPECT_EQ(Names(dir / "disk"), (std::vector<std::string>{"filler", "scores.txt"}));
 
     ASSERT_TRUE(disk.MakeReadOnly());
     EXPECT_EQ(platform::ReplaceFileContents(file, NEW).error, EROFS);
-    EXPECT_EQ(testsupport::ReadFile(file), OLD);
+    EXPECT_EQ(tests::support::ReadFile(file), OLD);
 }
 
 // A folder that takes no new file while its file may be written: the file is never written over
 // in place (a kill or a full disk would leave it cut short); the save is refused and says why.
 // Root may write in any folder, so the save then runs as another user in a child process.
 TEST(FileReplacement, AFolderThatTakesNoNewFileRefusesTheSave) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path folder = dir / "shared";
     fs::create_directory(folder);
     const fs::path file = folder / "scores.txt";
-    testsupport::WriteFile(file, OLD);
+    tests::support::WriteFile(file, OLD);
     const bool root = geteuid() == 0;
     constexpr uid_t NOBODY = 65534;
     if (root) {
@@ -295,7 +296,7 @@ TEST(FileReplacement, AFolderThatTakesNoNewFileRefusesTheSave) {
     });
     fs::permissions(folder, fs::perms(0755));
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(testsupport::ReadFile(file), OLD);
+    EXPECT_EQ(tests::support::ReadFile(file), OLD);
     EXPECT_EQ(Names(folder), std::vector<std::string>{"scores.txt"});
 }
 

@@ -21,7 +21,7 @@ void WriteMachineHive(const fs::path& folder, const std::string& text) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-    testsupport::WriteFile(folder / "local_machine.hive", text);
+    tests::support::WriteFile(folder / "local_machine.hive", text);
     fs::permissions(folder / "local_machine.hive", fs::perms::owner_read | fs::perms::owner_write |
                                                        fs::perms::group_read |
                                                        fs::perms::others_read);
@@ -63,9 +63,9 @@ class MachineLookup : public ::testing::TestWithParam<Lookup> {};
 
 TEST_P(MachineLookup, FindsTheUsersValueElseTheMachines) {
     const Lookup& lookup = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     if (lookup.user) {
-        testsupport::WriteFile(dir / "local_machine.hive", lookup.user);
+        tests::support::WriteFile(dir / "local_machine.hive", lookup.user);
     }
     const fs::path machine = dir / "machine";
     if (lookup.machine) {
@@ -119,9 +119,9 @@ const HostileMachine kHostileMachines[] = {
     {"HiveTooLarge",
      [](const fs::path& folder) {
          // Past the 4 MiB a hive file may hold, the good record at its start is not read.
-         std::string text = testsupport::ReadFile(folder / "local_machine.hive");
-         testsupport::WriteFile(folder / "local_machine.hive",
-                                text + std::string((4 << 20) + 1, '#'));
+         std::string text = tests::support::ReadFile(folder / "local_machine.hive");
+         tests::support::WriteFile(folder / "local_machine.hive",
+                                   text + std::string((4 << 20) + 1, '#'));
      }},
 };
 
@@ -132,7 +132,7 @@ void PrintTo(const HostileMachine& machine, std::ostream* os) {
 class HostileMachineStore : public ::testing::TestWithParam<HostileMachine> {};
 
 TEST_P(HostileMachineStore, IsNotRead) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path machine = dir / "machine";
     WriteMachineHive(machine, "[software\\Quorrin]\n\"installpath\"=\"/m\"\n");
     KeyStore store(dir / "user", machine);
@@ -150,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(KeyStore, HostileMachineStore, ::testing::ValuesIn(kHos
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyStoreMachine, KeysAndSubkeysOfBothStoresAreSeenOnce) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "local_machine.hive", "[Software\\Quorrin]\n[software\\Mine]\n");
+    tests::support::TempDir dir;
+    tests::support::WriteFile(dir / "local_machine.hive",
+                              "[Software\\Quorrin]\n[software\\Mine]\n");
     WriteMachineHive(dir / "machine", "[software\\quorrin]\n[software\\Tallomar\\deep]\n");
     KeyStore store(dir.path(), dir / "machine");
     EXPECT_TRUE(store.KeyExists(Hive::LocalMachine, "software\\tallomar\\deep"));
@@ -162,7 +163,7 @@ TEST(KeyStoreMachine, KeysAndSubkeysOfBothStoresAreSeenOnce) {
 }
 
 TEST(KeyStoreMachine, WritesChangeOnlyTheUsersStore) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const std::string machineText = "[software\\Quorrin]\n\"installpath\"=\"/m\"\n";
     WriteMachineHive(dir / "machine", machineText);
     KeyStore store(dir / "user", dir / "machine");
@@ -175,21 +176,21 @@ TEST(KeyStoreMachine, WritesChangeOnlyTheUsersStore) {
     EXPECT_FALSE(store.DeleteKey(Hive::LocalMachine, kProductKey));
     EXPECT_EQ(store.QueryValue(Hive::LocalMachine, kProductKey, "installpath"),
               KeyValue(std::string("/m")));
-    EXPECT_EQ(testsupport::ReadFile(dir / "machine/local_machine.hive"), machineText);
+    EXPECT_EQ(tests::support::ReadFile(dir / "machine/local_machine.hive"), machineText);
 }
 
 TEST(KeyStoreMachine, DefaultReadsTheMachineStoreNamedByTheEnvironment) {
-    testsupport::ScopedEnv config("XDG_CONFIG_HOME", "/tmp/config");
-    testsupport::ScopedEnv scope("GRIDLARK_KEYSTORE_SCOPE", nullptr);
+    tests::support::ScopedEnv config("XDG_CONFIG_HOME", "/tmp/config");
+    tests::support::ScopedEnv scope("GRIDLARK_KEYSTORE_SCOPE", nullptr);
     {
-        testsupport::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", "/tmp/machine");
+        tests::support::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", "/tmp/machine");
         KeyStore store = KeyStore::Default();
         EXPECT_EQ(store.folder(), "/tmp/config/gridlark/keystore");
         EXPECT_EQ(store.machineFolder(), fs::path("/tmp/machine"));
     }
     {
         // A relative folder is not a valid one: the installation's own is used.
-        testsupport::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", "machine");
+        tests::support::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", "machine");
         fs::path folder = KeyStore::MachineFolder();
         EXPECT_TRUE(folder.is_absolute()) << folder;
         EXPECT_TRUE(folder.string().ends_with("/xdg/gridlark/keystore")) << folder;
@@ -197,10 +198,10 @@ TEST(KeyStoreMachine, DefaultReadsTheMachineStoreNamedByTheEnvironment) {
 }
 
 TEST(KeyStoreMachine, MachineScopeMakesTheMachineStoreTheOneWritten) {
-    testsupport::TempDir dir;
-    testsupport::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").c_str());
-    testsupport::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", (dir / "machine").c_str());
-    testsupport::ScopedEnv scope("GRIDLARK_KEYSTORE_SCOPE", "machine");
+    tests::support::TempDir dir;
+    tests::support::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").c_str());
+    tests::support::ScopedEnv machine("GRIDLARK_MACHINE_KEYSTORE", (dir / "machine").c_str());
+    tests::support::ScopedEnv scope("GRIDLARK_KEYSTORE_SCOPE", "machine");
     KeyStore store = KeyStore::Default();
     ASSERT_TRUE(store.SetValue(Hive::ClassesRoot, "FOLIVEX.FolivexCtrl.1", "", "Folivex Control"));
     EXPECT_TRUE(fs::exists(dir / "machine/classes_root.hive"));

@@ -21,7 +21,7 @@ class KeyStoreTest : public ::testing::Test {
   protected:
     std::filesystem::path HiveFile(const std::string& name) const { return dir_ / name; }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
     KeyStore store_{dir_.path()};
 };
 
@@ -47,8 +47,9 @@ TEST_F(KeyStoreTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling) {
               KeyValue(std::string("/b")));
     EXPECT_EQ(store_.SubKeys(Hive::LocalMachine, "sOfTwArE"), std::vector<std::string>{"Quorrin"});
     EXPECT_EQ(store_.SubKeys(Hive::LocalMachine, ""), std::vector<std::string>{"Software"});
-    EXPECT_NE(testsupport::ReadFile(HiveFile("local_machine.hive")).find("\"InstallPath\"=\"/b\""),
-              std::string::npos);
+    EXPECT_NE(
+        tests::support::ReadFile(HiveFile("local_machine.hive")).find("\"InstallPath\"=\"/b\""),
+        std::string::npos);
 }
 
 TEST_F(KeyStoreTest, EmptySegmentsOfAPathAreIgnored) {
@@ -133,13 +134,13 @@ TEST_F(KeyStoreTest, DeleteKeyRemovesItsSubtreeButNotSiblingsSharingAPrefix) {
 }
 
 TEST_F(KeyStoreTest, HandWrittenFileIsRead) {
-    testsupport::WriteFile(HiveFile("local_machine.hive"), "; written by hand\r\n"
-                                                           "  [Software\\Quorrin\\]  \r\n"
-                                                           "\"installstatus\" = \"2\"\r\n"
-                                                           "\"Count\"=dword:0000FFff\r\n"
-                                                           "\r\n"
-                                                           "[software\\tallomar]\n"
-                                                           "@=\"default\"\n");
+    tests::support::WriteFile(HiveFile("local_machine.hive"), "; written by hand\r\n"
+                                                              "  [Software\\Quorrin\\]  \r\n"
+                                                              "\"installstatus\" = \"2\"\r\n"
+                                                              "\"Count\"=dword:0000FFff\r\n"
+                                                              "\r\n"
+                                                              "[software\\tallomar]\n"
+                                                              "@=\"default\"\n");
     EXPECT_EQ(store_.QueryValue(Hive::LocalMachine, kProductKey, "installstatus"),
               KeyValue(std::string("2")));
     EXPECT_EQ(store_.QueryValue(Hive::LocalMachine, kProductKey, "count"),
@@ -178,7 +179,7 @@ const std::vector<DamagedFile> kDamagedFiles = {
 TEST_F(KeyStoreTest, DamagedFileKeepsWhatStillParses) {
     for (const auto& damaged : kDamagedFiles) {
         SCOPED_TRACE(damaged.what);
-        testsupport::WriteFile(HiveFile("local_machine.hive"), damaged.text);
+        tests::support::WriteFile(HiveFile("local_machine.hive"), damaged.text);
         EXPECT_EQ(store_.QueryValue(Hive::LocalMachine, kProductKey, "good"),
                   KeyValue(std::string("yes")));
         EXPECT_FALSE(store_.QueryValue(Hive::LocalMachine, kProductKey, "bad"));
@@ -204,17 +205,17 @@ TEST_F(KeyStoreTest, UnreadableHiveIsNeitherReadNorReplaced) {
 
 TEST_F(KeyStoreTest, FailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(store_.SetValue(Hive::LocalMachine, kProductKey, "installstatus", "2"));
-    std::string before = testsupport::ReadFile(HiveFile("local_machine.hive"));
+    std::string before = tests::support::ReadFile(HiveFile("local_machine.hive"));
     {
         // The replacement cannot be written in full, as on a full disk.
-        testsupport::FileSizeLimit full(8);
+        tests::support::FileSizeLimit full(8);
         EXPECT_FALSE(store_.SetValue(Hive::LocalMachine, kProductKey, "installstatus", "0"));
     }
     EXPECT_EQ(
         std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir_.path()), {}),
         std::vector<std::filesystem::path>{HiveFile("local_machine.hive")})
         << "no temporary file left behind";
-    EXPECT_EQ(testsupport::ReadFile(HiveFile("local_machine.hive")), before);
+    EXPECT_EQ(tests::support::ReadFile(HiveFile("local_machine.hive")), before);
     EXPECT_EQ(store_.QueryValue(Hive::LocalMachine, kProductKey, "installstatus"),
               KeyValue(std::string("2")));
 }
@@ -252,17 +253,17 @@ TEST_F(KeyStoreTest, ConcurrentWritersLoseNothing) {
 }
 
 TEST(KeyStoreDefault, FollowsXdgConfigHomeOrFallsBackToHome) {
-    testsupport::ScopedEnv home("HOME", "/home/player");
+    tests::support::ScopedEnv home("HOME", "/home/player");
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
         EXPECT_EQ(KeyStore::Default().folder(), "/tmp/config/gridlark/keystore");
     }
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
         EXPECT_EQ(KeyStore::Default().folder(), "/home/player/.config/gridlark/keystore");
     }
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
         EXPECT_EQ(KeyStore::Default().folder(), "/home/player/.config/gridlark/keystore");
     }
 }
@@ -274,7 +275,7 @@ namespace {
 // A hive that is not a plain file is neither read without end nor waited on, and never replaced.
 TEST(KeyStoreHostile, ADeviceOrFifoInPlaceOfAHiveIsUnreadable) {
     for (const char* kind : {"device", "fifo"}) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         const auto hive = dir / "local_machine.hive";
         if (std::string(kind) == "device") {
             std::filesystem::create_symlink("/dev/zero", hive);

@@ -67,13 +67,13 @@ TEST(ParseMountInfo, DamagedLinesAreSkipped) {
 }
 
 TEST(MountedDrives, ReadsTheTableAndFindsLabelsThroughLinks) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     auto devices = dir / "dev";
     auto labels = dir / "by-label";
     std::filesystem::create_directories(labels);
-    testsupport::WriteFile(devices / "sr0", "");
-    testsupport::WriteFile(devices / "sr1", "");
-    testsupport::WriteFile(devices / "sda1", "");
+    tests::support::WriteFile(devices / "sr0", "");
+    tests::support::WriteFile(devices / "sr1", "");
+    tests::support::WriteFile(devices / "sda1", "");
     std::filesystem::create_symlink("../dev/sr0", labels / "SUDOKU");
     std::filesystem::create_symlink("../dev/sr1", labels / "My\\x20Disc\\x2f2");
     std::filesystem::create_symlink("../dev/gone", labels / "DANGLING");
@@ -84,7 +84,7 @@ TEST(MountedDrives, ReadsTheTableAndFindsLabelsThroughLinks) {
                         (devices / "sr0").string() + " ro\n" +
                         "2 0 11:1 / /nowhere/at/all ro - iso9660 " + (devices / "sr1").string() +
                         " ro\n" + "3 0 8:1 / / rw - ext4 " + (devices / "sda1").string() + " rw\n";
-    testsupport::WriteFile(dir / "mountinfo", table);
+    tests::support::WriteFile(dir / "mountinfo", table);
 
     platform::LabelLinks links(labels);
     MountedDrives drives({&links}, dir / "mountinfo");
@@ -98,7 +98,7 @@ TEST(MountedDrives, ReadsTheTableAndFindsLabelsThroughLinks) {
 }
 
 TEST(MountedDrives, MissingTableOrLinksGiveNothing) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     platform::LabelLinks links(dir / "no-labels");
     MountedDrives drives({&links}, dir / "no-mountinfo");
     EXPECT_TRUE(drives.Drives().empty());

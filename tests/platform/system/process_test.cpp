@@ -11,7 +11,7 @@ namespace {
 bool HasLine(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) > 0 &&
-           testsupport::ReadFile(path).back() == '\n';
+           tests::support::ReadFile(path).back() == '\n';
 }
 
 TEST(RunProcess, CollectsOutputAndExitCode) {
@@ -32,19 +32,19 @@ TEST(RunProcess, MissingProgramIsNotStarted) {
 }
 
 TEST(StartProcess, RunsInTheGivenFolderWithoutWaiting) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     ASSERT_TRUE(platform::StartProcess("sh", {"-c", "pwd > where.txt"}, dir.path().string()));
     auto marker = dir / "where.txt";
     for (int i = 0; i < 200 && !HasLine(marker); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(testsupport::ReadFile(marker), dir.path().string() + "\n");
+    EXPECT_EQ(tests::support::ReadFile(marker), dir.path().string() + "\n");
 }
 
 TEST(StartProcess, RelativeProgramAndFolderAreTakenFromOurFolder) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     auto code = dir / "inst/code";
-    testsupport::WriteFile(code / "game", "#!/bin/sh\npwd > where.txt\n");
+    tests::support::WriteFile(code / "game", "#!/bin/sh\npwd > where.txt\n");
     std::filesystem::permissions(code / "game", std::filesystem::perms::owner_all);
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
@@ -55,7 +55,7 @@ TEST(StartProcess, RelativeProgramAndFolderAreTakenFromOurFolder) {
     for (int i = 0; i < 200 && !HasLine(marker); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(testsupport::ReadFile(marker), code.string() + "\n");
+    EXPECT_EQ(tests::support::ReadFile(marker), code.string() + "\n");
 }
 
 TEST(StartProcess, MissingProgramReportsFailure) {

@@ -13,9 +13,9 @@ using platform::ReadResult;
 namespace fs = std::filesystem;
 
 TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "ten", "0123456789");
-    testsupport::WriteFile(dir / "eleven", "0123456789a");
+    tests::support::TempDir dir;
+    tests::support::WriteFile(dir / "ten", "0123456789");
+    tests::support::WriteFile(dir / "eleven", "0123456789a");
     fs::create_directory(dir / "folder");
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero");
@@ -44,8 +44,8 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
 // A file read in steps, each as far as asked or to the file's end; a FIFO is refused, not waited
 // on.
 TEST(RegularFileReader, ReadsInStepsUpToTheEnd) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "ten", "0123456789");
+    tests::support::TempDir dir;
+    tests::support::WriteFile(dir / "ten", "0123456789");
     ReadResult opened;
     platform::RegularFileReader in(dir / "ten", opened);
     ASSERT_EQ(opened, ReadResult::Read);
@@ -65,9 +65,9 @@ TEST(RegularFileReader, ReadsInStepsUpToTheEnd) {
 // A file is read into about its own size: the one byte more that shows it did not grow is all the
 // room asked for beyond it, not a doubled buffer for the read that finds its end.
 TEST(ReadRegularFile, TakesNoMoreMemoryThanTheFileNeeds) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const std::string megabyte(1 << 20, 'x');
-    testsupport::WriteFile(dir / "large", megabyte);
+    tests::support::WriteFile(dir / "large", megabyte);
     std::string bytes;
     ASSERT_EQ(platform::ReadRegularFile(dir / "large", 64 << 20, bytes), ReadResult::Read);
     EXPECT_EQ(bytes, megabyte);

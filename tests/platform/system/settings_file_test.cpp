@@ -42,10 +42,10 @@ const ReadCase kReadCases[] = {
 
 TEST(SettingsFileRead, TableOfFiles) {
     for (const ReadCase& c : kReadCases) {
-        testsupport::TempDir dir;
+        tests::support::TempDir dir;
         const fs::path file = dir / "settings.ini";
         if (!c.contents.empty()) {
-            testsupport::WriteFile(file, c.contents);
+            tests::support::WriteFile(file, c.contents);
         }
         const SettingsFile settings(file);
         EXPECT_EQ(settings.Flag("ShadeSameSymbols", false), c.shadeSame) << c.what;
@@ -54,15 +54,15 @@ TEST(SettingsFileRead, TableOfFiles) {
 }
 
 TEST(SettingsFileRead, AFileFarTooLargeIsNotRead) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     // Far past what a few options take (64 KiB is the bound).
-    testsupport::WriteFile(dir / "settings.ini",
-                           "[options]\nShadeSameSymbols=true\n" + std::string(70000, '#'));
+    tests::support::WriteFile(dir / "settings.ini",
+                              "[options]\nShadeSameSymbols=true\n" + std::string(70000, '#'));
     EXPECT_FALSE(SettingsFile(dir / "settings.ini").Flag("ShadeSameSymbols", false));
 }
 
 TEST(SettingsFileWrite, ValuesReadBackAndOthersStay) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     // The folder does not exist yet: storing creates it.
     const fs::path file = dir / "config" / "gridlark" / "settings.ini";
     SettingsFile settings(file);
@@ -73,22 +73,23 @@ TEST(SettingsFileWrite, ValuesReadBackAndOthersStay) {
     EXPECT_FALSE(again.Flag("ShadeSameSymbols", true));
     EXPECT_FALSE(again.Flag("RemoveNotes", true));
     // Sorted by name, one line each, under the one section.
-    EXPECT_EQ(testsupport::ReadFile(file),
+    EXPECT_EQ(tests::support::ReadFile(file),
               "[options]\nRemoveNotes=false\nShadeSameSymbols=false\n");
 }
 
 TEST(SettingsFileWrite, KeepsUnknownOptionsAndDropsGarbage) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "settings.ini",
-                           "# mine\n[options]\nFromANewerGame=true\nnonsense\n[other]\nX=true\n");
+    tests::support::TempDir dir;
+    tests::support::WriteFile(
+        dir / "settings.ini",
+        "# mine\n[options]\nFromANewerGame=true\nnonsense\n[other]\nX=true\n");
     SettingsFile settings(dir / "settings.ini");
     ASSERT_TRUE(settings.SetFlag("ShadeSameSymbols", true));
-    EXPECT_EQ(testsupport::ReadFile(dir / "settings.ini"),
+    EXPECT_EQ(tests::support::ReadFile(dir / "settings.ini"),
               "[options]\nFromANewerGame=true\nShadeSameSymbols=true\n");
 }
 
 TEST(SettingsFileWrite, WordsReadBackBesideFlagsAndABadWordIsRefused) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path file = dir / "settings.ini";
     SettingsFile settings(file);
     ASSERT_TRUE(settings.SetFlag("ShadeSameSymbols", true));
@@ -102,12 +103,12 @@ TEST(SettingsFileWrite, WordsReadBackBesideFlagsAndABadWordIsRefused) {
     // A word is no flag: the flag falls back.
     EXPECT_TRUE(again.Flag("Window1920x1080", true));
     EXPECT_EQ(again.Word("Missing"), "");
-    EXPECT_EQ(testsupport::ReadFile(file),
+    EXPECT_EQ(tests::support::ReadFile(file),
               "[options]\nShadeSameSymbols=true\nWindow1920x1080=normal,-8,30,1280,720\n");
 }
 
 TEST(SettingsFileWrite, ABadNameIsRefused) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     SettingsFile settings(dir / "settings.ini");
     EXPECT_FALSE(settings.SetFlag("a=b\n[x]", true));
     EXPECT_FALSE(settings.SetFlag("", true));
@@ -117,19 +118,19 @@ TEST(SettingsFileWrite, ABadNameIsRefused) {
 // A link planted where the file belongs is neither read nor written through: the file it points
 // at keeps its bytes and the link stays a link.
 TEST(SettingsFileHostile, ALinkInPlaceOfTheFileIsNotFollowed) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const std::string victim = "[options]\nShadeSameSymbols=true\n";
-    testsupport::WriteFile(dir / "victim", victim);
+    tests::support::WriteFile(dir / "victim", victim);
     fs::create_symlink(dir / "victim", dir / "settings.ini");
     SettingsFile settings(dir / "settings.ini");
     EXPECT_FALSE(settings.Flag("ShadeSameSymbols", false));
     EXPECT_FALSE(settings.SetFlag("ShadeSameSymbols", false));
-    EXPECT_EQ(testsupport::ReadFile(dir / "victim"), victim);
+    EXPECT_EQ(tests::support::ReadFile(dir / "victim"), victim);
     EXPECT_TRUE(fs::is_symlink(dir / "settings.ini"));
 }
 
 TEST(SettingsFileHostile, AFolderOrFifoInPlaceOfTheFileIsIgnored) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     fs::create_directory(dir / "folder.ini");
     ASSERT_EQ(mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     for (const char* name : {"folder.ini", "fifo.ini"}) {
@@ -141,17 +142,17 @@ TEST(SettingsFileHostile, AFolderOrFifoInPlaceOfTheFileIsIgnored) {
 }
 
 TEST(SettingsFileDefault, FollowsAnAbsoluteXdgConfigHomeOnly) {
-    testsupport::ScopedEnv home("HOME", "/home/player");
+    tests::support::ScopedEnv home("HOME", "/home/player");
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/config");
         EXPECT_EQ(SettingsFile::Default().file(), "/tmp/config/gridlark/settings.ini");
     }
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
         EXPECT_EQ(SettingsFile::Default().file(), "/home/player/.config/gridlark/settings.ini");
     }
     {
-        testsupport::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        tests::support::ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
         EXPECT_EQ(SettingsFile::Default().file(), "/home/player/.config/gridlark/settings.ini");
     }
 }

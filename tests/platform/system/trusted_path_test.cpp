@@ -21,7 +21,7 @@ void MakeFolder(const fs::path& folder, mode_t mode) {
 }
 
 void MakeFile(const fs::path& file, mode_t mode) {
-    testsupport::WriteFile(file, "library");
+    tests::support::WriteFile(file, "library");
     ASSERT_EQ(chmod(file.c_str(), mode), 0);
 }
 
@@ -138,7 +138,7 @@ class TrustedPath : public ::testing::TestWithParam<TrustCase> {};
 
 TEST_P(TrustedPath, GivesTheReasonTheRuleGives) {
     const TrustCase& trustCase = GetParam();
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path path = trustCase.build(dir.path());
     const auto reason = WhyNotTrusted(path, trustCase.kind);
     if (trustCase.reason) {
@@ -156,7 +156,7 @@ TEST(TrustedPath, AFileOfAnotherUserIsNotTrusted) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can give a file to another user";
     }
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     const fs::path file = dir / "a.so";
     MakeFile(file, 0644);
     ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);

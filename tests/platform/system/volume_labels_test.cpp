@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 using platform::BlkidLabels;
 
 TEST(BlkidLabels, ReadsTheLabelFromTheVolumeItself) {
-    testsupport::TempDir dir;
-    testsupport::WriteIsoLabelImage(dir / "disc.iso", "SUDOKU");
-    testsupport::WriteIsoLabelImage(dir / "spaced.iso", "MY DISC 2");
-    testsupport::WriteFile(dir / "blank.img", std::string(64 * 1024, '\0'));
+    tests::support::TempDir dir;
+    tests::support::WriteIsoLabelImage(dir / "disc.iso", "SUDOKU");
+    tests::support::WriteIsoLabelImage(dir / "spaced.iso", "MY DISC 2");
+    tests::support::WriteFile(dir / "blank.img", std::string(64 * 1024, '\0'));
     BlkidLabels labels;
     EXPECT_EQ(labels.LabelOf((dir / "disc.iso").string()), "SUDOKU");
     // ISO 9660 pads the identifier with spaces; the label is the identifier without them.
@@ -26,7 +26,7 @@ TEST(BlkidLabels, ReadsTheLabelFromTheVolumeItself) {
 }
 
 TEST(BlkidLabels, WhatCannotBeProbedTellsNothing) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     BlkidLabels labels;
     EXPECT_EQ(labels.LabelOf((dir / "missing.iso").string()), std::nullopt);
@@ -38,21 +38,21 @@ TEST(BlkidLabels, WhatCannotBeProbedTellsNothing) {
 // Two discs with the same label: udev keeps one link for the label, the volumes each have theirs.
 // A source the probe cannot read is named by the links.
 TEST(MountedDrives, EveryVolumeGivesItsOwnLabelAndLinksNameTheRest) {
-    testsupport::TempDir dir;
-    testsupport::WriteIsoLabelImage(dir / "disc1.iso", "SUDOKU");
-    testsupport::WriteIsoLabelImage(dir / "disc2.iso", "SUDOKU");
+    tests::support::TempDir dir;
+    tests::support::WriteIsoLabelImage(dir / "disc1.iso", "SUDOKU");
+    tests::support::WriteIsoLabelImage(dir / "disc2.iso", "SUDOKU");
     fs::create_directories(dir / "by-label");
     fs::create_symlink(dir / "disc2.iso", dir / "by-label/SUDOKU");
     fs::create_symlink("/dev/null", dir / "by-label/NULLDISC");
     for (const char* mountPoint : {"m1", "m2", "m3"}) {
         fs::create_directories(dir / mountPoint);
     }
-    testsupport::WriteFile(dir / "mountinfo", "1 0 7:0 / " + (dir / "m1").string() +
-                                                  " ro - iso9660 " + (dir / "disc1.iso").string() +
-                                                  " ro\n" + "2 0 7:1 / " + (dir / "m2").string() +
-                                                  " ro - iso9660 " + (dir / "disc2.iso").string() +
-                                                  " ro\n" + "3 0 1:3 / " + (dir / "m3").string() +
-                                                  " ro - iso9660 /dev/null ro\n");
+    tests::support::WriteFile(dir / "mountinfo",
+                              "1 0 7:0 / " + (dir / "m1").string() + " ro - iso9660 " +
+                                  (dir / "disc1.iso").string() + " ro\n" + "2 0 7:1 / " +
+                                  (dir / "m2").string() + " ro - iso9660 " +
+                                  (dir / "disc2.iso").string() + " ro\n" + "3 0 1:3 / " +
+                                  (dir / "m3").string() + " ro - iso9660 /dev/null ro\n");
 
     BlkidLabels volumes;
     platform::LabelLinks links(dir / "by-label");

@@ -24,14 +24,15 @@ class RecordingMailHandler {
         fs::create_directories(dir_ / "data/applications");
         fs::create_directories(dir_ / "config");
         const fs::path handler = dir_ / "record-mailto";
-        testsupport::WriteFile(handler, "#!/bin/sh\nprintf '%s' \"$1\" > '" + Record().string() +
-                                            ".part'\nmv '" + Record().string() + ".part' '" +
-                                            Record().string() + "'\n");
+        tests::support::WriteFile(handler, "#!/bin/sh\nprintf '%s' \"$1\" > '" + Record().string() +
+                                               ".part'\nmv '" + Record().string() + ".part' '" +
+                                               Record().string() + "'\n");
         chmod(handler.c_str(), 0755);
-        testsupport::WriteFile(dir_ / "data/applications/recorder.desktop",
-                               "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" +
-                                   handler.string() + " %u\nMimeType=x-scheme-handler/mailto;\n");
-        testsupport::WriteFile(
+        tests::support::WriteFile(
+            dir_ / "data/applications/recorder.desktop",
+            "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + handler.string() +
+                " %u\nMimeType=x-scheme-handler/mailto;\n");
+        tests::support::WriteFile(
             dir_ / "config/mimeapps.list",
             "[Default Applications]\nx-scheme-handler/mailto=recorder.desktop\n");
         const std::string data = (dir_ / "data").string();
@@ -55,22 +56,22 @@ class RecordingMailHandler {
         for (int attempt = 0; attempt < 400 && !fs::exists(Record()); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return fs::exists(Record()) ? testsupport::ReadFile(Record()) : std::string();
+        return fs::exists(Record()) ? tests::support::ReadFile(Record()) : std::string();
     }
 
   private:
     fs::path Record() const { return dir_ / "mailto.txt"; }
     void Set(const char* name, const char* value) {
-        env_.push_back(std::make_unique<testsupport::ScopedEnv>(name, value));
+        env_.push_back(std::make_unique<tests::support::ScopedEnv>(name, value));
     }
 
-    testsupport::TempDir dir_;
-    std::vector<std::unique_ptr<testsupport::ScopedEnv>> env_;
+    tests::support::TempDir dir_;
+    std::vector<std::unique_ptr<tests::support::ScopedEnv>> env_;
 };
 
 TEST(XdgEmailRoundTrip, EachLineBreakOfTheBodyArrivesAsOneCrLf) {
     RecordingMailHandler handler;
-    testsupport::WriteFile(handler.Attachment("puzzle.pdf"), "%PDF-1.3\n");
+    tests::support::WriteFile(handler.Attachment("puzzle.pdf"), "%PDF-1.3\n");
     platform::XdgMail mail;
     ASSERT_TRUE(mail.Available());
     const platform::MailMessage message{"Have a go at this sudoku.",

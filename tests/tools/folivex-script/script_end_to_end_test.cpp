@@ -32,7 +32,7 @@ class FolivexScriptEndToEnd : public testing::Test {
     // `option` goes before the script's name when given.
     platform::ProcessResult RunScript(const std::string& script, const std::string& option = "") {
         auto file = dir_ / "script.fvx";
-        testsupport::WriteFile(file, script);
+        tests::support::WriteFile(file, script);
         std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" 2>&1", FOLIVEX_SCRIPT};
         if (!option.empty()) {
             args.push_back(option);
@@ -44,7 +44,7 @@ class FolivexScriptEndToEnd : public testing::Test {
     }
     std::string Pdf(const std::string& name) { return (dir_ / name).string(); }
 
-    testsupport::TempDir dir_;
+    tests::support::TempDir dir_;
 };
 
 struct ScriptCase {
@@ -112,8 +112,8 @@ TEST_F(FolivexScriptEndToEnd, ScriptsBecomeValidDocumentsShowingTheirText) {
                 << run.output;
         }
         std::string report;
-        EXPECT_TRUE(controltest::QpdfCheckPasses(Pdf(c.name), &report)) << report;
-        std::string text = controltest::PdfText(Pdf(c.name));
+        EXPECT_TRUE(pdfwriter::control::test::QpdfCheckPasses(Pdf(c.name), &report)) << report;
+        std::string text = pdfwriter::control::test::PdfText(Pdf(c.name));
         for (const std::string& expected : c.texts) {
             EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
         }
@@ -144,7 +144,7 @@ TEST_F(FolivexScriptEndToEnd, AFailedOpenEndsWithAFailingExitStatus) {
 
 TEST_F(FolivexScriptEndToEnd, AnImageNotDrawnWarnsAndFailsTheScriptOnlyWhenStrict) {
     ASSERT_EQ(Register(), 0);
-    testsupport::WriteFile(dir_ / "notes.png", std::string(100, 'x'));
+    tests::support::WriteFile(dir_ / "notes.png", std::string(100, 'x'));
     const std::string script = "Open \"" + Pdf("image.pdf") + "\"\nNewPage\nImageOut 0 0 \"" +
                                (dir_ / "notes.png").string() + "\"\nEndPage\nClose\n";
     for (const char* option : {"", "--strict"}) {
@@ -171,9 +171,10 @@ TEST_F(FolivexScriptEndToEnd, UnicodeTextIsShownAsWrittenUnlessPassedAsBytes) {
                                                 option);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         // Passed as bytes, the two bytes of UTF-8's e-acute are two Windows-1252 characters.
-        EXPECT_NE(controltest::PdfText(pdf).find(*option ? "Caf\xC3\x83\xC2\xA9" : "Caf\xC3\xA9"),
+        EXPECT_NE(pdfwriter::control::test::PdfText(pdf).find(*option ? "Caf\xC3\x83\xC2\xA9"
+                                                                      : "Caf\xC3\xA9"),
                   std::string::npos)
-            << controltest::PdfText(pdf);
+            << pdfwriter::control::test::PdfText(pdf);
     }
 }
 
@@ -199,7 +200,7 @@ TEST_F(FolivexScriptEndToEnd, HelpExplainsTheSyntax) {
 }
 
 TEST_F(FolivexScriptEndToEnd, RegisteringSomethingThatIsNotAServerFails) {
-    testsupport::WriteFile(dir_ / "fake.so", "not a library");
+    tests::support::WriteFile(dir_ / "fake.so", "not a library");
     auto result = RunWithStore(FOLIVEX_REGSVR, {(dir_ / "fake.so").string()});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->exitCode, 2);

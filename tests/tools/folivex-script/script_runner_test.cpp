@@ -9,10 +9,10 @@
 
 namespace {
 
-using folivexscript::ParseLine;
-using folivexscript::ScriptLine;
-using folivexscript::SyntaxError;
 using platform::com::Variant;
+using tools::folivex_script::ParseLine;
+using tools::folivex_script::ScriptLine;
+using tools::folivex_script::SyntaxError;
 
 struct ParseCase {
     const char* text;
@@ -62,14 +62,14 @@ TEST(FolivexScriptParse, MalformedLinesAreSyntaxErrors) {
 
 struct ScriptRun {
     std::ostringstream out, err;
-    bool Line(controltest::Control& control, int number, const std::string& text) {
-        folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err);
+    bool Line(pdfwriter::control::test::Control& control, int number, const std::string& text) {
+        tools::folivex_script::ScriptRunner runner(control.dispatch(), "test.fvx", out, err);
         return runner.RunLine(number, text);
     }
 };
 
 TEST(FolivexScriptRunner, PrintsResultsAndPropertyValues) {
-    controltest::Control control;
+    pdfwriter::control::test::Control control;
     ScriptRun run;
     EXPECT_TRUE(run.Line(control, 1, "fontsize = 12"));
     EXPECT_TRUE(run.Line(control, 2, "FontSize"));
@@ -105,7 +105,7 @@ TEST(FolivexScriptRunner, ErrorsCarryTheLineNumberAndSayWhatIsWrong) {
         {"Open \"x.pdf", "test.fvx:7: syntax error: string not closed by a double quote\n"},
     };
     for (const ErrorCase& c : cases) {
-        controltest::Control control;
+        pdfwriter::control::test::Control control;
         ScriptRun run;
         EXPECT_FALSE(run.Line(control, 7, c.text)) << c.text;
         EXPECT_EQ(run.err.str(), c.message);
@@ -114,7 +114,7 @@ TEST(FolivexScriptRunner, ErrorsCarryTheLineNumberAndSayWhatIsWrong) {
 }
 
 TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
-    controltest::Control control;
+    pdfwriter::control::test::Control control;
     ScriptRun run;
     EXPECT_FALSE(run.Line(control, 4, "Open \"\""));
     // Without a document Encrypt is refused; InitFont's -1 means no such font, an answer.
@@ -126,14 +126,14 @@ TEST(FolivexScriptRunner, AMethodAnsweringFailureFailsItsLine) {
 }
 
 TEST(FolivexScriptRunner, AnImageNotDrawnIsAWarningAndFailsItsLineWhenStrict) {
-    testsupport::TempDir dir;
-    testsupport::WriteFile(dir / "notes.png", std::string(100, 'x'));
+    tests::support::TempDir dir;
+    tests::support::WriteFile(dir / "notes.png", std::string(100, 'x'));
     std::string image = "ImageOut 0 0 \"" + (dir / "notes.png").string() + "\"";
     for (bool strict : {false, true}) {
-        controltest::Control control;
+        pdfwriter::control::test::Control control;
         std::ostringstream out, err;
-        folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err, nullptr,
-                                           strict);
+        tools::folivex_script::ScriptRunner runner(control.dispatch(), "test.fvx", out, err,
+                                                   nullptr, strict);
         ASSERT_TRUE(runner.RunLine(1, "Open \"" + (dir / "out.pdf").string() + "\""));
         ASSERT_TRUE(runner.RunLine(2, "NewPage"));
         EXPECT_EQ(runner.RunLine(3, image), !strict);
@@ -146,17 +146,17 @@ TEST(FolivexScriptRunner, AnImageNotDrawnIsAWarningAndFailsItsLineWhenStrict) {
 }
 
 // The bytes the control holds for a property, read back through the dispatch interface.
-std::string Held(controltest::Control& control, const std::string& name) {
+std::string Held(pdfwriter::control::test::Control& control, const std::string& name) {
     return control.Get(name).bstr();
 }
 
 TEST(FolivexScriptText, TextGoesToTheControlInTheCodePageOfTheFontInUse) {
-    testsupport::TempDir dir;
-    controltest::Control control;
+    tests::support::TempDir dir;
+    pdfwriter::control::test::Control control;
     platform::FontconfigFonts fonts;
-    folivexscript::ScriptText text(fonts);
+    tools::folivex_script::ScriptText text(fonts);
     std::ostringstream out, err;
-    folivexscript::ScriptRunner runner(control.dispatch(), "test.fvx", out, err, &text);
+    tools::folivex_script::ScriptRunner runner(control.dispatch(), "test.fvx", out, err, &text);
     int number = 0;
     auto run = [&](const std::string& line) { return runner.RunLine(++number, line); };
     // Before any font: Windows-1252, where U+00E9 is E9 and U+20AC (euro) is 80.
@@ -184,7 +184,7 @@ TEST(FolivexScriptText, TextGoesToTheControlInTheCodePageOfTheFontInUse) {
 }
 
 TEST(FolivexScriptText, WithoutConversionStringsPassAsWritten) {
-    controltest::Control control;
+    pdfwriter::control::test::Control control;
     ScriptRun run;
     EXPECT_TRUE(run.Line(control, 1, "Title = \"Caf\xC3\xA9\""));
     EXPECT_EQ(Held(control, "Title"), "Caf\xC3\xA9");

@@ -101,16 +101,16 @@ class ScriptSession {
 
 struct Grid {
     const char* name;
-    gridlark::SeedListId list;
+    game::SeedListId list;
     int solverRow; // its row in the solver list
 };
 
 const Grid GRIDS[] = {
-    {"ClassicDevilish", gridlark::CLASSIC_DEVILISH, 0},
-    {"ClassicHard", gridlark::CLASSIC_HARD, 0},
-    {"EightMedium", gridlark::EIGHT_MEDIUM, 1},
-    {"MiniMedium", gridlark::MINI_MEDIUM, 2},
-    {"Junior", gridlark::JUNIOR, 3},
+    {"ClassicDevilish", game::CLASSIC_DEVILISH, 0},
+    {"ClassicHard", game::CLASSIC_HARD, 0},
+    {"EightMedium", game::EIGHT_MEDIUM, 1},
+    {"MiniMedium", game::MINI_MEDIUM, 2},
+    {"Junior", game::JUNIOR, 3},
 };
 
 void PrintTo(const Grid& grid, std::ostream* out) {
@@ -124,18 +124,17 @@ INSTANTIATE_TEST_SUITE_P(Grids, HintsToTheEnd, ::testing::ValuesIn(GRIDS),
 
 TEST_P(HintsToTheEnd, FollowingTheHintsAloneFinishesTheGrid) {
     const Grid& grid = GetParam();
-    const gridlark::GridGeometry& geometry =
-        gridlark::GeometryOf(gridlark::SeedListShape(grid.list));
+    const game::GridGeometry& geometry = game::GeometryOf(game::SeedListShape(grid.list));
     // A seed writes a clue as its digit and a cell to solve as a letter, 'a' for 1.
-    const char* seed = gridlark::StoredSeedTable()[grid.list].seeds[0];
+    const char* seed = game::StoredSeedTable()[grid.list].seeds[0];
     std::vector<int> clues(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         clues[cell] = seed[cell] >= '1' && seed[cell] <= '9' ? seed[cell] - '0' : 0;
     }
     std::vector<int> answer;
-    ASSERT_EQ(gridlark::CountSolutions(geometry, clues, 2, &answer), 1);
+    ASSERT_EQ(game::CountSolutions(geometry, clues, 2, &answer), 1);
 
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);

@@ -36,7 +36,7 @@ class ScreensScripts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
     const fs::path scripts = fs::path(GRIDLARK_SOURCE) / "tests/tools/gridlark-script/scripts";
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
@@ -44,7 +44,7 @@ TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
         fs::copy(own, dir / "content",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
+    tests::support::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
     auto registered = platform::RunProcess(
         FOLIVEX_REGSVR_PROGRAM, {(fs::path(GRIDLARK_STAGE) / "code" / "libfolivex.so").string()});
     ASSERT_TRUE(registered && registered->exitCode == 0);
@@ -59,7 +59,7 @@ TEST_P(ScreensScripts, OutputMatchesTheExpectedTranscript) {
     }
     const bool fails = GetParam().starts_with("fails-");
     EXPECT_EQ(result->exitCode != 0, fails) << result->output;
-    EXPECT_EQ(result->output, testsupport::ReadFile(scripts / (GetParam() + ".expected")));
+    EXPECT_EQ(result->output, tests::support::ReadFile(scripts / (GetParam() + ".expected")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScreensScripts, ::testing::ValuesIn(Scripts()),
@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScreensScripts, ::testing::ValuesIn(Scripts())
 // gridlark-script starts as the game does: a settings save killed half way, by a process that has
 // ended, is swept from the player's configuration folder before the script runs.
 TEST(GridlarkScriptStart, SweepsLeftoverSettingsSavesAsTheGameDoes) {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
     fs::create_directories(dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "code" / "directoryname.txt", dir / "code");
     fs::copy(fs::path(GRIDLARK_STAGE) / "content", dir / "content", fs::copy_options::recursive);
-    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
+    tests::support::ScopedEnv configHome("XDG_CONFIG_HOME", (dir / "config").c_str());
     const pid_t child = fork();
     if (child == 0) {
         _exit(0);
@@ -89,8 +89,8 @@ TEST(GridlarkScriptStart, SweepsLeftoverSettingsSavesAsTheGameDoes) {
     const fs::path left =
         dir / ("config/gridlark/settings.ini.saving-" + std::to_string(child) + "-1");
     fs::create_directories(left.parent_path());
-    testsupport::WriteFile(left, "[opt");
-    testsupport::WriteFile(dir / "script.gls", "start\n");
+    tests::support::WriteFile(left, "[opt");
+    tests::support::WriteFile(dir / "script.gls", "start\n");
     auto result = platform::RunProcess(GRIDLARK_SCRIPT_PROGRAM,
                                        {(dir / "code").string(), (dir / "script.gls").string()});
     ASSERT_TRUE(result);

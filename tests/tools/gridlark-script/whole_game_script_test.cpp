@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gridlark::LayoutIndex;
+using game::LayoutIndex;
 
 // Opens the profile screen, takes the first slot ("Player 1" once named), and opens the Junior
 // list on the endless edition's menu picture.
@@ -29,7 +29,7 @@ const char* OPEN_JUNIOR_LIST = "start\n"
                                "click MasterPage.backpicture\n";
 
 struct Installation {
-    testsupport::TempDir dir;
+    tests::support::TempDir dir;
 
     Installation() {
         fs::create_directories(dir / "code");
@@ -42,7 +42,7 @@ struct Installation {
 
     // Runs a script; its output, after checking that every line ran.
     std::string Run(const std::string& script) const {
-        testsupport::WriteFile(dir / "script.gls", script);
+        tests::support::WriteFile(dir / "script.gls", script);
         auto result = platform::RunProcess(
             GRIDLARK_SCRIPT_PROGRAM, {(dir / "code").string(), (dir / "script.gls").string()});
         EXPECT_TRUE(result);
@@ -78,10 +78,10 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
     const fs::path file = install.Content("Book4/sk4E000001.dat");
     platform::RecordingDialogs dialogs;
     platform::RecordingShell shell;
-    gridlark::ContentTree tree(dialogs, shell, [] {});
-    gridlark::CurrentPuzzle puzzle;
-    auto grid = std::make_unique<gridlark::GridState>();
-    ASSERT_TRUE(gridlark::LoadPuzzle(tree, file, puzzle, *grid));
+    game::ContentTree tree(dialogs, shell, [] {});
+    game::CurrentPuzzle puzzle;
+    auto grid = std::make_unique<game::GridState>();
+    ASSERT_TRUE(game::LoadPuzzle(tree, file, puzzle, *grid));
     EXPECT_EQ(puzzle.savedClock, 123);
 
     // Second visit: the clock resumes; every open cell is typed from the keyboard.
@@ -93,7 +93,7 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             const int cell = LayoutIndex(r, c);
-            if (grid->CellInk[cell] == gridlark::Ink::Given) {
+            if (grid->CellInk[cell] == game::Ink::Given) {
                 continue;
             }
             ++open;
@@ -119,10 +119,10 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
     EXPECT_NE(out.find("MasterPage.Visible = True\nForm1.Visible = False\n"), std::string::npos)
         << out;
 
-    const std::string scores = testsupport::ReadFile(install.Content("highscores.txt"));
+    const std::string scores = tests::support::ReadFile(install.Content("highscores.txt"));
     EXPECT_NE(scores.find("#RECORD1=\r\n\"Player 1            \"\r\n00001000"), std::string::npos)
         << scores;
-    const std::string list = testsupport::ReadFile(install.Content("puzzlelist.txt"));
+    const std::string list = tests::support::ReadFile(install.Content("puzzlelist.txt"));
     EXPECT_NE(list.find("4,\"sk4E000001\",\"000300\","), std::string::npos) << list;
 }
 

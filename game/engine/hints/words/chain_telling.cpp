@@ -16,7 +16,7 @@
 #include <span>
 #include <utility>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 namespace {
 
 // Words shared by every kind of chain.
@@ -645,4 +645,4 @@ ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords&
     }
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 // A chain step told so a player can follow it: the summary that stands in the step's sentence for
 // the whole chain (what it rests on, how long it is, where it ends, and what it removes), the chain
@@ -33,4 +33,4 @@ struct RemovalWords {
 ChainTelling TellChain(const Board& board, const Step& step, const RemovalWords& removed,
                        bool numbersMode);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

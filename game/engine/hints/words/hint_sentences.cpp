@@ -3,7 +3,7 @@
 
 #include "game/engine/hints/words/hint_words.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 std::string WrongEntrySentence(const GridGeometry& geometry, int cell, char symbol, bool foreign) {
     return Capitalised(CellName(geometry, cell)) + " holds " + std::string(1, symbol) +
@@ -36,4 +36,4 @@ std::string AgainToWrite(const std::string& shortcut) {
     return " Press " + shortcut + " again to write it into your notes.";
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

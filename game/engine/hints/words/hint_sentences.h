@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 inline constexpr const char* NO_STEP_SENTENCE =
     "No step can be found with the techniques this game knows.";
@@ -31,4 +31,4 @@ std::string SeveralAnswersSentence(const GridGeometry& geometry, int cell, int l
 std::string AgainForTheStep(const std::string& shortcut);
 std::string AgainToWrite(const std::string& shortcut);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

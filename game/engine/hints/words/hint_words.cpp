@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 std::string CellName(const GridGeometry& geometry, int cell) {
     return "row " + std::to_string(geometry.rowOf(cell) + 1) + ", column " +
@@ -107,4 +107,4 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

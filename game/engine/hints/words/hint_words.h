@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 // How a hint names things: cells as "row R, column C" and units as "row 3", "column 5" or "box 2"
 // (boxes in reading order), all counted from 1; values as digits, or letters in letters mode.
@@ -34,4 +34,4 @@ std::string LinesNumbered(bool rows, std::vector<int> numbers, const char* last 
 // The text with its first letter made upper case, to open a sentence.
 std::string Capitalised(std::string text);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 std::string UniqueRectangleReason(const ReasonInput& input) {
     const Step& step = input.step;
@@ -168,4 +168,4 @@ std::string BranchSearchReason(const ReasonInput& input) {
            NamedRemoval(input);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 namespace {
 
 bool Holds(const std::vector<int>& cells, int cell) {
@@ -111,4 +111,4 @@ void LinkCauses::Apply(const Step& step, int number) {
     ApplyStep(branch_, step);
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 // A forcing branch from the board it starts on. Each move is given the number the walk tells it
 // under; what a move rests on is the set of earlier links that took away the candidates which,
@@ -45,4 +45,4 @@ class LinkCauses {
     std::vector<std::vector<int>> takenBy_;
 };
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

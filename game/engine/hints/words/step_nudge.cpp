@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 namespace {
 
 const char* const COUNT_WORDS[] = {"", "one", "two", "three", "four"};
@@ -225,4 +225,4 @@ StepNudge NudgeOfStep(const Board& board, const Step& step, bool numbersMode) {
     return nudge;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 // Where a step is to be found, before the step itself: one sentence naming the technique and the
 // area to look at ("Look at box 5: one of its cells can hold only one symbol."), and the area's
@@ -54,4 +54,4 @@ StepNudge TrialNudge(const Board& board, const Step& step, bool numbersMode);
 // The forcing chains that end in a contradiction: plain, dynamic and nested.
 StepNudge ContradictionNudge(const Board& board, const Step& step, bool numbersMode);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

@@ -6,7 +6,7 @@
 
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 namespace {
 
 // The two values of a pair cell, "2 or 5".
@@ -263,4 +263,4 @@ std::string ChainReason(const ReasonInput& input) {
     return input.chain.summary;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

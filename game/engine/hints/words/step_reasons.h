@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 // What a reason is told from: the board the step was found on, the step, the symbol style, and
 // where a chain step leaves its drawing and walk.
@@ -65,4 +65,4 @@ std::string AlsXzReason(const ReasonInput& input);
 std::string ForcingSetReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

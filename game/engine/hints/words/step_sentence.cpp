@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gridlark {
+namespace game::inline engine::inline hints::inline words {
 
 Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     Hint hint;
@@ -39,4 +39,4 @@ Hint HintOfStep(const Board& board, const Step& step, bool numbersMode) {
     return hint;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints::inline words

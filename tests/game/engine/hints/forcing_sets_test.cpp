@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace gridlark;
+using namespace game;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace gridlark;
+using namespace game;
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <set>
 #include <sstream>
 
-using namespace gridlark;
-using namespace enginetest;
+using namespace game;
+using namespace game::engine::test;
 
 namespace {
 

@@ -3,12 +3,12 @@
 // pattern is the only one of its kind and no pair, triple, X-wing or swordfish hides inside it.
 
 #include "game/engine/grid_geometry.h"
-#include "game/engine/hints/words/step_sentence.h"
 #include "game/engine/hints/techniques.h"
+#include "game/engine/hints/words/step_sentence.h"
 
 #include <gtest/gtest.h>
 
-using namespace gridlark;
+using namespace game;
 
 namespace {
 

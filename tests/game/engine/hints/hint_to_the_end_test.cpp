@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace gridlark;
-using namespace enginetest;
+using namespace game;
+using namespace game::engine::test;
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST(HintToTheEnd, HardPuzzlesOfEveryShape) {
         for (const char* c = puzzle.clues; *c; ++c) {
             clues.push_back(*c == '.' ? 0 : *c - '0');
         }
-        ASSERT_EQ(gridlark::CountSolutions(geometry, clues, 2, &answer), 1) << puzzle.clues;
+        ASSERT_EQ(game::CountSolutions(geometry, clues, 2, &answer), 1) << puzzle.clues;
         std::string solution;
         for (int value : answer) {
             solution += static_cast<char>('0' + value);
