@@ -163,7 +163,7 @@ struct Start {
     }
     tests::support::TempDir dir;
     platform::SettingsFile settings;
-    platform::WindowMode mode{.designArea = SCREEN};
+    platform::WindowMode mode{.designArea = SCREEN, .windowedGeometry = {}, .changed = {}};
 };
 
 // The form shows as the menu does: an ordinary form first, maximised by its timer a moment later.
