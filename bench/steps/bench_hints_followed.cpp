@@ -89,6 +89,7 @@ bool IsChain(Technique technique) {
     case Technique::XChain:
     case Technique::SimpleColouring:
     case Technique::XYChain:
+    case Technique::SueDeCoq:
     case Technique::AlsXz:
     case Technique::AlternatingChain:
     case Technique::GroupedAlternatingChain:
