@@ -91,6 +91,7 @@ bool IsChain(Technique technique) {
     case Technique::XYChain:
     case Technique::SueDeCoq:
     case Technique::AlsXz:
+    case Technique::AlsXyWing:
     case Technique::AlternatingChain:
     case Technique::GroupedAlternatingChain:
     case Technique::ForcingChain:

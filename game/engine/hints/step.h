@@ -49,6 +49,7 @@ enum class Technique : std::uint8_t {
     BugPlusOne,
     SueDeCoq, // cells where a line crosses a box, their values split between two almost locked sets
     AlsXz,    // two almost locked sets joined by a value only one of them can hold
+    AlsXyWing, // two almost locked sets, each joined to a third by such a value
     AlternatingChain,
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,

@@ -101,6 +101,8 @@ constexpr std::array TABLE = {
                  BugPlusOneNudge},
     TechniqueRow{SueDeCoq, "Sue de Coq", 3, FindSueDeCoq, Full, SueDeCoqReason, SueDeCoqNudge},
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason, AlmostLockedSetNudge},
+    TechniqueRow{AlsXyWing, "ALS-XY-wing", 3, FindAlsXyWing, Full, AlsXyWingReason,
+                 AlmostLockedSetNudge},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason, AlternatingChainNudge},
     TechniqueRow{GroupedAlternatingChain, "grouped inference chain", 3, FindGroupedAlternatingChain,

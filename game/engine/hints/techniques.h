@@ -53,6 +53,8 @@ std::optional<Step> FindBugPlusOne(const Board& board);
 std::optional<Step> FindSueDeCoq(const Board& board);
 // Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
 std::optional<Step> FindAlsXz(const Board& board);
+// Three almost locked sets, one joined to both others (ALS-XY-wing), the fewest cells first.
+std::optional<Step> FindAlsXyWing(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);

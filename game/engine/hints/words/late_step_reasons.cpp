@@ -196,6 +196,24 @@ std::string AlsXzReason(const ReasonInput& input) {
            BriefRemoval(input, "see all their " + z + "s");
 }
 
+// Sets: the pivot, the one joined to it by the lower of the two values that join them, then the
+// other.
+std::string AlsXyWingReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<std::vector<int>> sets = SetsOf(step);
+    const ValueSet removed = RemovedValues(step);
+    const auto joining = static_cast<ValueSet>(step.values & ~removed);
+    const std::string z = ValueList(removed, input.numbersMode);
+    auto named = [&](std::size_t set) { return SetCells(geometry, sets[set], step.units[set]); };
+    // The sets' values are left to the notes and the shading: naming them would take the sentence
+    // past three lines.
+    return "Unless " + named(1) + " or " + named(2) + (sets[2].size() == 1 ? " holds " : " hold ") +
+           z + ", they take the " + ValueList(joining, input.numbersMode) + " that " + named(0) +
+           (sets[0].size() == 1 ? " needs: " : " need: ") +
+           BriefRemoval(input, "see all their " + z + "s");
+}
+
 // What every branch of a cell or unit forcing chain leads to, for TellChain: "row 7, column 7 would
 // be 6, so it is 6", or "row 7, column 7 would not be 6, so 6 can be removed from it".
 std::string CommonConclusionWords(const ReasonInput& input) {

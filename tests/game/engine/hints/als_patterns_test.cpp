@@ -148,4 +148,50 @@ TEST_P(SueDeCoq, SplitsTheCrossingsValuesBetweenTheLineAndTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Crossings, SueDeCoq, testing::ValuesIn(SUE_DE_COQ_CASES), Name);
 
+// ---- ALS-XY-wing -------------------------------------------------------------------------------
+
+// r0c0 {1,2} is the pivot; column 0's r4c0 {1,3} and r5c0 {1,3,7} hold 1, 3 and 7, their 1s all
+// seeing r0c0's; row 0's r0c6 {2,4} and r0c7 {2,4,7} hold 2, 4 and 7, their 2s all seeing r0c0's.
+// Were r5c7 7, r5c0 and r0c7 would lose it: column 0's two cells would hold 1 and 3, so r0c0 would
+// be 2, and row 0's two would be left 4 alone. So 7 leaves r5c7, the only cell besides r0c0 that
+// sees r5c0 and r0c7. r5c0 and r0c7 hold three values each, so no chain of two-value cells makes
+// this; the smaller sets share no two values (no ALS-XZ of four cells), and no crossing of a line
+// and a box holds four values.
+const std::vector<Narrowing> WING = {{0, 0, V12},
+                                     {4, 0, Set({1, 3})},
+                                     {5, 0, Set({1, 3, 7})},
+                                     {0, 6, Set({2, 4})},
+                                     {0, 7, Set({2, 4, 7})}};
+
+// The wing with the pivot and column 0's set as they are, and row 0's set in other cells or with
+// other values.
+std::vector<Narrowing> WingWith(Narrowing first, Narrowing second) {
+    return {WING[0], WING[1], WING[2], first, second};
+}
+
+const PatternCase ALS_XY_WING_CASES[] = {
+    {"PivotAndTwoSets",
+     WING,
+     {0, 36, 45, 6, 7},
+     {0, 9, 0},
+     {{52, Set({7})}},
+     "Unless column 1, rows 5 and 6 or row 1, columns 7 and 8 hold 7, they take the 1 and 2 that "
+     "row 1, column 1 needs: 7 can be removed from row 6, column 8 (ALS-XY-wing).",
+     "Look at the sets of cells that hold one symbol more than they are many: an ALS-XY-wing."},
+    // Row 0's set joined to the pivot by 1 as well (r0c6 {1,4}, r0c7 {4,7}): with the pivot 2
+    // nothing forces a 1 into either set, and r5c7 may be 7 (r4c0 and r5c0 1 and 3, r0c0 2, r0c6
+    // 1, r0c7 4).
+    {"TwoDifferentValuesJoin", WingWith({0, 6, Set({1, 4})}, {0, 7, Set({4, 7})}), {}, {}, {}, ""},
+    // Row 0's set moved to row 1 (r1c6 {2,4}, r1c7 {2,4,7}): its 2s do not see r0c0's.
+    {"EachSetSeesThePivot", WingWith({1, 6, Set({2, 4})}, {1, 7, Set({2, 4, 7})}), {}, {}, {}, ""},
+};
+
+class AlsXyWing : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(AlsXyWing, OneOfTwoSetsJoinedToAPivotHoldsTheValueTheyShare) {
+    ExpectStep(GetParam(), Technique::AlsXyWing, FindAlsXyWing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wings, AlsXyWing, testing::ValuesIn(ALS_XY_WING_CASES), Name);
+
 } // namespace
