@@ -87,7 +87,9 @@ bool IsChain(Technique technique) {
     case Technique::XChain:
     case Technique::SimpleColouring:
     case Technique::XYChain:
+    case Technique::SueDeCoq:
     case Technique::AlsXz:
+    case Technique::AlsXyWing:
     case Technique::AlternatingChain:
     case Technique::GroupedAlternatingChain:
     case Technique::ForcingChain:

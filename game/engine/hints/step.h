@@ -47,7 +47,9 @@ enum class Technique : std::uint8_t {
     UniqueRectangleType4,  // the roof's two cells are the only places in a unit for one of the pair
     HiddenUniqueRectangle, // the lines through one corner hold one of the pair only at corners
     BugPlusOne,
-    AlsXz, // two almost locked sets joined by a value only one of them can hold
+    SueDeCoq, // cells where a line crosses a box, their values split between two almost locked sets
+    AlsXz,    // two almost locked sets joined by a value only one of them can hold
+    AlsXyWing, // two almost locked sets, each joined to a third by such a value
     AlternatingChain,
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
@@ -90,9 +92,9 @@ struct Step {
     // For a cell or unit forcing chain, whose `chain` holds its suppositions: the placements each
     // supposition's branch needs to reach the conclusion they share, in the order they follow.
     std::vector<std::vector<ChainLink>> branches;
-    // For a step on two sets of cells (almost locked sets): how many of the first baseCells make
-    // the first set, the rest the second.
-    std::size_t firstSetSize = 0;
+    // For a step on sets of cells (almost locked sets): how many baseCells make each set, in
+    // order, the sets' units in `units`.
+    std::vector<std::size_t> setSizes;
 };
 
 } // namespace game::inline engine::inline hints

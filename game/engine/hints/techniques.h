@@ -48,8 +48,13 @@ std::optional<Step> FindUniqueRectangleType4(const Board& board);
 // only at corners.
 std::optional<Step> FindHiddenUniqueRectangle(const Board& board);
 std::optional<Step> FindBugPlusOne(const Board& board);
+// Cells where a line crosses a box, with an almost locked set in the rest of each (Sue de Coq),
+// the fewest cells first.
+std::optional<Step> FindSueDeCoq(const Board& board);
 // Two almost locked sets of up to three cells each (ALS-XZ), the fewest cells first.
 std::optional<Step> FindAlsXz(const Board& board);
+// Three almost locked sets, one joined to both others (ALS-XY-wing), the fewest cells first.
+std::optional<Step> FindAlsXyWing(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);

@@ -91,6 +91,13 @@ const char* const LONGEST[] = {
     "Medusa).",
     "Rows 3, 6, 7 and 9 have 3 only in columns 4, 6, 7 and 8 and the fin in box 6: the fin is 3 or "
     "this is a jellyfish, so 3 can be removed from row 4, column 8 (finned jellyfish).",
+    "In column 3, rows 5 and 6 hold only 3, 4, 6, 7 and 8, rows 1 and 2 only 3, 4 and 7; row 4, "
+    "column 1 only 6 and 8: 3 and 4 leave the rest of column 3, 6 and 8 leave the rest of box 4 "
+    "(Sue de Coq).",
+    "Unless row 1, columns 7 and 9 or row 3, columns 2 and 5 hold 2, they take the 6 and 9 that "
+    "row "
+    "1, column 5 needs: 2 can be removed from the 4 shaded cells that see all their 2s "
+    "(ALS-XY-wing).",
 };
 
 struct ScreenCase {

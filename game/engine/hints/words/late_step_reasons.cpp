@@ -1,5 +1,6 @@
 // The reasons of the steps that rest on the puzzle having one answer (unique rectangle, BUG+1), of
-// ALS-XZ, of the cell and unit forcing chains and of the search of a branch.
+// the steps on almost locked sets (Sue de Coq, ALS-XZ), of the cell and unit forcing chains and of
+// the search of a branch.
 #include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/words/step_reasons.h"
 
@@ -109,18 +110,80 @@ std::string SetCells(const GridGeometry& geometry, const std::vector<int>& cells
     return CellList(geometry, cells);
 }
 
+// The values the cells hold between them.
+ValueSet Held(const Board& board, const std::vector<int>& cells) {
+    ValueSet held = 0;
+    for (int cell : cells) {
+        held |= board.candidates(cell);
+    }
+    return held;
+}
+
+// A step's almost locked sets, their cells in baseCells one after another.
+std::vector<std::vector<int>> SetsOf(const Step& step) {
+    std::vector<std::vector<int>> sets;
+    auto begin = step.baseCells.begin();
+    for (std::size_t size : step.setSizes) {
+        const auto end = begin + static_cast<std::ptrdiff_t>(size);
+        sets.emplace_back(begin, end);
+        begin = end;
+    }
+    return sets;
+}
+
+// Cells: the crossing's, then the line's set, then the box's; units: the line, then the box.
+std::string SueDeCoqReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<int>& line = geometry.unit(step.units[0]);
+    const std::vector<int>& box = geometry.unit(step.units[1]);
+    auto in = [](const std::vector<int>& unit, int cell) {
+        return std::find(unit.begin(), unit.end(), cell) != unit.end();
+    };
+    std::vector<int> crossing;
+    std::vector<int> lineSet;
+    std::vector<int> boxSet;
+    for (int cell : step.baseCells) {
+        (in(box, cell) ? (in(line, cell) ? crossing : boxSet) : lineSet).push_back(cell);
+    }
+    const ValueSet lineHeld = Held(input.board, lineSet);
+    const ValueSet boxHeld = Held(input.board, boxSet);
+    const auto lineValues = static_cast<ValueSet>(lineHeld | (step.values & ~boxHeld));
+    const auto boxValues = static_cast<ValueSet>(boxHeld | (step.values & ~lineHeld));
+    ValueSet lineGone = 0;
+    ValueSet boxGone = 0;
+    for (const Elimination& removal : step.eliminations) {
+        lineGone |= in(line, removal.cell) ? removal.values & lineValues : 0;
+        boxGone |= in(box, removal.cell) ? removal.values & boxValues : 0;
+    }
+    // "3 and 4 leave the rest of column 3": shorter than "can be removed from", which would take
+    // the sentence past three lines.
+    auto leave = [&](ValueSet values, int unit) {
+        return ValueList(values, input.numbersMode) +
+               (std::popcount(values) == 1 ? " leaves" : " leave") + " the rest of " +
+               UnitName(geometry, unit);
+    };
+    std::string gone = lineGone ? leave(lineGone, step.units[0]) : "";
+    if (boxGone) {
+        gone += (gone.empty() ? "" : ", ") + leave(boxGone, step.units[1]);
+    }
+    return "In " + UnitName(geometry, step.units[0]) + ", " +
+           WithinUnit(geometry, step.units[0], crossing) + " hold only " +
+           ValueList(step.values, input.numbersMode) + ", " +
+           WithinUnit(geometry, step.units[0], lineSet) + " only " +
+           ValueList(lineHeld, input.numbersMode) + "; " +
+           SetCells(geometry, boxSet, step.units[1]) + " only " +
+           ValueList(boxHeld, input.numbersMode) + ": " + gone;
+}
+
 std::string AlsXzReason(const ReasonInput& input) {
     const GridGeometry& geometry = input.board.geometry();
     const Step& step = input.step;
-    const auto split = step.baseCells.begin() + static_cast<std::ptrdiff_t>(step.firstSetSize);
-    const std::vector<int> first(step.baseCells.begin(), split);
-    const std::vector<int> second(split, step.baseCells.end());
+    const std::vector<std::vector<int>> sets = SetsOf(step);
+    const std::vector<int>& first = sets[0];
+    const std::vector<int>& second = sets[1];
     auto values = [&](const std::vector<int>& cells) {
-        ValueSet held = 0;
-        for (int cell : cells) {
-            held |= input.board.candidates(cell);
-        }
-        return ValueList(held, input.numbersMode);
+        return ValueList(Held(input.board, cells), input.numbersMode);
     };
     const ValueSet removedValues = RemovedValues(step);
     const std::string x =
@@ -130,6 +193,24 @@ std::string AlsXzReason(const ReasonInput& input) {
            (first.size() == 1 ? " holds only " : " hold only ") + values(first) + ", " +
            SetCells(geometry, second, step.units[1]) + " only " + values(second) + "; their " + x +
            "s see each other, so one holds " + z + ": " +
+           BriefRemoval(input, "see all their " + z + "s");
+}
+
+// Sets: the pivot, the one joined to it by the lower of the two values that join them, then the
+// other.
+std::string AlsXyWingReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<std::vector<int>> sets = SetsOf(step);
+    const ValueSet removed = RemovedValues(step);
+    const auto joining = static_cast<ValueSet>(step.values & ~removed);
+    const std::string z = ValueList(removed, input.numbersMode);
+    auto named = [&](std::size_t set) { return SetCells(geometry, sets[set], step.units[set]); };
+    // The sets' values are left to the notes and the shading: naming them would take the sentence
+    // past three lines.
+    return "Unless " + named(1) + " or " + named(2) + (sets[2].size() == 1 ? " holds " : " hold ") +
+           z + ", they take the " + ValueList(joining, input.numbersMode) + " that " + named(0) +
+           (sets[0].size() == 1 ? " needs: " : " need: ") +
            BriefRemoval(input, "see all their " + z + "s");
 }
 

@@ -172,7 +172,15 @@ StepNudge BugPlusOneNudge(const Board& board, const Step& step, bool) {
             {step.placedCell}};
 }
 
-StepNudge AlsXzNudge(const Board&, const Step& step, bool) {
+StepNudge SueDeCoqNudge(const Board& board, const Step& step, bool) {
+    const GridGeometry& geometry = board.geometry();
+    return {"Look at " + UnitName(geometry, step.units[0]) + " where it crosses " +
+                UnitName(geometry, step.units[1]) +
+                ": its cells there hold two symbols more than they are many (Sue de Coq).",
+            CellsOfUnits(geometry, step.units)};
+}
+
+StepNudge AlmostLockedSetNudge(const Board&, const Step& step, bool) {
     return {"Look at the sets of cells that hold one symbol more than they are many: " +
                 ATechnique(step.technique) + ".",
             step.baseCells};

@@ -45,7 +45,9 @@ StepNudge XYChainNudge(const Board& board, const Step& step, bool numbersMode);
 StepNudge UniqueRectangleNudge(const Board& board, const Step& step, bool numbersMode);
 StepNudge HiddenUniqueRectangleNudge(const Board& board, const Step& step, bool numbersMode);
 StepNudge BugPlusOneNudge(const Board& board, const Step& step, bool numbersMode);
-StepNudge AlsXzNudge(const Board& board, const Step& step, bool numbersMode);
+StepNudge SueDeCoqNudge(const Board& board, const Step& step, bool numbersMode);
+// Steps on almost locked sets joined by a value only one of two can hold.
+StepNudge AlmostLockedSetNudge(const Board& board, const Step& step, bool numbersMode);
 // Alternating inference chains, grouped ones among them.
 StepNudge AlternatingChainNudge(const Board& board, const Step& step, bool numbersMode);
 StepNudge CellForcingNudge(const Board& board, const Step& step, bool numbersMode);

@@ -16,8 +16,16 @@ std::string EitherOf(ValueSet values, bool numbersMode) {
     return SymbolName(low, numbersMode) + " or " + SymbolName(high, numbersMode);
 }
 
-// Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
-// order, each cell in full in a box.
+std::string Symbols(const ReasonInput& input) {
+    return ValueList(input.step.values, input.numbersMode);
+}
+
+std::string FirstUnit(const ReasonInput& input) {
+    return UnitName(input.board.geometry(), input.step.units.front());
+}
+
+} // namespace
+
 std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells) {
     const GridGeometry::UnitKind kind = geometry.unitKind(unit);
     if (kind == GridGeometry::UnitKind::Box) {
@@ -30,16 +38,6 @@ std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector
     }
     return LinesNumbered(!row, std::move(numbers));
 }
-
-std::string Symbols(const ReasonInput& input) {
-    return ValueList(input.step.values, input.numbersMode);
-}
-
-std::string FirstUnit(const ReasonInput& input) {
-    return UnitName(input.board.geometry(), input.step.units.front());
-}
-
-} // namespace
 
 std::vector<int> ChangedCells(const Step& step) {
     std::vector<int> cells;

@@ -32,6 +32,9 @@ std::string NamedRemoval(const ReasonInput& input);
 // with what marks them out among the shaded ones (`which`: "see both ends"), so the sentence stays
 // short; the drawing and the walk name them all.
 std::string BriefRemoval(const ReasonInput& input, const std::string& which);
+// Cells of one unit, named within it: "rows 2 and 8" in a column, "column 7" in a row, in ascending
+// order, each cell in full in a box.
+std::string WithinUnit(const GridGeometry& geometry, int unit, const std::vector<int>& cells);
 // Values as alternatives: "2 or 5", "1, 2 or 7".
 std::string AnyOf(ValueSet values, bool numbersMode);
 
@@ -52,15 +55,17 @@ std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
 std::string ChainReason(const ReasonInput& input);
-// Unique rectangle, BUG+1, ALS-XZ, the cell and unit forcing chains and the search of a branch,
-// in late_step_reasons.cpp.
+// Unique rectangle, BUG+1, Sue de Coq, ALS-XZ, ALS-XY-wing, the cell and unit forcing chains and
+// the search of a branch, in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string UniqueRectangleType2Reason(const ReasonInput& input);
 std::string UniqueRectangleType3Reason(const ReasonInput& input);
 std::string UniqueRectangleType4Reason(const ReasonInput& input);
 std::string HiddenUniqueRectangleReason(const ReasonInput& input);
 std::string BugPlusOneReason(const ReasonInput& input);
+std::string SueDeCoqReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
+std::string AlsXyWingReason(const ReasonInput& input);
 // The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.
 std::string ForcingSetReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);

@@ -789,7 +789,7 @@ TEST(AlsXz, TwoSetsJoinedByAValueOnlyOneCanHold9x9) {
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(step->technique, Technique::AlsXz);
     EXPECT_EQ(step->baseCells, (std::vector<int>{1, 0, 36}));
-    EXPECT_EQ(step->firstSetSize, 1u);
+    EXPECT_EQ(step->setSizes, (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(step->units, (std::vector<int>{0, 9}));
     EXPECT_EQ(RemovedFrom(*step, ValueBit(2)), (std::vector<int>{9, 18}));
     EXPECT_EQ(
