@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 bool EverySees(const GridGeometry& geometry, const std::vector<int>& a, const std::vector<int>& b) {
@@ -107,4 +107,4 @@ SeeingEveryPlace(const Board& board, const std::vector<const AlmostLockedSet*>& 
     return removals;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 
 // Were one value taken from the set's cells, the rest would fill them.
 struct AlmostLockedSet {
@@ -37,4 +37,4 @@ ValueSet RestrictedCommon(const Board& board, const AlmostLockedSet& a, const Al
 std::vector<Elimination>
 SeeingEveryPlace(const Board& board, const std::vector<const AlmostLockedSet*>& sets, int value);
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

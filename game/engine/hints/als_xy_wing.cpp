@@ -3,7 +3,7 @@
 #include "game/engine/hints/almost_locked_sets.h"
 #include "game/engine/hints/techniques.h"
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // Three sets of more cells take more words than a hint below the grid has room for.
@@ -90,4 +90,4 @@ std::optional<Step> FindAlsXyWing(const Board& board) {
     return best;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace gridlark {
+namespace game::inline engine::inline hints {
 namespace {
 
 // More cells take more words than a hint below the grid has room for.
@@ -150,4 +150,4 @@ std::optional<Step> FindSueDeCoq(const Board& board) {
     return best;
 }
 
-} // namespace gridlark
+} // namespace game::inline engine::inline hints

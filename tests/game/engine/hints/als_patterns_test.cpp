@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace gridlark;
-using namespace enginetest;
+using namespace game;
+using namespace game::engine::test;
 
 namespace {
 
