@@ -56,6 +56,12 @@ folivex_status FontText::Prepare(folivex_document& document, int fontId, const c
         return platform::ToCodePage(utf8_, charset_) ? Succeed() : CodePageRefusal(utf8_, charset_);
     }
     unicode_ = true;
+    if (!paragraphs) {
+        line_ = writer.PrepareLine(fontId, utf8_);
+        if (line_) {
+            return Succeed();
+        }
+    }
     for (size_t begin = 0; begin <= utf8_.size();) {
         const size_t end =
             paragraphs ? std::min(utf8_.find('\n', begin), utf8_.size()) : utf8_.size();
@@ -84,6 +90,9 @@ std::pair<const pdfwriter::ShapedText*, TextSpan> FontText::Shaped(TextSpan span
 }
 
 double FontText::Width(const pdfwriter::DocumentWriter& writer, TextSpan span) const {
+    if (line_) {
+        return writer.MeasuredAdvanceWidth(line_->measure);
+    }
     if (unicode_) {
         const auto [shaped, within] = Shaped(span);
         return writer.ShapedAdvanceWidth(*shaped, within.begin, within.end);
@@ -94,6 +103,9 @@ double FontText::Width(const pdfwriter::DocumentWriter& writer, TextSpan span) c
 }
 
 double FontText::StringWidth(const pdfwriter::DocumentWriter& writer) const {
+    if (line_) {
+        return writer.MeasuredStringWidth(line_->measure);
+    }
     if (unicode_) {
         return writer.ShapedStringWidth(shaped_.front().second);
     }
@@ -101,6 +113,9 @@ double FontText::StringWidth(const pdfwriter::DocumentWriter& writer) const {
 }
 
 double FontText::FontWidth(const pdfwriter::DocumentWriter& writer, float size) const {
+    if (line_) {
+        return writer.MeasuredFontAdvance(line_->measure, size);
+    }
     if (unicode_) {
         return writer.ShapedFontAdvance(shaped_.front().second, size);
     }
@@ -108,6 +123,9 @@ double FontText::FontWidth(const pdfwriter::DocumentWriter& writer, float size) 
 }
 
 bool FontText::Show(pdfwriter::DocumentWriter& writer, float x, float y, TextSpan span) const {
+    if (line_) {
+        return writer.ShowLine(x, y, *line_);
+    }
     if (unicode_) {
         const auto [shaped, within] = Shaped(span);
         return writer.ShowShaped(x, y, *shaped, within.begin, within.end);

@@ -45,8 +45,11 @@ class FontText {
     std::pair<const pdfwriter::ShapedText*, TextSpan> Shaped(TextSpan span) const;
 
     bool unicode_ = false;
-    // Fonts of Unicode text: each paragraph shaped, after the byte where it starts.
+    // Fonts of Unicode text: each paragraph shaped, after the byte where it starts; or, for text
+    // without paragraphs, which is measured and shown whole, its words as the font keeps them
+    // where it has them all.
     std::vector<std::pair<size_t, pdfwriter::ShapedText>> shaped_;
+    std::optional<pdfwriter::WordLine> line_;
 };
 
 } // namespace pdfwriter::inline capi

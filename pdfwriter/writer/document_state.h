@@ -169,6 +169,8 @@ struct DocumentState {
     // Compact output: the last resource dictionary written, for the next page to share.
     std::string lastResources;
     int64_t lastResourcesObject = 0;
+    // A line of Unicode text's operators while they are made, its buffer kept from line to line.
+    std::string textOperators;
 
     std::array<StateLevel, MAX_LEVELS> levels;
     int level = 0;

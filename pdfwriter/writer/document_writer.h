@@ -261,6 +261,19 @@ class DocumentWriter {
     // in its font, which must be the one selected. False, with the reason for LastError, when
     // the font has no room for more CIDs; nothing is shown either when TextOutXY would not.
     bool ShowShaped(float x, float y, const ShapedText& shaped, size_t begin, size_t end);
+    // Unicode text shown whole the shorter way: a word at a time, each word's codes and moves kept
+    // from when the font first showed it, which gives exactly what Shape and ShowShaped give.
+    // PrepareLine gives nothing where the text must take the longer way: text that is not UTF-8
+    // or holds a character the font lacks, a right-to-left run, a word the font may join to a
+    // space, a glyph set above or below the baseline. A line prepared is shown, if at all, before
+    // the next one is prepared in its font.
+    std::optional<WordLine> PrepareLine(int fontId, std::string_view text) const;
+    bool ShowLine(float x, float y, const WordLine& line);
+    // The widths of glyphs measured: as ShapedAdvanceWidth, ShapedStringWidth and
+    // ShapedFontAdvance give them.
+    float MeasuredAdvanceWidth(const GlyphMeasure& measure) const;
+    float MeasuredStringWidth(const GlyphMeasure& measure) const;
+    float MeasuredFontAdvance(const GlyphMeasure& measure, float size) const;
 
     // Images, lower-left corner at (x, y), one point per pixel times the scales. ImageOut reads a
     // BMP, TGA, JPEG or PNG file; false (nothing drawn) when it cannot be read. ImageOutMem takes
@@ -362,6 +375,13 @@ class DocumentWriter {
     // What every text shown at (x, y) `width` long needs first: its underline, the text object,
     // colours, font, position and line settings.
     void BeginShowing(float x, float y, float width);
+    // Whether Unicode text in font `fontId` is shown at (x, y) now: in the selected font, while a
+    // page is drawn and no path is being built.
+    bool ShowsUnicode(int fontId, float x, float y) const;
+    // Shaped glyphs `width` wide begun at (x, y) (BeginShowing): the move that widens a space by
+    // the word spacing, in thousandths. EndShaped writes their operators and moves past them.
+    double BeginShaped(float x, float y, float width);
+    void EndShaped(std::string_view operators, float width);
     std::unique_ptr<DocumentState> state_;
 };
 

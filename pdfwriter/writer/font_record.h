@@ -2,6 +2,7 @@
 // the program, and the codes or glyphs the pages used.
 #pragma once
 
+#include "pdfwriter/writer/shown_words.h"
 #include "pdfwriter/writer/text_shaper.h"
 #include "pdfwriter/writer/truetype_font.h"
 
@@ -74,6 +75,8 @@ struct FontRecord {
     // The CID each glyph got first, by glyph (0: none yet), which nearly every glyph shown again
     // has: found without building a key.
     std::vector<uint16_t> firstCidOfGlyph;
+    // Words shown in the font, with their CIDs (DocumentWriter::PrepareLine).
+    ShownWords shownWords;
 };
 
 } // namespace pdfwriter::inline writer

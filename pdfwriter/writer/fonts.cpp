@@ -220,6 +220,7 @@ void DocumentWriter::SelectStyle(bool bold, int italicAngle) {
     variant.cidOf.clear();
     variant.cidGlyphs.clear();
     variant.firstCidOfGlyph.clear();
+    variant.shownWords.Clear();
     variant.flags = (variant.flags & ~(FLAG_FORCE_BOLD | FLAG_ITALIC)) | wanted;
     variant.italicAngle = wanted & FLAG_ITALIC ? italicAngle : 0;
     doc.fonts.push_back(std::move(variant));

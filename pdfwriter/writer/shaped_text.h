@@ -44,6 +44,21 @@ struct ShapedText {
     bool rightToLeft = false;
 };
 
+// What the width of glyphs shown adds up from: thousandths of the size, glyphs (each takes the
+// character spacing) and spaces (each takes the word spacing).
+struct GlyphMeasure {
+    double units = 0;
+    int glyphs = 0, spaces = 0;
+};
+
+// Text shown whole a word at a time (DocumentWriter::PrepareLine): the words as its font keeps
+// them, by index, in the order they are drawn, and what they measure.
+struct WordLine {
+    int fontId = -1;
+    std::vector<int32_t> words;
+    GlyphMeasure measure;
+};
+
 // The glyphs of the characters in bytes [begin, end) of a shaped text in the order they are drawn:
 // the runs taking part reordered for display (a run's own glyphs are drawn as shaped).
 std::vector<const ShapedGlyph*> GlyphsInOrder(const ShapedText& shaped, size_t begin, size_t end);

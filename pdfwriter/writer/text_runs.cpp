@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <hb.h>
+#include <optional>
 
 namespace pdfwriter::inline writer {
 
@@ -125,6 +126,39 @@ void LendScripts(std::vector<Character>& characters) {
     }
 }
 
+// The script of text all read left to right in at most one script besides characters of none:
+// the one run the full itemisation would give it, found in one pass without listing characters.
+// Nothing for other text.
+std::optional<uint32_t> OneScript(std::string_view text) {
+    hb_script_t script = HB_SCRIPT_COMMON;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[at]);
+        char32_t c = lead;
+        if (lead >= 0x80) {
+            // Valid UTF-8: two bytes for characters below U+0800, the tabled ones.
+            if ((lead & 0xE0) != 0xC0 || at + 1 >= text.size()) {
+                return std::nullopt;
+            }
+            c = (lead & 0x1Fu) << 6 | (static_cast<uint8_t>(text[at + 1]) & 0x3Fu);
+            at += 2;
+        } else {
+            ++at;
+        }
+        const CharacterClass& found = TabledClass(c);
+        if (found.strength == Strength::Right) {
+            return std::nullopt;
+        }
+        // A mark takes the script of the character before it, which is this one's already.
+        if (found.script != HB_SCRIPT_COMMON) {
+            if (script != HB_SCRIPT_COMMON && script != found.script) {
+                return std::nullopt;
+            }
+            script = found.script;
+        }
+    }
+    return static_cast<uint32_t>(script);
+}
+
 } // namespace
 
 TextRuns SplitIntoRuns(std::string_view text) {
@@ -141,6 +175,9 @@ TextRuns SplitIntoRuns(std::string_view text) {
                  0});
         }
         return ascii;
+    }
+    if (auto script = OneScript(text)) {
+        return {{{0, text.size(), *script, 0}}, false};
     }
     std::vector<Character> characters = Classify(text);
     TextRuns result;

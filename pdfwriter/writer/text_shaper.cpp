@@ -18,6 +18,12 @@
 
 namespace pdfwriter::inline writer {
 
+// A word's glyphs as shaped alone.
+struct TextShaper::Word {
+    bool meetsSpaces = false; // shaped in its context instead, never from here
+    std::vector<ShapedGlyph> glyphs;
+};
+
 struct TextShaper::Handles {
     hb_blob_t* blob = nullptr;
     hb_face_t* face = nullptr;
@@ -28,10 +34,6 @@ struct TextShaper::Handles {
     // once and their glyphs kept, by script, direction and bytes, until the cache is full. No
     // reach when shortcuts are never taken.
     std::unique_ptr<LookupReach> reach;
-    struct Word {
-        bool meetsSpaces = false; // shaped in its context instead, never from here
-        std::vector<ShapedGlyph> glyphs;
-    };
     // FNV-1a: keys are a few bytes long, where it is quicker than the standard library's hash.
     struct KeyHash {
         size_t operator()(const std::string& key) const {
@@ -142,10 +144,8 @@ int Thousandths(hb_position_t units, int unitsPerEm) {
                                         : -((-scaled + half) / unitsPerEm));
 }
 
-// The text each glyph stands for: a cluster's bytes, up to the next cluster of its run, go to its
-// first glyph in the order of the text; its further glyphs stand for nothing more. Clusters rise
-// monotonically in the order of the text (HarfBuzz's monotone cluster levels), so the next one is
-// found walking back from the run's end.
+} // namespace
+
 void AssignText(std::vector<ShapedGlyph>& glyphs, const TextRun& run, std::string_view text) {
     const bool backwards = run.level % 2 == 1;
     const size_t count = glyphs.size();
@@ -164,8 +164,6 @@ void AssignText(std::vector<ShapedGlyph>& glyphs, const TextRun& run, std::strin
         }
     }
 }
-
-} // namespace
 
 void TextShaper::ShapeBytes(std::string_view text, size_t begin, size_t end, const TextRun& run,
                             unsigned flags, std::vector<ShapedGlyph>& glyphs) const {
@@ -245,6 +243,33 @@ bool TextShaper::NominalGlyphs(std::string_view word, const TextRun& run,
     return true;
 }
 
+const TextShaper::Word& TextShaper::CachedWord(std::string_view word, bool space,
+                                               const TextRun& run, size_t prefix) const {
+    std::string& key = handles_->key;
+    key.resize(prefix);
+    key.append(word);
+    auto found = handles_->words.find(key);
+    if (found == handles_->words.end()) {
+        if (handles_->words.size() >= MOST_WORDS) {
+            handles_->words.clear();
+        }
+        Word shaped;
+        shaped.meetsSpaces = !space && WordMeetsSpaces(word);
+        if (!shaped.meetsSpaces && !NominalGlyphs(word, run, shaped.glyphs)) {
+            ShapeBytes(word, 0, word.size(), run, 0, shaped.glyphs);
+        }
+        found = handles_->words.emplace(key, std::move(shaped)).first;
+    }
+    return found->second;
+}
+
+size_t TextShaper::StartKeys(const TextRun& run) const {
+    std::string& key = handles_->key;
+    key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
+    key += static_cast<char>(run.level % 2);
+    return key.size();
+}
+
 void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
                             std::vector<ShapedGlyph>& glyphs) const {
     // Words and the spaces between them, each shaped on its own (or found shaped), taken in the
@@ -252,10 +277,7 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
     const bool backwards = run.level % 2 == 1;
     glyphs.reserve(run.end - run.begin);
     // Every key of the run starts with its script and direction.
-    std::string& key = handles_->key;
-    key.assign(reinterpret_cast<const char*>(&run.script), sizeof run.script);
-    key += static_cast<char>(run.level % 2);
-    const size_t prefix = key.size();
+    const size_t prefix = StartKeys(run);
     size_t begin = backwards ? run.end : run.begin;
     size_t end = begin;
     while (backwards ? begin > run.begin : end < run.end) {
@@ -269,26 +291,12 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
                 ++end;
             }
         }
-        const std::string_view word = text.substr(begin, end - begin);
-        key.resize(prefix);
-        key.append(word);
-        auto found = handles_->words.find(key);
-        if (found == handles_->words.end()) {
-            if (handles_->words.size() >= MOST_WORDS) {
-                handles_->words.clear();
-            }
-            Handles::Word shaped;
-            shaped.meetsSpaces = !space && WordMeetsSpaces(word);
-            if (!shaped.meetsSpaces && !NominalGlyphs(word, run, shaped.glyphs)) {
-                ShapeBytes(word, 0, word.size(), run, 0, shaped.glyphs);
-            }
-            found = handles_->words.emplace(key, std::move(shaped)).first;
-        }
-        if (found->second.meetsSpaces) {
+        const Word& found = CachedWord(text.substr(begin, end - begin), space, run, prefix);
+        if (found.meetsSpaces) {
             glyphs.clear();
             return ShapeBytes(text, run.begin, run.end, run, 0, glyphs);
         }
-        for (ShapedGlyph g : found->second.glyphs) {
+        for (ShapedGlyph g : found.glyphs) {
             g.cluster += static_cast<uint32_t>(begin);
             glyphs.push_back(g);
         }
@@ -298,6 +306,15 @@ void TextShaper::ShapeWords(std::string_view text, const TextRun& run,
             begin = end;
         }
     }
+}
+
+const std::vector<ShapedGlyph>* TextShaper::WordGlyphs(std::string_view word,
+                                                       const TextRun& run) const {
+    if (!handles_->reach || !handles_->reach->Known() || word.empty()) {
+        return nullptr;
+    }
+    const Word& found = CachedWord(word, word[0] == ' ', run, StartKeys(run));
+    return found.meetsSpaces ? nullptr : &found.glyphs;
 }
 
 bool TextShaper::Shape(std::string_view text, ShapedText& shaped, TextFault& fault) const {

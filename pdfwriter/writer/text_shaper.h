@@ -32,6 +32,11 @@ class TextShaper {
     // when the text is not UTF-8 or has a character the font has no glyph for; nothing is shaped
     // then.
     bool Shape(std::string_view text, ShapedText& shaped, TextFault& fault) const;
+    // The glyphs of `word` (a word of `run`, or the spaces between two), clusters counted from
+    // its start, when shaping it alone gives what shaping the whole run gives wherever the word
+    // stands; null when it must be shaped in its context, or shortcuts are not taken. Valid until
+    // the shaper is used again.
+    const std::vector<ShapedGlyph>* WordGlyphs(std::string_view word, const TextRun& run) const;
 
   private:
     struct Handles;
@@ -46,6 +51,13 @@ class TextShaper {
     // them: exactly what shaping gives. False, nothing appended, otherwise.
     bool NominalGlyphs(std::string_view word, const TextRun& run,
                        std::vector<ShapedGlyph>& glyphs) const;
+    // The key of every word of `run` begun: its script and direction. The length of that start.
+    size_t StartKeys(const TextRun& run) const;
+    struct Word;
+    // `word` (`space`: the spaces between two words) from the cache, shaped and kept there when
+    // it is not; the key's start made by StartKeys, `prefix` long.
+    const Word& CachedWord(std::string_view word, bool space, const TextRun& run,
+                           size_t prefix) const;
     // A run shaped a word at a time, with words shaped before taken from the cache.
     void ShapeWords(std::string_view text, const TextRun& run,
                     std::vector<ShapedGlyph>& glyphs) const;
@@ -53,5 +65,11 @@ class TextShaper {
     std::shared_ptr<const TrueTypeFont> font_;
     std::unique_ptr<Handles> handles_;
 };
+
+// The text each glyph of `run` (of `text`) stands for: a cluster's bytes, up to the next cluster of
+// its run, go to its first glyph in the order of the text; its further glyphs stand for nothing
+// more. Clusters rise monotonically in the order of the text (HarfBuzz's monotone cluster
+// levels), so the next one is found walking back from the run's end.
+void AssignText(std::vector<ShapedGlyph>& glyphs, const TextRun& run, std::string_view text);
 
 } // namespace pdfwriter::inline writer
