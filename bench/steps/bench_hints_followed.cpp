@@ -31,6 +31,7 @@
 #include <vector>
 
 using namespace game;
+using namespace bench::steps;
 using Clock = std::chrono::steady_clock;
 
 namespace {
