@@ -1,6 +1,7 @@
 // Every #include of the product's folders against the table in docs/architecture.md, and every
 // test in the folder under tests/ that mirrors the product folder it tests.
 
+#include "tests/structure/source_files.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -147,29 +148,18 @@ bool Allowed(const std::vector<std::string>& entries, const std::string& row,
 // file of a checked folder that no row names.
 std::vector<std::string> Violations(const Rules& rules, const fs::path& root) {
     std::vector<std::string> found;
-    for (const std::string& top : CHECKED_ROOTS) {
-        if (!fs::is_directory(root / top)) {
+    for (const std::string& file : tests::structure::SourceFiles(root, CHECKED_ROOTS)) {
+        const std::string row = RowOf(rules, file);
+        if (row.empty()) {
+            found.push_back(file + ": no row");
             continue;
         }
-        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
-                continue;
-            }
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            const std::string row = RowOf(rules, file);
-            if (row.empty()) {
-                found.push_back(file + ": no row");
-                continue;
-            }
-            std::ifstream in(entry.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                const auto include = IncludeOf(line);
-                if (include &&
-                    !Allowed(rules.at(row), row, Target(include->first, include->second))) {
-                    found.push_back(file + ": includes " + include->second);
-                }
+        std::ifstream in(root / file);
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto include = IncludeOf(line);
+            if (include && !Allowed(rules.at(row), row, Target(include->first, include->second))) {
+                found.push_back(file + ": includes " + include->second);
             }
         }
     }
@@ -249,11 +239,6 @@ std::vector<std::string> MisplacedTests(const Rules& rules, const fs::path& root
     return found;
 }
 
-void WriteFixture(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
 TEST(Layering, EveryIncludeOfTheProductFollowsTheTable) {
     const fs::path root = tests::support::SourceDir();
     const Rules rules = ReadRules(root / "docs/architecture.md");
@@ -274,22 +259,30 @@ TEST(Layering, EveryTestSitsInTheMirrorOfTheFolderItTests) {
 TEST(Layering, ReportsEveryMisplacedTest) {
     tests::support::TempDir temp;
     const fs::path root = temp.path();
-    WriteFixture(root / "docs/architecture.md", "| Folder | May include |\n|---|---|\n"
-                                                "| `game/engine` | |\n"
-                                                "| `game/menu` | `game/engine` |\n"
-                                                "| `tools/maker` | `game/engine` |\n");
-    WriteFixture(root / "tests/game/engine/grid_test.cpp", "#include \"game/engine/grid.h\"\n");
-    WriteFixture(root / "tests/game/engine/rig.h", "#include \"game/engine/grid.h\"\n");
-    WriteFixture(root / "tests/game/engine/rig_test.cpp", "#include \"tests/game/engine/rig.h\"\n");
-    WriteFixture(root / "tests/game/engine/menu_test.cpp",
-                 "#include \"game/menu/port.h\"\n#include \"game/engine_grid.h\"\n");
-    WriteFixture(root / "tests/game/menu/port_test.cpp",
-                 "#include \"tests/game/engine/rig.h\"\n#include <game/menu/port.h>\n");
-    WriteFixture(root / "tests/engine/grid_test.cpp", "#include \"game/engine/grid.h\"\n");
-    WriteFixture(root / "tests/game/print_test.cpp", "#include \"game/engine/grid.h\"\n");
-    WriteFixture(root / "tests/tools/maker/maker_test.cpp", "const char* PROGRAM = \"maker\";\n");
-    WriteFixture(root / "tests/tools/maker/other_test.cpp", "const char* PROGRAM = \"baker\";\n");
-    WriteFixture(root / "tests/support/anything.h", "#include \"game/menu/port.h\"\n");
+    tests::support::WriteFile(root / "docs/architecture.md", "| Folder | May include |\n|---|---|\n"
+                                                             "| `game/engine` | |\n"
+                                                             "| `game/menu` | `game/engine` |\n"
+                                                             "| `tools/maker` | `game/engine` |\n");
+    tests::support::WriteFile(root / "tests/game/engine/grid_test.cpp",
+                              "#include \"game/engine/grid.h\"\n");
+    tests::support::WriteFile(root / "tests/game/engine/rig.h",
+                              "#include \"game/engine/grid.h\"\n");
+    tests::support::WriteFile(root / "tests/game/engine/rig_test.cpp",
+                              "#include \"tests/game/engine/rig.h\"\n");
+    tests::support::WriteFile(root / "tests/game/engine/menu_test.cpp",
+                              "#include \"game/menu/port.h\"\n#include \"game/engine_grid.h\"\n");
+    tests::support::WriteFile(
+        root / "tests/game/menu/port_test.cpp",
+        "#include \"tests/game/engine/rig.h\"\n#include <game/menu/port.h>\n");
+    tests::support::WriteFile(root / "tests/engine/grid_test.cpp",
+                              "#include \"game/engine/grid.h\"\n");
+    tests::support::WriteFile(root / "tests/game/print_test.cpp",
+                              "#include \"game/engine/grid.h\"\n");
+    tests::support::WriteFile(root / "tests/tools/maker/maker_test.cpp",
+                              "const char* PROGRAM = \"maker\";\n");
+    tests::support::WriteFile(root / "tests/tools/maker/other_test.cpp",
+                              "const char* PROGRAM = \"baker\";\n");
+    tests::support::WriteFile(root / "tests/support/anything.h", "#include \"game/menu/port.h\"\n");
 
     const std::vector<std::string> expected{
         "tests/engine/grid_test.cpp: mirrors no product folder",
@@ -305,29 +298,31 @@ TEST(Layering, ReportsEveryMisplacedTest) {
 TEST(Layering, ReportsEveryForbiddenArrow) {
     tests::support::TempDir temp;
     const fs::path root = temp.path();
-    WriteFixture(root / "docs/architecture.md",
-                 "| Folder | May include |\n|---|---|\n"
-                 "| `game/engine` | |\n"
-                 "| `game/play` | `game/engine`, `game/menu/port.h` |\n"
-                 "| `platform/qt` | Qt |\n"
-                 "| `pdfwriter/writer` | zlib |\n"
-                 "| `tools/maker` | `game/engine` |\n");
-    WriteFixture(root / "game/engine/grid.cpp", "#include \"game/engine/grid.h\"\n"
-                                                "#include <vector>\n"
-                                                "#include \"platform/qt/window.h\"\n"
-                                                "#include <QWidget>\n"
-                                                "#include <unistd.h>\n"
-                                                "#include <zlib.h>\n");
-    WriteFixture(root / "pdfwriter/writer/flate.cpp", "#include <zlib.h>\n#include <png.h>\n"
-                                                      "#include <hb-subset.h>\n");
-    WriteFixture(root / "tools/maker/main.cpp",
-                 "#include \"game/engine/grid.h\"\n#include \"game/play/screen.h\"\n");
-    WriteFixture(root / "game/play/screen.h", "#include \"game/engine/grid.h\"\n"
-                                              "#include \"game/menu/port.h\"\n"
-                                              "  #  include \"game/menu/menu_screen.h\"\n");
-    WriteFixture(root / "platform/qt/window.cpp",
-                 "#include <QWidget>\n#include <QtCore/QString>\n");
-    WriteFixture(root / "launch/main.cpp", "int main() {}\n");
+    tests::support::WriteFile(root / "docs/architecture.md",
+                              "| Folder | May include |\n|---|---|\n"
+                              "| `game/engine` | |\n"
+                              "| `game/play` | `game/engine`, `game/menu/port.h` |\n"
+                              "| `platform/qt` | Qt |\n"
+                              "| `pdfwriter/writer` | zlib |\n"
+                              "| `tools/maker` | `game/engine` |\n");
+    tests::support::WriteFile(root / "game/engine/grid.cpp", "#include \"game/engine/grid.h\"\n"
+                                                             "#include <vector>\n"
+                                                             "#include \"platform/qt/window.h\"\n"
+                                                             "#include <QWidget>\n"
+                                                             "#include <unistd.h>\n"
+                                                             "#include <zlib.h>\n");
+    tests::support::WriteFile(root / "pdfwriter/writer/flate.cpp",
+                              "#include <zlib.h>\n#include <png.h>\n"
+                              "#include <hb-subset.h>\n");
+    tests::support::WriteFile(root / "tools/maker/main.cpp",
+                              "#include \"game/engine/grid.h\"\n#include \"game/play/screen.h\"\n");
+    tests::support::WriteFile(root / "game/play/screen.h",
+                              "#include \"game/engine/grid.h\"\n"
+                              "#include \"game/menu/port.h\"\n"
+                              "  #  include \"game/menu/menu_screen.h\"\n");
+    tests::support::WriteFile(root / "platform/qt/window.cpp",
+                              "#include <QWidget>\n#include <QtCore/QString>\n");
+    tests::support::WriteFile(root / "launch/main.cpp", "int main() {}\n");
 
     const std::vector<std::string> expected{
         "game/engine/grid.cpp: includes QWidget",

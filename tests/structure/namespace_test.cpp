@@ -2,6 +2,7 @@
 // namespace is its path, each level below the top one inline; a test folder's helpers live in the
 // namespace of the folder it mirrors, under `test`.
 
+#include "tests/structure/source_files.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 
@@ -59,8 +60,10 @@ std::string FolderSpelled(const std::string& name) {
 // namespace would hide where the file's names live).
 bool MayOpen(const fs::path& root, const std::string& folder, const std::string& name) {
     std::string own = NamespaceOf(folder);
-    if (folder.rfind("tests/", 0) == 0 && folder != "tests/support") {
-        own = NamespaceOf(folder.substr(std::string("tests/").size())) + "::test";
+    const std::string mirrored =
+        folder.rfind("tests/", 0) == 0 ? folder.substr(std::string("tests/").size()) : "";
+    if (!mirrored.empty() && fs::is_directory(root / mirrored)) {
+        own = NamespaceOf(mirrored) + "::test";
     }
     if (name == own || name.rfind(own + "::", 0) == 0) {
         return true;
@@ -75,34 +78,19 @@ std::vector<std::string> Violations(const fs::path& root) {
     std::vector<std::string> found;
     std::vector<std::string> roots = PRODUCT_ROOTS;
     roots.push_back("tests");
-    for (const std::string& top : roots) {
-        if (!fs::is_directory(root / top)) {
-            continue;
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
-                continue;
-            }
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            const std::string folder = fs::path(file).parent_path().generic_string();
-            std::ifstream in(entry.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                const std::string name = OpenedNamespace(line);
-                if (!name.empty() && !MayOpen(root, folder, name)) {
-                    found.push_back(file + ": namespace " + name);
-                }
+    for (const std::string& file : tests::structure::SourceFiles(root, roots)) {
+        const std::string folder = fs::path(file).parent_path().generic_string();
+        std::ifstream in(root / file);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string name = OpenedNamespace(line);
+            if (!name.empty() && !MayOpen(root, folder, name)) {
+                found.push_back(file + ": namespace " + name);
             }
         }
     }
     std::sort(found.begin(), found.end());
     return found;
-}
-
-void WriteFixture(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
 }
 
 TEST(Namespaces, EveryFolderOpensTheNamespaceOfItsPath) {
@@ -127,19 +115,23 @@ TEST(Namespaces, ASpellingPerFolder) {
 TEST(Namespaces, ReportsEveryNamespaceOutOfPlace) {
     tests::support::TempDir temp;
     const fs::path root = temp.path();
-    WriteFixture(root / "game/engine/grid.h", "namespace game::inline engine {\n"
-                                              "namespace {\n"
-                                              "namespace game::inline engine::detail {\n");
-    WriteFixture(root / "game/play/screen.h", "namespace game::inline engine {\n"
-                                              "namespace game::inline play {\n"
-                                              "namespace gridlark {\n"
-                                              "namespace game::play {\n");
-    WriteFixture(root / "game/engine/hints/hint.cpp", "namespace game::inline engine {\n");
-    WriteFixture(root / "platform/qt/window.cpp", "namespace platform::inline nowhere {\n"
-                                                  "namespace fs = std::filesystem;\n");
-    WriteFixture(root / "tests/game/engine/rig.h", "namespace game::inline engine::test {\n"
-                                                   "namespace enginetest {\n");
-    WriteFixture(root / "tests/support/dir.h", "namespace tests::inline support {\n");
+    tests::support::WriteFile(root / "game/engine/grid.h",
+                              "namespace game::inline engine {\n"
+                              "namespace {\n"
+                              "namespace game::inline engine::detail {\n");
+    tests::support::WriteFile(root / "game/play/screen.h", "namespace game::inline engine {\n"
+                                                           "namespace game::inline play {\n"
+                                                           "namespace gridlark {\n"
+                                                           "namespace game::play {\n");
+    tests::support::WriteFile(root / "game/engine/hints/hint.cpp",
+                              "namespace game::inline engine {\n");
+    tests::support::WriteFile(root / "platform/qt/window.cpp",
+                              "namespace platform::inline nowhere {\n"
+                              "namespace fs = std::filesystem;\n");
+    tests::support::WriteFile(root / "tests/game/engine/rig.h",
+                              "namespace game::inline engine::test {\n"
+                              "namespace enginetest {\n");
+    tests::support::WriteFile(root / "tests/support/dir.h", "namespace tests::inline support {\n");
 
     const std::vector<std::string> expected{
         "game/engine/hints/hint.cpp: namespace game::inline engine",
