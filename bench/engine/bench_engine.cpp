@@ -31,8 +31,9 @@ class ArrayView : public CellView {
 
 struct Game {
     GridState grid;
+    LabelState labels;
     ArrayView view;
-    PuzzleEngine engine{grid, view};
+    PuzzleEngine engine{grid, labels, view};
 
     // Lays out a seed-format puzzle (digits are clues) for the solver.
     void Load(const std::string& seed, GridShape shape) {
@@ -41,10 +42,9 @@ struct Game {
         grid.Shape = shape;
         grid.PlayState = SOLUTION_SHOWN;
         for (int k = 0; k < size * size; ++k) {
-            const int cell = LayoutIndex(k / size, k % size);
             const bool clue = seed[k] < 'a';
-            grid.CellText[cell] = clue ? std::string(1, seed[k]) : std::string();
-            view.SetSymbol(cell, grid.CellText[cell]);
+            grid.CellText[k] = clue ? std::string(1, seed[k]) : std::string();
+            view.SetSymbol(LayoutIndex(k / size, k % size), grid.CellText[k]);
         }
     }
 
@@ -58,11 +58,11 @@ void Keystroke(benchmark::State& state) {
     auto game = std::make_unique<Game>();
     game->Load(StoredSeedTable()[CLASSIC_MEDIUM].seeds[0], {9, 3, 3});
     game->grid.AutoPencil = true;
-    game->grid.CurrentCell = LayoutIndex(4, 4);
+    game->labels.CursorLabel = LayoutIndex(4, 4);
     int i = 0;
     for (auto _ : state) {
         // Type and clear one symbol, as a player does, so the grid keeps changing.
-        std::string& text = game->grid.CellText[LayoutIndex(0, i++ % 9)];
+        std::string& text = game->grid.CellText[i++ % 9];
         if (text.empty()) {
             text.assign(1, '5');
         } else {

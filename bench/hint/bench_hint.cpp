@@ -29,9 +29,8 @@ struct HintFigures {
 GridState GridOf(const tools::seed_maker::Cells& clues) {
     GridState grid;
     for (int k = 0; k < 81; ++k) {
-        const int layout = LayoutIndex(k / 9, k % 9);
-        grid.CellText[layout] = clues[k] ? std::string(1, static_cast<char>('0' + clues[k])) : "";
-        grid.CellInk[layout] = clues[k] ? Ink::Given : Ink::Entered;
+        grid.CellText[k] = clues[k] ? std::string(1, static_cast<char>('0' + clues[k])) : "";
+        grid.CellInk[k] = clues[k] ? Ink::Given : Ink::Entered;
     }
     return grid;
 }
@@ -62,7 +61,7 @@ void Walk(const GridGeometry& geometry, const tools::seed_maker::Puzzle& puzzle,
             return;
         }
         values[step->placedCell] = step->placedValue;
-        grid.CellText[LayoutIndex(step->placedCell / 9, step->placedCell % 9)] =
+        grid.CellText[step->placedCell] =
             std::string(1, static_cast<char>('0' + step->placedValue));
     }
 }

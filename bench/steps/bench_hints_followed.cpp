@@ -68,11 +68,10 @@ GridState GridOf(const Board& board, const std::vector<int>& solution) {
     GridState grid;
     grid.Shape = {geometry.size(), geometry.boxWidth(), geometry.boxHeight()};
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const int layout = geometry.layoutOf(cell);
         const int value = board.value(cell);
-        grid.CellText[layout] = value ? std::string(1, static_cast<char>('0' + value)) : "";
-        grid.CellInk[layout] = Ink::Entered;
-        grid.SolutionText[layout] = std::string(1, static_cast<char>('0' + solution[cell]));
+        grid.CellText[cell] = value ? std::string(1, static_cast<char>('0' + value)) : "";
+        grid.CellInk[cell] = Ink::Entered;
+        grid.SolutionText[cell] = std::string(1, static_cast<char>('0' + solution[cell]));
         if (!value && board.candidates(cell) != board.OpenByPlacedValues(cell)) {
             grid.Notes[cell] = board.candidates(cell);
         }

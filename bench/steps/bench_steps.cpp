@@ -101,11 +101,10 @@ GridState GridOf(const Pack& pack, const Position& position) {
     GridState grid;
     grid.Shape = {geometry.size(), geometry.boxWidth(), geometry.boxHeight()};
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const int layout = geometry.layoutOf(cell);
         const int value = position.board.value(cell);
-        grid.CellText[layout] = value ? std::string(1, static_cast<char>('0' + value)) : "";
-        grid.CellInk[layout] = Ink::Entered;
-        grid.SolutionText[layout] =
+        grid.CellText[cell] = value ? std::string(1, static_cast<char>('0' + value)) : "";
+        grid.CellInk[cell] = Ink::Entered;
+        grid.SolutionText[cell] =
             std::string(1, static_cast<char>('0' + pack.solutions[position.puzzle][cell]));
     }
     return grid;

@@ -324,21 +324,18 @@ void ReadPuzzleGrid(const TextBuffer& file, const PuzzleFileLayout& layout, Grid
     grid.SolutionText.fill("");
     grid.CellInk.fill(Ink::Entered);
     grid.NumbersMode = true;
-    std::size_t k = 0;
-    for (int row = 0; row < layout.shape.size; ++row) {
-        for (int column = 0; column < layout.shape.size; ++column, ++k) {
-            const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
-            grid.SolutionText[cell] = std::string(1, file.At(layout.solution[k]));
-            const char progress = file.At(layout.progress[k]);
-            if (progress != '*') {
-                grid.CellText[cell] = std::string(1, progress);
-                if (static_cast<unsigned char>(progress) > 64) {
-                    grid.NumbersMode = false;
-                }
+    const auto cells = static_cast<std::size_t>(layout.shape.size * layout.shape.size);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        grid.SolutionText[cell] = std::string(1, file.At(layout.solution[cell]));
+        const char progress = file.At(layout.progress[cell]);
+        if (progress != '*') {
+            grid.CellText[cell] = std::string(1, progress);
+            if (static_cast<unsigned char>(progress) > 64) {
+                grid.NumbersMode = false;
             }
-            if (file.At(layout.problem[k]) != '*') {
-                grid.CellInk[cell] = Ink::Given;
-            }
+        }
+        if (file.At(layout.problem[cell]) != '*') {
+            grid.CellInk[cell] = Ink::Given;
         }
     }
 }
@@ -357,18 +354,14 @@ SaveResult SavePuzzle(CurrentPuzzle& current, const GridState& grid) {
     const std::size_t cells = layout->progress.size();
     std::string progress(cells, '*');
     std::string string(cells, '*');
-    std::size_t k = 0;
-    for (int row = 0; row < layout->shape.size; ++row) {
-        for (int column = 0; column < layout->shape.size; ++column, ++k) {
-            const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
-            progress[k] = SavedSymbol(grid.CellText[cell]);
-            char solution = SavedSymbol(grid.SolutionText[cell]);
-            if (solution != '*' && solution < 64) {
-                solution = static_cast<char>(solution + 48);
-            }
-            const char given = file.At(layout->problem[k]);
-            string[k] = given != '*' ? given : solution;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        progress[cell] = SavedSymbol(grid.CellText[cell]);
+        char solution = SavedSymbol(grid.SolutionText[cell]);
+        if (solution != '*' && solution < 64) {
+            solution = static_cast<char>(solution + 48);
         }
+        const char given = file.At(layout->problem[cell]);
+        string[cell] = given != '*' ? given : solution;
     }
     PutCells(file, layout->progress, progress);
     if (layout->string) {

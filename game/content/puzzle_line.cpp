@@ -64,13 +64,10 @@ std::string CharacterName(std::string_view text, std::size_t at) {
 
 std::string PuzzleLine(const GridState& grid, bool withEntries) {
     std::string line;
-    for (int r = 0; r < grid.Shape.size; ++r) {
-        for (int c = 0; c < grid.Shape.size; ++c) {
-            const int cell = LayoutIndex(r, c);
-            const std::string& text = grid.CellText[cell];
-            const bool shown = !text.empty() && (withEntries || grid.CellInk[cell] == Ink::Given);
-            line += shown ? text.front() : '.';
-        }
+    for (int cell = 0; cell < grid.Shape.size * grid.Shape.size; ++cell) {
+        const std::string& text = grid.CellText[cell];
+        const bool shown = !text.empty() && (withEntries || grid.CellInk[cell] == Ink::Given);
+        line += shown ? text.front() : '.';
     }
     return line;
 }

@@ -17,7 +17,7 @@ namespace {
 bool AnyNotes(const GridState& grid) {
     for (int r = 0; r < grid.Shape.size; ++r) {
         for (int c = 0; c < grid.Shape.size; ++c) {
-            if (grid.CellText[LayoutIndex(r, c)].empty() &&
+            if (grid.CellText[CompactIndex(grid, r, c)].empty() &&
                 grid.Notes[CompactIndex(grid, r, c)] != 0) {
                 return true;
             }
@@ -71,7 +71,7 @@ std::string NotesFileText(const std::string& serialNumber, const std::string& gi
                        "\"\r\n*NOTES=\r\n";
     for (int r = 0; r < grid.Shape.size; ++r) {
         for (int c = 0; c < grid.Shape.size; ++c) {
-            const NoteMask notes = grid.CellText[LayoutIndex(r, c)].empty()
+            const NoteMask notes = grid.CellText[CompactIndex(grid, r, c)].empty()
                                        ? grid.Notes[CompactIndex(grid, r, c)]
                                        : NoteMask{0};
             text += '"';
@@ -107,7 +107,7 @@ std::optional<NoteMasks> ParseNotesFile(std::string_view bytes, const std::strin
             if (!notes) {
                 return std::nullopt;
             }
-            if (grid.CellText[LayoutIndex(r, c)].empty()) {
+            if (grid.CellText[CompactIndex(grid, r, c)].empty()) {
                 masks[CompactIndex(grid, r, c)] = *notes;
             }
         }

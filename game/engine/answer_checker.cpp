@@ -50,7 +50,7 @@ bool AnswerChecker::CheckGrid() {
     const GridGeometry& geometry = GeometryOf(grid_.Shape);
     grid_.CheckState = CHECK_DECIDED;
     for (int k = 0; k < geometry.cells(); ++k) {
-        const std::string& text = grid_.CellText[geometry.layoutOf(k)];
+        const std::string& text = grid_.CellText[k];
         if (!text.empty()) {
             const int index = SymbolIndex(text);
             if (index < 0 || index >= COUNTED_INDEXES) {
@@ -69,7 +69,7 @@ bool AnswerChecker::CheckGrid() {
     for (const std::vector<int>& unit : geometry.units()) {
         Counts counts{};
         for (int cell : unit) {
-            Count(counts, grid_.CellText[geometry.layoutOf(cell)]);
+            Count(counts, grid_.CellText[cell]);
         }
         complete = complete && EachOnce(counts, geometry.size());
     }
@@ -79,13 +79,10 @@ bool AnswerChecker::CheckGrid() {
 
 std::vector<int> AnswerChecker::ClearEntries() {
     std::vector<int> emptied;
-    for (int r = 0; r < PANEL_ROW; ++r) {
-        for (int c = 0; c < LAYOUT_STRIDE; ++c) {
-            const int cell = LayoutIndex(r, c);
-            if (grid_.CellInk[cell] != Ink::Given) {
-                emptied.push_back(cell);
-                grid_.CellText[cell].clear();
-            }
+    for (int cell = 0; cell < grid_.Shape.size * grid_.Shape.size; ++cell) {
+        if (grid_.CellInk[cell] != Ink::Given) {
+            emptied.push_back(cell);
+            grid_.CellText[cell].clear();
         }
     }
     grid_.Undo.Clear();

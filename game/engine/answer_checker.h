@@ -18,7 +18,7 @@ class AnswerChecker {
     // and box holds each value once.
     bool CheckGrid();
     // Empties every cell that is not a given and the undo history; returns the cells emptied
-    // (layout indices), for the screen to redraw.
+    // in reading order, for the screen to redraw.
     std::vector<int> ClearEntries();
 
   private:

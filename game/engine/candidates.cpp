@@ -40,7 +40,7 @@ void ForEachInUnit(const GridState& grid, int unit, Visit visit) {
     }
     const GridGeometry& geometry = GeometryOf(grid.Shape);
     for (int cell : geometry.unit(unit)) {
-        visit(grid.CellText[geometry.layoutOf(cell)]);
+        visit(grid.CellText[cell]);
     }
 }
 
@@ -117,11 +117,11 @@ void ComputeCandidateMasks(GridState& grid) {
     std::vector<std::uint32_t> present(geometry.units().size(), 0);
     for (std::size_t unit = 0; unit < present.size(); ++unit) {
         for (int cell : geometry.unit(static_cast<int>(unit))) {
-            present[unit] |= ValueBit(grid.CellText[geometry.layoutOf(cell)]);
+            present[unit] |= ValueBit(grid.CellText[cell]);
         }
     }
     for (int k = 0; k < geometry.cells(); ++k) {
-        const bool empty = grid.CellText[geometry.layoutOf(k)].empty();
+        const bool empty = grid.CellText[k].empty();
         std::uint32_t used = 0;
         for (int unit : geometry.unitsOf(k)) {
             used |= present[unit];

@@ -7,7 +7,8 @@
 namespace game::inline engine {
 
 bool ToggleNote(GridState& grid, int row, int column, int value) {
-    if (value < 1 || value > grid.Shape.size || !grid.CellText[LayoutIndex(row, column)].empty()) {
+    if (value < 1 || value > grid.Shape.size ||
+        !grid.CellText[CompactIndex(grid, row, column)].empty()) {
         return false;
     }
     grid.Notes[CompactIndex(grid, row, column)] ^= NoteBit(value);

@@ -54,15 +54,6 @@ int GridGeometry::sharedUnit(int a, int b) const {
     return boxOf(a) == boxOf(b) ? boxUnit(boxOf(a)) : -1;
 }
 
-int GridGeometry::cellOfLayout(int layout) const {
-    if (layout < 0) {
-        return -1;
-    }
-    const int row = layout / LAYOUT_STRIDE;
-    const int column = layout % LAYOUT_STRIDE;
-    return row < size_ && column < size_ ? cellAt(row, column) : -1;
-}
-
 const GridGeometry& GeometryOf(GridShape shape) {
     static std::mutex guard;
     static std::map<std::tuple<int, int, int>, std::unique_ptr<GridGeometry>> shapes;

@@ -1,9 +1,8 @@
-// The rows, columns and boxes of a grid's shape, and its two ways of addressing a cell.
+// The rows, columns and boxes of a grid's shape.
 
 #pragma once
 
 #include "game/engine/grid_shape.h"
-#include "game/engine/grid_state.h"
 
 #include <array>
 #include <cstdint>
@@ -16,9 +15,8 @@ inline int BoxesBefore(int index, int boxSide) {
     return index / boxSide;
 }
 
-// The one place that knows which cells form a row, a column and a box of a grid's shape, which
-// cells see each other, and how a cell's compact index (row-major, 0..size*size-1) relates to its
-// layout index on the play screen.
+// The one place that knows which cells form a row, a column and a box of a grid's shape, and which
+// cells see each other. Cells are numbered in reading order, 0..size*size-1.
 class GridGeometry {
   public:
     explicit GridGeometry(GridShape shape);
@@ -46,11 +44,6 @@ class GridGeometry {
     bool Sees(int a, int b) const;
     // The first unit (rows, then columns, then boxes) holding both cells, or -1 for none.
     int sharedUnit(int a, int b) const;
-
-    // Layout index (LAYOUT_STRIDE x row + column) of a cell, and the cell at a layout index, or
-    // -1 where the layout index lies outside the grid.
-    int layoutOf(int cell) const { return LayoutIndex(rowOf(cell), columnOf(cell)); }
-    int cellOfLayout(int layout) const;
 
     // Units 0..size-1 are rows, then the columns, then the boxes in reading order; each lists its
     // cells in reading order.

@@ -11,36 +11,26 @@
 
 namespace game::inline engine {
 
-// Two cell addresses: the layout index (row * LAYOUT_STRIDE + column) used by cell texts and the
-// play screen's label arrays, and the compact index (row * size + column) used by candidate masks,
-// undo snapshots, the solver and the generator.
-inline constexpr int LAYOUT_STRIDE = 29;
-inline constexpr int LAYOUT_CELLS = 842;
-inline constexpr int COMPACT_CELLS = 257;
-// Layout row 28, below every grid, is the used-symbol panel.
-inline constexpr int PANEL_ROW = 28;
+// A grid's cells are numbered in reading order, row * size + column, from 0. The arrays are sized
+// for the largest grid, 16 x 16, with one to spare.
+inline constexpr int GRID_CELLS = 257;
 
 // Where a cell's symbol came from; shown as the symbol's colour and deciding what may be changed.
 enum class Ink : std::uint8_t { Given, Entered, Solved };
 
-inline constexpr int LayoutIndex(int row, int column) {
-    return row * LAYOUT_STRIDE + column;
-}
-
 // The notes a player writes in an empty cell: bit v - 1 is set for value v.
 using NoteMask = std::uint16_t;
-using NoteMasks = std::array<NoteMask, COMPACT_CELLS>;
+using NoteMasks = std::array<NoteMask, GRID_CELLS>;
 
-// Snapshots of the cell texts and notes for undo and redo (compact index), each with the cursor
-// cell it was taken at. Position and top are 1 when there is nothing to undo.
+// Snapshots of the cell texts and notes for undo and redo. Position and top are 1 when there is
+// nothing to undo.
 struct UndoHistory {
     static constexpr int SNAPSHOTS = 101;
-    using Snapshot = std::array<std::string, COMPACT_CELLS>;
+    using Snapshot = std::array<std::string, GRID_CELLS>;
 
     // Held on the heap: the snapshots are large and a GridState often lives on the stack.
     std::vector<Snapshot> Cells = std::vector<Snapshot>(SNAPSHOTS);
     std::vector<NoteMasks> Notes = std::vector<NoteMasks>(SNAPSHOTS);
-    std::array<std::int32_t, SNAPSHOTS> CursorCell{};
     int Position = 1;
     int Top = 1;
 
@@ -51,15 +41,10 @@ struct UndoHistory {
         for (NoteMasks& notes : Notes) {
             notes.fill(0);
         }
-        CursorCell.fill(0);
         Position = 1;
         Top = 1;
     }
 };
-
-// What a layout position is on the play screen: a cell of the grid, one of the black bars of the
-// frame, a count of the used-symbol panel, or nothing shown.
-enum class CellRole : std::uint8_t { Hidden, Cell, Bar, Panel };
 
 // Results of the answer check.
 inline constexpr std::uint8_t COMPLETE = 255;
@@ -75,21 +60,17 @@ struct GridState {
     // into it, and written from it, by the content reader and writer alone.
     GridShape Shape{9, 3, 3};
 
-    std::array<std::string, LAYOUT_CELLS> CellText;     // empty, or one symbol
-    std::array<std::string, LAYOUT_CELLS> SolutionText; // the stored answer of each cell
-    std::array<Ink, LAYOUT_CELLS> CellInk{};            // Given for the puzzle's clues
-    std::array<CellRole, LAYOUT_CELLS> CellRoles{};     // set when the play screen lays out
+    std::array<std::string, GRID_CELLS> CellText;     // empty, or one symbol
+    std::array<std::string, GRID_CELLS> SolutionText; // the stored answer of each cell
+    std::array<Ink, GRID_CELLS> CellInk{};            // Given for the puzzle's clues
     // Cells showing their pencil marks although automatic pencil marks are off: the player asked
     // for them, and they stay until the cell is filled or has no candidate left.
-    std::array<bool, LAYOUT_CELLS> PencilShown{};
+    std::array<bool, GRID_CELLS> PencilShown{};
 
-    // Compact index: for an empty cell bit v - 1 is set when value v may still go there; 0 for a
-    // filled cell.
-    std::array<std::int16_t, COMPACT_CELLS> CandidateMask{};
-    // Compact index: the player's own notes; shown instead of computed pencil marks while the
-    // cell is empty.
+    // For an empty cell bit v - 1 is set when value v may still go there; 0 for a filled cell.
+    std::array<std::int16_t, GRID_CELLS> CandidateMask{};
+    // The player's own notes; shown instead of computed pencil marks while the cell is empty.
     NoteMasks Notes{};
-    std::int32_t CurrentCell = 0; // layout index of the cursor cell
 
     bool NumbersMode = true;    // symbols shown as digits (on) or letters (off)
     bool AutoPencil = false;    // every empty cell shows its candidates

@@ -13,7 +13,7 @@ namespace game::inline engine {
 // The generator's output: one character code per cell in compact index order. A digit '1'..'9' is a
 // clue of that value; a lower-case letter 'a'..'i' is a cell to solve whose value is its position
 // in the alphabet ('a' = 1).
-using WorkGrid = std::array<std::uint16_t, COMPACT_CELLS>;
+using WorkGrid = std::array<std::uint16_t, GRID_CELLS>;
 
 // Makes the grid of a new puzzle for the geometry already set in `grid`. `levelCode` is the menu's
 // level letter ("E", "M", "H", "N"), `folder` the puzzle type's folder ("Book1".."Book4").

@@ -6,23 +6,23 @@
 #include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace game::inline engine {
 namespace {
 
-// A cell and value to try; no cell (compact -1) when there is none.
+// A cell and value to try; no cell (-1) when there is none.
 struct Guess {
-    int compact = -1;
+    int cell = -1;
     int value = 0;
-    bool found() const { return compact >= 0; }
+    bool found() const { return cell >= 0; }
 };
 
 struct GuessLevel {
     std::vector<std::string> snapshot; // the grid just before the guess
     int value;
-    int layout;
-    int compact;
+    int cell;
 };
 
 bool HasBit(std::int16_t mask, int value) {
@@ -32,27 +32,17 @@ bool HasBit(std::int16_t mask, int value) {
 } // namespace
 
 Solver::Snapshot Solver::TakeSnapshot() const {
-    Snapshot snapshot;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c) {
-            snapshot.push_back(grid_.CellText[LayoutIndex(r, c)]);
-        }
-    }
-    return snapshot;
+    const int cells = grid_.Shape.size * grid_.Shape.size;
+    return Snapshot(grid_.CellText.begin(), grid_.CellText.begin() + cells);
 }
 
 void Solver::Restore(const Snapshot& snapshot) {
-    int k = 0;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c) {
-            grid_.CellText[LayoutIndex(r, c)] = snapshot[k++];
-        }
-    }
+    std::copy(snapshot.begin(), snapshot.end(), grid_.CellText.begin());
 }
 
 // Solver placements are always digits; every placement is seen at once by the later tests.
 void Solver::Place(int row, int column, int value) {
-    grid_.CellText[LayoutIndex(row, column)] = std::string(1, DigitOf(value));
+    grid_.CellText[row * grid_.Shape.size + column] = std::string(1, DigitOf(value));
     ComputeCandidateMasks(grid_);
 }
 
@@ -69,7 +59,7 @@ bool Solver::Propagate() {
 
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const std::int16_t mask = grid_.CandidateMask[cell];
-        if (grid_.CellText[geometry.layoutOf(cell)].empty() && CandidateCount(mask, size) == 1) {
+        if (grid_.CellText[cell].empty() && CandidateCount(mask, size) == 1) {
             const std::uint32_t bits = static_cast<std::uint16_t>(mask) & geometry.allValues();
             place(cell, std::countr_zero(bits) + 1);
         }
@@ -105,18 +95,14 @@ bool Solver::Propagate() {
 
 std::vector<int> Solver::MarkSolvedCells(const Snapshot& before) {
     std::vector<int> solved;
-    int k = 0;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
-            const int cell = LayoutIndex(r, c);
-            std::string& text = grid_.CellText[cell];
-            if (!before[k].empty() || text.empty()) {
-                continue;
-            }
-            text[0] = InMode(text[0], grid_.NumbersMode);
-            grid_.CellInk[cell] = Ink::Solved;
-            solved.push_back(cell);
+    for (int cell = 0; cell < static_cast<int>(before.size()); ++cell) {
+        std::string& text = grid_.CellText[cell];
+        if (!before[cell].empty() || text.empty()) {
+            continue;
         }
+        text[0] = InMode(text[0], grid_.NumbersMode);
+        grid_.CellInk[cell] = Ink::Solved;
+        solved.push_back(cell);
     }
     return solved;
 }
@@ -145,14 +131,14 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
 
         bool anyEmpty = false;
         for (int k = 0; k < cells; ++k) {
-            anyEmpty = anyEmpty || grid_.CellText[geometry.layoutOf(k)].empty();
+            anyEmpty = anyEmpty || grid_.CellText[k].empty();
         }
         nextGuess = Guess{};
         if (grid_.CheckState != CHECK_CONTRADICTION && anyEmpty) {
             for (int k = 0; k < cells && !nextGuess.found(); ++k) {
                 const std::uint32_t bits =
                     static_cast<std::uint16_t>(grid_.CandidateMask[k]) & geometry.allValues();
-                if (bits != 0 && grid_.CellText[geometry.layoutOf(k)].empty()) {
+                if (bits != 0 && grid_.CellText[k].empty()) {
                     nextGuess = Guess{k, std::countr_zero(bits) + 1};
                 }
             }
@@ -166,8 +152,8 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
                 Restore(level.snapshot);
                 ComputeCandidateMasks(grid_);
                 for (int v = level.value + 1; v <= xsize && !nextGuess.found(); ++v) {
-                    if (HasBit(grid_.CandidateMask[level.compact], v)) {
-                        nextGuess = Guess{level.compact, v};
+                    if (HasBit(grid_.CandidateMask[level.cell], v)) {
+                        nextGuess = Guess{level.cell, v};
                     }
                 }
             }
@@ -176,27 +162,22 @@ Solver::Result Solver::FindSolution(const std::function<void(bool complete)>& cy
                 return {SolveOutcome::Impossible, entry};
             }
         }
-        const int row = geometry.rowOf(nextGuess.compact);
-        const int column = geometry.columnOf(nextGuess.compact);
-        stack.push_back({TakeSnapshot(), nextGuess.value, geometry.layoutOf(nextGuess.compact),
-                         nextGuess.compact});
+        const int row = geometry.rowOf(nextGuess.cell);
+        const int column = geometry.columnOf(nextGuess.cell);
+        stack.push_back({TakeSnapshot(), nextGuess.value, nextGuess.cell});
         Place(row, column, nextGuess.value);
     }
 }
 
 std::vector<int> Solver::CopySolution() {
     std::vector<int> copied;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c) {
-            const int cell = LayoutIndex(r, c);
-            const std::string& solution = grid_.SolutionText[cell];
-            if (solution.empty()) {
-                continue; // nothing stored for the cell: leave what the player has
-            }
-            const std::string symbol(1, InMode(solution[0], grid_.NumbersMode));
-            grid_.CellText[cell] = symbol;
-            copied.push_back(cell);
+    for (int cell = 0; cell < grid_.Shape.size * grid_.Shape.size; ++cell) {
+        const std::string& solution = grid_.SolutionText[cell];
+        if (solution.empty()) {
+            continue; // nothing stored for the cell: leave what the player has
         }
+        grid_.CellText[cell] = std::string(1, InMode(solution[0], grid_.NumbersMode));
+        copied.push_back(cell);
     }
     return copied;
 }

@@ -18,7 +18,7 @@ enum class SolveOutcome { Solved, TooManyGuesses, Impossible };
 class Solver {
   public:
     static constexpr int CYCLE_LIMIT = 100;
-    using Snapshot = std::vector<std::string>; // compact index
+    using Snapshot = std::vector<std::string>; // the cells in reading order
 
     struct Result {
         SolveOutcome outcome;
@@ -31,10 +31,10 @@ class Solver {
     // guesses or backtracks. A search that fails leaves the grid as it was.
     Result FindSolution(const std::function<void(bool complete)>& cycleChecked);
     // Cells that were empty `before` and are filled now take their symbols in the current mode and
-    // the solved ink; returns them (layout indices), for the screen to redraw.
+    // the solved ink; returns them in reading order, for the screen to redraw.
     std::vector<int> MarkSolvedCells(const Snapshot& before);
     // A stored puzzle's solution, in the current mode, over every cell that has one; returns those
-    // cells (layout indices).
+    // cells in reading order.
     std::vector<int> CopySolution();
 
   private:

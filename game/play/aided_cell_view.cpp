@@ -14,7 +14,7 @@ void AidedCellView::SetSymbolColour(int layout, Color colour) {
 
 void AidedCellView::RepaintInks() {
     for (int layout = 0; layout < LAYOUT_CELLS; ++layout) {
-        if (grid_.CellRoles[layout] != CellRole::Cell) {
+        if (screen_.CellRoles[layout] != CellRole::Cell) {
             continue;
         }
         labels_.SetSymbolColour(layout, ShownColour(inks_[layout], aids_.highContrast));
@@ -22,11 +22,12 @@ void AidedCellView::RepaintInks() {
 }
 
 void AidedCellView::SetBackground(int layout, Color colour) {
-    if (layout < 0 || layout >= LAYOUT_CELLS || grid_.CellRoles[layout] != CellRole::Cell) {
+    if (layout < 0 || layout >= LAYOUT_CELLS || screen_.CellRoles[layout] != CellRole::Cell) {
         labels_.SetBackground(layout, ShownColour(colour, aids_.highContrast));
         return;
     }
-    const Color shade = colour == WHITE ? CellShade(grid_, aids_, layout) : colour;
+    const Color shade =
+        colour == WHITE ? CellShade(grid_, screen_.CursorLabel, aids_, layout) : colour;
     labels_.SetBackground(layout, ShownColour(shade, aids_.highContrast));
     labels_.SetAccessibleName(layout, CellAccessibleName(grid_, layout));
 }

@@ -18,8 +18,9 @@ namespace game::inline play {
 // a pass of its own; only the inks, set when a symbol is written, are repainted on request.
 class AidedCellView : public CellView {
   public:
-    AidedCellView(LabelCellView& labels, const GridState& grid, const VisualAids& aids)
-        : labels_(labels), grid_(grid), aids_(aids) {}
+    AidedCellView(LabelCellView& labels, const GridState& grid, const LabelState& screen,
+                  const VisualAids& aids)
+        : labels_(labels), grid_(grid), screen_(screen), aids_(aids) {}
 
     void SetSymbol(int layout, const std::string& caption) override {
         labels_.SetSymbol(layout, caption);
@@ -39,6 +40,7 @@ class AidedCellView : public CellView {
   private:
     LabelCellView& labels_;
     const GridState& grid_;
+    const LabelState& screen_;
     const VisualAids& aids_;
     // The ink each symbol was given, as defined, for repainting it in the other colours.
     std::array<Color, LAYOUT_CELLS> inks_{};

@@ -6,6 +6,7 @@
 #include "game/engine/candidates.h"
 #include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
+#include "game/play/label_layout.h"
 
 namespace game::inline play {
 namespace {
@@ -49,12 +50,13 @@ std::string CellAccessibleName(const GridState& grid, int layout) {
     const int column = layout % LAYOUT_STRIDE;
     std::string name =
         "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ", ";
-    const std::string& text = grid.CellText[layout];
+    const int cell = CompactIndex(grid, row, column);
+    const std::string& text = grid.CellText[cell];
     if (text.empty()) {
-        const NoteMask notes = grid.Notes[CompactIndex(grid, row, column)];
+        const NoteMask notes = grid.Notes[cell];
         return name + "empty" + (notes != 0 ? ", notes" + NoteSymbols(grid, notes) : "");
     }
-    name += text + ", " + InkWord(grid.CellInk[layout]);
+    name += text + ", " + InkWord(grid.CellInk[cell]);
     return ShownAsConflict(grid, row, column, text) ? name + ", conflict" : name;
 }
 

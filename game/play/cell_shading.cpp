@@ -5,14 +5,15 @@
 #include "game/engine/grid_geometry.h"
 #include "game/engine/palette.h"
 #include "game/engine/symbols.h"
+#include "game/play/label_layout.h"
 
 #include <algorithm>
 
 namespace game::inline play {
 
-Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
+Color CellShade(const GridState& grid, int cursorLabel, const VisualAids& aids, int layout) {
     const GridGeometry& geometry = GeometryOf(grid.Shape);
-    const int cell = geometry.cellOfLayout(layout);
+    const int cell = CellOfLabel(geometry, layout);
     if (cell < 0) {
         return WHITE;
     }
@@ -25,12 +26,12 @@ Color CellShade(const GridState& grid, const VisualAids& aids, int layout) {
     if (holds(aids.hintArea)) {
         return HINT_AREA_SHADE;
     }
-    const int cursor = geometry.cellOfLayout(grid.CurrentCell);
+    const int cursor = CellOfLabel(geometry, cursorLabel);
     if (cursor < 0) {
         return WHITE;
     }
-    const std::string& mine = grid.CellText[layout];
-    const std::string& cursorText = grid.CellText[grid.CurrentCell];
+    const std::string& mine = grid.CellText[cell];
+    const std::string& cursorText = grid.CellText[cursor];
     if (aids.shadeSymbols && !mine.empty() && !cursorText.empty() &&
         CellValue(mine) == CellValue(cursorText)) {
         return SAME_SYMBOL_SHADE;

@@ -34,10 +34,10 @@ struct VisualAids {
     std::vector<std::int32_t> hintArea;
 };
 
-// The shade of the grid cell at `layout` under the aids, or white when it has none: a hint's cells
-// first (its targets, then its area), then the cells holding the cursor cell's symbol, then the
-// cursor's row, column and box. Only a cell that would otherwise be white is shaded, so the error
-// colours and the cursor always show.
-Color CellShade(const GridState& grid, const VisualAids& aids, int layout);
+// The shade of the grid cell at label `layout` under the aids, with the cursor on `cursorLabel`,
+// or white when it has none: a hint's cells first (its targets, then its area), then the cells
+// holding the cursor cell's symbol, then the cursor's row, column and box. Only a cell that would
+// otherwise be white is shaded, so the error colours and the cursor always show.
+Color CellShade(const GridState& grid, int cursorLabel, const VisualAids& aids, int layout);
 
 } // namespace game::inline play

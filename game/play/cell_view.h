@@ -2,19 +2,13 @@
 
 #pragma once
 
-#include "game/engine/grid_state.h"
 #include "game/engine/palette.h"
+#include "game/play/label_layout.h"
 
 #include <cstdint>
 #include <string>
 
 namespace game::inline play {
-
-// In the used-symbol panel row the symbol label of value v shows the symbol, the cell's pencil
-// caption how many cells hold it.
-inline constexpr int PanelIndex(int value) {
-    return LayoutIndex(PANEL_ROW, value - 1);
-}
 
 // What the grid shows, by layout index. The play screen binds it to its two label arrays: the
 // symbol label (Label2: caption and text colour) and the cell background (Label1: pencil-mark

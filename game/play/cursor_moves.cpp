@@ -2,7 +2,7 @@
 
 #include "game/play/cursor_moves.h"
 
-#include "game/engine/grid_state.h"
+#include "game/play/label_layout.h"
 
 namespace game::inline play {
 namespace {

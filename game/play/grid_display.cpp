@@ -12,12 +12,12 @@ void GridDisplay::ClearGridModel() {
     view_.HideHeadings();
     grid_.Undo.Clear();
     ClearNotes(grid_);
+    grid_.SolutionText.fill("");
+    grid_.CellText.fill("");
+    grid_.CellInk.fill(Ink::Given);
+    grid_.PencilShown.fill(false);
     for (int i = 0; i < LAYOUT_STRIDE * LAYOUT_STRIDE; ++i) {
-        grid_.SolutionText[i].clear();
-        grid_.CellText[i].clear();
-        grid_.CellInk[i] = Ink::Given;
-        grid_.CellRoles[i] = CellRole::Hidden;
-        grid_.PencilShown[i] = false;
+        labels_.CellRoles[i] = CellRole::Hidden;
         view_.SetPencil(i, " ");
         view_.SetBackground(i, WHITE);
         view_.SetSymbol(i, "");
@@ -26,16 +26,18 @@ void GridDisplay::ClearGridModel() {
     }
 }
 
-void GridDisplay::ShowSymbols(const std::vector<int>& layouts) {
-    for (int cell : layouts) {
-        view_.SetSymbol(cell, grid_.CellText[cell]);
+void GridDisplay::ShowSymbols(const std::vector<int>& cells) {
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
+    for (int cell : cells) {
+        view_.SetSymbol(LabelOf(geometry, cell), grid_.CellText[cell]);
     }
 }
 
-void GridDisplay::ShowSolvedSymbols(const std::vector<int>& layouts) {
-    ShowSymbols(layouts);
-    for (int cell : layouts) {
-        view_.SetSymbolColour(cell, SOLVED_INK);
+void GridDisplay::ShowSolvedSymbols(const std::vector<int>& cells) {
+    ShowSymbols(cells);
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
+    for (int cell : cells) {
+        view_.SetSymbolColour(LabelOf(geometry, cell), SOLVED_INK);
     }
 }
 
@@ -56,23 +58,25 @@ std::string GridDisplay::PencilCaption(const CandidateFlags& flags, int xsize, b
     return caption;
 }
 
-void GridDisplay::SetPencilMarks(int layout, const std::string& caption) {
-    grid_.PencilShown[layout] = !caption.empty();
-    view_.SetPencil(layout, caption);
-    view_.SetPencilNotes(layout, false);
+void GridDisplay::SetPencilMarks(int cell, const std::string& caption) {
+    grid_.PencilShown[cell] = !caption.empty();
+    const int label = LabelOf(GeometryOf(grid_.Shape), cell);
+    view_.SetPencil(label, caption);
+    view_.SetPencilNotes(label, false);
 }
 
 void GridDisplay::RefreshPencilMarks() {
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
-            const int cell = LayoutIndex(r, c);
-            const NoteMask notes = grid_.Notes[CompactIndex(grid_, r, c)];
+            const int cell = CompactIndex(grid_, r, c);
+            const NoteMask notes = grid_.Notes[cell];
             if (notes != 0 && grid_.CellText[cell].empty()) {
                 // The player's own notes win over computed marks, and leave the cell's pencil
                 // state as it was for when they are gone.
-                view_.SetPencil(cell, PencilCaption(NoteFlags(notes, grid_.Shape.size),
-                                                    grid_.Shape.size, grid_.NumbersMode));
-                view_.SetPencilNotes(cell, true);
+                const int label = LayoutIndex(r, c);
+                view_.SetPencil(label, PencilCaption(NoteFlags(notes, grid_.Shape.size),
+                                                     grid_.Shape.size, grid_.NumbersMode));
+                view_.SetPencilNotes(label, true);
                 continue;
             }
             std::string caption;
@@ -89,7 +93,7 @@ void GridDisplay::RefreshSymbolCounts() {
     std::array<int, 17> counts{};
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
-            const std::string& text = grid_.CellText[LayoutIndex(r, c)];
+            const std::string& text = grid_.CellText[CompactIndex(grid_, r, c)];
             if (text.empty()) {
                 continue;
             }
@@ -121,8 +125,7 @@ void GridDisplay::RefreshErrorHighlights() {
     int k = 0;
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
-            const int cell = LayoutIndex(r, c);
-            const std::string& text = grid_.CellText[cell];
+            const std::string& text = grid_.CellText[k];
             Color colour = WHITE;
             if (!text.empty()) {
                 const int v = CellValue(text);
@@ -134,7 +137,7 @@ void GridDisplay::RefreshErrorHighlights() {
             } else if (grid_.ErrorHighlight && grid_.CandidateMask[k] == 0) {
                 colour = DEAD_CELL_MAGENTA;
             }
-            view_.SetBackground(cell, colour);
+            view_.SetBackground(LayoutIndex(r, c), colour);
         }
     }
 }
@@ -151,14 +154,14 @@ void GridDisplay::RefreshGrid() {
     RefreshSymbolCounts();
     RefreshPencilMarks();
     RefreshErrorHighlights();
-    if (InLayout(grid_.CurrentCell)) {
-        view_.SetBackground(grid_.CurrentCell, CURSOR_BLUE);
+    if (InLayout(labels_.CursorLabel)) {
+        view_.SetBackground(labels_.CursorLabel, CURSOR_BLUE);
     }
 }
 
 void GridDisplay::UnhighlightCurrentCell() {
-    if (InLayout(grid_.CurrentCell)) {
-        view_.SetBackground(grid_.CurrentCell, WHITE);
+    if (InLayout(labels_.CursorLabel)) {
+        view_.SetBackground(labels_.CursorLabel, WHITE);
     }
 }
 

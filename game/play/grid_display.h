@@ -15,13 +15,14 @@ namespace game::inline play {
 // highlight, recomputed over the whole grid after every change and written into a CellView.
 class GridDisplay {
   public:
-    GridDisplay(GridState& grid, CellView& view) : grid_(grid), view_(view) {}
+    GridDisplay(GridState& grid, LabelState& labels, CellView& view)
+        : grid_(grid), labels_(labels), view_(view) {}
 
     // Empties the model, the undo history, the notes and every label for a new puzzle.
     void ClearGridModel();
 
     // A cell's pencil caption; a cell keeps showing its marks while the caption is not empty.
-    void SetPencilMarks(int layout, const std::string& caption);
+    void SetPencilMarks(int cell, const std::string& caption);
     // Every empty cell's pencil caption: its notes when it has any, else its candidates when it
     // shows marks.
     void RefreshPencilMarks();
@@ -29,8 +30,8 @@ class GridDisplay {
     void RefreshErrorHighlights();
 
     // The cells' symbols as the grid holds them; the second in the ink of cells the solver filled.
-    void ShowSymbols(const std::vector<int>& layouts);
-    void ShowSolvedSymbols(const std::vector<int>& layouts);
+    void ShowSymbols(const std::vector<int>& cells);
+    void ShowSolvedSymbols(const std::vector<int>& cells);
 
     // The full refresh after any change: counts, pencil marks, conflicts, then the cursor cell.
     void RefreshGrid();
@@ -41,6 +42,7 @@ class GridDisplay {
 
   private:
     GridState& grid_;
+    LabelState& labels_;
     CellView& view_;
 };
 

@@ -114,7 +114,7 @@ void HintOverlay::Show(const Hint& hint, int walked, const GridGeometry& geometr
                        const LabelCellView::Labels& cells, bool numbersMode) {
     Hide();
     const auto labelOf = [&](std::int32_t cell) -> const platform::forms::Label& {
-        return *cells[geometry.layoutOf(cell)];
+        return *cells[LabelOf(geometry, cell)];
     };
     const ChainDrawing& chain = hint.Chain;
     const int count = std::min<int>(MAX_MARKS, static_cast<int>(chain.Marks.size()));

@@ -32,13 +32,14 @@ void PlayScreen::pastepuzzle_Click() {
     ClearNotes(grid_);
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
-            const int cell = LayoutIndex(r, c);
-            const int value = read.values[static_cast<std::size_t>(r * grid_.Shape.size + c)];
+            const int label = LayoutIndex(r, c);
+            const int cell = r * grid_.Shape.size + c;
+            const int value = read.values[static_cast<std::size_t>(cell)];
             grid_.CellText[cell] =
                 value == 0 ? std::string() : std::string(1, SymbolOf(value, grid_.NumbersMode));
             grid_.CellInk[cell] = Ink::Entered;
-            view_.SetSymbol(cell, grid_.CellText[cell]);
-            aidedView_.SetSymbolColour(cell, ENTERED_INK);
+            view_.SetSymbol(label, grid_.CellText[cell]);
+            aidedView_.SetSymbolColour(label, ENTERED_INK);
         }
     }
     RefreshAndCheck();

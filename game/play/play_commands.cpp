@@ -44,8 +44,8 @@ void PlayScreen::OpenPuzzle(game::CurrentPuzzle& current, GridState& grid) {
     LayOut();
     elapsed_ = context_.current.savedClock;
     // A cursor left outside a smaller grid by the last puzzle starts again at the top left.
-    if (GeometryOf(grid_.Shape).cellOfLayout(grid_.CurrentCell) < 0) {
-        grid_.CurrentCell = 0;
+    if (CursorCell() < 0) {
+        labels_.CursorLabel = 0;
     }
     display_.RefreshGrid();
     flow_.CheckGrid();
@@ -70,7 +70,7 @@ void PlayScreen::OpenSolver(GridShape shape) {
     HideSolverCommands();
     Puzzletitle.Visible = true;
     SerialNumberLabel.Visible = true;
-    grid_.CurrentCell = 0;
+    labels_.CursorLabel = 0;
     display_.RefreshGrid();
     flow_.CheckGrid();
     ShowForm();

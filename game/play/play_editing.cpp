@@ -2,6 +2,7 @@
 // undo and redo. Every change ends with the full refresh and the answer check.
 
 #include "game/engine/candidates.h"
+#include "game/engine/cell_notes.h"
 #include "game/engine/symbols.h"
 #include "game/play/play_screen.h"
 #include "game/play/symbol_keys.h"
@@ -34,8 +35,12 @@ void PlayScreen::Inform(const std::string& title, const std::string& text) {
                                  platform::MessageAnswer::Ok);
 }
 
+int PlayScreen::CursorCell() const {
+    return CellOfLabel(GeometryOf(grid_.Shape), labels_.CursorLabel);
+}
+
 bool PlayScreen::CellAcceptsEntry(int cell) const {
-    return grid_.CellText[cell].empty() || grid_.CellInk[cell] != Ink::Given;
+    return cell >= 0 && (grid_.CellText[cell].empty() || grid_.CellInk[cell] != Ink::Given);
 }
 
 void PlayScreen::inputbox_GotFocus() {
@@ -45,15 +50,15 @@ void PlayScreen::inputbox_GotFocus() {
 void PlayScreen::inputbox_KeyPress(int& keyAscii) {
     inputbox.Text = "";
     display_.UnhighlightCurrentCell();
-    const int cell = grid_.CurrentCell;
+    const int cell = CursorCell();
     const auto symbol = SymbolOfKey(keyAscii, grid_.NumbersMode, grid_.Shape.size);
     if (symbol && CellAcceptsEntry(cell) && !GridHidden()) {
         undo_.DropRedoSteps();
         undo_.SaveUndo();
         grid_.CellText[cell] = std::string(1, *symbol);
         grid_.CellInk[cell] = Ink::Entered;
-        view_.SetSymbol(cell, grid_.CellText[cell]);
-        aidedView_.SetSymbolColour(cell, ENTERED_INK);
+        view_.SetSymbol(labels_.CursorLabel, grid_.CellText[cell]);
+        aidedView_.SetSymbolColour(labels_.CursorLabel, ENTERED_INK);
         NoteEntry(cell, *symbol);
     }
     // The key box is only a receiver: nothing typed stays in it.
@@ -67,31 +72,32 @@ void PlayScreen::inputbox_KeyDown(int& keyCode, int shift) {
     }
     display_.UnhighlightCurrentCell();
     const CursorStop stop = [this](int layout) {
-        const CellRole role = grid_.CellRoles[layout];
+        const CellRole role = labels_.CellRoles[layout];
         return role == CellRole::Cell || role == CellRole::Panel;
     };
-    const int cell = grid_.CurrentCell;
+    const int label = labels_.CursorLabel;
+    const int cell = CursorCell();
     switch (keyCode) {
     case platform::forms::KEY_ARROW_RIGHT:
-        grid_.CurrentCell = MoveCursor(cell, CursorMove::Right, stop);
+        labels_.CursorLabel = MoveCursor(label, CursorMove::Right, stop);
         break;
     case platform::forms::KEY_ARROW_LEFT:
-        grid_.CurrentCell = MoveCursor(cell, CursorMove::Left, stop);
+        labels_.CursorLabel = MoveCursor(label, CursorMove::Left, stop);
         break;
     case platform::forms::KEY_ARROW_UP:
-        grid_.CurrentCell = MoveCursor(cell, CursorMove::Up, stop);
+        labels_.CursorLabel = MoveCursor(label, CursorMove::Up, stop);
         break;
     case platform::forms::KEY_ARROW_DOWN:
-        grid_.CurrentCell = MoveCursor(cell, CursorMove::Down, stop);
+        labels_.CursorLabel = MoveCursor(label, CursorMove::Down, stop);
         break;
     case platform::forms::KEY_RETURN:
-        ShowCellPencilMarks(cell);
+        ShowCellPencilMarks(label);
         break;
     case platform::forms::KEY_DELETE:
     case platform::forms::KEY_BACK:
         // An erase takes no snapshot: the next one records the erased grid.
         if (CellAcceptsEntry(cell)) {
-            view_.SetSymbol(cell, "");
+            view_.SetSymbol(label, "");
             display_.SetPencilMarks(cell, "");
             grid_.CellText[cell].clear();
         }
@@ -112,7 +118,7 @@ void PlayScreen::MoveTo(int index) {
     }
     display_.UnhighlightCurrentCell();
     if (index < grid_.Shape.size * LAYOUT_STRIDE) {
-        grid_.CurrentCell = index;
+        labels_.CursorLabel = index;
     }
     ForgetHint();
     display_.RefreshGrid();
@@ -147,20 +153,21 @@ void PlayScreen::Label2_MouseDown(int index, int button) {
 }
 
 void PlayScreen::ShowCellPencilMarks(int index) {
-    if (index < 0 || index > grid_.Shape.size * LAYOUT_STRIDE) {
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
+    const int cell = CellOfLabel(geometry, index);
+    if (cell < 0) {
         return;
     }
     ClearCellToolTips();
-    const int row = index / LAYOUT_STRIDE;
-    const int column = index - LAYOUT_STRIDE * row;
     // The refresh that follows rewrites every shown caption in the pencil marks' one format, so
     // the caption is written in that format here too.
     std::string caption;
-    if (grid_.CellText[index].empty()) {
-        caption = GridDisplay::PencilCaption(CellCandidates(grid_, row, column), grid_.Shape.size,
-                                             grid_.NumbersMode);
+    if (grid_.CellText[cell].empty()) {
+        caption = GridDisplay::PencilCaption(
+            CellCandidates(grid_, geometry.rowOf(cell), geometry.columnOf(cell)), grid_.Shape.size,
+            grid_.NumbersMode);
     }
-    display_.SetPencilMarks(index, caption);
+    display_.SetPencilMarks(cell, caption);
 }
 
 void PlayScreen::pencilbutton_Click() {
@@ -179,10 +186,8 @@ void PlayScreen::clearpencilbutton_Click() {
     }
     if (AskYesNo("Clear Pencil marks", "Are you sure you want to clear the pencil marks?")) {
         grid_.AutoPencil = false;
-        for (int r = 0; r < grid_.Shape.size; ++r) {
-            for (int c = 0; c < grid_.Shape.size; ++c) {
-                display_.SetPencilMarks(LayoutIndex(r, c), "");
-            }
+        for (int cell = 0; cell < grid_.Shape.size * grid_.Shape.size; ++cell) {
+            display_.SetPencilMarks(cell, "");
         }
         RefreshAndCheck();
     }
@@ -203,10 +208,11 @@ void PlayScreen::SwitchMode(bool numbers) {
     ShowSymbolRowCaptions(numbers);
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
-            const int cell = LayoutIndex(r, c);
-            Label1[cell]->Caption = ConvertSymbols(Label1[cell]->Caption(), numbers);
+            const int label = LayoutIndex(r, c);
+            const int cell = CompactIndex(grid_, r, c);
+            Label1[label]->Caption = ConvertSymbols(Label1[label]->Caption(), numbers);
             grid_.CellText[cell] = ConvertSymbols(grid_.CellText[cell], numbers);
-            Label2[cell]->Caption = ConvertSymbols(Label2[cell]->Caption(), numbers);
+            Label2[label]->Caption = ConvertSymbols(Label2[label]->Caption(), numbers);
         }
     }
     grid_.NumbersMode = numbers;
@@ -225,13 +231,13 @@ void PlayScreen::revealbutton_Click() {
     if (GridHidden()) {
         return;
     }
-    const int cell = grid_.CurrentCell;
+    const int cell = CursorCell();
     undo_.DropRedoSteps();
     undo_.SaveUndo();
-    const std::string& answer = grid_.SolutionText[cell];
-    if (!answer.empty()) {
-        grid_.CellText[cell] = std::string(1, InMode(answer.front(), grid_.NumbersMode));
-        view_.SetSymbol(cell, grid_.CellText[cell]);
+    if (cell >= 0 && !grid_.SolutionText[cell].empty()) {
+        const char answer = grid_.SolutionText[cell].front();
+        grid_.CellText[cell] = std::string(1, InMode(answer, grid_.NumbersMode));
+        view_.SetSymbol(labels_.CursorLabel, grid_.CellText[cell]);
         NoteEntry(cell, grid_.CellText[cell].front());
     }
     RefreshAndCheck();

@@ -83,11 +83,10 @@ void PlayScreen::showhint_Click() {
 }
 
 void PlayScreen::WriteHintIntoNotes() {
-    const GridGeometry& geometry = GeometryOf(grid_.Shape);
     undo_.DropRedoSteps();
     undo_.SaveUndo();
     for (const NoteWrite& write : hint_.NotesToWrite) {
-        if (grid_.CellText[geometry.layoutOf(write.Cell)].empty()) {
+        if (grid_.CellText[write.Cell].empty()) {
             grid_.Notes[write.Cell] = write.Notes;
         }
     }

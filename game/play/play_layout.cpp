@@ -74,7 +74,7 @@ void PlayScreen::PlaceCells(bool showEntries) {
             const int i = LayoutIndex(r, c);
             const int left = geometry_.gridLeft + CellOffset(c, grid.boxWidth(), pitch, gapX);
             const int top = geometry_.gridTop + CellOffset(r, grid.boxHeight(), pitch, gapY);
-            grid_.CellRoles[i] = CellRole::Cell;
+            labels_.CellRoles[i] = CellRole::Cell;
             // A click selects the cell whose square holds it: the cell's label less the overlap
             // its neighbours lie on, and the symbol's only within that square, as the symbol
             // reaches past its cell into the next.
@@ -93,8 +93,9 @@ void PlayScreen::PlaceCells(bool showEntries) {
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
             symbol.PointerArea = square;
             symbol.FontSize = pitch * 14 / 480.0;
-            symbol.Caption = showEntries ? grid_.CellText[i] : std::string();
-            aidedView_.SetSymbolColour(i, showEntries ? InkColour(grid_.CellInk[i]) : BLACK);
+            const int at = grid.cellAt(r, c);
+            symbol.Caption = showEntries ? grid_.CellText[at] : std::string();
+            aidedView_.SetSymbolColour(i, showEntries ? InkColour(grid_.CellInk[at]) : BLACK);
             Show(symbol, true);
         }
     }
@@ -237,7 +238,7 @@ void PlayScreen::PlaceFrame() {
     const int bands = grid.bands();
     const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
-        grid_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
+        labels_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
         platform::forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX,
                  geometry_.gridTop - gapY + k * (grid.boxHeight() * pitch + gapY),
@@ -247,7 +248,7 @@ void PlayScreen::PlaceFrame() {
         Show(bar, true);
     }
     for (int k = 0; k <= stacks; ++k) {
-        grid_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
+        labels_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
         platform::forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX + k * (grid.boxWidth() * pitch + gapX),
                  geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid.size() * pitch);
@@ -265,7 +266,7 @@ void PlayScreen::PlaceSymbolRow() {
     const int top = geometry_.top + 580;
     for (int i = 0; i < xsize; ++i) {
         const int left = geometry_.x0 + 729 + indent + i * width;
-        grid_.CellRoles[PanelIndex(i + 1)] = CellRole::Panel;
+        labels_.CellRoles[PanelIndex(i + 1)] = CellRole::Panel;
         platform::forms::Label& count = *Label1[PanelIndex(i + 1)];
         Place(count, left, top, width, SYMBOL_BOX_HEIGHT);
         count.BorderStyle = platform::forms::BorderStyle::Single;

@@ -19,27 +19,22 @@ void PlayScreen::ToggleNoteKey(int cell, int keyCode) {
     if (!symbol && !grid_.NumbersMode) {
         symbol = SymbolOfKeyCode(keyCode, true, grid_.Shape.size);
     }
-    const GridGeometry& geometry = GeometryOf(grid_.Shape);
-    const int at = geometry.cellOfLayout(cell);
-    if (!symbol || at < 0 || !grid_.CellText[cell].empty()) {
+    if (!symbol || cell < 0 || !grid_.CellText[cell].empty()) {
         return;
     }
     undo_.DropRedoSteps();
     undo_.SaveUndo();
-    ToggleNote(grid_, geometry.rowOf(at), geometry.columnOf(at), SymbolValue(*symbol));
+    const GridGeometry& geometry = GeometryOf(grid_.Shape);
+    ToggleNote(grid_, geometry.rowOf(cell), geometry.columnOf(cell), SymbolValue(*symbol));
 }
 
 void PlayScreen::NoteEntry(int cell, char symbol) {
     const GridGeometry& geometry = GeometryOf(grid_.Shape);
-    const int at = geometry.cellOfLayout(cell);
-    if (at < 0) {
-        return;
-    }
     // A filled cell keeps no notes of its own.
-    grid_.Notes[at] = 0;
+    grid_.Notes[cell] = 0;
     const int value = SymbolValue(symbol);
     if (removeNotesOnEntry_ && value >= 1 && value <= grid_.Shape.size) {
-        RemoveNoteAround(grid_, geometry.rowOf(at), geometry.columnOf(at), value);
+        RemoveNoteAround(grid_, geometry.rowOf(cell), geometry.columnOf(cell), value);
     }
 }
 

@@ -47,9 +47,9 @@ PlayScreen::PlayScreen(PlayContext context, MenuPort& menu)
       fullhints(form_.Add<platform::forms::Menu>("fullhints")),
       walkhint(form_.Add<platform::forms::Menu>("walkhint")), pausedpanel(CreateGridLabels()),
       grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
-      aidedView_(view_, grid_, aids_), records_(context_.content, context_.current, grid_),
-      engine_(grid_, aidedView_), display_(engine_.display),
-      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, aidedView_),
+      aidedView_(view_, grid_, labels_, aids_), records_(context_.content, context_.current, grid_),
+      engine_(grid_, labels_, aidedView_), display_(engine_.display),
+      flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, labels_, aidedView_),
       printer_(context_.content, context_.keys),
       mailer_(context_.content, context_.keys, context_.mail, printer_) {
     form_.Caption = "Gridlark";

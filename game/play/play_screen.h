@@ -16,6 +16,7 @@
 #include "game/play/cursor_moves.h"
 #include "game/play/hint_overlay.h"
 #include "game/play/label_cell_view.h"
+#include "game/play/label_layout.h"
 #include "game/play/menu_port.h"
 #include "game/play/play_flow.h"
 #include "game/play/play_geometry.h"
@@ -82,6 +83,8 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     bool clockRunning() const { return running_; }
     const PlayGeometry& geometry() const { return geometry_; }
     const HintOverlay& hintOverlay() const { return hintOverlay_; }
+    // Which label is what, and the cursor's label.
+    LabelState& labels() { return labels_; }
 
     // Event procedures.
     void Form_Load();
@@ -247,6 +250,8 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     void MoveTo(int index);
     void ShowCellPencilMarks(int index);
     void SwitchMode(bool numbers);
+    // The grid cell under the cursor, or -1 when the cursor's label shows none.
+    int CursorCell() const;
     bool CellAcceptsEntry(int cell) const;
     void RefreshAndCheck();
     void FocusInput();
@@ -293,6 +298,7 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     bool RecordPuzzleTime(const std::string& serialNumber, std::int32_t elapsed) override;
 
     GridState& grid_;
+    LabelState labels_;
     LabelCellView view_;
     VisualAids aids_;
     AidedCellView aidedView_;

@@ -14,8 +14,8 @@ namespace game::inline play {
 // it changed. What follows from its answers (messages, the clock, saving, the way back to the
 // menu) is the play screen's.
 struct PuzzleEngine {
-    PuzzleEngine(GridState& grid, CellView& view)
-        : display(grid, view), checker(grid), solver(grid, checker) {}
+    PuzzleEngine(GridState& grid, LabelState& labels, CellView& view)
+        : display(grid, labels, view), checker(grid), solver(grid, checker) {}
 
     PuzzleEngine(const PuzzleEngine&) = delete;
     PuzzleEngine& operator=(const PuzzleEngine&) = delete;

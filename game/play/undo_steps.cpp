@@ -15,13 +15,9 @@ void UndoSteps::DropRedoSteps() {
 
 bool UndoSteps::GridEquals(int snapshot) const {
     const UndoHistory::Snapshot& cells = grid_.Undo.Cells[snapshot];
-    int k = 0;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
-            if (grid_.CellText[LayoutIndex(r, c)] != cells[k]) {
-                return false;
-            }
-        }
+    const int count = grid_.Shape.size * grid_.Shape.size;
+    if (!std::equal(cells.begin(), cells.begin() + count, grid_.CellText.begin())) {
+        return false;
     }
     return grid_.Notes == grid_.Undo.Notes[snapshot];
 }
@@ -38,18 +34,14 @@ bool UndoSteps::SaveUndo() {
     if (h.Position == LAST_POSITION) {
         std::move(h.Cells.begin() + 2, h.Cells.end(), h.Cells.begin() + 1);
         std::move(h.Notes.begin() + 2, h.Notes.end(), h.Notes.begin() + 1);
-        std::move(h.CursorCell.begin() + 2, h.CursorCell.end(), h.CursorCell.begin() + 1);
+        std::move(labels_.UndoCursor.begin() + 2, labels_.UndoCursor.end(),
+                  labels_.UndoCursor.begin() + 1);
         h.Position = LAST_POSITION - 1;
     }
-    UndoHistory::Snapshot& cells = h.Cells[h.Position];
-    int k = 0;
-    for (int r = 0; r < grid_.Shape.size; ++r) {
-        for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
-            cells[k] = grid_.CellText[LayoutIndex(r, c)];
-        }
-    }
+    const int count = grid_.Shape.size * grid_.Shape.size;
+    std::copy(grid_.CellText.begin(), grid_.CellText.begin() + count, h.Cells[h.Position].begin());
     h.Notes[h.Position] = grid_.Notes;
-    h.CursorCell[h.Position] = grid_.CurrentCell;
+    labels_.UndoCursor[h.Position] = labels_.CursorLabel;
     ++h.Position;
     h.Top = std::max(h.Top, h.Position);
     return true;
@@ -95,13 +87,12 @@ void UndoSteps::Restore(int snapshot) {
     int k = 0;
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c, ++k) {
-            const int cell = LayoutIndex(r, c);
-            grid_.CellText[cell] = cells[k];
-            view_.SetSymbol(cell, cells[k]);
+            grid_.CellText[k] = cells[k];
+            view_.SetSymbol(LayoutIndex(r, c), cells[k]);
         }
     }
     grid_.Notes = grid_.Undo.Notes[snapshot];
-    grid_.CurrentCell = grid_.Undo.CursorCell[snapshot];
+    labels_.CursorLabel = labels_.UndoCursor[snapshot];
 }
 
 } // namespace game::inline play

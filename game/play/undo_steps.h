@@ -9,13 +9,14 @@ namespace game::inline play {
 
 // Undo and redo over GridState::Undo. Position n is where the next snapshot goes and top m is one
 // past the newest snapshot that redo may return to; both are 1 when there is nothing to undo.
-// Snapshots hold the cell texts and notes in compact order and the cursor cell; a grid equals a
+// Snapshots hold the cell texts and notes, and the cursor's label beside them; a grid equals a
 // snapshot when both its texts and its notes do.
 class UndoSteps {
   public:
     static constexpr int LAST_POSITION = UndoHistory::SNAPSHOTS - 1; // 100
 
-    UndoSteps(GridState& grid, CellView& view) : grid_(grid), view_(view) {}
+    UndoSteps(GridState& grid, LabelState& labels, CellView& view)
+        : grid_(grid), labels_(labels), view_(view) {}
 
     // Before a new entry: the redo steps beyond the current position are dropped (m := n), so the
     // snapshot that follows is compared with the grid before the change.
@@ -37,6 +38,7 @@ class UndoSteps {
     void Restore(int snapshot);
 
     GridState& grid_;
+    LabelState& labels_;
     CellView& view_;
 };
 

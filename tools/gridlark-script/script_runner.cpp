@@ -3,7 +3,9 @@
 #include "tools/gridlark-script/script_runner.h"
 
 #include "game/engine/cell_notes.h"
+#include "game/engine/grid_geometry.h"
 #include "game/engine/symbols.h"
+#include "game/play/label_layout.h"
 #include "platform/forms/input.h"
 #include "platform/forms/keys.h"
 
@@ -434,12 +436,11 @@ std::string ScriptRunner::ShowNotes(const std::string& text) {
         return "bad cell index in '" + text + "'";
     }
     const game::GridState& grid = game_->grid();
-    const int row = index / game::LAYOUT_STRIDE;
-    const int column = index % game::LAYOUT_STRIDE;
-    if (index < 0 || row >= grid.Shape.size || column >= grid.Shape.size) {
+    const int cell = game::CellOfLabel(game::GeometryOf(grid.Shape), index);
+    if (cell < 0) {
         return "'" + text + "' is not a cell of the grid";
     }
-    const game::NoteMask notes = grid.Notes[game::CompactIndex(grid, row, column)];
+    const game::NoteMask notes = grid.Notes[cell];
     std::string symbols;
     for (int v = 1; v <= grid.Shape.size; ++v) {
         if ((notes & game::NoteBit(v)) != 0) {

@@ -28,7 +28,7 @@ bool UsableShape(const GridState& grid) {
 std::vector<int> StoredAnswers(const GridState& grid, const GridGeometry& geometry) {
     std::vector<int> answers(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::string& answer = grid.SolutionText[geometry.layoutOf(cell)];
+        const std::string& answer = grid.SolutionText[cell];
         const int value = answer.empty() ? 0 : CellValue(answer);
         answers[cell] = value >= 1 && value <= geometry.size() ? value : 0;
     }
@@ -44,15 +44,14 @@ bool AnyAnswer(const std::vector<int>& answers) {
 std::optional<Hint> WrongEntry(const GridState& grid, const GridGeometry& geometry,
                                const std::vector<int>& answers) {
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::int32_t layout = geometry.layoutOf(cell);
-        const std::string& text = grid.CellText[layout];
+        const std::string& text = grid.CellText[cell];
         if (text.empty()) {
             continue;
         }
         const int value = CellValue(text);
         const bool foreign = value < 1 || value > geometry.size();
         const bool differs =
-            grid.CellInk[layout] != Ink::Given && answers[cell] && answers[cell] != value;
+            grid.CellInk[cell] != Ink::Given && answers[cell] && answers[cell] != value;
         if (foreign || differs) {
             return Hint{
                 WrongEntrySentence(geometry, cell, InMode(text.front(), grid.NumbersMode), foreign),
@@ -124,7 +123,7 @@ Hint HintFor(const GridState& grid, bool forPlayer) {
     }
     std::vector<int> values(geometry.cells(), 0);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const std::string& text = grid.CellText[geometry.layoutOf(cell)];
+        const std::string& text = grid.CellText[cell];
         values[cell] = text.empty() ? 0 : CellValue(text);
     }
     if (std::optional<Hint> repeat = Repeat(geometry, values, grid.NumbersMode)) {

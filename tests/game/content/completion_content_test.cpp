@@ -20,7 +20,7 @@ using namespace game;
 struct JuniorCompletion {
     explicit JuniorCompletion(game::content::test::InstalledContent& content)
         : generator(random, StoredSeedTable()), grid(std::make_unique<GridState>()),
-          records(content.tree, current, *grid), engine(*grid, view),
+          records(content.tree, current, *grid), engine(*grid, labels, view),
           flow(*grid, engine, screen, records, content.dialogs) {
         EXPECT_TRUE(CreatePuzzle(content.tree, 'E', "Book4", generator, *grid, current));
         EXPECT_TRUE(LoadPuzzle(content.tree, current.DatPath(), current, *grid));
@@ -30,12 +30,9 @@ struct JuniorCompletion {
         screen.playerSlot = 0;
         screen.total = 600;
         grid->PlayState = PLAYING;
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 4; ++c) {
-                const int cell = LayoutIndex(r, c);
-                if (grid->CellText[cell].empty()) {
-                    grid->CellText[cell] = grid->SolutionText[cell];
-                }
+        for (int cell = 0; cell < 16; ++cell) {
+            if (grid->CellText[cell].empty()) {
+                grid->CellText[cell] = grid->SolutionText[cell];
             }
         }
         current.savedClock = screen.elapsed;
@@ -47,6 +44,7 @@ struct JuniorCompletion {
     std::unique_ptr<GridState> grid;
     CurrentPuzzle current;
     game::engine::test::RecordingCellView view;
+    LabelState labels;
     game::engine::test::FakePlayScreen screen;
     ContentPuzzleRecords records;
     PuzzleEngine engine;
@@ -86,10 +84,8 @@ TEST(CompletionWithContent, SavesTheGridTheTotalAndTheTime) {
     auto reloaded = std::make_unique<GridState>();
     CurrentPuzzle again;
     ASSERT_TRUE(LoadPuzzle(content.tree, current.DatPath(), again, *reloaded));
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            EXPECT_EQ(reloaded->CellText[LayoutIndex(r, c)], grid->SolutionText[LayoutIndex(r, c)]);
-        }
+    for (int cell = 0; cell < 16; ++cell) {
+        EXPECT_EQ(reloaded->CellText[cell], grid->SolutionText[cell]);
     }
     EXPECT_EQ(again.savedClock, 2000);
 }

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // Cell (0,1) is empty in the fixed puzzle; its answer is 2.
 void EnterAnswer(Made& made) {
-    made.grid.CellText[LayoutIndex(0, 1)] = "2";
+    made.grid.CellText[game::CompactIndex(made.grid, 0, 1)] = "2";
 }
 
 std::string Told(const InstalledContent& content) {
@@ -99,7 +99,7 @@ TEST(FailedSave, SomethingInTheNotesFilesPlaceIsToldAndTheAnswersAreSaved) {
         EXPECT_EQ(fs::symlink_status(notes).type(), planted) << c.what;
         Made again;
         ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again.current, again.grid));
-        EXPECT_EQ(again.grid.CellText[LayoutIndex(0, 1)], "2") << c.what;
+        EXPECT_EQ(again.grid.CellText[game::CompactIndex(again.grid, 0, 1)], "2") << c.what;
         EXPECT_FALSE(content.Ended()) << c.what;
     }
 }

@@ -30,8 +30,8 @@ bool CreateAndLoad(InstalledContent& content, char level, const std::string& fol
     return LoadPuzzle(content.tree, made.current.DatPath(), made.current, made.grid);
 }
 
-std::size_t Cell(int row, int column) {
-    return static_cast<std::size_t>(LayoutIndex(row, column));
+std::size_t Cell(const GridState& grid, int row, int column) {
+    return static_cast<std::size_t>(row * grid.Shape.size + column);
 }
 
 TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
@@ -80,7 +80,7 @@ TEST(PuzzleFile, CreatedPuzzlesLoadWithTheGeneratedGrid) {
         EXPECT_TRUE(grid.NumbersMode);
         for (int row = 0; row < c.size; ++row) {
             for (int column = 0; column < c.size; ++column) {
-                const auto cell = Cell(row, column);
+                const auto cell = Cell(grid, row, column);
                 const std::string digit = std::to_string(FixedGenerator::Value(grid, row, column));
                 EXPECT_EQ(grid.SolutionText[cell], digit);
                 if (FixedGenerator::IsClue(row, column)) {
@@ -105,8 +105,8 @@ TEST(PuzzleFile, SaveAndReloadKeepsProgressClockAndBestTime) {
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'M', "Book3", made));
     // Row 0: columns 0, 2, 4 are clues; fill column 1 and leave 3 and 5 empty.
-    made.grid.CellText[Cell(0, 1)] = made.grid.SolutionText[Cell(0, 1)];
-    made.grid.CellText[Cell(5, 0)] = "3";
+    made.grid.CellText[Cell(made.grid, 0, 1)] = made.grid.SolutionText[Cell(made.grid, 0, 1)];
+    made.grid.CellText[Cell(made.grid, 5, 0)] = "3";
     made.current.savedClock = 1234;
     made.current.bestTime = 98765;
     ASSERT_TRUE(SavePuzzle(made.current, made.grid));
@@ -131,11 +131,11 @@ TEST(PuzzleFile, SaveAndReloadKeepsProgressClockAndBestTime) {
     ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again, grid));
     EXPECT_EQ(again.savedClock, 1234);
     EXPECT_EQ(again.bestTime, 98765);
-    EXPECT_EQ(grid.CellText[Cell(0, 1)], made.grid.SolutionText[Cell(0, 1)]);
-    EXPECT_EQ(grid.CellInk[Cell(0, 1)], Ink::Entered);
-    EXPECT_EQ(grid.CellText[Cell(5, 0)], "3");
-    EXPECT_EQ(grid.CellText[Cell(0, 3)], "");
-    EXPECT_EQ(grid.CellInk[Cell(0, 0)], Ink::Given);
+    EXPECT_EQ(grid.CellText[Cell(made.grid, 0, 1)], made.grid.SolutionText[Cell(made.grid, 0, 1)]);
+    EXPECT_EQ(grid.CellInk[Cell(made.grid, 0, 1)], Ink::Entered);
+    EXPECT_EQ(grid.CellText[Cell(made.grid, 5, 0)], "3");
+    EXPECT_EQ(grid.CellText[Cell(made.grid, 0, 3)], "");
+    EXPECT_EQ(grid.CellInk[Cell(made.grid, 0, 0)], Ink::Given);
     EXPECT_EQ(grid.CellText, made.grid.CellText);
     EXPECT_EQ(grid.SolutionText, made.grid.SolutionText);
 }
@@ -165,13 +165,13 @@ TEST(PuzzleFile, ProgressWithALetterLoadsInLettersMode) {
     ASSERT_TRUE(content.Open());
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book4", made));
-    made.grid.CellText[Cell(0, 1)] = "B";
+    made.grid.CellText[Cell(made.grid, 0, 1)] = "B";
     ASSERT_TRUE(SavePuzzle(made.current, made.grid));
     CurrentPuzzle again;
     GridState grid;
     ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again, grid));
     EXPECT_FALSE(grid.NumbersMode);
-    EXPECT_EQ(grid.CellText[Cell(0, 1)], "B");
+    EXPECT_EQ(grid.CellText[Cell(made.grid, 0, 1)], "B");
 }
 
 TEST(PuzzleFile, SolverModeSavesNothing) {
@@ -192,7 +192,7 @@ TEST(PuzzleFile, ASaveInterruptedHalfWayLeavesTheOldFileIntact) {
     Made made;
     ASSERT_TRUE(CreateAndLoad(content, 'E', "Book1", made));
     const std::string before = tests::support::ReadFile(made.current.DatPath());
-    made.grid.CellText[Cell(0, 1)] = "5";
+    made.grid.CellText[Cell(made.grid, 0, 1)] = "5";
     made.current.savedClock = 777;
     {
         tests::support::FileSizeLimit limit(before.size() / 2);

@@ -189,13 +189,13 @@ TEST(PuzzleNotes, AFolderInTheNotesFilesPlaceLosesTheNotesButNotTheProgress) {
     Made made;
     CreateJunior(content, made);
     fs::create_directory(NotesPath(made));
-    made.grid.CellText[LayoutIndex(0, 1)] = "2";
+    made.grid.CellText[game::CompactIndex(made.grid, 0, 1)] = "2";
     NotesAt(made.grid, 0, 3) = 0b1000;
     EXPECT_FALSE(SavePuzzle(made.current, made.grid));
     EXPECT_TRUE(fs::is_directory(NotesPath(made)));
     Made again;
     ASSERT_TRUE(LoadPuzzle(content.tree, made.current.DatPath(), again.current, again.grid));
-    EXPECT_EQ(again.grid.CellText[LayoutIndex(0, 1)], "2");
+    EXPECT_EQ(again.grid.CellText[game::CompactIndex(again.grid, 0, 1)], "2");
     EXPECT_EQ(NotesAt(again.grid, 0, 3), 0);
 }
 

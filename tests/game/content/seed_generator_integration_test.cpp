@@ -36,7 +36,7 @@ TEST(PuzzleFileWithSeedGenerator, EveryTypeAndLevelLoadsBackConsistent) {
         for (int row = 0; row < loaded.Shape.size; ++row) {
             std::set<std::string> symbols;
             for (int column = 0; column < loaded.Shape.size; ++column) {
-                const auto cell = static_cast<std::size_t>(LayoutIndex(row, column));
+                const auto cell = static_cast<std::size_t>(row * loaded.Shape.size + column);
                 symbols.insert(loaded.SolutionText[cell]);
                 if (loaded.CellInk[cell] == Ink::Given) {
                     ++givens;

@@ -28,8 +28,9 @@ class NoView : public game::CellView {
 
 void Play(const game::TextBuffer& file, const game::PuzzleFileLayout& layout) {
     static game::GridState grid;
+    static game::LabelState labels;
     static NoView view;
-    static game::PuzzleEngine engine(grid, view);
+    static game::PuzzleEngine engine(grid, labels, view);
     game::ReadPuzzleGrid(file, layout, grid);
     grid.AutoPencil = true;
     engine.display.RefreshGrid();

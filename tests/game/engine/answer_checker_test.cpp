@@ -114,7 +114,7 @@ TEST(CompletePuzzle, ScoresCongratulatesRecordsAndReturnsToTheMenu) {
     rig->flow.CheckGrid();
     EXPECT_TRUE(rig->records.calls.empty()) << "not complete yet";
 
-    rig->grid.CellText[LayoutIndex(4, 4)] = std::string(1, SolvedGrid(SHAPE9)[40]);
+    rig->grid.CellText[CellAt(SHAPE9, 4, 4)] = std::string(1, SolvedGrid(SHAPE9)[40]);
     rig->flow.CheckGrid();
     ASSERT_EQ(rig->dialogs.messages().size(), 1u);
     const auto& message = rig->dialogs.messages()[0];
@@ -191,10 +191,10 @@ TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {
     const std::string solution = SolvedGrid(SHAPE6);
     auto rig = MakeRig(SHAPE6, solution.substr(0, 6));
     for (int c = 0; c < 6; ++c) {
-        const int cell = LayoutIndex(1, c);
+        const int cell = CellAt(SHAPE6, 1, c);
         rig->grid.CellText[cell] = std::string(1, solution[6 + c]);
         rig->grid.CellInk[cell] = c == 0 ? Ink::Solved : Ink::Entered;
-        rig->view.symbol[cell] = rig->grid.CellText[cell];
+        rig->view.symbol[LayoutIndex(1, c)] = rig->grid.CellText[cell];
     }
     rig->grid.PlayState = SOLUTION_SHOWN;
     rig->grid.Undo.Position = 5;
@@ -212,7 +212,7 @@ TEST(ResetPuzzle, KeepsGivensClearsTheRestAndRestartsTheClock) {
     EXPECT_TRUE(rig->screen.clockRunning);
     EXPECT_EQ(rig->screen.elapsed, 0);
     EXPECT_EQ(rig->grid.PlayState, SOLUTION_SHOWN);
-    EXPECT_EQ(rig->view.back[rig->grid.CurrentCell], CURSOR_BLUE) << "refreshed";
+    EXPECT_EQ(rig->view.back[rig->labels.CursorLabel], CURSOR_BLUE) << "refreshed";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/cell_notes.h"
 #include "game/engine/seed_generator.h"
 #include "game/play/play_flow.h"
 #include "game/play/puzzle_engine.h"
@@ -16,11 +17,12 @@ namespace game::inline engine::test {
 // screen, records and dialogs.
 struct EngineRig {
     game::GridState grid;
+    game::LabelState labels;
     RecordingCellView view;
     FakePlayScreen screen;
     RecordingRecords records;
     platform::RecordingDialogs dialogs;
-    game::PuzzleEngine engine{grid, view};
+    game::PuzzleEngine engine{grid, labels, view};
     game::GridDisplay& display = engine.display;
     game::AnswerChecker& checker = engine.checker;
     game::Solver& solver = engine.solver;
@@ -32,13 +34,13 @@ struct EngineRig {
         display.ClearGridModel();
         grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
         for (int k = 0; k < shape.size * shape.size; ++k) {
-            const int cell = game::LayoutIndex(k / shape.size, k % shape.size);
+            const int label = game::LayoutIndex(k / shape.size, k % shape.size);
             const bool filled = k < static_cast<int>(cells.size()) && cells[k] != '.';
-            grid.CellText[cell] = filled ? std::string(1, cells[k]) : std::string();
-            grid.CellInk[cell] = filled ? game::Ink::Given : game::Ink::Entered;
-            view.SetSymbol(cell, grid.CellText[cell]);
-            view.SetSymbolColour(cell, game::InkColour(grid.CellInk[cell]));
-            view.SetPencil(cell, "");
+            grid.CellText[k] = filled ? std::string(1, cells[k]) : std::string();
+            grid.CellInk[k] = filled ? game::Ink::Given : game::Ink::Entered;
+            view.SetSymbol(label, grid.CellText[k]);
+            view.SetSymbolColour(label, game::InkColour(grid.CellInk[k]));
+            view.SetPencil(label, "");
         }
     }
 
@@ -62,7 +64,7 @@ struct EngineRig {
         std::string text;
         for (int r = 0; r < grid.Shape.size; ++r) {
             for (int c = 0; c < grid.Shape.size; ++c) {
-                const std::string& cell = grid.CellText[game::LayoutIndex(r, c)];
+                const std::string& cell = grid.CellText[game::CompactIndex(grid, r, c)];
                 text += cell.empty() ? '.' : cell[0];
             }
         }

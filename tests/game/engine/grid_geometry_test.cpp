@@ -1,8 +1,9 @@
-// The grid geometry of the four puzzle shapes: units, boxes, peers and the two cell addresses.
+// The grid geometry of the four puzzle shapes: units, boxes and peers.
 // Expected cells are worked out by hand from the shapes' box sizes (boxes numbered in reading
 // order; cells row-major from 0).
 
 #include "game/engine/grid_geometry.h"
+#include "game/engine/grid_state.h"
 
 #include <algorithm>
 #include <array>
@@ -23,50 +24,52 @@ struct ShapeCase {
     int cell;                  // a cell, with its box and peers
     int cellBox;
     std::vector<int> cellPeers;
-    int layout; // the cell's layout index, 29 x row + column
 };
 
 const ShapeCase SHAPES[] = {
     // Box 4 is the middle one: rows 3-5, columns 3-5. Cell 80 (row 8, column 8) lies in box 8 and
     // sees row 8 (72-79), column 8 (8, 17, ..., 71) and the rest of its box (60-62, 69-71).
-    {"Classic",
-     9,
-     3,
-     3,
-     4,
-     {30, 31, 32, 39, 40, 41, 48, 49, 50},
-     80,
-     8,
-     {8, 17, 26, 35, 44, 53, 60, 61, 62, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79},
-     8 * 29 + 8},
+    {
+        "Classic",
+        9,
+        3,
+        3,
+        4,
+        {30, 31, 32, 39, 40, 41, 48, 49, 50},
+        80,
+        8,
+        {8, 17, 26, 35, 44, 53, 60, 61, 62, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79},
+    },
     // Boxes 4 wide and 2 high, two to a band: box 3 is band 1 (rows 2-3), right stack
     // (columns 4-7). Cell 13 (row 1, column 5) lies in box 1 (rows 0-1, columns 4-7) and sees row 1
     // (8-15), column 5 (5, 21, 29, ..., 61) and cells 4, 6, 7 of its box.
-    {"Eight",
-     8,
-     4,
-     2,
-     3,
-     {20, 21, 22, 23, 28, 29, 30, 31},
-     13,
-     1,
-     {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 21, 29, 37, 45, 53, 61},
-     1 * 29 + 5},
+    {
+        "Eight",
+        8,
+        4,
+        2,
+        3,
+        {20, 21, 22, 23, 28, 29, 30, 31},
+        13,
+        1,
+        {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 21, 29, 37, 45, 53, 61},
+    },
     // Boxes 3 wide and 2 high: box 5 is band 2 (rows 4-5), right stack (columns 3-5). Cell 0 sees
     // row 0 (1-5), column 0 (6, 12, 18, 24, 30) and 7, 8 of box 0.
-    {"Mini",
-     6,
-     3,
-     2,
-     5,
-     {27, 28, 29, 33, 34, 35},
-     0,
-     0,
-     {1, 2, 3, 4, 5, 6, 7, 8, 12, 18, 24, 30},
-     0},
+    {
+        "Mini",
+        6,
+        3,
+        2,
+        5,
+        {27, 28, 29, 33, 34, 35},
+        0,
+        0,
+        {1, 2, 3, 4, 5, 6, 7, 8, 12, 18, 24, 30},
+    },
     // Box 2 is rows 2-3, columns 0-1. Cell 10 (row 2, column 2) lies in box 3 and sees row 2
     // (8, 9, 11), column 2 (2, 6, 14) and 15 of its box.
-    {"Junior", 4, 2, 2, 2, {8, 9, 12, 13}, 10, 3, {2, 6, 8, 9, 11, 14, 15}, 2 * 29 + 2},
+    {"Junior", 4, 2, 2, 2, {8, 9, 12, 13}, 10, 3, {2, 6, 8, 9, 11, 14, 15}},
 };
 
 class GridGeometryShapes : public ::testing::TestWithParam<ShapeCase> {};
@@ -74,7 +77,7 @@ class GridGeometryShapes : public ::testing::TestWithParam<ShapeCase> {};
 INSTANTIATE_TEST_SUITE_P(Shapes, GridGeometryShapes, ::testing::ValuesIn(SHAPES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(GridGeometryShapes, UnitsBoxesPeersAndAddresses) {
+TEST_P(GridGeometryShapes, UnitsBoxesAndPeers) {
     const ShapeCase& c = GetParam();
     const GridGeometry& g = GeometryOf({c.size, c.boxWidth, c.boxHeight});
     ASSERT_EQ(g.units().size(), static_cast<std::size_t>(3 * c.size));
@@ -111,13 +114,6 @@ TEST_P(GridGeometryShapes, UnitsBoxesPeersAndAddresses) {
     EXPECT_EQ(units[0], c.cell / c.size);
     EXPECT_EQ(units[1], c.size + c.cell % c.size);
     EXPECT_EQ(units[2], 2 * c.size + c.cellBox);
-
-    EXPECT_EQ(g.layoutOf(c.cell), c.layout);
-    EXPECT_EQ(g.cellOfLayout(c.layout), c.cell);
-    // Past the last column or row of the grid, a layout index names no cell.
-    EXPECT_EQ(g.cellOfLayout(c.size), -1);
-    EXPECT_EQ(g.cellOfLayout(29 * c.size), -1);
-    EXPECT_EQ(g.cellOfLayout(-1), -1);
 }
 
 TEST(GridGeometry, OneGeometryPerShapeForTheWholeRun) {

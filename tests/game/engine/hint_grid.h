@@ -14,11 +14,10 @@ inline game::GridState HintGrid(Shape shape, const std::string& cells,
     game::GridState grid;
     grid.Shape = {shape.size, shape.acrossBox, shape.downBox};
     for (int k = 0; k < shape.size * shape.size; ++k) {
-        const int layout = game::LayoutIndex(k / shape.size, k % shape.size);
         const bool filled = cells[k] != '.';
-        grid.CellText[layout] = filled ? std::string(1, cells[k]) : std::string();
-        grid.CellInk[layout] = filled ? game::Ink::Given : game::Ink::Entered;
-        grid.SolutionText[layout] = solution.empty() ? std::string() : solution.substr(k, 1);
+        grid.CellText[k] = filled ? std::string(1, cells[k]) : std::string();
+        grid.CellInk[k] = filled ? game::Ink::Given : game::Ink::Entered;
+        grid.SolutionText[k] = solution.empty() ? std::string() : solution.substr(k, 1);
     }
     return grid;
 }

@@ -127,7 +127,7 @@ TEST_P(BoxesOfEveryShape, RepeatAcrossTheWholeBoxIsRed) {
     cells[0] = '2';
     cells[farCorner] = '2';
     auto rig = MakeRig(shape, cells);
-    rig->grid.CurrentCell = LayoutIndex(n - 1, n - 1);
+    rig->labels.CursorLabel = LayoutIndex(n - 1, n - 1);
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.back[LayoutIndex(0, 0)], CONFLICT_RED);
     EXPECT_EQ(rig->view.back[LayoutIndex(shape.downBox - 1, shape.acrossBox - 1)], CONFLICT_RED);

@@ -167,7 +167,7 @@ TEST(ShowCompleteSolution, StoredPuzzleInLettersModeOverwritesWrongCells) {
     cells[1] = solution[1] == '1' ? '2' : '1'; // a wrong entry
     auto rig = MakeRig(SHAPE8, cells);
     for (int k = 0; k < 64; ++k) {
-        rig->grid.SolutionText[LayoutIndex(k / 8, k % 8)] = std::string(1, solution[k]);
+        rig->grid.SolutionText[k] = std::string(1, solution[k]);
     }
     rig->grid.NumbersMode = false;
     rig->grid.PlayState = SOLUTION_SHOWN;

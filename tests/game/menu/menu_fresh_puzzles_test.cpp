@@ -34,10 +34,9 @@ Opened OpenNewClassic(MenuFixture& fixture, int row) {
     const GridGeometry& geometry = GeometryOf(grid.Shape);
     Opened opened;
     for (int cell = 0; cell < geometry.cells(); ++cell) {
-        const auto layout = static_cast<std::size_t>(geometry.layoutOf(cell));
-        const int value = std::stoi(grid.SolutionText[layout]);
+        const int value = std::stoi(grid.SolutionText[cell]);
         opened.solution.push_back(value);
-        opened.clues.push_back(grid.CellInk[layout] == Ink::Given ? value : 0);
+        opened.clues.push_back(grid.CellInk[cell] == Ink::Given ? value : 0);
     }
     menu.ReturnFromPlay(false);
     return opened;

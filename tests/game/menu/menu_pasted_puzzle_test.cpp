@@ -95,15 +95,14 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
 
     // The clues are given, in black, and take no entry.
     for (int k = 0; k < 81; ++k) {
-        const int cell = LayoutIndex(k / 9, k % 9);
-        EXPECT_EQ(grid.CellInk[cell] == game::Ink::Given, EXPERT[k] != '.') << k;
+        EXPECT_EQ(grid.CellInk[k] == game::Ink::Given, EXPERT[k] != '.') << k;
     }
     const int clue = LayoutIndex(0, 0);
     EXPECT_EQ(play.Label2[clue]->ForeColor(), 0x000000u);
     platform::forms::ClickControl(*play.Label1[clue], platform::forms::LEFT_BUTTON,
                                   play.Label1[clue]->Left(), play.Label1[clue]->Top());
     platform::forms::PressKey(play.form(), '5');
-    EXPECT_EQ(grid.CellText[clue], "8");
+    EXPECT_EQ(grid.CellText[0], "8");
 
     // The clock runs.
     EXPECT_TRUE(play.clockRunning());

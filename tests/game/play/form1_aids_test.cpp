@@ -1,5 +1,6 @@
 // The play screen's aids: shading, remembered options, the hint, shortcuts and cell names.
 
+#include "game/engine/cell_notes.h"
 #include "game/play/cell_shading.h"
 #include "game/play/fresh_puzzles_option.h"
 #include "platform/forms/keys.h"
@@ -117,15 +118,15 @@ TEST(Form1Aids, SameSymbolShadeFollowsEntriesModesUndoAndRedo) {
     EXPECT_EQ(Picture(*rig), three);
     // Undone, the cursor cell is empty and nothing is shaded; redone, the shades come back.
     CtrlKey(*rig, 'Z');
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 5)], "");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 2, 5)], "");
     EXPECT_EQ(Picture(*rig), (Rows{"......", "......", ".....C", "......", "......", "......"}));
     CtrlKey(*rig, 'Y');
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 5)], "A");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 2, 5)], "A");
     EXPECT_EQ(Picture(*rig), three);
     // Revealing an answer is a change like any other: the 6 at (3, 1) has no other copy shown.
     rig->MoveTo(3, 1);
     rig->Click(rig->play.revealbutton);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(3, 1)], "F");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 3, 1)], "F");
     EXPECT_EQ(Picture(*rig), (Rows{".....s", "..s...", "......", ".C....", "......", "......"}));
 }
 
@@ -224,7 +225,7 @@ TEST(Form1Aids, AHintNamesAWrongEntryShadesItAndGoesWithTheNextMove) {
     // A hint costs nothing: the clock, the history and the grid are as they were.
     EXPECT_EQ(rig->play.elapsedTime(), clock);
     EXPECT_EQ(rig->grid.Undo.Position, undoPosition);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(2, 0)], "5");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 2, 0)], "5");
 
     platform::forms::KeyDown(rig->form(), platform::forms::KEY_ARROW_LEFT, 0);
     EXPECT_EQ(rig->play.hintlabel.Caption(), "");
@@ -338,17 +339,17 @@ TEST(Form1Aids, CtrlZAndCtrlYUndoAndRedo) {
     rig->TypeAt(4, 4, '1');
     rig->TypeAt(4, 5, '2');
     CtrlKey(*rig, 'Z');
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "");
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 5)], "");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "1");
     CtrlKey(*rig, 'Z');
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "");
     CtrlKey(*rig, 'Y');
     CtrlKey(*rig, 'Y');
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "1");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 5)], "2");
     // Without Ctrl the key is only typing, and Z is no symbol.
     platform::forms::KeyDown(rig->form(), 'Z', 0);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 5)], "2");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 5)], "2");
 }
 
 TEST(Form1Aids, ACommandHiddenOnTheScreenIsNotGivenByItsKey) {

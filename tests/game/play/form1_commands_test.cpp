@@ -150,7 +150,7 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
     rig->Tick(1000);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            const int cell = LayoutIndex(r, c);
+            const int cell = r * 4 + c;
             if (rig->grid.CellText[cell].empty()) {
                 rig->TypeAt(r, c, rig->grid.SolutionText[cell][0]);
             }
@@ -183,8 +183,7 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
     EXPECT_EQ(again.savedClock, 1000);
     EXPECT_EQ(again.bestTime, 1000);
     for (int k = 0; k < 16; ++k) {
-        const int cell = LayoutIndex(k / 4, k % 4);
-        EXPECT_EQ(reloaded.CellText[cell], reloaded.SolutionText[cell]) << k;
+        EXPECT_EQ(reloaded.CellText[k], reloaded.SolutionText[k]) << k;
     }
 }
 

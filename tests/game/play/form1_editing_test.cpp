@@ -1,8 +1,10 @@
 // Editing on PlayScreen: keys, clicks, pencil marks, modes, reveal, undo and redo.
 
+#include "game/engine/cell_notes.h"
 #include "platform/forms/keys.h"
 #include "tests/game/play/play_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,12 +39,13 @@ TEST(Form1Editing, TypedKeysEnterSymbolsOfTheGridAndMode) {
             rig->Click(rig->play.letbutton);
         }
         rig->TypeAt(1, 1, c.key);
-        const int cell = LayoutIndex(1, 1);
+        const int label = LayoutIndex(1, 1);
         const std::string expected = c.cell == '.' ? "" : std::string(1, c.cell);
-        EXPECT_EQ(rig->grid.CellText[cell], expected) << "key " << c.key;
-        EXPECT_EQ(rig->play.Label2[cell]->Caption(), expected) << "key " << c.key;
+        EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 1, 1)], expected)
+            << "key " << c.key;
+        EXPECT_EQ(rig->play.Label2[label]->Caption(), expected) << "key " << c.key;
         if (!expected.empty()) {
-            EXPECT_EQ(rig->play.Label2[cell]->ForeColor(), 0xC04040u);
+            EXPECT_EQ(rig->play.Label2[label]->ForeColor(), 0xC04040u);
         }
         EXPECT_EQ(rig->play.inputbox.Text(), "");
     }
@@ -84,7 +87,7 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
     for (const Case& c : cases) {
         rig->MoveTo(c.row, c.column);
         rig->KeyDown(c.key);
-        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(c.toRow, c.toColumn))
+        EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(c.toRow, c.toColumn))
             << c.row << "," << c.column << " key " << c.key;
         EXPECT_EQ(rig->play.Label1[LayoutIndex(c.toRow, c.toColumn)]->BackColor(), 0xFF7070u);
         if (c.toRow != c.row || c.toColumn != c.column) {
@@ -97,12 +100,12 @@ TEST(Form1Editing, ClicksOutsideTheGridKeepTheCursor) {
     auto rig = JuniorRig();
     rig->MoveTo(2, 1);
     rig->Click(*rig->play.Label1[812]); // a used-symbol count
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 1));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 1));
     rig->Click(*rig->play.Label2[LayoutIndex(3, 2)]);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(3, 2));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(3, 2));
     platform::forms::DoubleClickControl(*rig->play.Label1[LayoutIndex(1, 3)],
                                         platform::forms::LEFT_BUTTON, 0, 0);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(1, 3));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(1, 3));
 }
 
 TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
@@ -115,7 +118,7 @@ TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
     EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "");
     EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "");
     rig->RightClick(*rig->play.Label2[LayoutIndex(2, 0)]);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 0));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 0));
     EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), " 2 3");
     // Typing a 2 in the same box takes it from the marks.
     rig->TypeAt(1, 0, '3');
@@ -184,11 +187,11 @@ TEST(Form1Editing, RevealWritesTheAnswerInTheCurrentModeAndCanBeUndone) {
     auto rig = JuniorRig();
     rig->MoveTo(1, 0);
     rig->Click(rig->play.revealbutton);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(1, 0)], "3");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 1, 0)], "3");
     rig->Click(rig->play.letbutton);
     rig->MoveTo(1, 2);
     rig->Click(rig->play.revealbutton);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(1, 2)], "A");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 1, 2)], "A");
     EXPECT_EQ(rig->play.Label2[LayoutIndex(1, 2)]->Caption(), "A");
     EXPECT_EQ(rig->Cells(), "A...CDA...D....A");
     rig->Click(rig->play.undobutton);
@@ -206,7 +209,7 @@ TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(rig->Cells(), "12...4....4....1");
     EXPECT_EQ(rig->play.Label2[LayoutIndex(2, 3)]->Caption(), "");
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(2, 3));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 3));
     rig->TypeAt(3, 0, '4'); // a new entry: the undone one cannot come back
     rig->Click(rig->play.redobutton);
     EXPECT_EQ(rig->Cells(), "12...4....4.4..1");
@@ -214,6 +217,26 @@ TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
     EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
+}
+
+// A label beside the grid shows no cell: with the cursor there (only a call, never a click on the
+// hidden label, puts it there) every edit leaves the grid and the labels as they were.
+TEST(Form1Editing, ACursorOnALabelThatShowsNoCellEditsNothing) {
+    auto rig = JuniorRig();
+    const int beside = LayoutIndex(0, 10); // row 0, far right of a 4 x 4 grid
+    rig->play.Label1_Click(beside);
+    ASSERT_EQ(rig->play.labels().CursorLabel, beside);
+    rig->Press('2');
+    rig->KeyDown(platform::forms::KEY_RETURN);
+    rig->KeyDown(platform::forms::KEY_DELETE);
+    platform::forms::KeyDown(rig->form(), '3', platform::forms::CTRL_MASK);
+    rig->Click(rig->play.revealbutton);
+    rig->play.Label1_MouseDown(beside, platform::forms::RIGHT_BUTTON);
+    EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
+    EXPECT_EQ(rig->play.Label2[beside]->Caption(), "");
+    EXPECT_EQ(rig->play.Label1[beside]->Caption(), " ");
+    EXPECT_TRUE(std::all_of(rig->grid.Notes.begin(), rig->grid.Notes.end(),
+                            [](game::NoteMask notes) { return notes == 0; }));
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     EXPECT_EQ(f.newpuzzlebutton.Top(), (80 + 42) * 15);
     EXPECT_EQ(f.resetbutton.Top(), (80 + 84) * 15);
     EXPECT_TRUE(f.newpuzzlebutton.Visible());
-    EXPECT_EQ(rig->grid.CurrentCell, 0);
+    EXPECT_EQ(rig->play.labels().CursorLabel, 0);
     EXPECT_TRUE(rig->grid.NumbersMode);
     EXPECT_EQ(rig->Cells(), std::string(36, '.'));
     for (int i : {0, LayoutIndex(5, 5)}) {

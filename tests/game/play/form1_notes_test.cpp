@@ -105,7 +105,7 @@ TEST(Form1Notes, InLettersModeCtrlHIsTheHintAndCtrl8WritesH) {
     rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     rig->Click(rig->play.letbutton);
     int empty = 0;
-    while (!rig->grid.CellText[LayoutIndex(empty / 9, empty % 9)].empty()) {
+    while (!rig->grid.CellText[empty].empty()) {
         ++empty;
     }
     const int row = empty / 9, column = empty % 9;
@@ -185,7 +185,7 @@ TEST(Form1Notes, UndoingAnEntryRestoresTheNotesItRemoved) {
     EXPECT_EQ(NotesAt(*rig, 2, 3), 0b0100);
     EXPECT_EQ(PencilAt(*rig, 0, 1), " 2 3");
     rig->Click(rig->play.redobutton);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(0, 3)], "3");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 0, 3)], "3");
     EXPECT_EQ(NotesAt(*rig, 0, 1), 0b0010);
     EXPECT_EQ(NotesAt(*rig, 2, 3), 0);
 }
@@ -319,7 +319,7 @@ TEST(Form1Notes, ARevealedAnswerIsStruckFromTheNotesAroundIt) {
     Note(*rig, 0, 1, "2");
     // The answer at (0,1) is 2 (solution row 1234).
     rig->Click(rig->play.revealbutton);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(0, 1)], "2");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 0, 1)], "2");
     EXPECT_EQ(NotesAt(*rig, 0, 1), 0);
     EXPECT_EQ(NotesAt(*rig, 0, 2), 0b0100);
 }

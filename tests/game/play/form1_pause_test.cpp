@@ -74,7 +74,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     platform::forms::KeyDown(rig->form(), 'H', platform::forms::CTRL_MASK);
     EXPECT_EQ(rig->Cells(), cells);
     EXPECT_EQ(rig->grid.Notes, notes);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 1));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 1));
     EXPECT_EQ(f.Label1[LayoutIndex(1, 0)]->Caption(), "");
     EXPECT_EQ(f.hintlabel.Caption(), "");
     EXPECT_TRUE(rig->Messages().empty());

@@ -1,5 +1,6 @@
 // PlayScreen shown in a real Qt window (off screen): what the player sees matches the model.
 
+#include "game/engine/cell_notes.h"
 #include "platform/forms/keys.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/window_mode.h"
@@ -277,10 +278,10 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
 
         // A click at the cell's centre on the screen lands on the cell.
         rig->MoveTo(0, 0);
-        ASSERT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 0));
+        ASSERT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 0));
         const QPoint centre = c.cell.center();
         QTest::mouseClick(&window, Qt::LeftButton, {}, window.clientArea()->mapTo(&window, centre));
-        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(8, 8)) << size;
+        EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(8, 8)) << size;
         window.SyncNow();
         window.grab().save(
             tests::support::KeptPicture(QString("form1-scaled-%1x%2.png")
@@ -395,7 +396,7 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
         ASSERT_EQ(window.clientArea()->size(), c.client) << where;
         rig->MoveTo(0, 0);
         QTest::mouseClick(&window, Qt::LeftButton, {}, window.clientArea()->mapTo(&window, c.at));
-        EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(c.row, c.column)) << where;
+        EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(c.row, c.column)) << where;
     }
 }
 
@@ -561,9 +562,9 @@ TEST(Form1Window, CtrlZAndCtrlYFromTheKeyboardUndoAndRedo) {
         QApplication::sendEvent(keys, &event);
     };
     press(Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "");
     press(Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "1");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "1");
     // Ctrl+H is the hint, and its control character (a backspace) is not typed as well.
     press(Qt::Key_H, Qt::ControlModifier, QString(QChar(8)));
     EXPECT_FALSE(rig->play.hintlabel.Caption().empty());
@@ -610,7 +611,7 @@ TEST(Form1Window, PictureCommandsAreNamedAndTakeTheKeyboard) {
     EXPECT_EQ(rig->form().focused(), &f.undobutton);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(&undo, &space);
-    EXPECT_EQ(rig->grid.CellText[LayoutIndex(4, 4)], "");
+    EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 4, 4)], "");
 }
 
 // A Mini puzzle on the play screen in a shown, active window, which holds the keyboard.

@@ -72,16 +72,18 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
         int mismatches = 0;
         for (const game::play::test::SweepPoint& point : points) {
             const QPoint pixel(point.x, point.y);
-            rig->grid.CurrentCell = point.away;
+            rig->play.labels().CursorLabel = point.away;
             QTest::mouseClick(&window, Qt::LeftButton, {},
                               window.clientArea()->mapTo(&window, pixel));
             const int seen = SeenLabelAt(window, f, pixel);
             const int expected =
-                seen >= 0 && rig->grid.CellRoles[seen] == game::CellRole::Cell ? seen : point.away;
-            if (rig->grid.CurrentCell != expected && ++mismatches <= 5) {
+                seen >= 0 && rig->play.labels().CellRoles[seen] == game::CellRole::Cell
+                    ? seen
+                    : point.away;
+            if (rig->play.labels().CursorLabel != expected && ++mismatches <= 5) {
                 ADD_FAILURE() << size << ": a click at pixel " << point.x << ", " << point.y
-                              << " selected layout cell " << rig->grid.CurrentCell << ", not "
-                              << expected;
+                              << " selected layout cell " << rig->play.labels().CursorLabel
+                              << ", not " << expected;
             }
         }
         EXPECT_EQ(mismatches, 0) << size << " of " << points.size() << " clicks";

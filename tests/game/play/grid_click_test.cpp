@@ -35,17 +35,17 @@ TEST(GridClick, EveryBorderTwipGoesToTheCellSeenThere) {
         int mismatches = 0;
         for (const game::play::test::SweepPoint& point :
              game::play::test::BorderSweep(f.geometry(), 5)) {
-            rig->grid.CurrentCell = point.away;
+            rig->play.labels().CursorLabel = point.away;
             platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, point.x, point.y);
             const int seen = SeenLabelAt(f, point.x, point.y);
             const int expected = seen >= 0 && seen < game::LAYOUT_CELLS &&
-                                         rig->grid.CellRoles[seen] == game::CellRole::Cell
+                                         rig->play.labels().CellRoles[seen] == game::CellRole::Cell
                                      ? seen
                                      : point.away;
-            if (rig->grid.CurrentCell != expected && ++mismatches <= 5) {
+            if (rig->play.labels().CursorLabel != expected && ++mismatches <= 5) {
                 ADD_FAILURE() << size << ": a click at " << point.x << ", " << point.y
-                              << " selected layout cell " << rig->grid.CurrentCell << ", not "
-                              << expected;
+                              << " selected layout cell " << rig->play.labels().CursorLabel
+                              << ", not " << expected;
             }
         }
         EXPECT_EQ(mismatches, 0) << size;
@@ -63,9 +63,9 @@ TEST(GridClick, TheLeftNeighboursSymbolDoesNotTakeAClickOnTheCell) {
     ASSERT_EQ(f.Label1[LayoutIndex(0, 1)]->Left(), 2076);
     ASSERT_EQ(f.Label2[LayoutIndex(0, 0)]->Left() + f.Label2[LayoutIndex(0, 0)]->Width(), 2149);
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2100, 1200 + 438);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 1));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 1));
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2075, 1200 + 438);
-    EXPECT_EQ(rig->grid.CurrentCell, LayoutIndex(0, 0));
+    EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 0));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/engine/candidates.h"
+#include "game/engine/cell_notes.h"
 #include "tests/game/engine/engine_rig.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,16 @@ int CellOf(Shape shape, int k) {
 TEST_P(DisplayEveryShape, EmptyGridHasEveryValueEverywhereAndNoColours) {
     const Shape shape = GetParam();
     auto rig = MakeRig(shape);
-    rig->grid.CurrentCell = LayoutIndex(shape.size - 1, shape.size - 1);
+    rig->labels.CursorLabel = LayoutIndex(shape.size - 1, shape.size - 1);
     rig->display.RefreshGrid();
     const std::int16_t all = static_cast<std::int16_t>((1 << shape.size) - 1);
     for (int k = 0; k < shape.size * shape.size; ++k) {
         EXPECT_EQ(rig->grid.CandidateMask[k], all) << k;
-        if (CellOf(shape, k) != rig->grid.CurrentCell) {
+        if (CellOf(shape, k) != rig->labels.CursorLabel) {
             EXPECT_EQ(rig->view.back[CellOf(shape, k)], WHITE) << k;
         }
     }
-    EXPECT_EQ(rig->view.back[rig->grid.CurrentCell], CURSOR_BLUE);
+    EXPECT_EQ(rig->view.back[rig->labels.CursorLabel], CURSOR_BLUE);
     for (int v = 1; v <= shape.size; ++v) {
         EXPECT_EQ(rig->view.pencil[PanelIndex(v)], "0");
         EXPECT_EQ(rig->view.back[PanelIndex(v)], WHITE);
@@ -42,7 +43,7 @@ TEST_P(DisplayEveryShape, DigitAndLetterOfOneValueConflictInARow) {
     cells[0] = '1';
     cells[shape.size - 1] = 'A';
     auto rig = MakeRig(shape, cells);
-    rig->grid.CurrentCell = LayoutIndex(shape.size - 1, 0);
+    rig->labels.CursorLabel = LayoutIndex(shape.size - 1, 0);
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.back[CellOf(shape, 0)], CONFLICT_RED);
     EXPECT_EQ(rig->view.back[CellOf(shape, shape.size - 1)], CONFLICT_RED);
@@ -86,7 +87,7 @@ TEST_P(DisplayEveryShape, DeadCellIsMagentaOnlyWithHighlighting) {
     }
     cells[(shape.size - 1) * shape.size] = static_cast<char>('0' + shape.size);
     auto rig = MakeRig(shape, cells);
-    rig->grid.CurrentCell = LayoutIndex(shape.size - 1, shape.size - 1);
+    rig->labels.CursorLabel = LayoutIndex(shape.size - 1, shape.size - 1);
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->grid.CandidateMask[0], 0);
     EXPECT_EQ(rig->view.back[0], DEAD_CELL_MAGENTA);
@@ -121,7 +122,7 @@ TEST_P(DisplayEveryShape, CursorColourWinsOverConflict) {
     cells[0] = '2';
     cells[1] = '2';
     auto rig = MakeRig(shape, cells);
-    rig->grid.CurrentCell = LayoutIndex(0, 1);
+    rig->labels.CursorLabel = LayoutIndex(0, 1);
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.back[LayoutIndex(0, 0)], CONFLICT_RED);
     EXPECT_EQ(rig->view.back[LayoutIndex(0, 1)], CURSOR_BLUE);
@@ -138,7 +139,7 @@ TEST(PencilMarks, AppearWithAutoPencilAndFollowTypedSymbols) {
     EXPECT_EQ(rig->view.pencil[LayoutIndex(0, 3)], " 4 5 6 7 8 9");
     EXPECT_EQ(rig->view.pencil[LayoutIndex(1, 0)], " 4 5 6 7 8 9");
     EXPECT_EQ(rig->view.pencil[LayoutIndex(0, 0)], "") << "a filled cell shows no marks";
-    rig->grid.CellText[LayoutIndex(0, 3)] = "4";
+    rig->grid.CellText[game::CompactIndex(rig->grid, 0, 3)] = "4";
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.pencil[LayoutIndex(0, 4)], " 5 6 7 8 9");
     EXPECT_EQ(rig->view.pencil[LayoutIndex(0, 3)], "");
@@ -147,7 +148,8 @@ TEST(PencilMarks, AppearWithAutoPencilAndFollowTypedSymbols) {
 
 TEST(PencilMarks, ShownMarksStayAndUseLettersInLettersMode) {
     auto rig = MakeRig(SHAPE9, "1..4..7");
-    rig->grid.PencilShown[LayoutIndex(8, 8)] = true; // marks requested for one cell only
+    rig->grid.PencilShown[game::CompactIndex(rig->grid, 8, 8)] =
+        true; // marks requested for one cell only
     rig->grid.NumbersMode = false;
     rig->display.RefreshGrid();
     EXPECT_EQ(rig->view.pencil[LayoutIndex(8, 8)], "A B C D E F G H I ");
@@ -201,9 +203,11 @@ TEST(ClearGridModel, EmptiesTextsUndoAndEveryLabel) {
     EXPECT_EQ(rig->grid.Undo.Cells[7][3], "");
     EXPECT_EQ(rig->grid.Undo.Position, 1);
     EXPECT_EQ(rig->grid.Undo.Top, 1);
+    for (int cell = 0; cell < GRID_CELLS; ++cell) {
+        EXPECT_EQ(rig->grid.CellText[cell], "");
+        EXPECT_EQ(rig->grid.SolutionText[cell], "");
+    }
     for (int i = 0; i < 841; ++i) {
-        EXPECT_EQ(rig->grid.CellText[i], "");
-        EXPECT_EQ(rig->grid.SolutionText[i], "");
         EXPECT_EQ(rig->view.pencil[i], " ");
         EXPECT_EQ(rig->view.symbol[i], "");
         EXPECT_EQ(rig->view.back[i], WHITE);

@@ -35,13 +35,13 @@ void PlayRig::Open(Shape shape, const std::string& solution, const std::string& 
     grid.CellInk.fill(game::Ink::Entered);
     grid.NumbersMode = true;
     grid.PlayState = game::PLAYING;
-    for (int k = 0; k < shape.size * shape.size; ++k) {
-        const int cell = game::LayoutIndex(k / shape.size, k % shape.size);
+    for (int cell = 0; cell < shape.size * shape.size; ++cell) {
+        const std::size_t k = static_cast<std::size_t>(cell);
         grid.SolutionText[cell] = std::string(1, solution[k]);
         if (problem[k] != '.') {
             grid.CellText[cell] = std::string(1, problem[k]);
             grid.CellInk[cell] = game::Ink::Given;
-        } else if (k < static_cast<int>(progress.size()) && progress[k] != '.') {
+        } else if (k < progress.size() && progress[k] != '.') {
             grid.CellText[cell] = std::string(1, progress[k]);
             if (progress[k] > 64) {
                 grid.NumbersMode = false;
@@ -62,11 +62,9 @@ void PlayRig::OpenWithGivens(Shape shape, int givens) {
 
 std::string PlayRig::Cells() const {
     std::string text;
-    for (int r = 0; r < grid.Shape.size; ++r) {
-        for (int c = 0; c < grid.Shape.size; ++c) {
-            const std::string& cell = grid.CellText[game::LayoutIndex(r, c)];
-            text += cell.empty() ? '.' : cell[0];
-        }
+    for (int k = 0; k < grid.Shape.size * grid.Shape.size; ++k) {
+        const std::string& cell = grid.CellText[k];
+        text += cell.empty() ? '.' : cell[0];
     }
     return text;
 }

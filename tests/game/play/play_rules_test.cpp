@@ -1,9 +1,11 @@
-// The play screen's rules that need no form: geometry, clock captions, key mapping, cursor walks.
+// The play screen's rules that need no form: geometry, label layout, clock captions, key mapping,
+// cursor walks.
 
-#include "game/engine/grid_state.h"
+#include "game/engine/grid_geometry.h"
 #include "game/engine/rounding.h"
 #include "game/engine/time_text.h"
 #include "game/play/cursor_moves.h"
+#include "game/play/label_layout.h"
 #include "game/play/play_geometry.h"
 #include "game/play/symbol_keys.h"
 
@@ -13,6 +15,32 @@
 namespace {
 
 using game::LayoutIndex;
+
+// A cell of each shape and the label that shows it, 29 x row + column, and back.
+TEST(LabelLayout, EachCellHasTheLabelOfItsRowAndColumn) {
+    struct Case {
+        game::GridShape shape;
+        int cell;
+        int label;
+    };
+    const Case cases[] = {
+        {{9, 3, 3}, 80, 8 * 29 + 8}, // row 8, column 8
+        {{8, 4, 2}, 13, 1 * 29 + 5}, // row 1, column 5
+        {{6, 3, 2}, 0, 0},
+        {{4, 2, 2}, 10, 2 * 29 + 2}, // row 2, column 2
+    };
+    for (const Case& c : cases) {
+        const game::GridGeometry& g = game::GeometryOf(c.shape);
+        const int size = c.shape.size;
+        EXPECT_EQ(game::LabelOf(g, c.cell), c.label) << size;
+        EXPECT_EQ(game::CellOfLabel(g, c.label), c.cell) << size;
+        // Past the last column or row of the grid, and in the used-symbol panel, a label shows no
+        // cell.
+        for (int label : {size, 29 * size, -1, game::PanelIndex(1)}) {
+            EXPECT_EQ(game::CellOfLabel(g, label), -1) << size << " label " << label;
+        }
+    }
+}
 
 TEST(PlayGeometry, PitchAtFifteenTwipsIsCappedExtent) {
     const auto g = game::ComputePlayGeometry(1024, 768, 15, 15, {9, 3, 3});

@@ -1,5 +1,6 @@
 // saveundo, undo and redo over the grid's history.
 
+#include "game/engine/cell_notes.h"
 #include "game/play/cell_view.h"
 #include "game/play/undo_steps.h"
 
@@ -27,29 +28,31 @@ class SymbolView : public game::CellView {
 // A 4 x 4 grid and its history; typing goes the way the play screen does it.
 struct History {
     game::GridState grid;
+    game::LabelState labels;
     SymbolView view;
-    game::UndoSteps undo{grid, view};
+    game::UndoSteps undo{grid, labels, view};
 
     History() { grid.Shape = {4, 2, 2}; }
 
-    // Moves the cursor to the cell and types there.
-    void Type(int cell, const std::string& symbol) {
-        grid.CurrentCell = cell;
+    // Moves the cursor to the cell's label and types there.
+    void Type(int label, const std::string& symbol) {
+        labels.CursorLabel = label;
         undo.DropRedoSteps();
         undo.SaveUndo();
-        grid.CellText[cell] = symbol;
-        view.SetSymbol(cell, symbol);
+        grid.CellText[CellOf(label)] = symbol;
+        view.SetSymbol(label, symbol);
     }
-    void Erase(int cell) {
-        grid.CellText[cell].clear();
-        view.SetSymbol(cell, "");
+    void Erase(int label) {
+        grid.CellText[CellOf(label)].clear();
+        view.SetSymbol(label, "");
     }
+    int CellOf(int label) const { return game::CellOfLabel(game::GeometryOf(grid.Shape), label); }
     // The grid in reading order, '.' for an empty cell.
     std::string Cells() const {
         std::string text;
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 4; ++c) {
-                const std::string& cell = grid.CellText[LayoutIndex(r, c)];
+                const std::string& cell = grid.CellText[game::CompactIndex(grid, r, c)];
                 text += cell.empty() ? '.' : cell[0];
             }
         }
@@ -86,7 +89,7 @@ TEST(UndoSteps, UndoAndRedoWalkBackAndForthThroughEveryEntry) {
         EXPECT_EQ(moved, step.moved) << step.cells;
         EXPECT_EQ(h->Cells(), step.cells);
         EXPECT_EQ(h->view.symbol[LayoutIndex(1, 1)], step.cells[5] == '.' ? "" : "3");
-        EXPECT_EQ(h->grid.CurrentCell, step.cursor) << step.cells;
+        EXPECT_EQ(h->labels.CursorLabel, step.cursor) << step.cells;
     }
 }
 
@@ -137,7 +140,7 @@ TEST(UndoSteps, AnEraseIsSeenByTheNextSnapshot) {
 
 TEST(UndoSteps, UndoingBackToTheFirstSnapshotNeverRestoresTheEmptySlotBeforeIt) {
     auto h = std::make_unique<History>();
-    h->grid.CellText[LayoutIndex(3, 3)] = "4"; // a given
+    h->grid.CellText[game::CompactIndex(h->grid, 3, 3)] = "4"; // a given
     h->Type(0, "1");
     h->Erase(0);
     // The grid equals the only snapshot: there is nothing to go back to, and the given stays.

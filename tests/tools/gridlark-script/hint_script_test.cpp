@@ -8,6 +8,7 @@
 #include "game/engine/grid_geometry.h"
 #include "game/engine/seed_table.h"
 #include "game/engine/solution_count.h"
+#include "game/play/label_layout.h"
 #include "tests/support/temp_dir.h"
 
 #include <cstdio>
@@ -147,7 +148,7 @@ TEST_P(HintsToTheEnd, FollowingTheHintsAloneFinishesTheGrid) {
                 std::to_string(grid.solverRow) + "\nclick MasterPage.loadbutton\n");
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         if (clues[cell]) {
-            script.Send("click Form1.Label1(" + std::to_string(geometry.layoutOf(cell)) +
+            script.Send("click Form1.Label1(" + std::to_string(LabelOf(geometry, cell)) +
                         ")\npress \"" + std::to_string(clues[cell]) + "\"\n");
         }
     }
@@ -170,7 +171,7 @@ TEST_P(HintsToTheEnd, FollowingTheHintsAloneFinishesTheGrid) {
             3) {
             const int cell = geometry.cellAt(row - 1, column - 1);
             ASSERT_EQ(symbol - '0', answer[cell]) << hint;
-            script.Send("click Form1.Label1(" + std::to_string(geometry.layoutOf(cell)) +
+            script.Send("click Form1.Label1(" + std::to_string(LabelOf(geometry, cell)) +
                         ")\npress \"" + std::string(1, symbol) + "\"\n");
             ++placements;
             continue;
@@ -185,7 +186,7 @@ TEST_P(HintsToTheEnd, FollowingTheHintsAloneFinishesTheGrid) {
     EXPECT_EQ(placements, openCells);
     for (int cell = 0; cell < geometry.cells(); ++cell) {
         const std::string text =
-            script.Show("Form1.Label2(" + std::to_string(geometry.layoutOf(cell)) + ").Caption");
+            script.Show("Form1.Label2(" + std::to_string(LabelOf(geometry, cell)) + ").Caption");
         ASSERT_EQ(text, std::to_string(answer[cell])) << "cell " << cell;
     }
 }

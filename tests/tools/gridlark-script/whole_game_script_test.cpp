@@ -4,6 +4,7 @@
 
 #include "game/content/content_tree.h"
 #include "game/content/puzzle_file.h"
+#include "game/play/label_layout.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/system/process.h"
@@ -92,12 +93,12 @@ TEST(WholeGameScript, LeftHalfDoneResumedWithItsClockAndCompleted) {
     int open = 0;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            const int cell = LayoutIndex(r, c);
+            const int cell = r * 4 + c;
             if (grid->CellInk[cell] == game::Ink::Given) {
                 continue;
             }
             ++open;
-            script += "click Form1.Label1(" + std::to_string(cell) + ")\n";
+            script += "click Form1.Label1(" + std::to_string(LayoutIndex(r, c)) + ")\n";
             script += "press \"" + grid->SolutionText[cell] + "\"\n";
         }
     }

@@ -41,9 +41,8 @@ TEST(HintChain, EasySeedsAreSolvedByTypingWhatTheHintsSay) {
                 << hint.Sentence;
             const int k = (row - 1) * seed.shape.size + (column - 1);
             ASSERT_EQ(symbol, seed.solution[k]) << hint.Sentence;
-            const std::int32_t layout = LayoutIndex(row - 1, column - 1);
-            ASSERT_TRUE(grid.CellText[layout].empty()) << hint.Sentence;
-            grid.CellText[layout] = std::string(1, symbol);
+            ASSERT_TRUE(grid.CellText[k].empty()) << hint.Sentence;
+            grid.CellText[k] = std::string(1, symbol);
             hint = FindHint(grid);
         }
     }

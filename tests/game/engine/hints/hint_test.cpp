@@ -22,9 +22,9 @@ const char* const SOLUTION =
 
 GridState PuzzleWithEntries(const std::vector<std::pair<int, char>>& entries) {
     GridState grid = HintGrid(SHAPE9, CLUES, SOLUTION);
-    for (const auto& [layout, symbol] : entries) {
-        grid.CellText[layout] = std::string(1, symbol);
-        grid.CellInk[layout] = Ink::Entered;
+    for (const auto& [cell, symbol] : entries) {
+        grid.CellText[cell] = std::string(1, symbol);
+        grid.CellInk[cell] = Ink::Entered;
     }
     return grid;
 }
@@ -33,7 +33,7 @@ TEST(Hint, NamesTheFirstWrongEntryBeforeAnyStep) {
     // r1c0 = 9 is right; r1c3 = 5 (answer 4) and r8c8 = 1 (answer 8) are wrong: the first in
     // reading order is named.
     const GridState grid = PuzzleWithEntries(
-        {{LayoutIndex(1, 0), '9'}, {LayoutIndex(1, 3), '5'}, {LayoutIndex(8, 8), '1'}});
+        {{CellAt(SHAPE9, 1, 0), '9'}, {CellAt(SHAPE9, 1, 3), '5'}, {CellAt(SHAPE9, 8, 8), '1'}});
     const Hint hint = FindHint(grid);
     EXPECT_EQ(hint.Sentence, "Row 2, column 4 holds 5, which is not its answer.");
     EXPECT_EQ(hint.Cells, std::vector<std::int32_t>{CellAt(SHAPE9, 1, 3)});
@@ -41,16 +41,16 @@ TEST(Hint, NamesTheFirstWrongEntryBeforeAnyStep) {
 
 TEST(Hint, NamesAWrongEntryInLettersMode) {
     // Stored as the digit, shown as the letter of the same value (5 = E).
-    GridState grid = PuzzleWithEntries({{LayoutIndex(1, 3), '5'}});
+    GridState grid = PuzzleWithEntries({{CellAt(SHAPE9, 1, 3), '5'}});
     grid.NumbersMode = false;
     EXPECT_EQ(FindHint(grid).Sentence, "Row 2, column 4 holds E, which is not its answer.");
 }
 
 TEST(Hint, ARightEntryCountsLikeAGivenSymbol) {
     // r1c0 = 9 is its answer: the hint is the step the puzzle has with 9 given there.
-    const GridState entered = PuzzleWithEntries({{LayoutIndex(1, 0), '9'}});
+    const GridState entered = PuzzleWithEntries({{CellAt(SHAPE9, 1, 0), '9'}});
     GridState given = entered;
-    given.CellInk[LayoutIndex(1, 0)] = Ink::Given;
+    given.CellInk[CellAt(SHAPE9, 1, 0)] = Ink::Given;
     const Hint hint = FindHint(entered);
     EXPECT_EQ(hint.Sentence.find("not its answer"), std::string::npos) << hint.Sentence;
     EXPECT_EQ(hint.Sentence, FindHint(given).Sentence);

@@ -118,9 +118,8 @@ void FollowHintsToTheEnd(Shape shape, const std::string& clues, const std::strin
                         &symbol) == 3) {
             const int cell = (row - 1) * n + column - 1;
             ASSERT_EQ(symbol, solution[cell]) << hint.Sentence;
-            const std::int32_t layout = LayoutIndex(row - 1, column - 1);
-            ASSERT_TRUE(grid.CellText[layout].empty()) << hint.Sentence;
-            grid.CellText[layout] = std::string(1, symbol);
+            ASSERT_TRUE(grid.CellText[cell].empty()) << hint.Sentence;
+            grid.CellText[cell] = std::string(1, symbol);
             continue;
         }
         ASSERT_FALSE(hint.NotesToWrite.empty()) << hint.Sentence;
@@ -143,7 +142,7 @@ void FollowHintsToTheEnd(Shape shape, const std::string& clues, const std::strin
         }
     }
     for (int cell = 0; cell < n * n; ++cell) {
-        EXPECT_EQ(grid.CellText[LayoutIndex(cell / n, cell % n)], solution.substr(cell, 1));
+        EXPECT_EQ(grid.CellText[cell], solution.substr(cell, 1));
     }
 }
 
