@@ -11,7 +11,7 @@
 namespace game::inline play {
 
 // What the grid shows, by layout index. The play screen binds it to its two label arrays: the
-// symbol label (Label2: caption and text colour) and the cell background (Label1: pencil-mark
+// symbol label ("Label2": caption and text colour) and the cell label ("Label1": pencil-mark
 // caption and back colour).
 class CellView {
   public:

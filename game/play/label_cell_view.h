@@ -9,9 +9,9 @@
 
 namespace game::inline play {
 
-// The grid model's view bound to the play screen's two label arrays, by layout index: `Label1`
-// is the cell (background, pencil marks, and the counts of the used-symbol row), `Label2` the
-// symbol inside it.
+// The grid model's view bound to the play screen's two label arrays, by layout index: the cell
+// labels, "Label1" (background, pencil marks, and the counts of the used-symbol row), and the
+// symbol labels, "Label2", the symbol inside each.
 class LabelCellView : public CellView {
   public:
     using Labels = std::array<platform::forms::Label*, LAYOUT_CELLS>;

@@ -90,7 +90,7 @@ void PlayScreen::Form_Load() {
     // A mail set-up that fails leaves e-mailing unusable, not the screen: the clock still gets its
     // interval.
     mailer_.SetUp();
-    Timer1.Interval = CLOCK_INTERVAL_MS;
+    clockTimer.Interval = CLOCK_INTERVAL_MS;
 }
 
 void PlayScreen::Form_Activate() {
@@ -116,7 +116,7 @@ void PlayScreen::Form_Unload() {
     }
 }
 
-void PlayScreen::Timer1_Timer() {
+void PlayScreen::clockTimer_Timer() {
     if (running_) {
         ++elapsed_;
     }

@@ -125,31 +125,31 @@ void PlayScreen::MoveTo(int index) {
     FocusInput();
 }
 
-void PlayScreen::Label1_Click(int index) {
+void PlayScreen::cellLabels_Click(int index) {
     MoveTo(index);
 }
 
-void PlayScreen::Label2_Click(int index) {
+void PlayScreen::symbolLabels_Click(int index) {
     MoveTo(index);
 }
 
-void PlayScreen::Label1_DblClick(int index) {
+void PlayScreen::cellLabels_DblClick(int index) {
     MoveTo(index);
 }
 
-void PlayScreen::Label2_DblClick(int index) {
+void PlayScreen::symbolLabels_DblClick(int index) {
     MoveTo(index);
 }
 
-void PlayScreen::Label1_MouseDown(int index, int button) {
+void PlayScreen::cellLabels_MouseDown(int index, int button) {
     if (button == platform::forms::RIGHT_BUTTON && !GridHidden()) {
         ShowCellPencilMarks(index);
         MoveTo(index);
     }
 }
 
-void PlayScreen::Label2_MouseDown(int index, int button) {
-    Label1_MouseDown(index, button);
+void PlayScreen::symbolLabels_MouseDown(int index, int button) {
+    cellLabels_MouseDown(index, button);
 }
 
 void PlayScreen::ShowCellPencilMarks(int index) {
@@ -210,9 +210,9 @@ void PlayScreen::SwitchMode(bool numbers) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
             const int label = LayoutIndex(r, c);
             const int cell = CompactIndex(grid_, r, c);
-            Label1[label]->Caption = ConvertSymbols(Label1[label]->Caption(), numbers);
+            cellLabels[label]->Caption = ConvertSymbols(cellLabels[label]->Caption(), numbers);
             grid_.CellText[cell] = ConvertSymbols(grid_.CellText[cell], numbers);
-            Label2[label]->Caption = ConvertSymbols(Label2[label]->Caption(), numbers);
+            symbolLabels[label]->Caption = ConvertSymbols(symbolLabels[label]->Caption(), numbers);
         }
     }
     grid_.NumbersMode = numbers;

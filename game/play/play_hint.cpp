@@ -34,7 +34,7 @@ void PlayScreen::ShowWholeHint() {
     hintlabel.Caption = hint_.NotesToWrite.empty()
                             ? hint_.Sentence
                             : hint_.Sentence + AgainToWrite(showhint.ShortcutText());
-    hintOverlay_.Show(hint_, 0, GeometryOf(grid_.Shape), Label1, grid_.NumbersMode);
+    hintOverlay_.Show(hint_, 0, GeometryOf(grid_.Shape), cellLabels, grid_.NumbersMode);
     display_.RefreshGrid();
     FocusInput();
 }
@@ -57,7 +57,7 @@ void PlayScreen::ShowWalkedLink() {
     // The conclusion draws the whole chain again.
     const int links = static_cast<int>(hint_.Walk.size()) - 1;
     hintOverlay_.Show(hint_, walkedLinks_ > links ? 0 : walkedLinks_, GeometryOf(grid_.Shape),
-                      Label1, grid_.NumbersMode);
+                      cellLabels, grid_.NumbersMode);
     FocusInput();
 }
 

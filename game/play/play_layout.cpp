@@ -79,7 +79,7 @@ void PlayScreen::PlaceCells(bool showEntries) {
             // its neighbours lie on, and the symbol's only within that square, as the symbol
             // reaches past its cell into the next.
             const platform::forms::Area square{left, top, pitch, pitch};
-            platform::forms::Label& cell = *Label1[i];
+            platform::forms::Label& cell = *cellLabels[i];
             cell.Move(left, top, pitch + CELL_OVERLAP, pitch + CELL_OVERLAP);
             cell.PointerArea = square;
             cell.BorderStyle = platform::forms::BorderStyle::Single;
@@ -89,7 +89,7 @@ void PlayScreen::PlaceCells(bool showEntries) {
             cell.WordColumns = grid.boxWidth();
             cell.Caption = "";
             Show(cell, true);
-            platform::forms::Label& symbol = *Label2[i];
+            platform::forms::Label& symbol = *symbolLabels[i];
             symbol.Move(left + pitch / 3, top + pitch / 5, 3 * pitch / 4, 3 * pitch / 4);
             symbol.PointerArea = square;
             symbol.FontSize = pitch * 14 / 480.0;
@@ -168,7 +168,7 @@ void PlayScreen::PlaceClock(int gridTop) {
     elapsed_ = 0;
     running_ = true;
 
-    platform::forms::Label& target = *Label2[TARGET_LABEL];
+    platform::forms::Label& target = *symbolLabels[TARGET_LABEL];
     Place(target, geometry_.x0 + LEFT_COLUMN - 26, gridTop + 420 + 22, 180, 20);
     target.FontSize = 10;
     target.ForeColor = TARGET_TEXT;
@@ -194,15 +194,15 @@ void PlayScreen::SetToolTips() {
     startclockbutton.ToolTipText = "Start clock";
     emailbutton.ToolTipText = "Email puzzle";
     for (int i = 0; i < HINTED_LABELS; ++i) {
-        Label1[i]->ToolTipText = CELL_HINT;
-        Label2[i]->ToolTipText = CELL_HINT;
+        cellLabels[i]->ToolTipText = CELL_HINT;
+        symbolLabels[i]->ToolTipText = CELL_HINT;
     }
 }
 
 void PlayScreen::ClearCellToolTips() {
     for (int i = 0; i < HINTED_LABELS; ++i) {
-        Label1[i]->ToolTipText = "";
-        Label2[i]->ToolTipText = "";
+        cellLabels[i]->ToolTipText = "";
+        symbolLabels[i]->ToolTipText = "";
     }
 }
 
@@ -239,7 +239,7 @@ void PlayScreen::PlaceFrame() {
     const int stacks = grid.stacks();
     for (int k = 0; k <= bands; ++k) {
         labels_.CellRoles[FIRST_HORIZONTAL_BAR + k] = CellRole::Bar;
-        platform::forms::Label& bar = *Label1[FIRST_HORIZONTAL_BAR + k];
+        platform::forms::Label& bar = *cellLabels[FIRST_HORIZONTAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX,
                  geometry_.gridTop - gapY + k * (grid.boxHeight() * pitch + gapY),
                  (stacks + 1) * gapX + grid.size() * pitch, gapY);
@@ -249,7 +249,7 @@ void PlayScreen::PlaceFrame() {
     }
     for (int k = 0; k <= stacks; ++k) {
         labels_.CellRoles[FIRST_VERTICAL_BAR + k] = CellRole::Bar;
-        platform::forms::Label& bar = *Label1[FIRST_VERTICAL_BAR + k];
+        platform::forms::Label& bar = *cellLabels[FIRST_VERTICAL_BAR + k];
         bar.Move(geometry_.gridLeft - gapX + k * (grid.boxWidth() * pitch + gapX),
                  geometry_.gridTop - gapY, gapX, (bands + 1) * gapY + grid.size() * pitch);
         bar.BackColor = BLACK;
@@ -267,11 +267,11 @@ void PlayScreen::PlaceSymbolRow() {
     for (int i = 0; i < xsize; ++i) {
         const int left = geometry_.x0 + 729 + indent + i * width;
         labels_.CellRoles[PanelIndex(i + 1)] = CellRole::Panel;
-        platform::forms::Label& count = *Label1[PanelIndex(i + 1)];
+        platform::forms::Label& count = *cellLabels[PanelIndex(i + 1)];
         Place(count, left, top, width, SYMBOL_BOX_HEIGHT);
         count.BorderStyle = platform::forms::BorderStyle::Single;
         count.BackStyle = platform::forms::BackStyle::Opaque;
-        platform::forms::Label& symbol = *Label2[PanelIndex(i + 1)];
+        platform::forms::Label& symbol = *symbolLabels[PanelIndex(i + 1)];
         Place(symbol, left, top - 16, width, SYMBOL_BOX_HEIGHT);
         for (platform::forms::Label* label : {&count, &symbol}) {
             label->FontSize = 8;
@@ -281,7 +281,7 @@ void PlayScreen::PlaceSymbolRow() {
             Show(*label, true);
         }
     }
-    platform::forms::Label& caption = *Label2[SYMBOL_CAPTION_LABEL];
+    platform::forms::Label& caption = *symbolLabels[SYMBOL_CAPTION_LABEL];
     Place(caption, geometry_.x0 + 729, top - 32, 239, SYMBOL_BOX_HEIGHT);
     caption.FontSize = 8;
     caption.ForeColor = BLACK;
@@ -324,9 +324,9 @@ void PlayScreen::PlacePausedPanel() {
 }
 
 void PlayScreen::ShowSymbolRowCaptions(bool numbers) {
-    Label2[SYMBOL_CAPTION_LABEL]->Caption = numbers ? "Numbers used" : "Letters used";
+    symbolLabels[SYMBOL_CAPTION_LABEL]->Caption = numbers ? "Numbers used" : "Letters used";
     for (int v = 1; v <= grid_.Shape.size; ++v) {
-        Label2[PanelIndex(v)]->Caption = std::string(1, SymbolOf(v, numbers));
+        symbolLabels[PanelIndex(v)]->Caption = std::string(1, SymbolOf(v, numbers));
     }
 }
 
@@ -337,7 +337,7 @@ void PlayScreen::HideSolverCommands() {
           static_cast<platform::forms::Control*>(&pauseclockbutton),
           static_cast<platform::forms::Control*>(&revealbutton),
           static_cast<platform::forms::Control*>(&emailbutton),
-          static_cast<platform::forms::Control*>(Label2[TARGET_LABEL]),
+          static_cast<platform::forms::Control*>(symbolLabels[TARGET_LABEL]),
           static_cast<platform::forms::Control*>(&printbutton)}) {
         Show(*control, false);
     }

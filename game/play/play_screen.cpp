@@ -29,7 +29,7 @@ PlayScreen::PlayScreen(PlayContext context, MenuPort& menu)
       publisherlogo1(form_.Add<platform::forms::PictureBox>("publisherlogo1")),
       logopicture(form_.Add<platform::forms::PictureBox>("logopicture")),
       inputbox(form_.Add<platform::forms::TextBox>("inputbox")),
-      Timer1(form_.Add<platform::forms::Timer>("Timer1")),
+      clockTimer(form_.Add<platform::forms::Timer>("Timer1")),
       options(form_.Add<platform::forms::Menu>("options")),
       errorson(form_.Add<platform::forms::Menu>("errorson")),
       errorsoff(form_.Add<platform::forms::Menu>("errorsoff")),
@@ -46,7 +46,7 @@ PlayScreen::PlayScreen(PlayContext context, MenuPort& menu)
       highcontrast(form_.Add<platform::forms::Menu>("highcontrast")),
       fullhints(form_.Add<platform::forms::Menu>("fullhints")),
       walkhint(form_.Add<platform::forms::Menu>("walkhint")), pausedpanel(CreateGridLabels()),
-      grid_(context_.grid), view_(Label1, Label2, Puzzletitle, SerialNumberLabel),
+      grid_(context_.grid), view_(cellLabels, symbolLabels, Puzzletitle, SerialNumberLabel),
       aidedView_(view_, grid_, labels_, aids_), records_(context_.content, context_.current, grid_),
       engine_(grid_, labels_, aidedView_), display_(engine_.display),
       flow_(grid_, engine_, *this, *this, context_.dialogs), undo_(grid_, labels_, aidedView_),
@@ -96,15 +96,15 @@ platform::forms::Label& PlayScreen::CreateGridLabels() {
     // Every cell label first, then a hint's lines, then every symbol label, so a symbol lies over
     // its cell and over the lines; a hint's tags over them all.
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
-        Label1[i] = &form_.Add<platform::forms::Label>("Label1", i);
-        Label1[i]->Visible = false;
-        Label1[i]->Enabled = false;
+        cellLabels[i] = &form_.Add<platform::forms::Label>("Label1", i);
+        cellLabels[i]->Visible = false;
+        cellLabels[i]->Enabled = false;
     }
     hintOverlay_.AddLinesTo(form_);
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
-        Label2[i] = &form_.Add<platform::forms::Label>("Label2", i);
-        Label2[i]->Visible = false;
-        Label2[i]->Enabled = false;
+        symbolLabels[i] = &form_.Add<platform::forms::Label>("Label2", i);
+        symbolLabels[i]->Visible = false;
+        symbolLabels[i]->Enabled = false;
     }
     hintOverlay_.AddTagsTo(form_);
     return form_.Add<platform::forms::Label>("pausedpanel");
@@ -117,20 +117,20 @@ void PlayScreen::AttachEvents() {
     form_.on.KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     form_.on.QueryUnload = [this](int& cancel) { Form_QueryUnload(cancel); };
     form_.on.Unload = [this] { Form_Unload(); };
-    Timer1.on.Timer = [this] { Timer1_Timer(); };
+    clockTimer.on.Timer = [this] { clockTimer_Timer(); };
     inputbox.on.GotFocus = [this] { inputbox_GotFocus(); };
     inputbox.on.KeyPress = [this](int& keyAscii) { inputbox_KeyPress(keyAscii); };
     inputbox.on.KeyDown = [this](int& keyCode, int shift) { inputbox_KeyDown(keyCode, shift); };
     for (int i = 0; i < LAYOUT_CELLS; ++i) {
-        Label1[i]->on.Click = [this, i] { Label1_Click(i); };
-        Label1[i]->on.DblClick = [this, i] { Label1_DblClick(i); };
-        Label1[i]->on.MouseDown = [this, i](int button, int, int, int) {
-            Label1_MouseDown(i, button);
+        cellLabels[i]->on.Click = [this, i] { cellLabels_Click(i); };
+        cellLabels[i]->on.DblClick = [this, i] { cellLabels_DblClick(i); };
+        cellLabels[i]->on.MouseDown = [this, i](int button, int, int, int) {
+            cellLabels_MouseDown(i, button);
         };
-        Label2[i]->on.Click = [this, i] { Label2_Click(i); };
-        Label2[i]->on.DblClick = [this, i] { Label2_DblClick(i); };
-        Label2[i]->on.MouseDown = [this, i](int button, int, int, int) {
-            Label2_MouseDown(i, button);
+        symbolLabels[i]->on.Click = [this, i] { symbolLabels_Click(i); };
+        symbolLabels[i]->on.DblClick = [this, i] { symbolLabels_DblClick(i); };
+        symbolLabels[i]->on.MouseDown = [this, i](int button, int, int, int) {
+            symbolLabels_MouseDown(i, button);
         };
     }
     struct Command {

@@ -93,16 +93,16 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     void Form_KeyDown(int& keyCode, int shift);
     void Form_QueryUnload(int& cancel);
     void Form_Unload();
-    void Timer1_Timer();
+    void clockTimer_Timer();
     void inputbox_GotFocus();
     void inputbox_KeyPress(int& keyAscii);
     void inputbox_KeyDown(int& keyCode, int shift);
-    void Label1_Click(int index);
-    void Label2_Click(int index);
-    void Label1_DblClick(int index);
-    void Label2_DblClick(int index);
-    void Label1_MouseDown(int index, int button);
-    void Label2_MouseDown(int index, int button);
+    void cellLabels_Click(int index);
+    void symbolLabels_Click(int index);
+    void cellLabels_DblClick(int index);
+    void symbolLabels_DblClick(int index);
+    void cellLabels_MouseDown(int index, int button);
+    void symbolLabels_MouseDown(int index, int button);
     void numbutton_Click();
     void letbutton_Click();
     void pencilbutton_Click();
@@ -150,8 +150,10 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     platform::forms::PictureBox& emailbutton;
     platform::forms::PictureBox& startclockbutton;
     platform::forms::PictureBox& pauseclockbutton;
-    LabelCellView::Labels Label1{};
-    LabelCellView::Labels Label2{};
+    // The controls "Label1" and "Label2" of every layout position: the cell (its background,
+    // pencil marks and the panel's counts) and the symbol inside it.
+    LabelCellView::Labels cellLabels{};
+    LabelCellView::Labels symbolLabels{};
     platform::forms::Label& timetext;
     platform::forms::Label& Puzzletitle;
     platform::forms::Label& SerialNumberLabel;
@@ -159,7 +161,8 @@ class PlayScreen : public PlayScreenOpener, private PlayScreenPort, private Puzz
     platform::forms::PictureBox& publisherlogo1;
     platform::forms::PictureBox& logopicture;
     platform::forms::TextBox& inputbox;
-    platform::forms::Timer& Timer1;
+    // The control "Timer1": the clock's tick.
+    platform::forms::Timer& clockTimer;
     platform::forms::Menu& options;
     platform::forms::Menu& errorson;
     platform::forms::Menu& errorsoff;

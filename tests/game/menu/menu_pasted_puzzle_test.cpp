@@ -91,16 +91,16 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
 
     // Timed as the hint engine grades it: a puzzle made to be hard for people needs chains, which
     // makes it Devilish, and a Classic's Devilish target is 25 minutes.
-    EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 25:00");
+    EXPECT_EQ(play.symbolLabels[833]->Caption(), "Target time: 25:00");
 
     // The clues are given, in black, and take no entry.
     for (int k = 0; k < 81; ++k) {
         EXPECT_EQ(grid.CellInk[k] == game::Ink::Given, EXPERT[k] != '.') << k;
     }
     const int clue = LayoutIndex(0, 0);
-    EXPECT_EQ(play.Label2[clue]->ForeColor(), 0x000000u);
-    platform::forms::ClickControl(*play.Label1[clue], platform::forms::LEFT_BUTTON,
-                                  play.Label1[clue]->Left(), play.Label1[clue]->Top());
+    EXPECT_EQ(play.symbolLabels[clue]->ForeColor(), 0x000000u);
+    platform::forms::ClickControl(*play.cellLabels[clue], platform::forms::LEFT_BUTTON,
+                                  play.cellLabels[clue]->Left(), play.cellLabels[clue]->Top());
     platform::forms::PressKey(play.form(), '5');
     EXPECT_EQ(grid.CellText[0], "8");
 
@@ -118,7 +118,7 @@ TEST(MenuPastedPuzzle, AnExpertPuzzleIsPlayedToCompletionWithItsCluesLockedAndNo
         if (EXPERT[k] != '.') {
             continue;
         }
-        platform::forms::Label& cell = *play.Label1[LayoutIndex(k / 9, k % 9)];
+        platform::forms::Label& cell = *play.cellLabels[LayoutIndex(k / 9, k % 9)];
         platform::forms::ClickControl(cell, platform::forms::LEFT_BUTTON, cell.Left(), cell.Top());
         platform::forms::PressKey(play.form(), EXPERT_ANSWER[k]);
     }
@@ -199,7 +199,7 @@ TEST(MenuPastedPuzzle, APuzzleOfSinglesIsTimedAsEasy) {
     CtrlV(menu.form());
     game::PlayScreen& play = fixture.game().play();
     ASSERT_TRUE(play.form().Visible());
-    EXPECT_EQ(play.Label2[833]->Caption(), "Target time: 9:00");
+    EXPECT_EQ(play.symbolLabels[833]->Caption(), "Target time: 9:00");
 }
 
 } // namespace

@@ -183,7 +183,7 @@ TEST(ScreensMenuQt, AfterTheSolutionThePlayScreenIsDrawnAgain) {
         empty = fixture.game().grid().CellText[cell].empty() ? cell : -1;
     }
     ASSERT_GE(empty, 0) << "a new puzzle has an empty cell in its top row";
-    const platform::forms::Label& marked = *play.Label1[empty];
+    const platform::forms::Label& marked = *play.cellLabels[empty];
     // The marks reach into the cell's left third, left of the symbol label, which begins a third of
     // the cell in.
     const int symbolLeft = marked.Width() / 15 / 3;

@@ -32,7 +32,7 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
     ASSERT_TRUE(play.form().Visible());
     // A few of the player's entries, so the two inks show side by side.
     for (const auto& [row, column, symbol] : {std::tuple{0, 1, '1'}, {0, 2, '2'}, {1, 0, '9'}}) {
-        platform::forms::Label& cell = *play.Label1[LayoutIndex(row, column)];
+        platform::forms::Label& cell = *play.cellLabels[LayoutIndex(row, column)];
         platform::forms::ClickControl(cell, platform::forms::LEFT_BUTTON, cell.Left(), cell.Top());
         platform::forms::PressKey(play.form(), symbol);
     }
@@ -54,7 +54,7 @@ TEST(PastedPuzzleWindow, TheHeadingSaysNoScoreAndTheCluesAreBlack) {
             << heading->text().toStdString();
         // The clue 8 in the top-left cell: black ink in its symbol's box.
         const QImage shot = window.clientArea()->grab().toImage();
-        const QRect clue = window.WidgetOf(*play.Label2[0])->geometry();
+        const QRect clue = window.WidgetOf(*play.symbolLabels[0])->geometry();
         bool black = false;
         for (int y = clue.top(); y <= clue.bottom() && !black; ++y) {
             for (int x = clue.left(); x <= clue.right() && !black; ++x) {

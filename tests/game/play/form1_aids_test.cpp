@@ -23,7 +23,7 @@ std::vector<std::string> Picture(const PlayRig& rig) {
     for (int r = 0; r < rig.grid.Shape.size; ++r) {
         std::string row;
         for (int c = 0; c < rig.grid.Shape.size; ++c) {
-            switch (rig.play.Label1[LayoutIndex(r, c)]->BackColor()) {
+            switch (rig.play.cellLabels[LayoutIndex(r, c)]->BackColor()) {
             case 0xFFFFFF:
                 row += '.';
                 break;
@@ -261,7 +261,7 @@ TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
     EXPECT_EQ(rig->play.hintlabel.Caption(), "The hint is written into your notes.");
     const game::NoteMask fiveAndNine = 0b1'0001'0000;
     EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], fiveAndNine);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 8)]->Caption(), " 5 9");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 8)]->Caption(), " 5 9");
     EXPECT_EQ(std::count_if(rig->grid.Notes.begin(), rig->grid.Notes.end(),
                             [](game::NoteMask notes) { return notes != 0; }),
               1);
@@ -275,7 +275,7 @@ TEST(Form1Aids, ASecondHintWritesItsEliminationIntoTheNotesAsOneUndoStep) {
     // One undo step takes the notes back.
     CtrlKey(*rig, 'Z');
     EXPECT_EQ(rig->grid.Notes[2 * 9 + 8], 0);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 8)]->Caption(), "");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 8)]->Caption(), "");
 }
 
 TEST(Form1Aids, EveryCommandHasAKeyShownBesideItsUnchangedToolTip) {
@@ -365,7 +365,7 @@ TEST(Form1Aids, CellsCarryNamesForAScreenReader) {
     rig->OpenWithGivens(game::play::test::MINI, 12);
     rig->TypeAt(2, 4, '6');
     const auto name = [&](int r, int c) {
-        return rig->play.Label1[LayoutIndex(r, c)]->AccessibleName();
+        return rig->play.cellLabels[LayoutIndex(r, c)]->AccessibleName();
     };
     EXPECT_EQ(name(0, 0), "Row 1, column 1, 1, given");
     EXPECT_EQ(name(1, 5), "Row 2, column 6, 3, given");

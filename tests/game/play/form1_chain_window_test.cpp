@@ -67,7 +67,7 @@ TEST_P(ChainWindow, DrawsTheChainAndASentenceOfThreeLinesAtMost) {
     EXPECT_TRUE(tagInk);
 
     // The notes in the tagged cell stay in sight above its tags: black ink in the cell's top half.
-    const platform::forms::Label& noted = *f.Label1[LayoutIndex(0, 5)];
+    const platform::forms::Label& noted = *f.cellLabels[LayoutIndex(0, 5)];
     EXPECT_GE(tag.Top(), noted.Top() + noted.Height() / 2);
     bool noteInk = false;
     for (int y = noted.Top() / 15; y < (noted.Top() + noted.Height() / 2) / 15; ++y) {

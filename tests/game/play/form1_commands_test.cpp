@@ -33,7 +33,7 @@ const char* LEAVE_QUESTION =
 TEST(Form1Clock, CaptionsAfterTicks) {
     auto rig = JuniorRig();
     EXPECT_EQ(rig->play.timetext.Caption(), "0");
-    EXPECT_EQ(rig->play.Timer1.Interval(), 100);
+    EXPECT_EQ(rig->play.clockTimer.Interval(), 100);
     rig->Tick(599);
     EXPECT_EQ(rig->play.timetext.Caption(), " 0:59");
     rig->Tick();
@@ -61,14 +61,14 @@ TEST(Form1Clock, PauseFreezesAndStartContinues) {
 TEST(Form1Clock, PencilHintGoesInTheThirteenthSecond) {
     auto rig = JuniorRig();
     rig->Tick(120);
-    EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "Right click to reveal pencil marks");
+    EXPECT_EQ(rig->play.cellLabels[0]->ToolTipText(), "Right click to reveal pencil marks");
     rig->Tick();
-    EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "");
-    EXPECT_EQ(rig->play.Label2[783]->ToolTipText(), "");
+    EXPECT_EQ(rig->play.cellLabels[0]->ToolTipText(), "");
+    EXPECT_EQ(rig->play.symbolLabels[783]->ToolTipText(), "");
     // A puzzle resumed after the thirteenth second keeps the hint.
     auto resumed = JuniorRig(200);
     resumed->Tick(50);
-    EXPECT_EQ(resumed->play.Label1[0]->ToolTipText(), "Right click to reveal pencil marks");
+    EXPECT_EQ(resumed->play.cellLabels[0]->ToolTipText(), "Right click to reveal pencil marks");
 }
 
 TEST(Form1Commands, ResetAsksAndClearsTheEntriesAndTheClock) {
@@ -82,7 +82,7 @@ TEST(Form1Commands, ResetAsksAndClearsTheEntriesAndTheClock) {
     EXPECT_EQ(rig->play.elapsedTime(), 40);
     rig->ClickAnswering(rig->play.resetbutton, MessageAnswer::Yes);
     EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
-    EXPECT_EQ(rig->play.Label2[1]->Caption(), "");
+    EXPECT_EQ(rig->play.symbolLabels[1]->Caption(), "");
     EXPECT_EQ(rig->play.elapsedTime(), 0);
     EXPECT_TRUE(rig->play.clockRunning());
     rig->Click(rig->play.undobutton);
@@ -101,12 +101,12 @@ TEST(Form1Commands, HelpOpensTheHintsDocument) {
 TEST(Form1Commands, ErrorHighlightingOffAndOn) {
     auto rig = JuniorRig();
     rig->TypeAt(0, 1, '1'); // repeats the given 1 of its row and box
-    EXPECT_EQ(rig->play.Label1[0]->BackColor(), 0x0000FFu);
+    EXPECT_EQ(rig->play.cellLabels[0]->BackColor(), 0x0000FFu);
     rig->Click(rig->play.errorsoff);
     EXPECT_FALSE(rig->grid.ErrorHighlight);
-    EXPECT_EQ(rig->play.Label1[0]->BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(rig->play.cellLabels[0]->BackColor(), 0xFFFFFFu);
     rig->Click(rig->play.errorson);
-    EXPECT_EQ(rig->play.Label1[0]->BackColor(), 0x0000FFu);
+    EXPECT_EQ(rig->play.cellLabels[0]->BackColor(), 0x0000FFu);
     EXPECT_EQ(rig->Messages(), (std::vector<std::string>{
                                    "Error highlights off: Error highlighting has been turned off.",
                                    "Error highlights on: Error highlighting has been turned on."}));
@@ -145,7 +145,7 @@ TEST(Form1Commands, CompletingThePuzzleScoresRecordsAndShowsTheHighScores) {
     rig->current.iconIndex = 4;
     ASSERT_TRUE(game::LoadPuzzle(rig->tree, rig->current.DatPath(), rig->current, rig->grid));
     rig->play.OpenPuzzle(rig->current, rig->grid);
-    EXPECT_EQ(rig->play.Label2[833]->Caption(), "Target time: 3:00");
+    EXPECT_EQ(rig->play.symbolLabels[833]->Caption(), "Target time: 3:00");
 
     rig->Tick(1000);
     for (int r = 0; r < 4; ++r) {
@@ -263,8 +263,8 @@ TEST(Form1Commands, LeavingSavesTheProgressAndClockForLater) {
     EXPECT_EQ(again->play.elapsedTime(), 457);
     EXPECT_FALSE(again->grid.NumbersMode);
     EXPECT_EQ(again->Cells(), "AB...D....D...CA");
-    EXPECT_EQ(again->play.Label2[832]->Caption(), "Letters used");
-    EXPECT_EQ(again->play.Label2[LayoutIndex(3, 2)]->ForeColor(), 0xC04040u);
+    EXPECT_EQ(again->play.symbolLabels[832]->Caption(), "Letters used");
+    EXPECT_EQ(again->play.symbolLabels[LayoutIndex(3, 2)]->ForeColor(), 0xC04040u);
     again->Tick();
     EXPECT_EQ(again->play.timetext.Caption(), " 0:45");
 }
@@ -345,7 +345,7 @@ TEST(Form1Solver, SolvesOrExplainsWhyNot) {
             EXPECT_EQ(messages.size(), 1u) << c.shape.size;
             EXPECT_EQ(rig->Cells().find('.'), std::string::npos) << rig->Cells();
             EXPECT_TRUE(rig->play.puzzlecomplete.Visible());
-            EXPECT_EQ(rig->play.Label2[0]->ForeColor(), 0x102030u);
+            EXPECT_EQ(rig->play.symbolLabels[0]->ForeColor(), 0x102030u);
         } else {
             ASSERT_EQ(messages.size(), 2u) << c.shape.size;
             EXPECT_EQ(messages[1], c.message);

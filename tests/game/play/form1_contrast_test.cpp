@@ -38,13 +38,13 @@ std::vector<std::string> Unreadable(const PlayRig& rig, double least = 4.5) {
     };
     for (int r = 0; r < rig.grid.Shape.size; ++r) {
         for (int c = 0; c < rig.grid.Shape.size; ++c) {
-            const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
-            check(*rig.play.Label2[LayoutIndex(r, c)], cell);
+            const platform::forms::Label& cell = *rig.play.cellLabels[LayoutIndex(r, c)];
+            check(*rig.play.symbolLabels[LayoutIndex(r, c)], cell);
             check(cell, cell);
         }
     }
     for (int v = 1; v <= rig.grid.Shape.size; ++v) {
-        const platform::forms::Label& count = *rig.play.Label1[game::PanelIndex(v)];
+        const platform::forms::Label& count = *rig.play.cellLabels[game::PanelIndex(v)];
         check(count, count);
     }
     return found;
@@ -65,10 +65,10 @@ TEST(Form1HighContrast, OffByDefaultTheDefinedColoursAreDrawn) {
     EXPECT_FALSE(rig->play.highcontrast.Checked());
     EXPECT_EQ(rig->play.highcontrast.Caption(), "High contrast");
     ConflictUnderTheCursor(*rig);
-    const platform::forms::Label& cursor = *rig->play.Label1[LayoutIndex(0, 1)];
+    const platform::forms::Label& cursor = *rig->play.cellLabels[LayoutIndex(0, 1)];
     EXPECT_EQ(cursor.BackColor(), game::CURSOR_BLUE);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), game::CONFLICT_RED);
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(0, 0)]->BackColor(), game::CONFLICT_RED);
     // The entered blue on the cursor's blue (2.01:1), as the defined colours have always drawn it.
     EXPECT_EQ(Unreadable(*rig), std::vector<std::string>{"Label2(1)"});
 }
@@ -78,21 +78,22 @@ TEST(Form1HighContrast, OnEverySymbolMarkAndCountReads) {
     rig->Click(rig->play.highcontrast);
     EXPECT_TRUE(rig->play.highcontrast.Checked());
     ConflictUnderTheCursor(*rig);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::HIGH_CONTRAST_ENTERED_INK);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 0)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(0, 1)]->ForeColor(),
+              game::HIGH_CONTRAST_ENTERED_INK);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(0, 0)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
     EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
     // The conflict away from the cursor, the computed marks everywhere, a full count.
     rig->MoveTo(3, 0);
     rig->Click(rig->play.pencilbutton);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(0, 1)]->BackColor(), game::HIGH_CONTRAST_CONFLICT);
     EXPECT_EQ(Unreadable(*rig, 7), std::vector<std::string>{});
 
     // Off again, the defined colours come back, the symbols' inks with them.
     rig->Click(rig->play.highcontrast);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(0, 1)]->BackColor(), game::CONFLICT_RED);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(0, 0)]->ForeColor(), game::GIVEN_INK);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(0, 1)]->BackColor(), game::CONFLICT_RED);
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(0, 1)]->ForeColor(), game::ENTERED_INK);
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(0, 0)]->ForeColor(), game::GIVEN_INK);
 }
 
 TEST(Form1HighContrast, IsRememberedForTheNextStart) {
@@ -108,8 +109,9 @@ TEST(Form1HighContrast, IsRememberedForTheNextStart) {
     EXPECT_TRUE(second->play.highcontrast.Checked());
     second->OpenWithGivens(game::play::test::MINI, 12);
     second->TypeAt(3, 3, '5');
-    EXPECT_EQ(second->play.Label1[LayoutIndex(3, 3)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
-    EXPECT_EQ(second->play.Label2[LayoutIndex(3, 3)]->ForeColor(), game::HIGH_CONTRAST_ENTERED_INK);
+    EXPECT_EQ(second->play.cellLabels[LayoutIndex(3, 3)]->BackColor(), game::HIGH_CONTRAST_CURSOR);
+    EXPECT_EQ(second->play.symbolLabels[LayoutIndex(3, 3)]->ForeColor(),
+              game::HIGH_CONTRAST_ENTERED_INK);
 }
 
 // The names say what the colours and the small captions show: a conflict while error highlighting
@@ -117,7 +119,7 @@ TEST(Form1HighContrast, IsRememberedForTheNextStart) {
 TEST(Form1HighContrast, CellNamesSayTheNotesAndTheConflicts) {
     auto rig = JuniorRig();
     const auto name = [&](int r, int c) {
-        return rig->play.Label1[LayoutIndex(r, c)]->AccessibleName();
+        return rig->play.cellLabels[LayoutIndex(r, c)]->AccessibleName();
     };
     Note(*rig, 1, 0, '3');
     Note(*rig, 1, 0, '2');

@@ -43,9 +43,9 @@ TEST(Form1Editing, TypedKeysEnterSymbolsOfTheGridAndMode) {
         const std::string expected = c.cell == '.' ? "" : std::string(1, c.cell);
         EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 1, 1)], expected)
             << "key " << c.key;
-        EXPECT_EQ(rig->play.Label2[label]->Caption(), expected) << "key " << c.key;
+        EXPECT_EQ(rig->play.symbolLabels[label]->Caption(), expected) << "key " << c.key;
         if (!expected.empty()) {
-            EXPECT_EQ(rig->play.Label2[label]->ForeColor(), 0xC04040u);
+            EXPECT_EQ(rig->play.symbolLabels[label]->ForeColor(), 0xC04040u);
         }
         EXPECT_EQ(rig->play.inputbox.Text(), "");
     }
@@ -58,14 +58,14 @@ TEST(Form1Editing, GivensCannotBeTypedOverOrErased) {
     rig->KeyDown(platform::forms::KEY_DELETE);
     rig->KeyDown(platform::forms::KEY_BACK);
     EXPECT_EQ(rig->grid.CellText[0], "1");
-    EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
+    EXPECT_EQ(rig->play.symbolLabels[0]->Caption(), "1");
 
     rig->TypeAt(0, 1, '3');
     rig->TypeAt(0, 1, '2'); // an entry may be typed over
     EXPECT_EQ(rig->grid.CellText[1], "2");
     rig->KeyDown(platform::forms::KEY_BACK);
     EXPECT_EQ(rig->grid.CellText[1], "");
-    EXPECT_EQ(rig->play.Label2[1]->Caption(), "");
+    EXPECT_EQ(rig->play.symbolLabels[1]->Caption(), "");
 }
 
 TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
@@ -89,9 +89,9 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
         rig->KeyDown(c.key);
         EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(c.toRow, c.toColumn))
             << c.row << "," << c.column << " key " << c.key;
-        EXPECT_EQ(rig->play.Label1[LayoutIndex(c.toRow, c.toColumn)]->BackColor(), 0xFF7070u);
+        EXPECT_EQ(rig->play.cellLabels[LayoutIndex(c.toRow, c.toColumn)]->BackColor(), 0xFF7070u);
         if (c.toRow != c.row || c.toColumn != c.column) {
-            EXPECT_EQ(rig->play.Label1[LayoutIndex(c.row, c.column)]->BackColor(), 0xFFFFFFu);
+            EXPECT_EQ(rig->play.cellLabels[LayoutIndex(c.row, c.column)]->BackColor(), 0xFFFFFFu);
         }
     }
 }
@@ -99,11 +99,11 @@ TEST(Form1Editing, ArrowKeysWalkPastTheFrameBars) {
 TEST(Form1Editing, ClicksOutsideTheGridKeepTheCursor) {
     auto rig = JuniorRig();
     rig->MoveTo(2, 1);
-    rig->Click(*rig->play.Label1[812]); // a used-symbol count
+    rig->Click(*rig->play.cellLabels[812]); // a used-symbol count
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 1));
-    rig->Click(*rig->play.Label2[LayoutIndex(3, 2)]);
+    rig->Click(*rig->play.symbolLabels[LayoutIndex(3, 2)]);
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(3, 2));
-    platform::forms::DoubleClickControl(*rig->play.Label1[LayoutIndex(1, 3)],
+    platform::forms::DoubleClickControl(*rig->play.cellLabels[LayoutIndex(1, 3)],
                                         platform::forms::LEFT_BUTTON, 0, 0);
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(1, 3));
 }
@@ -113,23 +113,23 @@ TEST(Form1Editing, EnterAndRightClickShowOneCellsPencilMarks) {
     // Cell (0,1) sees 1 (row, box), 4 (row), 2 given at nothing: candidates 2 and 3.
     rig->MoveTo(0, 1);
     rig->KeyDown(platform::forms::KEY_RETURN);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2 3");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), " 2 3");
     // The hint goes as soon as a pencil mark is asked for.
-    EXPECT_EQ(rig->play.Label1[0]->ToolTipText(), "");
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "");
-    rig->RightClick(*rig->play.Label2[LayoutIndex(2, 0)]);
+    EXPECT_EQ(rig->play.cellLabels[0]->ToolTipText(), "");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 0)]->Caption(), "");
+    rig->RightClick(*rig->play.symbolLabels[LayoutIndex(2, 0)]);
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 0));
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), " 2 3");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 0)]->Caption(), " 2 3");
     // Typing a 2 in the same box takes it from the marks.
     rig->TypeAt(1, 0, '3');
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), " 2");
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 0)]->Caption(), " 2");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), " 2");
     rig->Click(rig->play.letbutton);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), "B ");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), "B ");
     // A filled cell shows none.
     rig->MoveTo(0, 0);
     rig->KeyDown(platform::forms::KEY_RETURN);
-    EXPECT_EQ(rig->play.Label1[0]->Caption(), "");
+    EXPECT_EQ(rig->play.cellLabels[0]->Caption(), "");
 }
 
 // In letters mode a cell's own pencil marks are written letter by letter, each followed by a
@@ -139,23 +139,23 @@ TEST(Form1Editing, OneCellsPencilMarksInLettersModeAreInThePencilMarksFormat) {
     rig->Click(rig->play.letbutton);
     rig->MoveTo(0, 1);
     rig->KeyDown(platform::forms::KEY_RETURN);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), "B C ");
-    rig->RightClick(*rig->play.Label1[LayoutIndex(2, 0)]);
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(2, 0)]->Caption(), "B C ");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), "B C ");
+    rig->RightClick(*rig->play.cellLabels[LayoutIndex(2, 0)]);
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(2, 0)]->Caption(), "B C ");
 }
 
 TEST(Form1Editing, AutomaticPencilMarksAfterTheirQuestion) {
     auto rig = JuniorRig();
     rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::No);
     EXPECT_FALSE(rig->grid.AutoPencil);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), "");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), "");
     rig->ClickAnswering(rig->play.pencilbutton, MessageAnswer::Yes);
     EXPECT_TRUE(rig->grid.AutoPencil);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), " 2 3");
-    EXPECT_EQ(rig->play.Label1[LayoutIndex(3, 2)]->Caption(), " 2 3");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), " 2 3");
+    EXPECT_EQ(rig->play.cellLabels[LayoutIndex(3, 2)]->Caption(), " 2 3");
     rig->ClickAnswering(rig->play.clearpencilbutton, MessageAnswer::Yes);
     EXPECT_FALSE(rig->grid.AutoPencil);
-    EXPECT_EQ(rig->play.Label1[1]->Caption(), "");
+    EXPECT_EQ(rig->play.cellLabels[1]->Caption(), "");
     EXPECT_EQ(rig->Messages(),
               (std::vector<std::string>{
                   "Automatic Pencil marks: Are you sure you want to generate pencil marks "
@@ -173,14 +173,14 @@ TEST(Form1Editing, ModeSwitchConvertsEveryCellAndTheUsedSymbolRow) {
     rig->Click(rig->play.letbutton);
     EXPECT_FALSE(rig->grid.NumbersMode);
     EXPECT_EQ(rig->Cells(), "AB...D....D....A");
-    EXPECT_EQ(rig->play.Label2[1]->Caption(), "B");
-    EXPECT_EQ(rig->play.Label2[832]->Caption(), "Letters used");
-    EXPECT_EQ(rig->play.Label2[813]->Caption(), "B");
-    EXPECT_EQ(rig->play.Label1[812]->Caption(), "2"); // counts stay numbers
+    EXPECT_EQ(rig->play.symbolLabels[1]->Caption(), "B");
+    EXPECT_EQ(rig->play.symbolLabels[832]->Caption(), "Letters used");
+    EXPECT_EQ(rig->play.symbolLabels[813]->Caption(), "B");
+    EXPECT_EQ(rig->play.cellLabels[812]->Caption(), "2"); // counts stay numbers
     rig->Click(rig->play.numbutton);
     EXPECT_EQ(rig->Cells(), "12...4....4....1");
-    EXPECT_EQ(rig->play.Label2[832]->Caption(), "Numbers used");
-    EXPECT_EQ(rig->play.Label2[813]->Caption(), "2");
+    EXPECT_EQ(rig->play.symbolLabels[832]->Caption(), "Numbers used");
+    EXPECT_EQ(rig->play.symbolLabels[813]->Caption(), "2");
 }
 
 TEST(Form1Editing, RevealWritesTheAnswerInTheCurrentModeAndCanBeUndone) {
@@ -192,7 +192,7 @@ TEST(Form1Editing, RevealWritesTheAnswerInTheCurrentModeAndCanBeUndone) {
     rig->MoveTo(1, 2);
     rig->Click(rig->play.revealbutton);
     EXPECT_EQ(rig->grid.CellText[game::CompactIndex(rig->grid, 1, 2)], "A");
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(1, 2)]->Caption(), "A");
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(1, 2)]->Caption(), "A");
     EXPECT_EQ(rig->Cells(), "A...CDA...D....A");
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(rig->Cells(), "A...CD....D....A");
@@ -208,7 +208,7 @@ TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
     rig->TypeAt(2, 3, '3');
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(rig->Cells(), "12...4....4....1");
-    EXPECT_EQ(rig->play.Label2[LayoutIndex(2, 3)]->Caption(), "");
+    EXPECT_EQ(rig->play.symbolLabels[LayoutIndex(2, 3)]->Caption(), "");
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(2, 3));
     rig->TypeAt(3, 0, '4'); // a new entry: the undone one cannot come back
     rig->Click(rig->play.redobutton);
@@ -216,7 +216,7 @@ TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
     rig->Click(rig->play.undobutton);
     rig->Click(rig->play.undobutton);
     EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
-    EXPECT_EQ(rig->play.Label2[0]->Caption(), "1");
+    EXPECT_EQ(rig->play.symbolLabels[0]->Caption(), "1");
 }
 
 // A label beside the grid shows no cell: with the cursor there (only a call, never a click on the
@@ -224,17 +224,17 @@ TEST(Form1Editing, UndoRestoresTextsCaptionsAndCursor) {
 TEST(Form1Editing, ACursorOnALabelThatShowsNoCellEditsNothing) {
     auto rig = JuniorRig();
     const int beside = LayoutIndex(0, 10); // row 0, far right of a 4 x 4 grid
-    rig->play.Label1_Click(beside);
+    rig->play.cellLabels_Click(beside);
     ASSERT_EQ(rig->play.labels().CursorLabel, beside);
     rig->Press('2');
     rig->KeyDown(platform::forms::KEY_RETURN);
     rig->KeyDown(platform::forms::KEY_DELETE);
     platform::forms::KeyDown(rig->form(), '3', platform::forms::CTRL_MASK);
     rig->Click(rig->play.revealbutton);
-    rig->play.Label1_MouseDown(beside, platform::forms::RIGHT_BUTTON);
+    rig->play.cellLabels_MouseDown(beside, platform::forms::RIGHT_BUTTON);
     EXPECT_EQ(rig->Cells(), JUNIOR_PROBLEM);
-    EXPECT_EQ(rig->play.Label2[beside]->Caption(), "");
-    EXPECT_EQ(rig->play.Label1[beside]->Caption(), " ");
+    EXPECT_EQ(rig->play.symbolLabels[beside]->Caption(), "");
+    EXPECT_EQ(rig->play.cellLabels[beside]->Caption(), " ");
     EXPECT_TRUE(std::all_of(rig->grid.Notes.begin(), rig->grid.Notes.end(),
                             [](game::NoteMask notes) { return notes == 0; }));
 }

@@ -29,7 +29,7 @@ std::vector<std::string> Shaded(const PlayRig& rig) {
     for (int r = 0; r < rig.grid.Shape.size; ++r) {
         std::string row;
         for (int c = 0; c < rig.grid.Shape.size; ++c) {
-            const game::Color shade = rig.play.Label1[LayoutIndex(r, c)]->BackColor();
+            const game::Color shade = rig.play.cellLabels[LayoutIndex(r, c)]->BackColor();
             row += shade == game::HINT_SHADE ? 'h' : shade == game::HINT_AREA_SHADE ? 'a' : '.';
         }
         rows.push_back(row);
@@ -50,7 +50,7 @@ TagsOn(const PlayRig& rig,
         }
         for (int r = 0; r < rig.grid.Shape.size; ++r) {
             for (int c = 0; c < rig.grid.Shape.size; ++c) {
-                const platform::forms::Label& cell = *rig.play.Label1[LayoutIndex(r, c)];
+                const platform::forms::Label& cell = *rig.play.cellLabels[LayoutIndex(r, c)];
                 if (tag->Left() >= cell.Left() && tag->Left() < cell.Left() + cell.Width() &&
                     tag->Top() >= cell.Top() && tag->Top() < cell.Top() + cell.Height()) {
                     shown.push_back(tag->Caption() + "@" + std::to_string(r) + "," +
@@ -249,13 +249,13 @@ TEST(Form1HintSteps, ALinkOfSeveralMarksIsWalkedAtOnce) {
                      {CellAt(0, 5), 3, 6, true}};
     drawing.End = CellAt(0, 8);
     hint.Changes = {{CellAt(0, 8), 0, static_cast<game::NoteMask>(0b1'0010'0000)}};
-    overlay.Show(hint, 1, CLASSIC_GRID, rig->play.Label1, true);
+    overlay.Show(hint, 1, CLASSIC_GRID, rig->play.cellLabels, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1*"}));
-    overlay.Show(hint, 2, CLASSIC_GRID, rig->play.Label1, true);
+    overlay.Show(hint, 2, CLASSIC_GRID, rig->play.cellLabels, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603*", "2\u22603*"}));
     EXPECT_FALSE(overlay.endFrame()[0]->Visible());
     EXPECT_FALSE(overlay.removals()[0]->Visible());
-    overlay.Show(hint, 3, CLASSIC_GRID, rig->play.Label1, true);
+    overlay.Show(hint, 3, CLASSIC_GRID, rig->play.cellLabels, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2\u22603", "2\u22603", "3=6*"}));
     EXPECT_TRUE(overlay.endFrame()[0]->Visible());
     // The removals show with the whole step: 6 and 9 (bits 5 and 8) leave the end's cell.
@@ -274,7 +274,7 @@ TEST(Form1HintSteps, ALinkJoinsTheTagsOfItsCells) {
     game::Hint hint;
     hint.Chain.Marks = {{CellAt(2, 0), 1, 7, false}, {CellAt(2, 6), 2, 7, true}};
     hint.Chain.Lines = {{0, 1, true}};
-    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.Label1, true);
+    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.cellLabels, true);
     const platform::forms::Line& line = *overlay.lines()[0];
     ASSERT_TRUE(line.Visible());
     for (const auto& [tag, x, y] : {std::tuple{overlay.marks()[0], line.X1(), line.Y1()},
@@ -301,12 +301,12 @@ TEST(Form1HintSteps, ACellMarkedByTwoBranchesShowsBothTags) {
                      {CellAt(0, 0), 3, 2, true},
                      {CellAt(4, 4), 4, 7, true}};
     drawing.End = CellAt(4, 4);
-    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.Label1, true);
+    overlay.Show(hint, 0, CLASSIC_GRID, rig->play.cellLabels, true);
     EXPECT_EQ(Captions(overlay), (std::vector<std::string>{"1=1", "2=7", "3=2", "4=7"}));
     const auto& tags = overlay.marks();
     for (const auto& [first, second, row, column] :
          {std::array<int, 4>{0, 2, 0, 0}, std::array<int, 4>{1, 3, 4, 4}}) {
-        const platform::forms::Label& cell = *rig->play.Label1[LayoutIndex(row, column)];
+        const platform::forms::Label& cell = *rig->play.cellLabels[LayoutIndex(row, column)];
         EXPECT_EQ(tags[second]->Top(), tags[first]->Top());
         EXPECT_GE(tags[second]->Left(), tags[first]->Left() + tags[first]->Width());
         EXPECT_GE(tags[first]->Left(), cell.Left());

@@ -44,23 +44,23 @@ TEST(Form1Layout, ClassicCellsAtFifteenTwipsPerPixel) {
                           {8, 8, 1200 + 8 * 876 + 2 * gap, 1200 + 8 * 876 + 2 * gap}};
     for (const Cell& c : cells) {
         const int i = LayoutIndex(c.row, c.column);
-        ExpectBox(*f.Label1[i], {c.left, c.top, 896, 896});
-        ExpectBox(*f.Label2[i], {c.left + 292, c.top + 175, 657, 657});
-        EXPECT_TRUE(f.Label1[i]->Visible());
-        EXPECT_TRUE(f.Label2[i]->Enabled());
-        EXPECT_EQ(f.Label1[i]->BorderStyle(), platform::forms::BorderStyle::Single);
-        EXPECT_EQ(f.Label1[i]->BackStyle(), platform::forms::BackStyle::Opaque);
-        EXPECT_DOUBLE_EQ(f.Label1[i]->FontSize(), 876 * 6 / 480.0);
-        EXPECT_DOUBLE_EQ(f.Label2[i]->FontSize(), 876 * 14 / 480.0);
+        ExpectBox(*f.cellLabels[i], {c.left, c.top, 896, 896});
+        ExpectBox(*f.symbolLabels[i], {c.left + 292, c.top + 175, 657, 657});
+        EXPECT_TRUE(f.cellLabels[i]->Visible());
+        EXPECT_TRUE(f.symbolLabels[i]->Enabled());
+        EXPECT_EQ(f.cellLabels[i]->BorderStyle(), platform::forms::BorderStyle::Single);
+        EXPECT_EQ(f.cellLabels[i]->BackStyle(), platform::forms::BackStyle::Opaque);
+        EXPECT_DOUBLE_EQ(f.cellLabels[i]->FontSize(), 876 * 6 / 480.0);
+        EXPECT_DOUBLE_EQ(f.symbolLabels[i]->FontSize(), 876 * 14 / 480.0);
     }
     // Positions outside the puzzle stay hidden.
-    EXPECT_FALSE(f.Label1[LayoutIndex(0, 9)]->Visible());
-    EXPECT_FALSE(f.Label2[LayoutIndex(9, 0)]->Visible());
+    EXPECT_FALSE(f.cellLabels[LayoutIndex(0, 9)]->Visible());
+    EXPECT_FALSE(f.symbolLabels[LayoutIndex(9, 0)]->Visible());
     // Givens in black, the cells to solve in the entered ink.
-    EXPECT_EQ(f.Label2[0]->ForeColor(), 0x000000u);
-    EXPECT_EQ(f.Label2[0]->Caption(), "1");
-    EXPECT_EQ(f.Label2[LayoutIndex(8, 8)]->ForeColor(), 0xC04040u);
-    EXPECT_EQ(f.Label2[LayoutIndex(8, 8)]->Caption(), "");
+    EXPECT_EQ(f.symbolLabels[0]->ForeColor(), 0x000000u);
+    EXPECT_EQ(f.symbolLabels[0]->Caption(), "1");
+    EXPECT_EQ(f.symbolLabels[LayoutIndex(8, 8)]->ForeColor(), 0xC04040u);
+    EXPECT_EQ(f.symbolLabels[LayoutIndex(8, 8)]->Caption(), "");
 }
 
 TEST(Form1Layout, ClassicPitchAtTwelveTwipsPerPixel) {
@@ -69,7 +69,7 @@ TEST(Form1Layout, ClassicPitchAtTwelveTwipsPerPixel) {
     rig->OpenWithGivens(CLASSIC, 30);
     EXPECT_EQ(rig->play.geometry().gridExtent, 7680);
     EXPECT_EQ(rig->play.geometry().pitch, 843);
-    ExpectBox(*rig->play.Label1[LayoutIndex(1, 4)], {960 + 4 * 843 + 48, 960 + 843, 863, 863});
+    ExpectBox(*rig->play.cellLabels[LayoutIndex(1, 4)], {960 + 4 * 843 + 48, 960 + 843, 863, 863});
 }
 
 TEST(Form1Layout, FrameBarsSurroundEveryBox) {
@@ -77,13 +77,13 @@ TEST(Form1Layout, FrameBarsSurroundEveryBox) {
     rig->OpenWithGivens(CLASSIC, 30);
     game::PlayScreen& f = rig->play;
     for (int k = 0; k <= 3; ++k) {
-        ExpectBox(*f.Label1[728 + k], {1140, 1140 + k * (3 * 876 + 60), 4 * 60 + 9 * 876, 60});
-        ExpectBox(*f.Label1[756 + k], {1140 + k * (3 * 876 + 60), 1140, 60, 4 * 60 + 9 * 876});
-        EXPECT_EQ(f.Label1[728 + k]->BackColor(), 0u);
-        EXPECT_TRUE(f.Label1[756 + k]->Visible());
+        ExpectBox(*f.cellLabels[728 + k], {1140, 1140 + k * (3 * 876 + 60), 4 * 60 + 9 * 876, 60});
+        ExpectBox(*f.cellLabels[756 + k], {1140 + k * (3 * 876 + 60), 1140, 60, 4 * 60 + 9 * 876});
+        EXPECT_EQ(f.cellLabels[728 + k]->BackColor(), 0u);
+        EXPECT_TRUE(f.cellLabels[756 + k]->Visible());
     }
-    EXPECT_FALSE(f.Label1[732]->Visible());
-    EXPECT_FALSE(f.Label1[760]->Visible());
+    EXPECT_FALSE(f.cellLabels[732]->Visible());
+    EXPECT_FALSE(f.cellLabels[760]->Visible());
 }
 
 TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
@@ -92,19 +92,19 @@ TEST(Form1Layout, JuniorGridSpansTheSameExtentWithLargerCells) {
     game::PlayScreen& f = rig->play;
     EXPECT_EQ(f.geometry().gridExtent, 8000);
     EXPECT_EQ(f.geometry().pitch, 1985);
-    ExpectBox(*f.Label1[LayoutIndex(3, 3)],
+    ExpectBox(*f.cellLabels[LayoutIndex(3, 3)],
               {1200 + 3 * 1985 + 60, 1200 + 3 * 1985 + 60, 2005, 2005});
     // Its frame is as wide as the classic one, give or take the pitch's rounding.
-    EXPECT_EQ(f.Label1[728]->Width(), 3 * 60 + 4 * 1985);
-    EXPECT_EQ(f.Label1[730]->Top(), 1140 + 2 * (2 * 1985 + 60));
-    EXPECT_FALSE(f.Label1[731]->Visible());
+    EXPECT_EQ(f.cellLabels[728]->Width(), 3 * 60 + 4 * 1985);
+    EXPECT_EQ(f.cellLabels[730]->Top(), 1140 + 2 * (2 * 1985 + 60));
+    EXPECT_FALSE(f.cellLabels[731]->Visible());
     // The used-symbol row: four boxes of 32 pixels, centred in 240.
     for (int i = 0; i < 4; ++i) {
-        ExpectBox(*f.Label1[812 + i], {(729 + 56 + 32 * i) * 15, 580 * 15, 32 * 15, 20 * 15});
-        ExpectBox(*f.Label2[812 + i], {(729 + 56 + 32 * i) * 15, 564 * 15, 32 * 15, 20 * 15});
-        EXPECT_EQ(f.Label2[812 + i]->Caption(), std::to_string(i + 1));
+        ExpectBox(*f.cellLabels[812 + i], {(729 + 56 + 32 * i) * 15, 580 * 15, 32 * 15, 20 * 15});
+        ExpectBox(*f.symbolLabels[812 + i], {(729 + 56 + 32 * i) * 15, 564 * 15, 32 * 15, 20 * 15});
+        EXPECT_EQ(f.symbolLabels[812 + i]->Caption(), std::to_string(i + 1));
     }
-    EXPECT_FALSE(f.Label1[816]->Visible());
+    EXPECT_FALSE(f.cellLabels[816]->Visible());
 }
 
 TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
@@ -112,18 +112,18 @@ TEST(Form1Layout, UsedSymbolRowOfAClassicPuzzleIsNotCapped) {
     rig->OpenWithGivens(CLASSIC, 30);
     game::PlayScreen& f = rig->play;
     for (int i = 0; i < 9; ++i) {
-        ExpectBox(*f.Label1[812 + i], {(729 + 26 * i) * 15, 580 * 15, 26 * 15, 20 * 15});
-        EXPECT_EQ(f.Label1[812 + i]->Alignment(), platform::forms::Alignment::Center);
-        EXPECT_DOUBLE_EQ(f.Label1[812 + i]->FontSize(), 8);
+        ExpectBox(*f.cellLabels[812 + i], {(729 + 26 * i) * 15, 580 * 15, 26 * 15, 20 * 15});
+        EXPECT_EQ(f.cellLabels[812 + i]->Alignment(), platform::forms::Alignment::Center);
+        EXPECT_DOUBLE_EQ(f.cellLabels[812 + i]->FontSize(), 8);
     }
     // The counts of the 30 givens.
     const std::string givens = game::play::test::SolvedGrid(CLASSIC).substr(0, 30);
     for (int v = 1; v <= 9; ++v) {
         const auto count = std::count(givens.begin(), givens.end(), static_cast<char>('0' + v));
-        EXPECT_EQ(f.Label1[811 + v]->Caption(), std::to_string(count));
+        EXPECT_EQ(f.cellLabels[811 + v]->Caption(), std::to_string(count));
     }
-    ExpectBox(*f.Label2[832], {729 * 15, 548 * 15, 239 * 15, 20 * 15});
-    EXPECT_EQ(f.Label2[832]->Caption(), "Numbers used");
+    ExpectBox(*f.symbolLabels[832], {729 * 15, 548 * 15, 239 * 15, 20 * 15});
+    EXPECT_EQ(f.symbolLabels[832]->Caption(), "Numbers used");
 }
 
 TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
@@ -163,9 +163,9 @@ TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
     }
     ExpectBox(f.timetext, {(x0 + 780) * 15, (gridTop + 420) * 15, 128 * 15, 24 * 15});
     EXPECT_EQ(f.timetext.ForeColor(), 0x603020u);
-    ExpectBox(*f.Label2[833], {(x0 + 754) * 15, (gridTop + 442) * 15, 180 * 15, 20 * 15});
-    EXPECT_EQ(f.Label2[833]->Caption(), "Target time: 9:00");
-    EXPECT_EQ(f.Label2[833]->ForeColor(), 0x404040u);
+    ExpectBox(*f.symbolLabels[833], {(x0 + 754) * 15, (gridTop + 442) * 15, 180 * 15, 20 * 15});
+    EXPECT_EQ(f.symbolLabels[833]->Caption(), "Target time: 9:00");
+    EXPECT_EQ(f.symbolLabels[833]->ForeColor(), 0x404040u);
     ExpectBox(f.publisherlogo1, {(x0 + 729) * 15, (top + 604) * 15, 239 * 15, 124 * 15});
     EXPECT_FALSE(f.logopicture.Visible());
     EXPECT_EQ(f.puzzlecomplete.Left(), x0 * 15);
@@ -178,9 +178,9 @@ TEST(Form1Layout, CommandsClockTargetAndLogoInTheDesignArea) {
     EXPECT_TRUE(f.Puzzletitle.Visible());
     ExpectBox(f.inputbox, {-100, 0, 0, 0});
     EXPECT_EQ(f.form().focused(), &f.inputbox);
-    EXPECT_EQ(f.Label1[0]->ToolTipText(), "Right click to reveal pencil marks");
-    EXPECT_EQ(f.Label2[783]->ToolTipText(), "Right click to reveal pencil marks");
-    EXPECT_EQ(f.Label2[784]->ToolTipText(), "");
+    EXPECT_EQ(f.cellLabels[0]->ToolTipText(), "Right click to reveal pencil marks");
+    EXPECT_EQ(f.symbolLabels[783]->ToolTipText(), "Right click to reveal pencil marks");
+    EXPECT_EQ(f.symbolLabels[784]->ToolTipText(), "");
 }
 
 TEST(Form1Layout, TargetTimeCaptions) {
@@ -197,7 +197,7 @@ TEST(Form1Layout, TargetTimeCaptions) {
         const std::string solution = game::play::test::SolvedGrid(JUNIOR);
         rig->Open(JUNIOR, solution, solution.substr(0, 8) + "........", "", 0, game::Level::Easy,
                   c.target);
-        EXPECT_EQ(rig->play.Label2[833]->Caption(), c.caption);
+        EXPECT_EQ(rig->play.symbolLabels[833]->Caption(), c.caption);
     }
 }
 
@@ -205,7 +205,7 @@ TEST(Form1Layout, SmallScreenPutsTheEdgesOffScreen) {
     auto rig = game::play::test::MakeRig();
     rig->screen.SetSize(800, 600);
     rig->OpenWithGivens(CLASSIC, 30);
-    EXPECT_EQ(rig->play.Label1[0]->Left(), (-112 + 80) * 15);
+    EXPECT_EQ(rig->play.cellLabels[0]->Left(), (-112 + 80) * 15);
     EXPECT_EQ(rig->play.Puzzletitle.Top(), -84 * 15);
     EXPECT_EQ(rig->play.Puzzletitle.Width(), 800 * 15);
 }
@@ -227,7 +227,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
           static_cast<platform::forms::Control*>(&f.revealbutton),
           static_cast<platform::forms::Control*>(&f.emailbutton),
           static_cast<platform::forms::Control*>(&f.printbutton),
-          static_cast<platform::forms::Control*>(f.Label2[833])}) {
+          static_cast<platform::forms::Control*>(f.symbolLabels[833])}) {
         EXPECT_FALSE(hidden->Visible()) << hidden->QualifiedName();
         EXPECT_FALSE(hidden->Enabled()) << hidden->QualifiedName();
     }
@@ -238,12 +238,12 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     EXPECT_TRUE(rig->grid.NumbersMode);
     EXPECT_EQ(rig->Cells(), std::string(36, '.'));
     for (int i : {0, LayoutIndex(5, 5)}) {
-        EXPECT_TRUE(f.Label1[i]->Visible());
-        EXPECT_EQ(f.Label2[i]->Caption(), "");
+        EXPECT_TRUE(f.cellLabels[i]->Visible());
+        EXPECT_EQ(f.symbolLabels[i]->Caption(), "");
     }
-    EXPECT_FALSE(f.Label1[LayoutIndex(6, 6)]->Visible());
-    EXPECT_TRUE(f.Label1[731]->Visible());  // three bands of two rows
-    EXPECT_FALSE(f.Label1[759]->Visible()); // two stacks, where the classic grid had three
+    EXPECT_FALSE(f.cellLabels[LayoutIndex(6, 6)]->Visible());
+    EXPECT_TRUE(f.cellLabels[731]->Visible());  // three bands of two rows
+    EXPECT_FALSE(f.cellLabels[759]->Visible()); // two stacks, where the classic grid had three
     EXPECT_EQ(rig->grid.CheckState, game::CHECK_OPEN);
 
     // A puzzle opened afterwards gets every command back.
@@ -251,7 +251,7 @@ TEST(Form1Layout, SolverGridHidesTheTimedCommands) {
     rig->OpenWithGivens(MINI, 10);
     EXPECT_TRUE(f.printbutton.Visible());
     EXPECT_TRUE(f.timetext.Visible());
-    EXPECT_TRUE(f.Label2[833]->Visible());
+    EXPECT_TRUE(f.symbolLabels[833]->Visible());
     EXPECT_EQ(f.newpuzzlebutton.Top(), 80 * 15);
 }
 

@@ -35,7 +35,7 @@ game::NoteMask NotesAt(const game::play::test::PlayRig& rig, int row, int column
 }
 
 std::string PencilAt(const game::play::test::PlayRig& rig, int row, int column) {
-    return rig.play.Label1[LayoutIndex(row, column)]->Caption();
+    return rig.play.cellLabels[LayoutIndex(row, column)]->Caption();
 }
 
 TEST(Form1Notes, CtrlWithASymbolKeyTogglesANoteInAnEmptyCellOnly) {
@@ -191,7 +191,7 @@ TEST(Form1Notes, UndoingAnEntryRestoresTheNotesItRemoved) {
 }
 
 bool PencilBold(const game::play::test::PlayRig& rig, int row, int column) {
-    return rig.play.Label1[LayoutIndex(row, column)]->FontBold();
+    return rig.play.cellLabels[LayoutIndex(row, column)]->FontBold();
 }
 
 // The player's notes are drawn bold, computed marks regular; a cell's notes going leaves its
@@ -217,7 +217,7 @@ TEST(Form1Notes, ClearPencilMarksKeepsTheNotesAndClearMyNotesTakesThemInOneUndoS
     auto rig = JuniorRig();
     Note(*rig, 0, 1, "2");
     Note(*rig, 3, 2, "34");
-    rig->RightClick(*rig->play.Label1[LayoutIndex(1, 0)]);
+    rig->RightClick(*rig->play.cellLabels[LayoutIndex(1, 0)]);
     EXPECT_EQ(PencilAt(*rig, 1, 0), " 2 3");
     // Unanswered, the question keeps its default: No.
     CtrlKey(*rig, platform::forms::KEY_F1 + 7, 0);
@@ -228,7 +228,7 @@ TEST(Form1Notes, ClearPencilMarksKeepsTheNotesAndClearMyNotesTakesThemInOneUndoS
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
     EXPECT_EQ(PencilAt(*rig, 3, 2), " 3 4");
 
-    rig->RightClick(*rig->play.Label1[LayoutIndex(1, 0)]);
+    rig->RightClick(*rig->play.cellLabels[LayoutIndex(1, 0)]);
     rig->ClickAnswering(rig->play.clearnotes, MessageAnswer::No);
     EXPECT_EQ(NotesAt(*rig, 3, 2), 0b1100);
     rig->dialogs.QueueAnswer(MessageAnswer::Yes);

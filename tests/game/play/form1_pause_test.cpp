@@ -55,7 +55,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     EXPECT_EQ(f.pausedpanel.Caption(), "Paused");
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            EXPECT_TRUE(Covers(f.pausedpanel, *f.Label1[LayoutIndex(r, c)])) << r << c;
+            EXPECT_TRUE(Covers(f.pausedpanel, *f.cellLabels[LayoutIndex(r, c)])) << r << c;
         }
     }
     const std::string cells = rig->Cells();
@@ -67,7 +67,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     rig->KeyDown(platform::forms::KEY_ARROW_DOWN);
     platform::forms::KeyDown(rig->form(), '4', platform::forms::CTRL_MASK);
     rig->MoveTo(2, 2);
-    rig->RightClick(*f.Label1[LayoutIndex(1, 0)]);
+    rig->RightClick(*f.cellLabels[LayoutIndex(1, 0)]);
     rig->Click(f.revealbutton);
     rig->Click(f.undobutton);
     rig->Click(f.pencilbutton);
@@ -75,7 +75,7 @@ TEST(Form1Pause, WithTheOptionOnAPauseHidesTheGridAndIgnoresEditsUntilTheClockRu
     EXPECT_EQ(rig->Cells(), cells);
     EXPECT_EQ(rig->grid.Notes, notes);
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 1));
-    EXPECT_EQ(f.Label1[LayoutIndex(1, 0)]->Caption(), "");
+    EXPECT_EQ(f.cellLabels[LayoutIndex(1, 0)]->Caption(), "");
     EXPECT_EQ(f.hintlabel.Caption(), "");
     EXPECT_TRUE(rig->Messages().empty());
     rig->Tick(5);

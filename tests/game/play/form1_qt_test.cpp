@@ -80,12 +80,12 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
 
     game::PlayScreen& f = rig->play;
     // The cursor cell is light blue, an empty cell white, a bar black (in its middle).
-    const QPoint cursor = Centre(*f.Label1[LayoutIndex(4, 4)]) + QPoint(0, 18);
+    const QPoint cursor = Centre(*f.cellLabels[LayoutIndex(4, 4)]) + QPoint(0, 18);
     EXPECT_EQ(shot.pixelColor(cursor), QColor(0x70, 0x70, 0xFF));
-    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[LayoutIndex(7, 7)]) + QPoint(0, 18)),
+    EXPECT_EQ(shot.pixelColor(Centre(*f.cellLabels[LayoutIndex(7, 7)]) + QPoint(0, 18)),
               QColor(255, 255, 255));
-    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[728 + 1])), QColor(0, 0, 0));
-    EXPECT_EQ(shot.pixelColor(Centre(*f.Label1[756 + 2])), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.cellLabels[728 + 1])), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.cellLabels[756 + 2])), QColor(0, 0, 0));
 
     // A given's symbol leaves dark ink inside its label; the entered 5 is drawn in the entered
     // colour (0xC04040 is RGB 64, 64, 192).
@@ -100,10 +100,10 @@ TEST(Form1Window, DrawsTheCursorTheFrameAndTheSymbols) {
         }
         return false;
     };
-    EXPECT_TRUE(inkIn(*f.Label2[0], [](QColor c) { return c.lightness() < 60; }));
-    EXPECT_TRUE(inkIn(*f.Label2[LayoutIndex(8, 8)],
+    EXPECT_TRUE(inkIn(*f.symbolLabels[0], [](QColor c) { return c.lightness() < 60; }));
+    EXPECT_TRUE(inkIn(*f.symbolLabels[LayoutIndex(8, 8)],
                       [](QColor c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; }));
-    EXPECT_EQ(shot.pixelColor(Centre(*f.Label2[LayoutIndex(7, 7)])), QColor(255, 255, 255));
+    EXPECT_EQ(shot.pixelColor(Centre(*f.symbolLabels[LayoutIndex(7, 7)])), QColor(255, 255, 255));
 
     // The command buttons show their faces: coral for leaving, teal for the grid's tools.
     const QColor newPuzzle = shot.pixelColor(Centre(f.newpuzzlebutton) - QPoint(0, 8));
@@ -139,12 +139,12 @@ TEST(Form1Window, NotesTypedWithCtrlAreDrawnAsPencilMarks) {
     window.grab().save(tests::support::KeptPicture("form1_notes.png"));
 
     game::PlayScreen& f = rig->play;
-    EXPECT_EQ(f.Label1[LayoutIndex(4, 4)]->Caption(), " 2 7");
-    EXPECT_EQ(f.Label1[LayoutIndex(6, 1)]->Caption(), " 9");
+    EXPECT_EQ(f.cellLabels[LayoutIndex(4, 4)]->Caption(), " 2 7");
+    EXPECT_EQ(f.cellLabels[LayoutIndex(6, 1)]->Caption(), " 9");
     // Nothing was typed into the cells.
-    EXPECT_EQ(f.Label2[LayoutIndex(4, 4)]->Caption(), "");
+    EXPECT_EQ(f.symbolLabels[LayoutIndex(4, 4)]->Caption(), "");
     // The label drawn over that cell shows the notes (set out in rows, as pencil marks are).
-    const QPoint cell = Centre(*f.Label1[LayoutIndex(4, 4)]);
+    const QPoint cell = Centre(*f.cellLabels[LayoutIndex(4, 4)]);
     const QList<QLabel*> labels = window.clientArea()->findChildren<QLabel*>();
     const bool drawn = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
         return label->geometry().contains(cell) &&
@@ -248,7 +248,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
     const tests::support::TempDir tree;
     auto rig = ClassicOnWideScreen(tree);
     game::PlayScreen& f = rig->play;
-    const platform::forms::Label& cell = *f.Label1[LayoutIndex(8, 8)];
+    const platform::forms::Label& cell = *f.cellLabels[LayoutIndex(8, 8)];
     ASSERT_EQ(cell.Left(), 10878);
     ASSERT_EQ(cell.Top(), 8328);
     ASSERT_EQ(cell.Width(), 896);
@@ -269,7 +269,7 @@ TEST(Form1Window, AScaledWindowDrawsTheDesignAreaByOneFactorCentredAndMapsClicks
         ASSERT_EQ(window.clientArea()->size(), c.client) << size;
         EXPECT_EQ(window.WidgetOf(cell)->geometry(), c.cell) << size;
         EXPECT_EQ(window.WidgetOf(f.publisherlogo1)->geometry(), c.logo) << size;
-        EXPECT_NEAR(window.WidgetOf(*f.Label2[LayoutIndex(8, 8)])->font().pointSizeF(),
+        EXPECT_NEAR(window.WidgetOf(*f.symbolLabels[LayoutIndex(8, 8)])->font().pointSizeF(),
                     c.symbolPoints, 0.01)
             << size;
         // The logo's picture fills its box: scaled to the box's size in screen pixels.
@@ -367,10 +367,10 @@ TEST(Form1Window, AClickOnTheFirstPixelOfACellLandsOnThatCell) {
     rig->screen.SetSize(1365, 768);
     rig->OpenWithGivens(game::play::test::JUNIOR, 4);
     game::PlayScreen& f = rig->play;
-    ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Left(), 9765);
-    ASSERT_EQ(f.Label1[LayoutIndex(3, 3)]->Top(), 7215);
-    ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Left(), 7780);
-    ASSERT_EQ(f.Label1[LayoutIndex(2, 2)]->Width(), 2005);
+    ASSERT_EQ(f.cellLabels[LayoutIndex(3, 3)]->Left(), 9765);
+    ASSERT_EQ(f.cellLabels[LayoutIndex(3, 3)]->Top(), 7215);
+    ASSERT_EQ(f.cellLabels[LayoutIndex(2, 2)]->Left(), 7780);
+    ASSERT_EQ(f.cellLabels[LayoutIndex(2, 2)]->Width(), 2005);
 
     platform::WindowMode mode;
     mode.designArea = QSize(1024, 768);
@@ -420,7 +420,7 @@ TEST(Form1Window, DrawsTheShadesAndTheHint) {
     };
     // Below the centre of a cell, clear of its digit.
     const auto back = [&](const QImage& image, int r, int c) {
-        return image.pixelColor(Centre(*f.Label1[LayoutIndex(r, c)]) + QPoint(0, 18));
+        return image.pixelColor(Centre(*f.cellLabels[LayoutIndex(r, c)]) + QPoint(0, 18));
     };
 
     rig->Click(f.shadeunits);
@@ -480,9 +480,9 @@ TEST(Form1Window, APauseWithTheOptionOnDrawsThePanelOverTheDigits) {
     };
     // Row 0 reads 123456789, all given.
     for (int c = 0; c < 9; ++c) {
-        EXPECT_EQ(darkIn(*f.Label1[LayoutIndex(0, c)]), 0) << c;
+        EXPECT_EQ(darkIn(*f.cellLabels[LayoutIndex(0, c)]), 0) << c;
     }
-    EXPECT_GT(darkIn(*f.Label1[LayoutIndex(4, 4)]), 0);
+    EXPECT_GT(darkIn(*f.cellLabels[LayoutIndex(4, 4)]), 0);
     rig->KeyDown(platform::forms::KEY_F1 + 3);
     window.SyncNow();
     const QImage running = window.clientArea()->grab().toImage();
@@ -499,9 +499,9 @@ TEST(Form1Window, CaptionsAreDrawnInTheScreenFont) {
     window.resize(1024, 768);
     window.SyncNow();
     game::PlayScreen& f = rig->play;
-    const platform::forms::VisualControl* drawn[] = {f.Label2[LayoutIndex(0, 0)],
-                                                     f.Label1[LayoutIndex(1, 1)], &f.Puzzletitle,
-                                                     &f.hintlabel, &f.timetext};
+    const platform::forms::VisualControl* drawn[] = {f.symbolLabels[LayoutIndex(0, 0)],
+                                                     f.cellLabels[LayoutIndex(1, 1)],
+                                                     &f.Puzzletitle, &f.hintlabel, &f.timetext};
     for (const platform::forms::VisualControl* control : drawn) {
         EXPECT_EQ(QFontInfo(window.WidgetOf(*control)->font()).family(), "DejaVu Sans")
             << control->QualifiedName();

@@ -24,7 +24,7 @@ constexpr int REACH = 8;
 int SeenLabelAt(const platform::QtFormWindow& window, game::PlayScreen& play, QPoint pixel) {
     int seen = -1;
     for (int index : game::play::test::GridLabels()) {
-        if (window.WidgetOf(*play.Label1[index])->geometry().contains(pixel)) {
+        if (window.WidgetOf(*play.cellLabels[index])->geometry().contains(pixel)) {
             seen = index;
         }
     }
@@ -51,8 +51,8 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
 
         std::set<int> columns, rows;
         for (int i = 0; i < 9; ++i) {
-            const QRect column = window.WidgetOf(*f.Label1[LayoutIndex(0, i)])->geometry();
-            const QRect row = window.WidgetOf(*f.Label1[LayoutIndex(i, 0)])->geometry();
+            const QRect column = window.WidgetOf(*f.cellLabels[LayoutIndex(0, i)])->geometry();
+            const QRect row = window.WidgetOf(*f.cellLabels[LayoutIndex(i, 0)])->geometry();
             for (int d = -REACH; d <= REACH; ++d) {
                 columns.insert({column.left() + d, column.right() + 1 + d});
                 rows.insert({row.top() + d, row.bottom() + 1 + d});
@@ -61,7 +61,7 @@ TEST(GridClickWindow, EveryBorderPixelGoesToTheCellSeenThere) {
         std::vector<game::play::test::SweepPoint> points;
         for (int i = 0; i < 9; ++i) {
             const QPoint middle =
-                window.WidgetOf(*f.Label1[LayoutIndex(i, i)])->geometry().center();
+                window.WidgetOf(*f.cellLabels[LayoutIndex(i, i)])->geometry().center();
             for (int x : columns) {
                 points.push_back({x, middle.y(), LayoutIndex((i + 4) % 9, 0)});
             }

@@ -16,7 +16,7 @@ using game::LayoutIndex;
 int SeenLabelAt(game::PlayScreen& play, int x, int y) {
     int seen = -1;
     for (int index : game::play::test::GridLabels()) {
-        if (play.Label1[index]->Contains(x, y)) {
+        if (play.cellLabels[index]->Contains(x, y)) {
             seen = index;
         }
     }
@@ -60,8 +60,10 @@ TEST(GridClick, TheLeftNeighboursSymbolDoesNotTakeAClickOnTheCell) {
     auto rig = game::play::test::MakeRig();
     rig->OpenWithGivens(game::play::test::CLASSIC, 30);
     game::PlayScreen& f = rig->play;
-    ASSERT_EQ(f.Label1[LayoutIndex(0, 1)]->Left(), 2076);
-    ASSERT_EQ(f.Label2[LayoutIndex(0, 0)]->Left() + f.Label2[LayoutIndex(0, 0)]->Width(), 2149);
+    ASSERT_EQ(f.cellLabels[LayoutIndex(0, 1)]->Left(), 2076);
+    ASSERT_EQ(f.symbolLabels[LayoutIndex(0, 0)]->Left() +
+                  f.symbolLabels[LayoutIndex(0, 0)]->Width(),
+              2149);
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2100, 1200 + 438);
     EXPECT_EQ(rig->play.labels().CursorLabel, LayoutIndex(0, 1));
     platform::forms::ClickAt(rig->form(), platform::forms::LEFT_BUTTON, 2075, 1200 + 438);

@@ -51,9 +51,9 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
     platform::forms::KeyDown(rig->form(), '9', platform::forms::CTRL_MASK);
     rig->MoveTo(0, 0);
     game::PlayScreen& f = rig->play;
-    ASSERT_EQ(f.Label1[LayoutIndex(7, 4)]->Caption(), " 7");
-    ASSERT_EQ(f.Label1[LayoutIndex(7, 6)]->Caption(), " 1 9");
-    ASSERT_EQ(f.Label1[LayoutIndex(7, 0)]->Caption(), " 6 9");
+    ASSERT_EQ(f.cellLabels[LayoutIndex(7, 4)]->Caption(), " 7");
+    ASSERT_EQ(f.cellLabels[LayoutIndex(7, 6)]->Caption(), " 1 9");
+    ASSERT_EQ(f.cellLabels[LayoutIndex(7, 0)]->Caption(), " 6 9");
 
     platform::WindowMode mode;
     mode.designArea = QSize(1024, 768);
@@ -69,7 +69,7 @@ TEST(NotesLook, NotesStandInTheCornerAndMarksInTheMiddle) {
             QString::fromStdString("notes-beside-marks-" + size + ".png")));
         const QImage shot = window.clientArea()->grab().toImage();
         const auto cell = [&](int r, int c) {
-            return window.WidgetOf(*f.Label1[LayoutIndex(r, c)])->geometry();
+            return window.WidgetOf(*f.cellLabels[LayoutIndex(r, c)])->geometry();
         };
         // The single note: in the top-left part, not in the middle.
         EXPECT_TRUE(InkIn(shot, Part(cell(7, 4), 0, 0))) << size;

@@ -117,7 +117,7 @@ struct PlayRig {
             platform::forms::TickTimers(form());
         }
     }
-    void MoveTo(int row, int column) { Click(*play.Label1[game::LayoutIndex(row, column)]); }
+    void MoveTo(int row, int column) { Click(*play.cellLabels[game::LayoutIndex(row, column)]); }
     void TypeAt(int row, int column, int keyAscii) {
         MoveTo(row, column);
         Press(keyAscii);

@@ -63,7 +63,7 @@ std::vector<int> Shaded(game::play::test::PlayRig& rig) {
     std::vector<int> cells;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            if (rig.play.Label1[LayoutIndex(r, c)]->BackColor() == game::HINT_SHADE) {
+            if (rig.play.cellLabels[LayoutIndex(r, c)]->BackColor() == game::HINT_SHADE) {
                 cells.push_back(LayoutIndex(r, c));
             }
         }
