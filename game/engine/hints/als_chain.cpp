@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t MIN_SETS = 4;
 // Longer chains, or more cells, make steps a player can hardly follow, and the search slow.
 constexpr std::size_t MAX_SETS = 5;
-constexpr std::size_t MAX_CHAIN_CELLS = 8;
+constexpr std::size_t MAX_CHAIN_CELLS = 7;
 
 // Chains grown set by set from each set in turn, depth first, links in the order of the sets and
 // values ascending; a chain is kept when it has fewer cells than the one kept before.

@@ -220,18 +220,18 @@ std::string AlsChainReason(const ReasonInput& input) {
     const Step& step = input.step;
     const std::vector<std::vector<int>> sets = SetsOf(step);
     const std::string z = ValueList(RemovedValues(step), input.numbersMode);
-    const std::string first = SetCells(geometry, sets.front(), step.units.front());
-    const std::string last = SetCells(geometry, sets.back(), step.units.back());
-    std::vector<std::string> between;
+    std::vector<std::string> next;
     for (std::size_t i = 1; i < step.linkValues.size(); ++i) {
-        between.push_back(SymbolName(step.linkValues[i], input.numbersMode));
+        next.push_back(SymbolName(step.linkValues[i], input.numbersMode));
     }
-    // The sets between and the values they hold are left to the shading and the notes: naming
+    // The sets between the ends and their values are left to the shading and the notes: naming
     // them would take the sentence past three lines.
-    return "Unless " + first + " or " + last + (sets.back().size() == 1 ? " holds " : " hold ") +
-           z + ", the first holds " + SymbolName(step.linkValues.front(), input.numbersMode) +
-           ", the sets between " + JoinedList(between, " then ") +
-           ", leaving the last too few values: " + BriefRemoval(input, "see all their " + z + "s");
+    return "Unless " + SetCells(geometry, sets.front(), step.units.front()) + " or " +
+           SetCells(geometry, sets.back(), step.units.back()) +
+           (sets.back().size() == 1 ? " holds " : " hold ") + z + ", the first holds " +
+           SymbolName(step.linkValues.front(), input.numbersMode) + ", the next " +
+           JoinedList(next, " then ") +
+           ", and the last is short: " + BriefRemoval(input, "see their " + z + "s");
 }
 
 // What every branch of a cell or unit forcing chain leads to, for TellChain: "row 7, column 7 would

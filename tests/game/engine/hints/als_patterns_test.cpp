@@ -222,9 +222,8 @@ const PatternCase ALS_CHAIN_CASES[] = {
      {0, 3, 13, 12, 16, 17, 53},
      {0, 19, 1, 17},
      {{8, Set({7})}},
-     "Unless row 1, column 1 or column 9, rows 2 and 6 hold 7, the first holds 1, the sets between "
-     "2 then 4, leaving the last too few values: 7 can be removed from row 1, column 9 (ALS "
-     "chain).",
+     "Unless row 1, column 1 or column 9, rows 2 and 6 hold 7, the first holds 1, the next 2 then "
+     "4, and the last is short: 7 can be removed from row 1, column 9 (ALS chain).",
      "Look at the sets of cells that hold one symbol more than they are many: an ALS chain."},
     // D joined to C by 2 (r1c8 {2,6,7}), as C is to B: C without 2 holds 4 and 5, which leaves D
     // its 2 and 6 and no 7 (r0c0 1, r0c3 2, r1c4 3, r1c3 4, r1c7 5, r1c8 2, r5c8 6), and r0c8 may
