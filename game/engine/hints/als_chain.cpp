@@ -20,7 +20,7 @@ class ChainSearch {
   public:
     ChainSearch(const Board& board, const std::vector<AlmostLockedSet>& sets)
         : board_(board), sets_(sets) {
-        // Two neighbours have cells of their own, one each at least, in the shortest chain.
+        // Two linked sets leave a cell at least to each of the other sets of the shortest chain.
         for (const AlmostLockedSet& set : sets) {
             links_.push_back(RestrictedLinks(board, sets, set, MAX_CHAIN_CELLS - (MIN_SETS - 2)));
         }
