@@ -90,6 +90,7 @@ bool IsChain(Technique technique) {
     case Technique::SueDeCoq:
     case Technique::AlsXz:
     case Technique::AlsXyWing:
+    case Technique::AlsChain:
     case Technique::AlternatingChain:
     case Technique::GroupedAlternatingChain:
     case Technique::ForcingChain:

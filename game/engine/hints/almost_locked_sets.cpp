@@ -88,6 +88,21 @@ ValueSet RestrictedCommon(const Board& board, const AlmostLockedSet& a, const Al
     return restricted;
 }
 
+std::vector<RestrictedLink> RestrictedLinks(const Board& board,
+                                            const std::vector<AlmostLockedSet>& sets,
+                                            const AlmostLockedSet& set, std::size_t maxCells) {
+    std::vector<RestrictedLink> links;
+    for (const AlmostLockedSet& other : sets) {
+        if (&other == &set || set.cells.size() + other.cells.size() > maxCells) {
+            continue;
+        }
+        if (const ValueSet restricted = RestrictedCommon(board, set, other)) {
+            links.push_back({&other, restricted});
+        }
+    }
+    return links;
+}
+
 std::vector<Elimination>
 SeeingEveryPlace(const Board& board, const std::vector<const AlmostLockedSet*>& sets, int value) {
     const GridGeometry& geometry = board.geometry();

@@ -1,5 +1,6 @@
-// Almost locked sets, found once for the patterns built on them (ALS-XZ, ALS-XY-wing, Sue de
-// Coq): cells of one unit holding one candidate more than they are many, and how two of them meet.
+// Almost locked sets, found once for the patterns built on them (ALS-XZ, ALS-XY-wing, ALS chain,
+// Sue de Coq): cells of one unit holding one candidate more than they are many, and how two of them
+// meet.
 #pragma once
 
 #include "game/engine/hints/board.h"
@@ -31,6 +32,18 @@ bool SharesACell(const AlmostLockedSet& a, const AlmostLockedSet& b);
 // The values of both sets, which share no cell, whose every place in one sees every place in the
 // other: such a value is in one of the two at most.
 ValueSet RestrictedCommon(const Board& board, const AlmostLockedSet& a, const AlmostLockedSet& b);
+
+// A set joined to another by its restricted common values.
+struct RestrictedLink {
+    const AlmostLockedSet* set;
+    ValueSet restricted;
+};
+
+// Every set of `sets` joined to `set` by a restricted common value, the two of at most `maxCells`
+// cells between them, in the order of `sets`.
+std::vector<RestrictedLink> RestrictedLinks(const Board& board,
+                                            const std::vector<AlmostLockedSet>& sets,
+                                            const AlmostLockedSet& set, std::size_t maxCells);
 
 // Where `value` lies in one of the sets at least: it leaves every other cell that sees all its
 // places in them, in reading order.

@@ -9,14 +9,9 @@ namespace {
 // Three sets of more cells take more words than a hint below the grid has room for.
 constexpr std::size_t MAX_WING_CELLS = 5;
 
-struct Neighbour {
-    const AlmostLockedSet* set;
-    ValueSet restricted;
-};
-
 // The first x, y and z (ascending) that make the wing remove something, A told first.
-std::optional<Step> Wing(const Board& board, const AlmostLockedSet& pivot, const Neighbour& a,
-                         const Neighbour& b) {
+std::optional<Step> Wing(const Board& board, const AlmostLockedSet& pivot, const RestrictedLink& a,
+                         const RestrictedLink& b) {
     const int size = board.geometry().size();
     const ValueSet zs = a.set->values & b.set->values;
     for (int x = 1; x <= size; ++x) {
@@ -63,15 +58,9 @@ std::optional<Step> FindAlsXyWing(const Board& board) {
     const std::vector<AlmostLockedSet> sets = AlmostLockedSets(board);
     std::optional<Step> best;
     for (const AlmostLockedSet& pivot : sets) {
-        std::vector<Neighbour> neighbours;
-        for (const AlmostLockedSet& set : sets) {
-            if (&set == &pivot || pivot.cells.size() + set.cells.size() >= MAX_WING_CELLS) {
-                continue;
-            }
-            if (const ValueSet restricted = RestrictedCommon(board, pivot, set)) {
-                neighbours.push_back({&set, restricted});
-            }
-        }
+        // The third set has a cell at least.
+        const std::vector<RestrictedLink> neighbours =
+            RestrictedLinks(board, sets, pivot, MAX_WING_CELLS - 1);
         for (std::size_t i = 0; i < neighbours.size(); ++i) {
             for (std::size_t j = i + 1; j < neighbours.size(); ++j) {
                 const AlmostLockedSet& a = *neighbours[i].set;

@@ -50,6 +50,7 @@ enum class Technique : std::uint8_t {
     SueDeCoq, // cells where a line crosses a box, their values split between two almost locked sets
     AlsXz,    // two almost locked sets joined by a value only one of them can hold
     AlsXyWing, // two almost locked sets, each joined to a third by such a value
+    AlsChain,  // four or five almost locked sets, each joined to the next by such a value
     AlternatingChain,
     GroupedAlternatingChain, // an alternating chain whose nodes may be groups of cells in a box
     ForcingChain,
@@ -95,6 +96,8 @@ struct Step {
     // For a step on sets of cells (almost locked sets): how many baseCells make each set, in
     // order, the sets' units in `units`.
     std::vector<std::size_t> setSizes;
+    // For a chain of almost locked sets: the value joining each set to the next, in order.
+    std::vector<int> linkValues;
 };
 
 } // namespace game::inline engine::inline hints

@@ -103,6 +103,8 @@ constexpr std::array TABLE = {
     TechniqueRow{AlsXz, "ALS-XZ", 3, FindAlsXz, Full, AlsXzReason, AlmostLockedSetNudge},
     TechniqueRow{AlsXyWing, "ALS-XY-wing", 3, FindAlsXyWing, Full, AlsXyWingReason,
                  AlmostLockedSetNudge},
+    TechniqueRow{AlsChain, "ALS chain", 3, FindAlsChain, Full, AlsChainReason,
+                 AlmostLockedSetNudge},
     TechniqueRow{AlternatingChain, "alternating inference chain", 3, FindAlternatingChain, Full,
                  ChainReason, AlternatingChainNudge},
     TechniqueRow{GroupedAlternatingChain, "grouped inference chain", 3, FindGroupedAlternatingChain,

@@ -55,6 +55,9 @@ std::optional<Step> FindSueDeCoq(const Board& board);
 std::optional<Step> FindAlsXz(const Board& board);
 // Three almost locked sets, one joined to both others (ALS-XY-wing), the fewest cells first.
 std::optional<Step> FindAlsXyWing(const Board& board);
+// Four or five almost locked sets, each joined to the next, the ends sharing a value (ALS chain),
+// the fewest cells first.
+std::optional<Step> FindAlsChain(const Board& board);
 // The shortest alternating inference chain over candidates (strong links through two-value cells
 // and two-place units) that removes a candidate.
 std::optional<Step> FindAlternatingChain(const Board& board);

@@ -98,6 +98,9 @@ const char* const LONGEST[] = {
     "row "
     "1, column 5 needs: 2 can be removed from the 4 shaded cells that see all their 2s "
     "(ALS-XY-wing).",
+    "Unless column 7, rows 1, 7 and 8 or column 9, rows 5 and 6 hold 4, the first holds 6, the "
+    "next 7 then 5, and the last is short: 4 can be removed from row 6, column 7 and row 9, column "
+    "9 (ALS chain).",
 };
 
 struct ScreenCase {

@@ -1,6 +1,6 @@
 // The reasons of the steps that rest on the puzzle having one answer (unique rectangle, BUG+1), of
-// the steps on almost locked sets (Sue de Coq, ALS-XZ), of the cell and unit forcing chains and of
-// the search of a branch.
+// the steps on almost locked sets (Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chain), of the cell and
+// unit forcing chains and of the search of a branch.
 #include "game/engine/hints/words/hint_words.h"
 #include "game/engine/hints/words/step_reasons.h"
 
@@ -212,6 +212,26 @@ std::string AlsXyWingReason(const ReasonInput& input) {
            z + ", they take the " + ValueList(joining, input.numbersMode) + " that " + named(0) +
            (sets[0].size() == 1 ? " needs: " : " need: ") +
            BriefRemoval(input, "see all their " + z + "s");
+}
+
+// Sets in the chain's order, from the end whose first cell comes first in reading order.
+std::string AlsChainReason(const ReasonInput& input) {
+    const GridGeometry& geometry = input.board.geometry();
+    const Step& step = input.step;
+    const std::vector<std::vector<int>> sets = SetsOf(step);
+    const std::string z = ValueList(RemovedValues(step), input.numbersMode);
+    std::vector<std::string> next;
+    for (std::size_t i = 1; i < step.linkValues.size(); ++i) {
+        next.push_back(SymbolName(step.linkValues[i], input.numbersMode));
+    }
+    // The sets between the ends and their values are left to the shading and the notes: naming
+    // them would take the sentence past three lines.
+    return "Unless " + SetCells(geometry, sets.front(), step.units.front()) + " or " +
+           SetCells(geometry, sets.back(), step.units.back()) +
+           (sets.back().size() == 1 ? " holds " : " hold ") + z + ", the first holds " +
+           SymbolName(step.linkValues.front(), input.numbersMode) + ", the next " +
+           JoinedList(next, " then ") +
+           ", and the last is short: " + BriefRemoval(input, "see their " + z + "s");
 }
 
 // What every branch of a cell or unit forcing chain leads to, for TellChain: "row 7, column 7 would

@@ -55,8 +55,8 @@ std::string FinnedFishReason(const ReasonInput& input);
 std::string WWingReason(const ReasonInput& input);
 // Every step told as a chain (TellChain): its summary, with its drawing and walk in `chain`.
 std::string ChainReason(const ReasonInput& input);
-// Unique rectangle, BUG+1, Sue de Coq, ALS-XZ, ALS-XY-wing, the cell and unit forcing chains and
-// the search of a branch, in late_step_reasons.cpp.
+// Unique rectangle, BUG+1, Sue de Coq, ALS-XZ, ALS-XY-wing, ALS chain, the cell and unit forcing
+// chains and the search of a branch, in late_step_reasons.cpp.
 std::string UniqueRectangleReason(const ReasonInput& input);
 std::string UniqueRectangleType2Reason(const ReasonInput& input);
 std::string UniqueRectangleType3Reason(const ReasonInput& input);
@@ -66,6 +66,7 @@ std::string BugPlusOneReason(const ReasonInput& input);
 std::string SueDeCoqReason(const ReasonInput& input);
 std::string AlsXzReason(const ReasonInput& input);
 std::string AlsXyWingReason(const ReasonInput& input);
+std::string AlsChainReason(const ReasonInput& input);
 // The cell and unit forcing chains, told as chains (TellChain) with the conclusion they share.
 std::string ForcingSetReason(const ReasonInput& input);
 std::string BranchSearchReason(const ReasonInput& input);

@@ -194,4 +194,66 @@ TEST_P(AlsXyWing, OneOfTwoSetsJoinedToAPivotHoldsTheValueTheyShare) {
 
 INSTANTIATE_TEST_SUITE_P(Wings, AlsXyWing, testing::ValuesIn(ALS_XY_WING_CASES), Name);
 
+// ---- ALS chain ---------------------------------------------------------------------------------
+
+// A = r0c0 {1,7}; B = box 1's r0c3 {1,2,3} and r1c4 {2,3}; C = row 1's r1c3 {2,4,5} and r1c7
+// {4,5}; D = column 8's r1c8 {4,6,7} and r5c8 {6,7}. A's 1 sees B's (row 0); B's 2s both see C's,
+// r1c3 (box 1 and column 3, row 1); C's 4s both see D's, r1c8 (row 1). Were neither A nor D 7, A
+// would be 1, B without it 2 and 3, C without 2 4 and 5, and D, without 4 or 7, would have only 6
+// for two cells. So 7 leaves r0c8, the one cell that sees r0c0 and both of D's 7s (those two only
+// share column 8, which meets row 0 there).
+// No two linked sets lie in one unit, so no two merge into a set of their own: the only other sets
+// are r1c4, r1c7 and r5c8 alone and row 1's r1c3, r1c4 and r1c7, each sharing a cell with B, C or
+// D and joined to C or D at most, so A-B-C-D is the only chain of four; no pivot is joined to two
+// sets sharing a value (no ALS-XY-wing), no two sets to each other by two values (no ALS-XZ).
+const std::vector<Narrowing> CHAIN = {
+    {0, 0, Set({1, 7})}, {0, 3, Set({1, 2, 3})}, {1, 4, Set({2, 3})}, {1, 3, Set({2, 4, 5})},
+    {1, 7, Set({4, 5})}, {1, 8, Set({4, 6, 7})}, {5, 8, Set({6, 7})}};
+
+// The chain with other cells in place of A and of D's first cell.
+std::vector<Narrowing> ChainWith(Narrowing a, Narrowing dFirst) {
+    return {a, CHAIN[1], CHAIN[2], CHAIN[3], CHAIN[4], dFirst, CHAIN[6]};
+}
+
+const PatternCase ALS_CHAIN_CASES[] = {
+    // Sets A, B, C, D; units: row 0, box 1, row 1, column 8.
+    {"FourSets",
+     CHAIN,
+     {0, 3, 13, 12, 16, 17, 53},
+     {0, 19, 1, 17},
+     {{8, Set({7})}},
+     "Unless row 1, column 1 or column 9, rows 2 and 6 hold 7, the first holds 1, the next 2 then "
+     "4, and the last is short: 7 can be removed from row 1, column 9 (ALS chain).",
+     "Look at the sets of cells that hold one symbol more than they are many: an ALS chain."},
+    // D joined to C by 2 (r1c8 {2,6,7}), as C is to B: C without 2 holds 4 and 5, which leaves D
+    // its 2 and 6 and no 7 (r0c0 1, r0c3 2, r1c4 3, r1c3 4, r1c7 5, r1c8 2, r5c8 6), and r0c8 may
+    // be 7.
+    {"TwoLinksRunningOnByOneValue", ChainWith(CHAIN[0], {1, 8, Set({2, 6, 7})}), {}, {}, {}, ""},
+    // A moved to r5c3 {1,7} (its 1 seeing r0c3 in column 3): no cell but r5c8 itself sees r5c3
+    // and both of D's 7s. A and r5c8 now share row 5, but the chains through that link end in C
+    // or share r5c8 with D.
+    {"NoCellSeesEveryPlaceOfTheValue", ChainWith({5, 3, Set({1, 7})}, CHAIN[5]), {}, {}, {}, ""},
+};
+
+class AlsChain : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(AlsChain, OneEndOfSetsJoinedOneToTheNextHoldsTheValueTheyShare) {
+    ExpectStep(GetParam(), Technique::AlsChain, FindAlsChain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AlsChain, testing::ValuesIn(ALS_CHAIN_CASES), Name);
+
+// The hint shades the chain's sets and the cell that loses 7, and writes 7 out of it.
+TEST(AlsChain, ShadesTheSetsAndTheCellThatLosesTheValue) {
+    const Board board = Narrowed(Geometry9(), CHAIN);
+    const std::optional<Step> step = FindAlsChain(board);
+    ASSERT_TRUE(step.has_value());
+    const Hint hint = HintOfStep(board, *step, true);
+    EXPECT_EQ(hint.Cells, (std::vector<int>{0, 3, 8, 12, 13, 16, 17, 53}));
+    ASSERT_EQ(hint.Changes.size(), 1u);
+    EXPECT_EQ(hint.Changes[0].Cell, 8);
+    EXPECT_EQ(hint.Changes[0].Removed, Set({7}));
+    EXPECT_TRUE(hint.Walk.empty());
+}
+
 } // namespace
