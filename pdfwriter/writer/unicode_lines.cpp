@@ -14,10 +14,10 @@ namespace pdfwriter::inline writer {
 
 namespace {
 
-// `glyphs`, shaped from `bytes` alone in `run`, as a word the line may take, or nothing when the
-// line must be shaped whole: a glyph missing or raised, or a first glyph that does not start
-// the word (a character HarfBuzz removes, whose bytes would go to the word before).
-std::optional<ShownWord> Kept(std::vector<ShapedGlyph> glyphs, std::string_view bytes,
+// `glyphs`, shaped from `bytes` alone in `run`, given their text, and what the word measures; or
+// nothing when the line must be shaped whole: a glyph missing or raised, or a first glyph that
+// does not start the word (a character HarfBuzz removes, whose bytes would go to the word before).
+std::optional<ShownWord> Kept(std::vector<ShapedGlyph>& glyphs, std::string_view bytes,
                               const TextRun& run) {
     if (glyphs.empty() || glyphs.front().cluster != 0) {
         return std::nullopt;
@@ -34,99 +34,122 @@ std::optional<ShownWord> Kept(std::vector<ShapedGlyph> glyphs, std::string_view 
         word.spaces += g.space;
     }
     word.glyphCount = static_cast<int>(glyphs.size());
-    word.glyphs = std::move(glyphs);
     return word;
+}
+
+// The words of `run` and the spaces between them, as TextShaper::ShapeWords takes them, added to
+// `line`, each found in the font's table or shaped alone and kept there. False when one of them
+// must be shaped with the line.
+bool TakeWords(FontRecord& font, std::string_view text, const TextRun& run, WordLine& line) {
+    ShownWords& shown = font.shownWords;
+    for (size_t begin = run.begin, end = begin; begin < run.end; begin = end) {
+        const bool space = text[begin] == ' ';
+        while (end < run.end && (text[end] == ' ') == space) {
+            ++end;
+        }
+        const std::string_view bytes = text.substr(begin, end - begin);
+        const WordKey key = ShownWords::Key(run.script, run.level, bytes);
+        int32_t index = shown.Find(key);
+        if (index < 0) {
+            const std::vector<ShapedGlyph>* shaped = font.shaper->WordGlyphs(bytes, run);
+            if (!shaped) {
+                return false;
+            }
+            std::vector<ShapedGlyph> glyphs = *shaped;
+            const std::optional<ShownWord> kept = Kept(glyphs, bytes, run);
+            if (!kept) {
+                return false;
+            }
+            index = shown.Add(key, *kept, std::move(glyphs));
+        }
+        const ShownWord& word = shown[index];
+        line.words.push_back(index);
+        line.measure.units += static_cast<double>(word.units);
+        line.measure.glyphs += word.glyphCount;
+        line.measure.spaces += word.spaces;
+    }
+    return true;
 }
 
 // The word's glyphs given CIDs, and its codes written as GlyphArray writes them between its first
 // glyph's offset and its last glyph's adjustment, spaces not widened. A word of spaces keeps its
 // glyphs and their CIDs too, for lines with word spacing. False when the font has no room for
 // more CIDs.
-bool Code(FontRecord& font, ShownWord& word, std::string_view bytes) {
-    word.cids.clear();
-    for (const ShapedGlyph& g : word.glyphs) {
+bool Code(FontRecord& font, int32_t index) {
+    ShownWords& shown = font.shownWords;
+    WordGlyphs& kept = shown.Glyphs(index);
+    const std::string_view bytes = shown.Bytes(index);
+    kept.cids.clear();
+    for (const ShapedGlyph& g : kept.glyphs) {
         const auto cid = CidFor(font, g.glyph, bytes.substr(g.begin, g.end - g.begin));
         if (!cid) {
             return false;
         }
-        word.cids.push_back(*cid);
+        kept.cids.push_back(*cid);
     }
-    std::string shown;
-    GlyphArray array(shown);
-    const size_t last = word.glyphs.size() - 1;
+    std::string codes;
+    GlyphArray array(codes);
+    const size_t last = kept.glyphs.size() - 1;
     for (size_t i = 0; i <= last; ++i) {
-        const ShapedGlyph& g = word.glyphs[i];
+        const ShapedGlyph& g = kept.glyphs[i];
         array.Move(i == 0 ? 0 : g.xOffset);
-        array.Code(word.cids[i]);
+        array.Code(kept.cids[i]);
         array.Move(i == last ? 0 : g.adjust - g.xOffset);
     }
     // Past the array's and the string's opening.
-    word.codes = shown.substr(2);
-    word.lead = word.glyphs.front().xOffset;
-    word.trail = word.glyphs.back().adjust - word.glyphs.back().xOffset;
-    if (word.spaces == 0) {
-        word.glyphs = {};
-        word.cids = {};
+    shown.SetCodes(index, std::string_view(codes).substr(2), kept.glyphs.front().xOffset,
+                   kept.glyphs.back().adjust - kept.glyphs.back().xOffset);
+    if (shown[index].spaces == 0) {
+        kept = {};
     }
-    word.coded = true;
     return true;
 }
 
 } // namespace
 
-std::optional<WordLine> DocumentWriter::PrepareLine(int fontId, std::string_view text) const {
-    if (!IsUnicodeFont(fontId) || FirstInvalidByte(text)) {
-        return std::nullopt;
+bool DocumentWriter::PrepareLine(int fontId, std::string_view text, WordLine& line) const {
+    if (!IsUnicodeFont(fontId)) {
+        return false;
     }
     FontRecord& font = state_->fonts[fontId];
     ShownWords& shown = font.shownWords;
     if (shown.size() >= ShownWords::MOST) {
         shown.Clear();
     }
-    WordLine line;
     line.fontId = fontId;
+    line.words.clear();
+    line.measure = {};
+    line.generation = shown.Generation();
+    // 7-bit text is valid UTF-8 and one run, found in one pass.
+    if (const std::optional<TextRun> ascii = AsciiRun(text)) {
+        return TakeWords(font, text, *ascii, line);
+    }
+    if (FirstInvalidByte(text)) {
+        return false;
+    }
     for (const TextRun& run : SplitIntoRuns(text).runs) {
-        if (run.level % 2 == 1) {
-            return std::nullopt;
-        }
-        // Words and the spaces between them, as TextShaper::ShapeWords takes them.
-        for (size_t begin = run.begin, end = begin; begin < run.end; begin = end) {
-            const bool space = text[begin] == ' ';
-            while (end < run.end && (text[end] == ' ') == space) {
-                ++end;
-            }
-            const std::string_view bytes = text.substr(begin, end - begin);
-            int32_t index = shown.Find(run.script, run.level, bytes);
-            if (index < 0) {
-                const std::vector<ShapedGlyph>* glyphs = font.shaper->WordGlyphs(bytes, run);
-                std::optional<ShownWord> kept;
-                if (glyphs) {
-                    kept = Kept(*glyphs, bytes, run);
-                }
-                if (!kept) {
-                    return std::nullopt;
-                }
-                index = shown.Add(run.script, run.level, bytes, std::move(*kept));
-            }
-            const ShownWord& word = shown[index];
-            line.words.push_back(index);
-            line.measure.units += static_cast<double>(word.units);
-            line.measure.glyphs += word.glyphCount;
-            line.measure.spaces += word.spaces;
+        if (run.level % 2 == 1 || !TakeWords(font, text, run, line)) {
+            return false;
         }
     }
-    return line;
+    return true;
 }
 
 bool DocumentWriter::ShowLine(float x, float y, const WordLine& line) {
-    if (!ShowsUnicode(line.fontId, x, y) || line.words.empty()) {
+    if (!ShowsUnicode(line.fontId, x, y)) {
         return true;
     }
     DocumentState& doc = *state_;
     FontRecord& font = doc.fonts[line.fontId];
     ShownWords& shown = font.shownWords;
+    if (line.generation != shown.Generation()) {
+        return doc.Refuse("the font let go of the line's words since it was prepared");
+    }
+    if (line.words.empty()) {
+        return true;
+    }
     for (int32_t index : line.words) {
-        if (!shown[index].coded && !Code(font, shown[index], shown.Bytes(index))) {
+        if (!shown[index].coded && !Code(font, index)) {
             return doc.Refuse("the font has no room for more glyphs");
         }
     }
@@ -140,11 +163,12 @@ bool DocumentWriter::ShowLine(float x, float y, const WordLine& line) {
         // Without word spacing a space moves by whole thousandths, as written in its codes.
         if (word.spaces == 0 || spaceMove == 0) {
             array.Move(word.lead);
-            array.Codes(word.codes);
+            array.Codes(shown.Codes(index));
             array.Move(word.trail);
         } else {
-            for (size_t i = 0; i < word.glyphs.size(); ++i) {
-                array.Glyph(word.cids[i], word.glyphs[i], spaceMove);
+            const WordGlyphs& kept = shown.Glyphs(index);
+            for (size_t i = 0; i < kept.glyphs.size(); ++i) {
+                array.Glyph(kept.cids[i], kept.glyphs[i], spaceMove);
             }
         }
     }
