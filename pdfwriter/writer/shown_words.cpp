@@ -90,12 +90,10 @@ int32_t ShownWords::Add(const WordKey& key, const ShownWord& word,
     return index;
 }
 
-void ShownWords::SetCodes(int32_t index, std::string_view codes, int lead, int trail) {
+void ShownWords::SetCodes(int32_t index, std::string_view codes) {
     ShownWord& word = words_[static_cast<size_t>(index)];
     word.codesAt = codes_.size();
     word.codesSize = codes.size();
-    word.lead = lead;
-    word.trail = trail;
     word.coded = true;
     codes_ += codes;
 }

@@ -13,27 +13,33 @@
 
 namespace pdfwriter::inline writer {
 
-// One word (or the spaces between two) as shaped alone, in thousandths of the font size: what a
-// line reads of it to be measured and written, small so that a line's words are read from few
-// cache lines.
+// A word with the spaces after it (or spaces alone, at the start of a run) as its word and its
+// spaces each shaped alone, in thousandths of the font size: what a line reads of it to be
+// measured and written, small so that a line's words are read from few cache lines.
 struct ShownWord {
     // Its bytes within the table's, the first eight of them (WordKey::head), and the script and
     // direction that find it.
     size_t bytesAt = 0, bytesSize = 0;
     uint64_t head = 0;
     uint32_t script = 0, rightToLeft = 0;
-    // What the word adds to a line's width: advances and adjustments, glyphs, spaces.
+    // What it adds to a line's width: advances and adjustments, glyphs, spaces.
     int64_t units = 0;
     int glyphCount = 0, spaces = 0;
+    // The glyphs of its word, before those of its spaces (0: spaces alone); with both, the index
+    // of its spaces kept alone, whose glyphs word spacing widens one at a time.
+    int wordGlyphs = 0;
+    int32_t spacesIndex = -1;
     // Once coded: the move before its first code (that glyph's offset), the codes in a literal
-    // string with the moves between them (within the table's codes), and the move after its last.
+    // string with the moves between them (within the table's codes), and the move after its last;
+    // of those codes, how many are its word's, and the move after its word's last.
     bool coded = false;
     int lead = 0, trail = 0;
-    size_t codesAt = 0, codesSize = 0;
+    size_t codesAt = 0, codesSize = 0, wordCodesSize = 0;
+    int wordTrail = 0;
 };
 
-// A word's glyphs as the shaper gave them, clusters and text from the word's start, until they are
-// coded; a word of spaces, which word spacing widens, keeps them and their CIDs for good.
+// Its glyphs as the shaper gave them, clusters and text from its start, until they are coded;
+// spaces alone, which word spacing widens, keep them and their CIDs for good.
 struct WordGlyphs {
     std::vector<ShapedGlyph> glyphs;
     std::vector<uint16_t> cids;
@@ -72,7 +78,7 @@ class ShownWords {
         return {codes_.data() + word.codesAt, word.codesSize};
     }
     // Keeps the word's codes; the word is coded from then on.
-    void SetCodes(int32_t index, std::string_view codes, int lead, int trail);
+    void SetCodes(int32_t index, std::string_view codes);
     size_t size() const { return words_.size(); }
     uint32_t Generation() const { return generation_; }
     void Clear();

@@ -37,30 +37,74 @@ std::optional<ShownWord> Kept(std::vector<ShapedGlyph>& glyphs, std::string_view
     return word;
 }
 
-// The words of `run` and the spaces between them, as TextShaper::ShapeWords takes them, added to
-// `line`, each found in the font's table or shaped alone and kept there. False when one of them
-// must be shaped with the line.
+// `bytes`, a word of `wordSize` bytes and the spaces after it, with its word and its spaces
+// shaped alone as TextShaper::ShapeWords shapes them, kept in the font's table by `key`, its
+// spaces alone too; -1 when the line must be shaped whole.
+int32_t Keep(FontRecord& font, std::string_view bytes, size_t wordSize, const TextRun& run,
+             const WordKey& key) {
+    ShownWords& shown = font.shownWords;
+    ShownWord kept;
+    if (wordSize > 0 && wordSize < bytes.size()) {
+        const std::string_view spaces = bytes.substr(wordSize);
+        const WordKey spacesKey = ShownWords::Key(run.script, run.level, spaces);
+        kept.spacesIndex = shown.Find(spacesKey);
+        if (kept.spacesIndex < 0 &&
+            (kept.spacesIndex = Keep(font, spaces, 0, run, spacesKey)) < 0) {
+            return -1;
+        }
+    }
+    std::vector<ShapedGlyph> glyphs;
+    // The word, then its spaces.
+    for (const bool word : {true, false}) {
+        const size_t begin = word ? 0 : wordSize;
+        const std::string_view part = bytes.substr(begin, word ? wordSize : bytes.size() - begin);
+        if (part.empty()) {
+            continue;
+        }
+        const std::vector<ShapedGlyph>* shaped = font.shaper->WordGlyphs(part, run);
+        if (!shaped) {
+            return -1;
+        }
+        std::vector<ShapedGlyph> partGlyphs = *shaped;
+        const std::optional<ShownWord> measured = Kept(partGlyphs, part, run);
+        if (!measured) {
+            return -1;
+        }
+        kept.units += measured->units;
+        kept.glyphCount += measured->glyphCount;
+        kept.spaces += measured->spaces;
+        for (ShapedGlyph& g : partGlyphs) {
+            g.cluster += static_cast<uint32_t>(begin);
+            g.begin += static_cast<uint32_t>(begin);
+            g.end += static_cast<uint32_t>(begin);
+            glyphs.push_back(g);
+        }
+        if (word) {
+            kept.wordGlyphs = measured->glyphCount;
+        }
+    }
+    return shown.Add(key, kept, std::move(glyphs));
+}
+
+// The words of `run` with the spaces after each, as TextShaper::ShapeWords takes them, added to
+// `line`, each found in the font's table or shaped and kept there. False when one of them must
+// be shaped with the line.
 bool TakeWords(FontRecord& font, std::string_view text, const TextRun& run, WordLine& line) {
     ShownWords& shown = font.shownWords;
     for (size_t begin = run.begin, end = begin; begin < run.end; begin = end) {
-        const bool space = text[begin] == ' ';
-        while (end < run.end && (text[end] == ' ') == space) {
+        size_t spaces = begin;
+        while (spaces < run.end && text[spaces] != ' ') {
+            ++spaces;
+        }
+        end = spaces;
+        while (end < run.end && text[end] == ' ') {
             ++end;
         }
         const std::string_view bytes = text.substr(begin, end - begin);
         const WordKey key = ShownWords::Key(run.script, run.level, bytes);
         int32_t index = shown.Find(key);
-        if (index < 0) {
-            const std::vector<ShapedGlyph>* shaped = font.shaper->WordGlyphs(bytes, run);
-            if (!shaped) {
-                return false;
-            }
-            std::vector<ShapedGlyph> glyphs = *shaped;
-            const std::optional<ShownWord> kept = Kept(glyphs, bytes, run);
-            if (!kept) {
-                return false;
-            }
-            index = shown.Add(key, *kept, std::move(glyphs));
+        if (index < 0 && (index = Keep(font, bytes, spaces - begin, run, key)) < 0) {
+            return false;
         }
         const ShownWord& word = shown[index];
         line.words.push_back(index);
@@ -71,10 +115,10 @@ bool TakeWords(FontRecord& font, std::string_view text, const TextRun& run, Word
     return true;
 }
 
-// The word's glyphs given CIDs, and its codes written as GlyphArray writes them between its first
-// glyph's offset and its last glyph's adjustment, spaces not widened. A word of spaces keeps its
-// glyphs and their CIDs too, for lines with word spacing. False when the font has no room for
-// more CIDs.
+// The glyphs given CIDs in the order they are drawn, and their codes written as GlyphArray writes
+// them between the first glyph's offset and the last glyph's adjustment, spaces not widened; the
+// spaces kept alone coded after them, which gives them the same CIDs. Spaces alone keep their
+// glyphs and CIDs, for lines with word spacing. False when the font has no room for more CIDs.
 bool Code(FontRecord& font, int32_t index) {
     ShownWords& shown = font.shownWords;
     WordGlyphs& kept = shown.Glyphs(index);
@@ -87,6 +131,8 @@ bool Code(FontRecord& font, int32_t index) {
         }
         kept.cids.push_back(*cid);
     }
+    ShownWord& word = shown[index];
+    const size_t wordGlyphs = static_cast<size_t>(word.wordGlyphs);
     std::string codes;
     GlyphArray array(codes);
     const size_t last = kept.glyphs.size() - 1;
@@ -94,15 +140,21 @@ bool Code(FontRecord& font, int32_t index) {
         const ShapedGlyph& g = kept.glyphs[i];
         array.Move(i == 0 ? 0 : g.xOffset);
         array.Code(kept.cids[i]);
+        if (i + 1 == wordGlyphs) {
+            // Past the array's and the string's opening.
+            word.wordCodesSize = codes.size() - 2;
+            word.wordTrail = g.adjust - g.xOffset;
+        }
         array.Move(i == last ? 0 : g.adjust - g.xOffset);
     }
-    // Past the array's and the string's opening.
-    shown.SetCodes(index, std::string_view(codes).substr(2), kept.glyphs.front().xOffset,
-                   kept.glyphs.back().adjust - kept.glyphs.back().xOffset);
-    if (shown[index].spaces == 0) {
+    word.lead = kept.glyphs.front().xOffset;
+    word.trail = kept.glyphs.back().adjust - kept.glyphs.back().xOffset;
+    shown.SetCodes(index, std::string_view(codes).substr(2));
+    if (wordGlyphs > 0) {
         kept = {};
     }
-    return true;
+    const int32_t spacesIndex = word.spacesIndex;
+    return spacesIndex < 0 || shown[spacesIndex].coded || Code(font, spacesIndex);
 }
 
 } // namespace
@@ -165,11 +217,19 @@ bool DocumentWriter::ShowLine(float x, float y, const WordLine& line) {
             array.Move(word.lead);
             array.Codes(shown.Codes(index));
             array.Move(word.trail);
-        } else {
-            const WordGlyphs& kept = shown.Glyphs(index);
-            for (size_t i = 0; i < kept.glyphs.size(); ++i) {
-                array.Glyph(kept.cids[i], kept.glyphs[i], spaceMove);
-            }
+            continue;
+        }
+        // With it, the word's codes, then each space widened.
+        int32_t spacesIndex = index;
+        if (word.wordGlyphs > 0) {
+            array.Move(word.lead);
+            array.Codes(shown.Codes(index).substr(0, word.wordCodesSize));
+            array.Move(word.wordTrail);
+            spacesIndex = word.spacesIndex;
+        }
+        const WordGlyphs& spaces = shown.Glyphs(spacesIndex);
+        for (size_t i = 0; i < spaces.glyphs.size(); ++i) {
+            array.Glyph(spaces.cids[i], spaces.glyphs[i], spaceMove);
         }
     }
     array.Finish();

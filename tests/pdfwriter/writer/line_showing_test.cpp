@@ -33,6 +33,8 @@ const char* const TEXTS[] = {
     "\u0645\u0631\u062d\u0628\u0627 AV",
     "\u0395\u03bb\u03bb\u03ac\u03b4\u03b1, \u0420\u043e\u0441\u0441\u0438\u044f, Polska",
     "a\u200bb \u200bab",
+    // Words that end in a combining mark, with the spaces after them.
+    "q\u0301 x\u0323  w\u0308 \u0444\u0301 AV",
     "",
 };
 
@@ -124,9 +126,10 @@ TEST_F(LineShowingTest, LeavesToShapingWhatItCannotTake) {
 
 // "AV AV" in DejaVu Sans, worked by hand: "A" gets CID 1, "V" CID 2 and the space CID 3, each
 // two bytes; the pair "AV" closes by 64 thousandths (131 of 2048 units), a move of 64 after the
-// first code of each word, the second time from the word kept. The width is that of A, V, the
-// space (651 units, 317 thousandths as the widths are cut) and A, V again at 10 points:
-// (684 - 64 + 684 + 317 + 684 - 64 + 684) / 100 = 29.25.
+// first code of each word. The font keeps two words of the line: "AV " (a word with the space
+// after it) and "AV". The width is that of A, V, the space (651 units, 317 thousandths as the
+// widths are cut) and A, V again at 10 points: (684 - 64 + 684 + 317 + 684 - 64 + 684) / 100 =
+// 29.25.
 TEST_F(LineShowingTest, WritesEachWordsCodesWithItsKerning) {
     const int font = writer->AddFont("DejaVu Sans", true, true);
     ASSERT_GE(font, 0);
@@ -134,7 +137,7 @@ TEST_F(LineShowingTest, WritesEachWordsCodesWithItsKerning) {
     writer->SelectFont(font, 10);
     pdfwriter::WordLine line;
     ASSERT_TRUE(writer->PrepareLine(font, "AV AV", line));
-    EXPECT_EQ(line.words.size(), 3u);
+    EXPECT_EQ(line.words.size(), 2u);
     EXPECT_FLOAT_EQ(writer->MeasuredAdvanceWidth(line.measure), 29.25f);
     ASSERT_TRUE(writer->ShowLine(72, 700, line));
     writer->EndPage();
