@@ -58,6 +58,8 @@ struct folivex_document {
     // The writer's image of each image id handed out.
     std::unordered_map<int, int> images;
     int selectedFont = -1;
+    // The words of the text last shown whole a word at a time, their storage kept for the next.
+    pdfwriter::WordLine line;
     // How the page's fills and clips take a path's inside (folivex_path_set_fill_rule).
     pdfwriter::FillRule fillRule = pdfwriter::FillRule::EvenOdd;
     bool pageOpen = false;

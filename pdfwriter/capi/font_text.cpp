@@ -50,17 +50,15 @@ folivex_status FontText::Prepare(folivex_document& document, int fontId, const c
     }
     utf8_ = std::string_view(text, std::strlen(text));
     fontId_ = fontId;
-    charset_ = document.charsetOfFont.at(fontId);
     const pdfwriter::DocumentWriter& writer = *document.writer;
     if (!writer.IsUnicodeFont(fontId)) {
+        charset_ = document.charsetOfFont.at(fontId);
         return platform::ToCodePage(utf8_, charset_) ? Succeed() : CodePageRefusal(utf8_, charset_);
     }
     unicode_ = true;
-    if (!paragraphs) {
-        line_ = writer.PrepareLine(fontId, utf8_);
-        if (line_) {
-            return Succeed();
-        }
+    if (!paragraphs && writer.PrepareLine(fontId, utf8_, document.line)) {
+        line_ = &document.line;
+        return Succeed();
     }
     for (size_t begin = 0; begin <= utf8_.size();) {
         const size_t end =

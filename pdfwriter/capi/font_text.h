@@ -6,7 +6,6 @@
 #include "pdfwriter/capi/folivex.h"
 #include "pdfwriter/writer/document_writer.h"
 
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,7 +48,7 @@ class FontText {
     // without paragraphs, which is measured and shown whole, its words as the font keeps them
     // where it has them all.
     std::vector<std::pair<size_t, pdfwriter::ShapedText>> shaped_;
-    std::optional<pdfwriter::WordLine> line_;
+    const pdfwriter::WordLine* line_ = nullptr; // the document's, until its next text
 };
 
 } // namespace pdfwriter::inline capi

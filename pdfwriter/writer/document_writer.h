@@ -265,9 +265,10 @@ class DocumentWriter {
     // from when the font first showed it, which gives exactly what Shape and ShowShaped give.
     // PrepareLine gives nothing where the text must take the longer way: text that is not UTF-8
     // or holds a character the font lacks, a right-to-left run, a word the font may join to a
-    // space, a glyph set above or below the baseline. A line prepared is shown, if at all, before
-    // the next one is prepared in its font.
-    std::optional<WordLine> PrepareLine(int fontId, std::string_view text) const;
+    // space, a glyph set above or below the baseline. It fills `line`, whose storage a caller
+    // keeps from one line to the next. ShowLine refuses a line whose words the font let go (its
+    // table full) since it was prepared.
+    bool PrepareLine(int fontId, std::string_view text, WordLine& line) const;
     bool ShowLine(float x, float y, const WordLine& line);
     // The widths of glyphs measured: as ShapedAdvanceWidth, ShapedStringWidth and
     // ShapedFontAdvance give them.

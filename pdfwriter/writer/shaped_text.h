@@ -57,6 +57,8 @@ struct WordLine {
     int fontId = -1;
     std::vector<int32_t> words;
     GlyphMeasure measure;
+    // Which filling of the font's table of words the indexes are into (ShownWords::Generation).
+    uint32_t generation = 0;
 };
 
 // The glyphs of the characters in bytes [begin, end) of a shaped text in the order they are drawn:

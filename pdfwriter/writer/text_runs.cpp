@@ -5,6 +5,7 @@
 #include "pdfwriter/writer/utf8_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <hb.h>
 #include <optional>
 
@@ -161,20 +162,35 @@ std::optional<uint32_t> OneScript(std::string_view text) {
 
 } // namespace
 
+std::optional<TextRun> AsciiRun(std::string_view text) {
+    // The high bits of eight bytes at a time.
+    uint64_t high = 0;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, text.data() + at, 8);
+        high |= eight;
+    }
+    for (; at < text.size(); ++at) {
+        high |= static_cast<uint8_t>(text[at]);
+    }
+    if ((high & 0x8080808080808080) != 0) {
+        return std::nullopt;
+    }
+    const bool letter = std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    return TextRun{0, text.size(),
+                   static_cast<uint32_t>(letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON), 0};
+}
+
 TextRuns SplitIntoRuns(std::string_view text) {
-    // 7-bit text, the most common, is one run read left to right: Latin when it has a letter
-    // (which lends its script to the rest), else of no script.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-        const bool letter = std::any_of(text.begin(), text.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        });
-        TextRuns ascii;
+    if (auto ascii = AsciiRun(text)) {
+        TextRuns one;
         if (!text.empty()) {
-            ascii.runs.push_back(
-                {0, text.size(), static_cast<uint32_t>(letter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON),
-                 0});
+            one.runs.push_back(*ascii);
         }
-        return ascii;
+        return one;
     }
     if (auto script = OneScript(text)) {
         return {{{0, text.size(), *script, 0}}, false};

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct TextRuns {
 // direction take it, others take the text's direction; marks go with the letter before them.
 // There are no embeddings, overrides or isolates and no mirrored brackets.
 TextRuns SplitIntoRuns(std::string_view text);
+
+// The one run of 7-bit text (the most common), read left to right: Latin when it has a letter,
+// which lends its script to the rest, else of no script; as SplitIntoRuns gives it, but also for
+// empty text. Nothing for other text.
+std::optional<TextRun> AsciiRun(std::string_view text);
 
 // The display order of runs at `levels` (in text order): each stretch at a level or above
 // reversed, from the highest level down to the lowest odd one. Indexes into `levels`.

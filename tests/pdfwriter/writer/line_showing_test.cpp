@@ -4,6 +4,7 @@
 // in the same order, the same glyphs kept and the same text behind them. Checked over texts in
 // two fonts, each shown twice so its words come back from the cache, with word and character
 // spacing that widen spaces by fractions, and in a bold variant, which gives out CIDs of its own.
+#include "pdfwriter/writer/shown_words.h"
 #include "tests/pdfwriter/writer/writer_fixture.h"
 
 #include <sstream>
@@ -32,6 +33,8 @@ const char* const TEXTS[] = {
     "\u0645\u0631\u062d\u0628\u0627 AV",
     "\u0395\u03bb\u03bb\u03ac\u03b4\u03b1, \u0420\u043e\u0441\u0441\u0438\u044f, Polska",
     "a\u200bb \u200bab",
+    // Words that end in a combining mark, with the spaces after them.
+    "q\u0301 x\u0323  w\u0308 \u0444\u0301 AV",
     "",
 };
 
@@ -63,10 +66,10 @@ class LineShowingTest : public WriterTest {
         float y = 800;
         const auto show = [&](const char* text) {
             const int selected = out->CurrentText().fontId;
-            std::optional<pdfwriter::WordLine> line;
-            if (shorter && (line = out->PrepareLine(selected, text))) {
+            pdfwriter::WordLine line;
+            if (shorter && out->PrepareLine(selected, text, line)) {
                 ++lines;
-                EXPECT_TRUE(out->ShowLine(30, y, *line));
+                EXPECT_TRUE(out->ShowLine(30, y, line));
             } else {
                 pdfwriter::TextFault fault;
                 if (auto shaped = out->Shape(selected, text, fault)) {
@@ -111,34 +114,60 @@ TEST_F(LineShowingTest, GivesTheFileThatShapingEachTextInFullGives) {
 TEST_F(LineShowingTest, LeavesToShapingWhatItCannotTake) {
     const int font = writer->AddFont("DejaVu Sans", true, true);
     ASSERT_GE(font, 0);
-    EXPECT_FALSE(writer->PrepareLine(font, "AV \xC3("));
-    EXPECT_FALSE(writer->PrepareLine(font, "AV \u4e2d"));
-    EXPECT_FALSE(writer->PrepareLine(font, "AV \u05e9\u05dc\u05d5\u05dd"));
-    EXPECT_TRUE(writer->PrepareLine(font, "AV \u039a\u03b1"));
+    pdfwriter::WordLine line;
+    EXPECT_FALSE(writer->PrepareLine(font, "AV \xC3(", line));
+    EXPECT_FALSE(writer->PrepareLine(font, "AV \u4e2d", line));
+    EXPECT_FALSE(writer->PrepareLine(font, "AV \u05e9\u05dc\u05d5\u05dd", line));
+    EXPECT_TRUE(writer->PrepareLine(font, "AV \u039a\u03b1", line));
     const int plain = writer->AddFont("DejaVu Sans Mono", true, false);
     ASSERT_GE(plain, 0);
-    EXPECT_FALSE(writer->PrepareLine(plain, "AV"));
+    EXPECT_FALSE(writer->PrepareLine(plain, "AV", line));
 }
 
 // "AV AV" in DejaVu Sans, worked by hand: "A" gets CID 1, "V" CID 2 and the space CID 3, each
 // two bytes; the pair "AV" closes by 64 thousandths (131 of 2048 units), a move of 64 after the
-// first code of each word, the second time from the word kept. The width is that of A, V, the
-// space (651 units, 317 thousandths as the widths are cut) and A, V again at 10 points:
-// (684 - 64 + 684 + 317 + 684 - 64 + 684) / 100 = 29.25.
+// first code of each word. The font keeps two words of the line: "AV " (a word with the space
+// after it) and "AV". The width is that of A, V, the space (651 units, 317 thousandths as the
+// widths are cut) and A, V again at 10 points: (684 - 64 + 684 + 317 + 684 - 64 + 684) / 100 =
+// 29.25.
 TEST_F(LineShowingTest, WritesEachWordsCodesWithItsKerning) {
     const int font = writer->AddFont("DejaVu Sans", true, true);
     ASSERT_GE(font, 0);
     writer->NewPage(595, 842);
     writer->SelectFont(font, 10);
-    const std::optional<pdfwriter::WordLine> line = writer->PrepareLine(font, "AV AV");
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->words.size(), 3u);
-    EXPECT_FLOAT_EQ(writer->MeasuredAdvanceWidth(line->measure), 29.25f);
-    ASSERT_TRUE(writer->ShowLine(72, 700, *line));
+    pdfwriter::WordLine line;
+    ASSERT_TRUE(writer->PrepareLine(font, "AV AV", line));
+    EXPECT_EQ(line.words.size(), 2u);
+    EXPECT_FLOAT_EQ(writer->MeasuredAdvanceWidth(line.measure), 29.25f);
+    ASSERT_TRUE(writer->ShowLine(72, 700, line));
     writer->EndPage();
     const std::string content = FinishedContent();
     const std::string array("[(\0\1)64(\0\2\0\3\0\1)64(\0\2)] TJ\n", 26);
     EXPECT_NE(content.find(array), std::string::npos) << content;
+}
+
+// A font's words are let go when its table is full and a line is prepared: a line prepared
+// before then holds indexes that now name other words, or none, and showing it is refused, while
+// a line prepared after is shown.
+TEST_F(LineShowingTest, RefusesALinePreparedBeforeItsFontLetItsWordsGo) {
+    const int font = writer->AddFont("DejaVu Sans", true, true);
+    ASSERT_GE(font, 0);
+    writer->NewPage(595, 842);
+    writer->SelectFont(font, 10);
+    pdfwriter::WordLine first, filling, last;
+    ASSERT_TRUE(writer->PrepareLine(font, "AV Te", first));
+    // MOST words more, each followed by a space: the table is full but holds them all still.
+    std::string words;
+    for (size_t i = 0; i < pdfwriter::ShownWords::MOST; ++i) {
+        words += "w" + std::to_string(i) + " ";
+    }
+    ASSERT_TRUE(writer->PrepareLine(font, words, filling));
+    EXPECT_TRUE(writer->ShowLine(72, 700, first));
+    ASSERT_TRUE(writer->PrepareLine(font, "Te AV", last));
+    EXPECT_FALSE(writer->ShowLine(72, 688, first));
+    EXPECT_NE(writer->LastError().find("let go of the line's words"), std::string::npos);
+    EXPECT_FALSE(writer->ShowLine(72, 676, filling));
+    EXPECT_TRUE(writer->ShowLine(72, 664, last));
 }
 
 } // namespace

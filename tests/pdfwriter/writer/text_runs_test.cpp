@@ -73,6 +73,11 @@ const Split SPLITS[] = {
      "e\xcc\x81\xce\xb1",
      false,
      {{0, 3, Tag("Latn"), 0}, {3, 5, Tag("Grek"), 0}}},
+    // A byte of more than 7 bits among the first eight makes the text more than one run.
+    {"Greek before Latin past the eighth byte",
+     "\xce\x91 abcdefghij",
+     false,
+     {{0, 3, Tag("Grek"), 0}, {3, 13, Tag("Latn"), 0}}},
     {"no text, no runs", "", false, {}},
 };
 
