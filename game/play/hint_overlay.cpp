@@ -79,13 +79,17 @@ std::string ChainMarkCaption(const ChainMark& mark, bool numbersMode) {
 }
 
 std::string RemovalCaption(NoteMask removed, bool numbersMode) {
-    std::string values;
+    std::string caption = "\u2260";
+    const std::size_t first = caption.size();
     for (int value = 1; value <= 16; ++value) {
         if (removed & NoteBit(value)) {
-            values += (values.empty() ? "" : ",") + std::string(1, SymbolOf(value, numbersMode));
+            if (caption.size() > first) {
+                caption += ',';
+            }
+            caption += SymbolOf(value, numbersMode);
         }
     }
-    return "\u2260" + values;
+    return caption;
 }
 
 void HintOverlay::AddLinesTo(platform::forms::Form& form) {
