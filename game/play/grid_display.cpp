@@ -59,8 +59,11 @@ std::string GridDisplay::PencilCaption(const CandidateFlags& flags, int xsize, b
 }
 
 void GridDisplay::SetPencilMarks(int cell, const std::string& caption) {
+    ShowPencilMarks(cell, LabelOf(GeometryOf(grid_.Shape), cell), caption);
+}
+
+void GridDisplay::ShowPencilMarks(int cell, int label, const std::string& caption) {
     grid_.PencilShown[cell] = !caption.empty();
-    const int label = LabelOf(GeometryOf(grid_.Shape), cell);
     view_.SetPencil(label, caption);
     view_.SetPencilNotes(label, false);
 }
@@ -69,11 +72,11 @@ void GridDisplay::RefreshPencilMarks() {
     for (int r = 0; r < grid_.Shape.size; ++r) {
         for (int c = 0; c < grid_.Shape.size; ++c) {
             const int cell = CompactIndex(grid_, r, c);
+            const int label = LayoutIndex(r, c);
             const NoteMask notes = grid_.Notes[cell];
             if (notes != 0 && grid_.CellText[cell].empty()) {
                 // The player's own notes win over computed marks, and leave the cell's pencil
                 // state as it was for when they are gone.
-                const int label = LayoutIndex(r, c);
                 view_.SetPencil(label, PencilCaption(NoteFlags(notes, grid_.Shape.size),
                                                      grid_.Shape.size, grid_.NumbersMode));
                 view_.SetPencilNotes(label, true);
@@ -84,7 +87,7 @@ void GridDisplay::RefreshPencilMarks() {
                 caption =
                     PencilCaption(CellCandidates(grid_, r, c), grid_.Shape.size, grid_.NumbersMode);
             }
-            SetPencilMarks(cell, caption);
+            ShowPencilMarks(cell, label, caption);
         }
     }
 }

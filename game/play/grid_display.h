@@ -41,6 +41,10 @@ class GridDisplay {
     static std::string PencilCaption(const CandidateFlags& flags, int xsize, bool numbersMode);
 
   private:
+    // SetPencilMarks for a cell whose label the caller knows: the whole-grid refresh runs it for
+    // every cell after each change.
+    void ShowPencilMarks(int cell, int label, const std::string& caption);
+
     GridState& grid_;
     LabelState& labels_;
     CellView& view_;
